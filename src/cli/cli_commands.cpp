@@ -1,0 +1,206 @@
+#include "cli/cli_commands.h"
+
+#include <string_view>
+
+#include "cli/json_text.h"
+#include "family/family_data.h"
+
+namespace {
+
+constexpr std::string_view kUsage =
+    "usage:\n"
+    "  velkaro-cli import IN.ged -o OUT.velk   import a GEDCOM file and save it as a document\n"
+    "  velkaro-cli info FILE                   one JSON object describing a .ged or .velk file\n"
+    "  velkaro-cli persons FILE [--format json|tsv]\n"
+    "                                          the persons of a .ged or .velk file\n";
+
+class CliFamily : public CFamilyData {};
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) {
+        return false;
+    }
+    text = text.substr(text.size() - suffix.size());
+    for (std::size_t i = 0; i < suffix.size(); ++i) {
+        const char c = text[i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != suffix[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsDocumentPath(std::string_view path) { return EndsWithIgnoringCase(path, ".velk"); }
+
+// Loads a document file, or imports any other file as GEDCOM.
+bool LoadFamily(const std::string& path, CliFamily& family, GedcomImportSummary& summary,
+                std::ostream& err) {
+    std::string error;
+    const bool ok = IsDocumentPath(path) ? family.LoadFile(path, error)
+                                         : family.ImportGedcomFile(path, summary, error);
+    if (!ok) {
+        err << "velkaro-cli: " << error << "\n";
+    }
+    return ok;
+}
+
+std::string DescribeImport(const std::string& path, const GedcomImportSummary& summary) {
+    std::string text = "Imported " + std::to_string(summary.persons) +
+                       (summary.persons == 1 ? " person" : " persons") + " from \"" + path + "\"";
+    text += " (character set " +
+            (summary.characterSet.empty() ? std::string("not declared") : summary.characterSet);
+    if (summary.convertedToUtf8) {
+        text += ", converted to UTF-8";
+    }
+    text += summary.familiesRenumbered ? "; families renumbered in order of appearance"
+                                       : "; family numbers as in the file";
+    text += "; " + std::to_string(summary.linesSkipped) +
+            (summary.linesSkipped == 1 ? " line skipped)" : " lines skipped)");
+    return text;
+}
+
+int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string input;
+    std::string output;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size()) {
+            output = args[++i];
+        } else if (input.empty() && !args[i].empty() && args[i][0] != '-') {
+            input = args[i];
+        } else {
+            err << "velkaro-cli import: unexpected argument \"" << args[i] << "\"\n" << kUsage;
+            return 2;
+        }
+    }
+    if (input.empty() || output.empty()) {
+        err << "velkaro-cli import: needs an input file and -o OUTPUT\n" << kUsage;
+        return 2;
+    }
+    CliFamily family;
+    GedcomImportSummary summary;
+    std::string error;
+    if (!family.ImportGedcomFile(input, summary, error)) {
+        err << "velkaro-cli: " << error << "\n";
+        return 1;
+    }
+    if (!family.SaveFile(output, error)) {
+        err << "velkaro-cli: " << error << "\n";
+        return 1;
+    }
+    out << DescribeImport(input, summary) << ".\nSaved \"" << output << "\".\n";
+    return 0;
+}
+
+int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.size() != 2) {
+        err << "velkaro-cli info: needs exactly one file\n" << kUsage;
+        return 2;
+    }
+    CliFamily family;
+    GedcomImportSummary summary;
+    if (!LoadFamily(args[1], family, summary, err)) {
+        return 1;
+    }
+    out << "{\"persons\": " << family.m_persons.size();
+    if (IsDocumentPath(args[1])) {
+        out << ", \"format\": \"velk\"";
+    } else {
+        out << ", \"format\": \"gedcom\", \"character_set\": " << JsonString(summary.characterSet)
+            << ", \"converted_to_utf8\": " << (summary.convertedToUtf8 ? "true" : "false")
+            << ", \"families_renumbered\": " << (summary.familiesRenumbered ? "true" : "false")
+            << ", \"lines_skipped\": " << summary.linesSkipped;
+    }
+    out << "}\n";
+    return 0;
+}
+
+void AppendPersonJson(std::string& text, const CPerson& person) {
+    text += "{\"number\":" + std::to_string(person.m_number);
+    text += ",\"first\":" + JsonString(person.m_firstName);
+    text += ",\"last\":" + JsonString(person.m_lastName);
+    text += ",\"sex\":" + JsonString(person.m_gender);
+    text += ",\"birth\":" + JsonString(person.m_birthDate);
+    text += ",\"death\":" + JsonString(person.m_deathDate);
+    text += ",\"fams\":[";
+    for (int i = 0; i < CPerson::kSpouseFamilySlots; ++i) {
+        text += (i ? "," : "") + std::to_string(person.m_spouseFamily[i]);
+    }
+    text += "],\"famc\":" + std::to_string(person.m_childFamily) + "}";
+}
+
+void AppendPersonTsv(std::string& text, const CPerson& person) {
+    text += std::to_string(person.m_number);
+    for (const std::string* field : {&person.m_firstName, &person.m_lastName, &person.m_gender,
+                                     &person.m_birthDate, &person.m_deathDate}) {
+        text += '\t';
+        text += TsvField(*field);
+    }
+    text += '\t';
+    for (int i = 0; i < CPerson::kSpouseFamilySlots; ++i) {
+        text += (i ? "," : "") + std::to_string(person.m_spouseFamily[i]);
+    }
+    text += '\t' + std::to_string(person.m_childFamily) + '\n';
+}
+
+int Persons(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string path;
+    std::string format = "json";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--format" && i + 1 < args.size()) {
+            format = args[++i];
+        } else if (path.empty() && !args[i].empty() && args[i][0] != '-') {
+            path = args[i];
+        } else {
+            err << "velkaro-cli persons: unexpected argument \"" << args[i] << "\"\n" << kUsage;
+            return 2;
+        }
+    }
+    if (path.empty() || (format != "json" && format != "tsv")) {
+        err << "velkaro-cli persons: needs a file and --format json or tsv\n" << kUsage;
+        return 2;
+    }
+    CliFamily family;
+    GedcomImportSummary summary;
+    if (!LoadFamily(path, family, summary, err)) {
+        return 1;
+    }
+    std::string text;
+    text.reserve(family.m_persons.size() * 128 + 64);
+    if (format == "json") {
+        text += "[";
+        for (std::size_t i = 0; i < family.m_persons.size(); ++i) {
+            text += i ? ",\n" : "\n";
+            AppendPersonJson(text, family.m_persons[i]);
+        }
+        text += family.m_persons.empty() ? "]\n" : "\n]\n";
+    } else {
+        text += "number\tfirst\tlast\tsex\tbirth\tdeath\tfams\tfamc\n";
+        for (const CPerson& person : family.m_persons) {
+            AppendPersonTsv(text, person);
+        }
+    }
+    out << text;
+    return 0;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+        (args.empty() ? err : out) << kUsage;
+        return args.empty() ? 2 : 0;
+    }
+    const std::string& command = args[0];
+    if (command == "import") {
+        return Import(args, out, err);
+    }
+    if (command == "info") {
+        return Info(args, out, err);
+    }
+    if (command == "persons") {
+        return Persons(args, out, err);
+    }
+    err << "velkaro-cli: unknown command \"" << command << "\"\n" << kUsage;
+    return 2;
+}

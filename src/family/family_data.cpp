@@ -1,0 +1,49 @@
+#include "family/family_data.h"
+
+#include "family/file_io.h"
+#include "family/velk_file.h"
+
+void CFamilyData::DeleteContents() {
+    m_persons.clear();
+    m_persons.shrink_to_fit();
+}
+
+bool CFamilyData::LoadFile(const std::string& path, std::string& error) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error)) {
+        return false;
+    }
+    CPersonArray loaded;
+    if (!ReadVelk(bytes, loaded, error)) {
+        error = "\"" + path + "\" is not a readable Velkaro document: " + error;
+        return false;
+    }
+    DeleteContents();
+    m_persons = std::move(loaded);
+    return true;
+}
+
+bool CFamilyData::SaveFile(const std::string& path, std::string& error) const {
+    std::string bytes;
+    if (!WriteVelk(m_persons, bytes, error)) {
+        error = "cannot save \"" + path + "\": " + error;
+        return false;
+    }
+    return WriteFileAtomically(path, bytes, error);
+}
+
+bool CFamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
+                                   std::string& error, const GedcomImportProgress& progress) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error)) {
+        return false;
+    }
+    CPersonArray imported;
+    if (!ImportGedcom(bytes, imported, summary, progress)) {
+        error = "the import of \"" + path + "\" was cancelled";
+        return false;
+    }
+    DeleteContents();
+    m_persons = std::move(imported);
+    return true;
+}

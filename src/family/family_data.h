@@ -1,0 +1,27 @@
+// The family a document holds: its persons, in import order. The document owns them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "family/gedcom_import.h"
+#include "family/person.h"
+
+using CPersonArray = std::vector<CPerson>;
+
+class CFamilyData {
+public:
+    virtual ~CFamilyData() = default;
+
+    CPersonArray m_persons;
+
+    // Forgets every person.
+    virtual void DeleteContents();
+
+    // Each of these either succeeds or leaves the persons exactly as they were, with
+    // `error` saying what went wrong.
+    bool LoadFile(const std::string& path, std::string& error);
+    bool SaveFile(const std::string& path, std::string& error) const;
+    bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
+                          std::string& error, const GedcomImportProgress& progress = {});
+};

@@ -1,0 +1,154 @@
+#include "family/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+
+std::string SystemError(int code) { return std::strerror(code); }
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) {
+        return ".";
+    }
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot open " + Quoted(path) + ": " + SystemError(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        error = "cannot read " + Quoted(path) + ": " + SystemError(errno);
+        ::close(fd);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "cannot read " + Quoted(path) + ": " +
+                (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
+        ::close(fd);
+        return false;
+    }
+    std::string content;
+    content.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == content.size()) {
+            // The file may have grown since fstat; keep reading until the end.
+            content.resize(content.size() + 65536);
+        }
+        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = "cannot read " + Quoted(path) + ": " + SystemError(errno);
+            ::close(fd);
+            return false;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    content.resize(filled);
+    bytes = std::move(content);
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& requestedPath, std::string_view bytes,
+                         std::string& error) {
+    // Saving through a symbolic link replaces the file it points to, not the link.
+    std::string path = requestedPath;
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
+            path = resolved;
+            std::free(resolved);
+        }
+    }
+    const std::string folder = FolderOf(path);
+    std::string pattern = path + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = "cannot save " + Quoted(requestedPath) + ": cannot create a file in " + Quoted(folder) +
+                ": " + SystemError(errno);
+        return false;
+    }
+    const std::string temporary(name.data());
+    const auto fail = [&](const std::string& what, int code) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        error = "cannot save " + Quoted(requestedPath) + ": " + what + ": " + SystemError(code);
+        return false;
+    };
+
+    struct stat old {};
+    mode_t mode = 0;
+    if (::stat(path.c_str(), &old) == 0) {
+        mode = old.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(fd, mode) != 0) {
+        return fail("cannot set the file's permissions", errno);
+    }
+    if (!WriteAll(fd, bytes)) {
+        return fail("cannot write", errno);
+    }
+    if (::fsync(fd) != 0) {
+        return fail("cannot flush to the disk", errno);
+    }
+    if (::close(fd) != 0) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        error = "cannot save " + Quoted(requestedPath) + ": cannot write: " + SystemError(code);
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int code = errno;
+        ::unlink(temporary.c_str());
+        error = "cannot save " + Quoted(requestedPath) + ": cannot replace the file: " + SystemError(code);
+        return false;
+    }
+    // Make the rename itself survive a power failure.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}

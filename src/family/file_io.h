@@ -1,0 +1,14 @@
+// Whole-file reading and crash-safe writing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Reads the whole regular file at `path`. On failure `error` says which file and why.
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+
+// Replaces the file at `path` with `bytes` so that a failure at any point leaves the old file
+// as it was: writes a temporary file in the same folder, flushes it to the disk, then renames
+// it over the old one. A new file gets the permissions the user's umask gives; an existing
+// file keeps its own.
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);

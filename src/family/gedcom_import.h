@@ -1,0 +1,34 @@
+// Reading the individuals of a GEDCOM file into person records.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CPerson;
+
+struct GedcomImportSummary {
+    std::int64_t persons = 0;
+    // True when the file's family references are not all "@F<number>@": each distinct
+    // reference then got its own number, 1, 2, 3, ... in order of first appearance.
+    bool familiesRenumbered = false;
+    // Lines that are neither blank nor a GEDCOM line (no level or no tag).
+    std::int64_t linesSkipped = 0;
+    // The character set as found: a byte-order mark ("UTF-8", "UTF-16LE", "UTF-16BE"), else
+    // the header's CHAR value, else empty.
+    std::string characterSet;
+    // True when the text was converted to UTF-8 (UTF-16 and ANSEL files).
+    bool convertedToUtf8 = false;
+};
+
+// Called now and then with the bytes read so far and the size of the text; returning false
+// cancels the import.
+using GedcomImportProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
+
+// Imports every individual record of `text` (the whole file as read) in file order; each
+// person's number is its position. False only when `progress` cancelled; `persons` is then
+// left as it was.
+bool ImportGedcom(std::string_view text, std::vector<CPerson>& persons,
+                  GedcomImportSummary& summary, const GedcomImportProgress& progress = {});

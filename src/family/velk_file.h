@@ -1,0 +1,23 @@
+// The document file (.velk): the person array as a stream of persistent objects.
+//
+//   count      16 bits, or 0xFFFF and 32 bits for 65,535 persons or more
+//   person 1   0xFFFF, schema 0, the name length 7 and "CPerson", then the fields
+//   person n   0x8001 (a reference to class 1), then the fields
+//
+// Fields: the number (int32), first name, last name, sex, birth date, death date
+// (counted strings), five spouse-family numbers and the child-family number (int32).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "family/family_data.h"
+
+// The bytes of a document file holding `persons`. False only for a person array or text too
+// large for the format (more than 4 GiB); `error` then says why.
+bool WriteVelk(const CPersonArray& persons, std::string& bytes, std::string& error);
+
+// Reads a whole document file. On failure `error` says what is wrong and at which byte
+// ("byte 40: the file ends inside the birth date (person 2 of 3)") and `persons` is left
+// as it was.
+bool ReadVelk(std::string_view bytes, CPersonArray& persons, std::string& error);
