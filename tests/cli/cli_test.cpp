@@ -1,0 +1,89 @@
+#include "cli/cli_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "test_files.h"
+
+namespace {
+
+struct CliRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+CliRun RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+TEST(Cli, ListsPersonsAsJsonAndTsv) {
+    TemporaryFolder folder;
+    WriteFileForTest(folder.File("f.ged"),
+                     "0 @I1@ INDI\n1 NAME Rose /Smith/\n1 SEX F\n1 BIRT\n2 DATE 29 MAY 1917\n"
+                     "1 FAMS @F3@\n1 FAMC @F1@\n"
+                     "0 @I2@ INDI\n1 NAME J\xF8rgen \"Tab\tby\" /B\\/\n");
+    const CliRun json = RunTool({"persons", folder.File("f.ged"), "--format", "json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out,
+              "[\n"
+              "{\"number\":0,\"first\":\"Rose \",\"last\":\"Smith\",\"sex\":\"F\","
+              "\"birth\":\"1917/05/29\",\"death\":\" \",\"fams\":[3,0,0,0,0],\"famc\":1},\n"
+              "{\"number\":1,\"first\":\"J\xC3\xB8rgen \\\"Tab\\tby\\\" \",\"last\":\"B\\\\\","
+              "\"sex\":\" \",\"birth\":\" \",\"death\":\" \",\"fams\":[0,0,0,0,0],\"famc\":0}\n"
+              "]\n");
+
+    const CliRun tsv = RunTool({"persons", folder.File("f.ged"), "--format", "tsv"});
+    EXPECT_EQ(tsv.status, 0) << tsv.err;
+    EXPECT_EQ(tsv.out,
+              "number\tfirst\tlast\tsex\tbirth\tdeath\tfams\tfamc\n"
+              "0\tRose \tSmith\tF\t1917/05/29\t \t3,0,0,0,0\t1\n"
+              "1\tJ\xC3\xB8rgen \"Tab\\tby\" \tB\\\\\t \t \t \t0,0,0,0,0\t0\n");
+}
+
+TEST(Cli, ImportSavesADocumentThatInfoReads) {
+    TemporaryFolder folder;
+    const CliRun import =
+        RunTool({"import", TestDataPath("small_family.ged"), "-o", folder.File("f.velk")});
+    EXPECT_EQ(import.status, 0) << import.err;
+    EXPECT_NE(import.out.find("Imported 9 persons"), std::string::npos) << import.out;
+    EXPECT_NE(import.out.find("character set UTF-8"), std::string::npos) << import.out;
+    const CliRun info = RunTool({"info", folder.File("f.velk")});
+    EXPECT_EQ(info.out, "{\"persons\": 9, \"format\": \"velk\"}\n");
+}
+
+TEST(Cli, ErrorsGoToStandardErrorWithAStatus) {
+    TemporaryFolder folder;
+    WriteFileForTest(folder.File("bad.velk"), "\x01");
+    const struct {
+        std::vector<std::string> args;
+        int status;
+        std::string errorStart;
+    } cases[] = {
+        {{}, 2, "usage:"},
+        {{"frobnicate"}, 2, "velkaro-cli: unknown command \"frobnicate\""},
+        {{"info"}, 2, "velkaro-cli info: needs exactly one file"},
+        {{"import", "x.ged"}, 2, "velkaro-cli import: needs an input file and -o OUTPUT"},
+        {{"persons", "x.ged", "--format", "xml"}, 2, "velkaro-cli persons: needs a file"},
+        {{"info", folder.File("none.ged")}, 1,
+         "velkaro-cli: cannot open \"" + folder.File("none.ged") + "\": No such file"},
+        {{"info", folder.File("bad.velk")}, 1,
+         "velkaro-cli: \"" + folder.File("bad.velk") +
+             "\" is not a readable Velkaro document: byte 0: the file ends inside the number of "
+             "persons"},
+        {{"import", TestDataPath("small_family.ged"), "-o", folder.File("no/such/f.velk")}, 1,
+         "velkaro-cli: cannot save"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status) << run.err;
+        EXPECT_EQ(run.err.rfind(c.errorStart, 0), 0u) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
+}  // namespace

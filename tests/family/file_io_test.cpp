@@ -1,0 +1,98 @@
+#include "family/file_io.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "test_files.h"
+
+namespace {
+
+std::size_t FilesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++count;
+    }
+    return count;
+}
+
+// Limits the size of files this process may write, for one scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST(AtomicWrite, ReplacesTheFileAndLeavesNothingBehind) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("family.velk");
+    WriteFileForTest(path, "old");
+    chmod(path.c_str(), 0640);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "new contents", error)) << error;
+    EXPECT_EQ(ReadFileForTest(path), "new contents");
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << "an existing file keeps its permissions";
+}
+
+TEST(AtomicWrite, FailedWriteKeepsTheOldFile) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("family.velk");
+    WriteFileForTest(path, "the old family");
+    std::string error;
+    {
+        FileSizeLimit limit(100);  // the disk "fills up" after 100 bytes
+        EXPECT_FALSE(WriteFileAtomically(path, std::string(1000, 'x'), error));
+    }
+    EXPECT_EQ(error.rfind("cannot save \"" + path + "\": cannot write: File too large", 0), 0u)
+        << error;
+    EXPECT_EQ(ReadFileForTest(path), "the old family");
+    EXPECT_EQ(FilesIn(folder.Path()), 1u) << "the temporary file must be removed";
+}
+
+TEST(AtomicWrite, MissingFolderIsReported) {
+    TemporaryFolder folder;
+    std::string error;
+    EXPECT_FALSE(WriteFileAtomically(folder.File("no/such/family.velk"), "x", error));
+    EXPECT_NE(error.find("cannot create a file in"), std::string::npos) << error;
+}
+
+TEST(AtomicWrite, SavingThroughALinkReplacesItsTarget) {
+    TemporaryFolder folder;
+    WriteFileForTest(folder.File("real.velk"), "old");
+    std::filesystem::create_symlink(folder.File("real.velk"), folder.File("link.velk"));
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(folder.File("link.velk"), "new", error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.velk")));
+    EXPECT_EQ(ReadFileForTest(folder.File("real.velk")), "new");
+}
+
+TEST(ReadWholeFile, ReportsFoldersAndMissingFiles) {
+    TemporaryFolder folder;
+    std::string bytes;
+    std::string error;
+    EXPECT_FALSE(ReadWholeFile(folder.Path(), bytes, error));
+    EXPECT_EQ(error, "cannot read \"" + folder.Path() + "\": it is a folder");
+    EXPECT_FALSE(ReadWholeFile(folder.File("none.ged"), bytes, error));
+    EXPECT_EQ(error, "cannot open \"" + folder.File("none.ged") + "\": No such file or directory");
+}
+
+}  // namespace

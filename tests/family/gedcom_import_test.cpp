@@ -1,0 +1,290 @@
+#include "family/gedcom_import.h"
+
+#include <gtest/gtest.h>
+
+#include "family/family_data.h"
+#include "family/velk_file.h"
+#include "test_files.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct Imported {
+    CPersonArray persons;
+    GedcomImportSummary summary;
+};
+
+Imported Import(std::string_view text) {
+    Imported result;
+    EXPECT_TRUE(ImportGedcom(text, result.persons, result.summary));
+    EXPECT_EQ(result.summary.persons, static_cast<std::int64_t>(result.persons.size()));
+    return result;
+}
+
+CPerson Person(std::int32_t number, std::string first, std::string last, std::string sex,
+               std::string birth, std::string death, std::array<std::int32_t, 5> fams,
+               std::int32_t famc) {
+    CPerson p;
+    p.m_number = number;
+    p.m_firstName = std::move(first);
+    p.m_lastName = std::move(last);
+    p.m_gender = std::move(sex);
+    p.m_birthDate = std::move(birth);
+    p.m_deathDate = std::move(death);
+    p.m_spouseFamily = fams;
+    p.m_childFamily = famc;
+    return p;
+}
+
+// A small family: a couple in family 3 and their daughter.
+const std::string kCouple =
+    "0 HEAD\n1 CHAR ASCII\n"
+    "0 @I1@ INDI\n1 NAME John /Smith/\n1 SEX M\n1 BIRT\n2 PLAC Leeds\n2 DATE 3 JAN 1900\n"
+    "1 DEAT\n2 DATE 1970\n1 FAMS @F3@\n"
+    "0 @I2@ INDI\n1 NAME Mary /Jones/\n1 SEX F\n1 MARR\n2 DATE 1 JUN 1920\n1 FAMS @F3@\n"
+    "0 @I3@ INDI\n1 NAME Rose /Smith/\n1 SEX F\n1 BIRT\n2 DATE 29 MAY 1917\n1 FAMC @F3@\n"
+    "0 @F3@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n";
+
+const CPersonArray kCouplePersons = {
+    Person(0, "John ", "Smith", "M", "1900/01/03", "1970//", {3, 0, 0, 0, 0}, 0),
+    Person(1, "Mary ", "Jones", "F", " ", " ", {3, 0, 0, 0, 0}, 0),
+    Person(2, "Rose ", "Smith", "F", "1917/05/29", " ", {0, 0, 0, 0, 0}, 3),
+};
+
+TEST(GedcomImport, ReadsIndividualsAndLinksThemThroughFamilyNumbers) {
+    const Imported result = Import(kCouple);
+    EXPECT_EQ(result.persons, kCouplePersons);
+    EXPECT_FALSE(result.summary.familiesRenumbered);
+    EXPECT_EQ(result.summary.characterSet, "ASCII");
+    EXPECT_FALSE(result.summary.convertedToUtf8);
+    EXPECT_EQ(result.summary.linesSkipped, 0);
+}
+
+TEST(GedcomImport, LineEndsMarksAndIndentationDoNotChangeTheResult) {
+    const auto replaceAll = [](std::string text, const std::string& from, const std::string& to) {
+        for (std::size_t at = 0; (at = text.find(from, at)) != std::string::npos; at += to.size()) {
+            text.replace(at, from.size(), to);
+        }
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } variants[] = {
+        {"CRLF", replaceAll(kCouple, "\n", "\r\n")},
+        {"CR", replaceAll(kCouple, "\n", "\r")},
+        {"byte-order mark", "\xEF\xBB\xBF" + kCouple},
+        {"indented", replaceAll(replaceAll(kCouple, "\n1 ", "\n  1 "), "\n2 ", "\n    2  ")},
+        {"blank lines", replaceAll(kCouple, "\n", "\n\n")},
+        {"no final line end", kCouple.substr(0, kCouple.size() - 1)},
+    };
+    for (const auto& v : variants) {
+        EXPECT_EQ(Import(v.text).persons, kCouplePersons) << v.name;
+    }
+}
+
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t unit : text) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
+TEST(GedcomImport, Utf16FilesAreStoredAsUtf8) {
+    const std::u16string text = u"0 HEAD\n0 @I1@ INDI\n1 NAME J\u00F8rgen /M\u00FCller/\n";
+    const struct {
+        std::string bytes;
+        const char* characterSet;
+    } cases[] = {
+        {Utf16Bytes(u"\uFEFF" + text, false), "UTF-16LE"},
+        {Utf16Bytes(u"\uFEFF" + text, true), "UTF-16BE"},
+        {Utf16Bytes(text, false), "UTF-16LE"},  // no byte-order mark: "0" then a zero byte
+    };
+    for (const auto& c : cases) {
+        const Imported result = Import(c.bytes);
+        ASSERT_EQ(result.persons.size(), 1u) << c.characterSet;
+        EXPECT_EQ(result.persons[0].m_firstName, "J\xC3\xB8rgen ") << c.characterSet;
+        EXPECT_EQ(result.persons[0].m_lastName, "M\xC3\xBCller") << c.characterSet;
+        EXPECT_EQ(result.summary.characterSet, c.characterSet);
+        EXPECT_TRUE(result.summary.convertedToUtf8);
+    }
+}
+
+TEST(GedcomImport, AnselFilesAreConvertedOthersKeptAsRead) {
+    const std::string body = "0 @I1@ INDI\n1 NAME Fran\xF0" "cois /M\xE8uller/\n";
+    const Imported ansel = Import("0 HEAD\n1 CHAR ANSEL\n" + body);
+    EXPECT_EQ(ansel.persons.at(0).m_firstName, "Franc\xCC\xA7ois ");
+    EXPECT_EQ(ansel.persons.at(0).m_lastName, "Mu\xCC\x88ller");
+    EXPECT_TRUE(ansel.summary.convertedToUtf8);
+
+    const Imported other = Import("0 HEAD\n1 CHAR ANSI\n" + body);
+    EXPECT_EQ(other.persons.at(0).m_firstName, "Fran\xF0" "cois ");
+    EXPECT_EQ(other.summary.characterSet, "ANSI");
+    EXPECT_FALSE(other.summary.convertedToUtf8);
+}
+
+TEST(GedcomImport, EventsAndTheirDates) {
+    const Imported result = Import(
+        "0 @I1@ INDI\n"
+        "1 BIRT\n2 DATE 3 JAN 1900\n"
+        "1 CHR\n2 DATE 10 FEB 1900\n"      // a christening closes the birth
+        "1 DEAT\n2 PLAC X\n2 DATE 29 MAY 1917 \n"  // trailing blank is not part of the year
+        "1 BURI\n2 DATE 1 JUN 1917\n"
+        "1 SEX F\n1 SEX\n"                 // a SEX line without value changes nothing
+        "0 @I2@ INDI\n2 DATE 1 JAN 1800\n"  // a date outside any event changes nothing
+        "1 DEAT\n2 DATE ABT 1850\n2 DATE 1851\n");  // the last date read wins
+    ASSERT_EQ(result.persons.size(), 2u);
+    EXPECT_EQ(result.persons[0].m_birthDate, "1900/01/03");
+    EXPECT_EQ(result.persons[0].m_deathDate, "1917/05/29");
+    EXPECT_EQ(result.persons[0].m_gender, "F");
+    EXPECT_EQ(result.persons[1].m_birthDate, " ");
+    EXPECT_EQ(result.persons[1].m_deathDate, "1851//");
+    EXPECT_EQ(result.persons[1].m_firstName, " ");
+    EXPECT_EQ(result.persons[1].m_gender, " ");
+}
+
+TEST(GedcomImport, OtherRecordsNeverChangeAPerson) {
+    const Imported result = Import(
+        "0 @I1@ INDI\n1 NAME Rose /Smith/\n1 SEX F\n"
+        "0 @R1@ REPO\n1 NAME County Archive\n"
+        "0 @S1@ SOUR\n1 DATE 1990\n1 BIRT\n2 DATE 1 JAN 1700\n"
+        "0 @F1@ FAM\n1 SEX M\n1 FAMS @F9@\n");
+    ASSERT_EQ(result.persons.size(), 1u);
+    EXPECT_EQ(result.persons[0], Person(0, "Rose ", "Smith", "F", " ", " ", {0, 0, 0, 0, 0}, 0));
+}
+
+TEST(GedcomImport, EveryIndividualWhateverItsReferenceAndPlace) {
+    const Imported result = Import(
+        "0 HEAD\n"
+        "0 @I0001@ INDI\n1 NAME A /A/\n"
+        "0 @F1@ FAM\n1 HUSB @I0001@\n"
+        "0 @P1232@ INDI\n1 NAME B /B/\n"
+        "0 @N1@ NOTE between\n"
+        "0 @PERSON1@ INDI\n1 NAME C /C/\n"
+        "0 @I7@ INDI\n1 NAME D /D/\n"
+        "0 TRLR\n");
+    ASSERT_EQ(result.persons.size(), 4u);
+    for (std::size_t i = 0; i < result.persons.size(); ++i) {
+        EXPECT_EQ(result.persons[i].m_number, static_cast<std::int32_t>(i));
+        EXPECT_EQ(result.persons[i].m_lastName, std::string(1, static_cast<char>('A' + i)));
+    }
+}
+
+TEST(GedcomImport, FamilyNumbersAsInTheFileOrByFirstAppearance) {
+    const struct {
+        const char* name;
+        std::string husband;
+        std::string child;
+        std::string other;
+        bool renumbered;
+        std::int32_t coupleFamily;
+        std::int32_t otherFamily;
+    } cases[] = {
+        {"numbered", "@F700000000@", "@F700000000@", "@F5@", false, 700000000, 5},
+        {"named", "@FAM_SMITH@", "@FAM_SMITH@", "@FAM_JONES@", true, 1, 2},
+        {"mixed", "@F12@", "@F12@", "@X5@", true, 1, 2},
+        {"too large", "@F3000000000@", "@F3000000000@", "@F3@", true, 1, 2},
+        {"zero", "@F0@", "@F0@", "@F1@", true, 1, 2},
+    };
+    for (const auto& c : cases) {
+        const Imported result = Import("0 @I1@ INDI\n1 FAMS " + c.husband + "\n" +
+                                       "0 @I2@ INDI\n1 FAMC " + c.child + "\n1 FAMS " + c.other +
+                                       "\n1 FAMS\n");
+        ASSERT_EQ(result.persons.size(), 2u) << c.name;
+        EXPECT_EQ(result.summary.familiesRenumbered, c.renumbered) << c.name;
+        EXPECT_EQ(result.persons[0].m_spouseFamily[0], c.coupleFamily) << c.name;
+        EXPECT_EQ(result.persons[1].m_childFamily, c.coupleFamily) << c.name;
+        EXPECT_EQ(result.persons[1].m_spouseFamily,
+                  (std::array<std::int32_t, 5>{c.otherFamily, 0, 0, 0, 0}))
+            << c.name << ": an empty FAMS names no family";
+    }
+}
+
+TEST(GedcomImport, SixthSpouseFamilyIsIgnored) {
+    std::string text = "0 @I1@ INDI\n";
+    for (int family = 1; family <= 7; ++family) {
+        text += "1 FAMS @F" + std::to_string(family) + "@\n";
+    }
+    EXPECT_EQ(Import(text).persons.at(0).m_spouseFamily,
+              (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
+}
+
+TEST(GedcomImport, EmptyAndOddFiles) {
+    EXPECT_TRUE(Import("").persons.empty());
+    EXPECT_TRUE(Import("0 HEAD\n1 CHAR UTF-8\n0 TRLR\n").persons.empty());
+    const Imported junk = Import("garbage\n0 HEAD\n1\nx y z\n   \n0 @I1@ INDI\n");
+    EXPECT_EQ(junk.persons.size(), 1u);
+    EXPECT_EQ(junk.summary.linesSkipped, 3);
+}
+
+TEST(GedcomImport, LongTextsSurviveTheDocumentFile) {
+    const std::string first(300, 'a');
+    const std::string last(70000, 'b');
+    const Imported result = Import("0 @I1@ INDI\n1 NAME " + first + "/" + last + "/\n");
+    ASSERT_EQ(result.persons.size(), 1u);
+    EXPECT_EQ(result.persons[0].m_firstName, first);
+    EXPECT_EQ(result.persons[0].m_lastName, last);
+    std::string bytes;
+    std::string error;
+    ASSERT_TRUE(WriteVelk(result.persons, bytes, error));
+    CPersonArray back;
+    ASSERT_TRUE(ReadVelk(bytes, back, error)) << error;
+    EXPECT_EQ(back, result.persons);
+}
+
+TEST(GedcomImport, CancellingLeavesThePersonsAsTheyWere) {
+    std::string text;
+    for (int i = 1; i <= 40000; ++i) {
+        text += "0 @I" + std::to_string(i) + "@ INDI\n1 SEX M\n";
+    }
+    CPersonArray persons = kCouplePersons;
+    GedcomImportSummary summary;
+    int calls = 0;
+    EXPECT_FALSE(ImportGedcom(text, persons, summary, [&](std::uint64_t done, std::uint64_t total) {
+        EXPECT_LE(done, total);
+        return ++calls < 1;
+    }));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(persons, kCouplePersons);
+}
+
+class RoyalFamily : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string path = SharedDataPath("royal92.ged");
+        const std::string bytes = ReadFileForTest(path);
+        if (bytes.empty()) {
+            GTEST_SKIP() << "the shared test family is missing: " << path;
+        }
+        ASSERT_TRUE(ImportGedcom(bytes, m_persons, m_summary));
+    }
+
+    CPersonArray m_persons;
+    GedcomImportSummary m_summary;
+};
+
+TEST_F(RoyalFamily, ImportsEveryIndividualInFileOrder) {
+    ASSERT_EQ(m_persons.size(), 3010u);
+    for (std::size_t i = 0; i < m_persons.size(); ++i) {
+        ASSERT_EQ(m_persons[i].m_number, static_cast<std::int32_t>(i));
+    }
+    EXPECT_EQ(m_summary.characterSet, "ANSEL");
+    EXPECT_FALSE(m_summary.familiesRenumbered);
+    EXPECT_EQ(m_summary.linesSkipped, 0);
+    EXPECT_EQ(m_persons[0], Person(0, "Victoria  ", "Hanover", "F", "1819/05/24", "1901/01/22",
+                                   {1, 0, 0, 0, 0}, 42));
+    EXPECT_EQ(m_persons[1].m_spouseFamily[0], m_persons[0].m_spouseFamily[0]);
+    EXPECT_EQ(m_persons[2].m_childFamily, 1);
+}
+
+TEST_F(RoyalFamily, ChristeningsDoNotOverwriteBirthDates) {
+    EXPECT_EQ(m_persons[2].m_birthDate, "1840/11/21");  // christened 10 FEB 1841
+    EXPECT_EQ(m_persons[2].m_deathDate, "1901/08/ 5");
+    EXPECT_EQ(m_persons[13].m_birthDate, "1865/06/ 3");  // George V, christened 7 JUL 1865
+}
+
+}  // namespace
