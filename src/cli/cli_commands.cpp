@@ -2,7 +2,9 @@
 
 #include <string_view>
 
+#include "cli/family_loading.h"
 #include "cli/json_text.h"
+#include "cli/layout_command.h"
 #include "family/family_data.h"
 
 namespace {
@@ -12,38 +14,10 @@ constexpr std::string_view kUsage =
     "  velkaro-cli import IN.ged -o OUT.velk   import a GEDCOM file and save it as a document\n"
     "  velkaro-cli info FILE                   one JSON object describing a .ged or .velk file\n"
     "  velkaro-cli persons FILE [--format json|tsv]\n"
-    "                                          the persons of a .ged or .velk file\n";
+    "                                          the persons of a .ged or .velk file\n"
+    "  velkaro-cli layout FILE [options]       the graph records of a layout (layout --help)\n";
 
 class CliFamily : public CFamilyData {};
-
-bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-    if (text.size() < suffix.size()) {
-        return false;
-    }
-    text = text.substr(text.size() - suffix.size());
-    for (std::size_t i = 0; i < suffix.size(); ++i) {
-        const char c = text[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != suffix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool IsDocumentPath(std::string_view path) { return EndsWithIgnoringCase(path, ".velk"); }
-
-// Loads a document file, or imports any other file as GEDCOM.
-bool LoadFamily(const std::string& path, CliFamily& family, GedcomImportSummary& summary,
-                std::ostream& err) {
-    std::string error;
-    const bool ok = IsDocumentPath(path) ? family.LoadFile(path, error)
-                                         : family.ImportGedcomFile(path, summary, error);
-    if (!ok) {
-        err << "velkaro-cli: " << error << "\n";
-    }
-    return ok;
-}
 
 std::string DescribeImport(const std::string& path, const GedcomImportSummary& summary) {
     std::string text = "Imported " + std::to_string(summary.persons) +
@@ -99,7 +73,7 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     }
     CliFamily family;
     GedcomImportSummary summary;
-    if (!LoadFamily(args[1], family, summary, err)) {
+    if (!LoadFamily(args[1], family, err, &summary)) {
         return 1;
     }
     out << "{\"persons\": " << family.m_persons.size();
@@ -162,7 +136,7 @@ int Persons(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     CliFamily family;
     GedcomImportSummary summary;
-    if (!LoadFamily(path, family, summary, err)) {
+    if (!LoadFamily(path, family, err, &summary)) {
         return 1;
     }
     std::string text;
@@ -200,6 +174,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (command == "persons") {
         return Persons(args, out, err);
+    }
+    if (command == "layout") {
+        return RunLayoutCommand(args, out, err);
     }
     err << "velkaro-cli: unknown command \"" << command << "\"\n" << kUsage;
     return 2;

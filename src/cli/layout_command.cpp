@@ -1,0 +1,206 @@
+#include "cli/layout_command.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "cli/family_loading.h"
+#include "cli/json_text.h"
+#include "layout/document_data.h"
+#include "layout/graph_layout.h"
+
+namespace {
+
+constexpr const char* kLayoutUsage =
+    "usage: velkaro-cli layout FILE [--start NUMBER]\n"
+    "         [--type half-turned|ancestor|descendant|bloodline] [--above N] [--below N]\n"
+    "         [--pedigree maternal|paternal] [--labels first,last,birth,death|none]\n"
+    "         [--format json|tsv]\n";
+
+class CliDocument : public CVelkaroDocData {};
+
+bool ParseInt(const std::string& text, long long low, long long high, long long& value) {
+    const char* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && value >= low && value <= high;
+}
+
+// Whole numbers print without a fraction; anything else with the float's shortest form.
+std::string Number(float value) {
+    char buffer[32];
+    if (value == std::floor(value) && std::fabs(value) < 1e9f) {
+        std::snprintf(buffer, sizeof buffer, "%lld", static_cast<long long>(value));
+    } else {
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        *result.ptr = '\0';
+    }
+    return buffer;
+}
+
+bool ParseLabels(const std::string& text, C3DFilterDialogValue& settings) {
+    settings.m_bShowFirstName = settings.m_bShowLastName = false;
+    settings.m_bShowBirthDate = settings.m_bShowDeathDate = false;
+    if (text == "none") {
+        return true;
+    }
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = text.find(',', start);
+        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (part == "first") {
+            settings.m_bShowFirstName = true;
+        } else if (part == "last") {
+            settings.m_bShowLastName = true;
+        } else if (part == "birth") {
+            settings.m_bShowBirthDate = true;
+        } else if (part == "death") {
+            settings.m_bShowDeathDate = true;
+        } else {
+            return false;
+        }
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return true;
+}
+
+void WriteJson(const CVelkaroDocData& document, std::string& text) {
+    text += "{\"persons\":[";
+    for (std::size_t i = 0; i < document.m_graphPersons.size(); ++i) {
+        const CGraphPerson& p = document.m_graphPersons[i];
+        text += i ? ",\n" : "\n";
+        text += "{\"x\":" + Number(p.m_x) + ",\"y\":" + Number(p.m_y) + ",\"z\":" + Number(p.m_z) +
+                ",\"sex\":" + JsonString(p.m_strSex) + ",\"first\":" + JsonString(p.m_strFirstName) +
+                ",\"last\":" + JsonString(p.m_strLastName) + ",\"dates\":" + JsonString(p.m_strDates) +
+                "}";
+    }
+    text += "],\n\"relationships\":[";
+    for (std::size_t i = 0; i < document.m_graphRelationships.size(); ++i) {
+        const CGraphRelationship& r = document.m_graphRelationships[i];
+        text += i ? ",\n" : "\n";
+        text += std::string("{\"kind\":\"") + r.m_kind + "\",\"x1\":" + Number(r.m_x1) +
+                ",\"y1\":" + Number(r.m_y1) + ",\"z1\":" + Number(r.m_z1) + ",\"x2\":" +
+                Number(r.m_x2) + ",\"y2\":" + Number(r.m_y2) + ",\"z2\":" + Number(r.m_z2) + "}";
+    }
+    text += "]}\n";
+}
+
+void WriteTsv(const CVelkaroDocData& document, std::string& text) {
+    text += "record\tx\ty\tz\tsex\tfirst\tlast\tdates\n";
+    for (const CGraphPerson& p : document.m_graphPersons) {
+        text += "person\t" + Number(p.m_x) + "\t" + Number(p.m_y) + "\t" + Number(p.m_z) + "\t" +
+                TsvField(p.m_strSex) + "\t" + TsvField(p.m_strFirstName) + "\t" +
+                TsvField(p.m_strLastName) + "\t" + TsvField(p.m_strDates) + "\n";
+    }
+    text += "record\tkind\tx1\ty1\tz1\tx2\ty2\tz2\n";
+    for (const CGraphRelationship& r : document.m_graphRelationships) {
+        text += std::string("relationship\t") + r.m_kind + "\t" + Number(r.m_x1) + "\t" +
+                Number(r.m_y1) + "\t" + Number(r.m_z1) + "\t" + Number(r.m_x2) + "\t" +
+                Number(r.m_y2) + "\t" + Number(r.m_z2) + "\n";
+    }
+}
+
+}  // namespace
+
+std::string PersonListEntry(const std::string& lastName, const std::string& firstName,
+                            long long number) {
+    return lastName + ",  " + firstName + "        " + std::to_string(number);
+}
+
+int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CliDocument document;
+    C3DFilterDialogValue settings;  // the options form's defaults
+    std::string path;
+    std::string format = "json";
+    long long start = -1;
+    const auto bad = [&](const std::string& message) {
+        err << "velkaro-cli layout: " << message << "\n" << kLayoutUsage;
+        return 2;
+    };
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (!option.empty() && option[0] != '-') {
+            if (!path.empty()) {
+                return bad("more than one file");
+            }
+            path = option;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            return bad("\"" + option + "\" needs a value");
+        }
+        const std::string& value = args[++i];
+        long long number = 0;
+        if (option == "--start") {
+            if (!ParseInt(value, 0, 2147483647, number)) {
+                return bad("--start takes a person number");
+            }
+            start = number;
+        } else if (option == "--type") {
+            const char* types[] = {"half-turned", "ancestor", "descendant", "bloodline"};
+            settings.m_nGraphType = -1;
+            for (int t = 0; t < 4; ++t) {
+                if (value == types[t]) {
+                    settings.m_nGraphType = t;
+                }
+            }
+            if (settings.m_nGraphType < 0) {
+                return bad("unknown graph type \"" + value + "\"");
+            }
+        } else if (option == "--above" || option == "--below") {
+            if (!ParseInt(value, 0, 999, number)) {
+                return bad(option + " takes a number of generations from 0 to 999");
+            }
+            (option == "--above" ? settings.m_nGenerationsAbove : settings.m_nGenerationsBelow) =
+                static_cast<int>(number);
+        } else if (option == "--pedigree") {
+            if (value != "maternal" && value != "paternal") {
+                return bad("--pedigree is maternal or paternal");
+            }
+            settings.m_nPedigree = value == "maternal" ? kPedigreeMaternal : kPedigreePaternal;
+        } else if (option == "--labels") {
+            if (!ParseLabels(value, settings)) {
+                return bad("--labels is a list of first, last, birth and death, or none");
+            }
+        } else if (option == "--format") {
+            if (value != "json" && value != "tsv") {
+                return bad("--format is json or tsv");
+            }
+            format = value;
+        } else {
+            return bad("unknown option \"" + option + "\"");
+        }
+    }
+    if (path.empty()) {
+        return bad("needs a file");
+    }
+    if (!LoadFamily(path, document, err)) {
+        return 1;
+    }
+    if (start >= 0) {
+        const auto index = static_cast<std::size_t>(start);
+        settings.m_strStartPerson =
+            index < document.m_persons.size()
+                ? PersonListEntry(document.m_persons[index].m_lastName,
+                                  document.m_persons[index].m_firstName, start)
+                : "        " + std::to_string(start);
+    }
+    document.m_settings = settings;
+    CGraphLayout layout(document);
+    layout.Run();
+    if (layout.WasCut()) {
+        err << "velkaro-cli layout: warning: the graph was cut at "
+            << CGraphLayout::kDefaultMaxPlacedPersons << " placed persons\n";
+    }
+    std::string text;
+    text.reserve(document.m_graphPersons.size() * 120 + document.m_graphRelationships.size() * 80);
+    if (format == "json") {
+        WriteJson(document, text);
+    } else {
+        WriteTsv(document, text);
+    }
+    out << text;
+    return 0;
+}

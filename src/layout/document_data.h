@@ -1,0 +1,19 @@
+// Everything a family document holds: the persons (stored in its file), the graph settings
+// and the records of the last layout run (kept only while it is open).
+#pragma once
+
+#include "family/family_data.h"
+#include "layout/graph_records.h"
+#include "layout/graph_settings.h"
+
+class CVelkaroDocData : public CFamilyData {
+public:
+    C3DFilterDialogValue m_settings;
+    CGraphPersonArray m_graphPersons;
+    // Cleared by the next layout run or when the options form closes, not by DeleteContents.
+    CGraphRelationshipArray m_graphRelationships;
+
+    // Forgets the persons and the graph persons; the settings and relationship lines stay.
+    void DeleteContents() override;
+    void DeleteGraph();
+};

@@ -1,0 +1,87 @@
+// Lays a family out in space for one of the four graph types and writes the result into the
+// document's graph arrays.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+
+#include "layout/document_data.h"
+#include "layout/working_tables.h"
+
+// A place in the graph and the work that goes with it; copied into the work queues.
+struct PlacementSpec {
+    std::int32_t family = 0;
+    std::int32_t family2 = -1;
+    // The person to place; negative (or any number that is no position in the person array)
+    // places "Unknown Person".
+    std::int32_t person = -1;
+    float x = 0;
+    float y = 0;
+    float z = 0;
+    float xSide = 1.0f;  // the direction a row grows in when this spec reserves room in it
+    float zSide = 1.0f;  // the direction new z planes are handed out in
+};
+
+class CGraphLayout {
+public:
+    // Real files hold pedigree collapse and sometimes loops; a run stops placing at this many
+    // persons, keeps what it placed, and reports that the graph was cut.
+    static constexpr std::size_t kDefaultMaxPlacedPersons = 1000000;
+
+    explicit CGraphLayout(CVelkaroDocData& document,
+                          std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
+
+    // Runs the layout for the settings' graph type.
+    void Run();
+    // Graph types 0 and 1: the ancestors, walked up breadth first in the plane x = 0.
+    void LayoutAncestors();
+    // Graph type 2: the descendants, generation by generation.
+    void LayoutDescendants();
+    // Graph type 3: blood relatives with brothers, sisters and spouses.
+    void LayoutBloodline();
+
+    // True when the last run stopped at the maximum number of placed persons.
+    bool WasCut() const { return m_cut; }
+
+    // Appends a graph person for spec.person at spec's place and, unless `kind` is a blank, a
+    // line of that kind to other's place. False (and nothing appended) once the graph is full.
+    bool PlacePerson(const PlacementSpec& spec, char kind, const PlacementSpec& other);
+    void AddRelationship(const PlacementSpec& spec, char kind, const PlacementSpec& other);
+    // Hands out `count` free places in the row (spec.y, spec.z), wanted from spec.x, the row
+    // growing in the direction spec.xSide. Returns the first x of the group.
+    float ReserveRow(const PlacementSpec& spec, int count);
+
+private:
+    void BeginRun();
+    const CPerson* FindPerson(std::int32_t number) const;
+    std::string_view SexOf(std::int32_t number) const;
+
+    // Ancestor layouts.
+    void WalkAncestorBranch(std::int32_t family, float y, float z, float zSide);
+
+    // Bloodline layout.
+    void DescendantStep();
+    void PlaceSpouses(const PlacementSpec& spec);
+    float PlaneForFamily(const PlacementSpec& spec, std::int32_t family);
+    void PlaceParentSide(const PlacementSpec& spec, std::string_view letter);
+    bool OnPedigreeSide(std::string_view sex) const;
+    void QueueFamilies(const PlacementSpec& spec, const CPerson& person);
+
+    std::string_view FirstSideLetter() const;
+    std::string_view SecondSideLetter() const;
+
+    CVelkaroDocData& m_document;
+    std::size_t m_maxPlacedPersons;
+    bool m_cut = false;
+
+    CSpouseMap m_spouses;
+    CFamilyTables m_families;
+    CRowMap m_rows;
+    std::deque<PlacementSpec> m_descendantQueue;
+    std::deque<PlacementSpec> m_ancestorQueue;
+    std::deque<PlacementSpec> m_siblingQueue;
+    float m_ancestorPlane = 0;
+    float m_wifePlane = 0;
+    float m_husbandPlane = 0;
+};

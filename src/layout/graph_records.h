@@ -1,0 +1,43 @@
+// What a layout produces: persons placed in the graph and the lines between them.
+// Positions are in layout units: one generation per unit of y (parents above), one brother or
+// sister per unit of x, one marriage plane per unit of z.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CGraphPerson {
+public:
+    float m_x = 0;
+    float m_y = 0;
+    float m_z = 0;
+    // The person's sex letter as stored; " " where no person stands behind the place.
+    std::string m_strSex;
+    // Label lines; " " for a line the settings leave off.
+    std::string m_strFirstName;
+    std::string m_strLastName;
+    std::string m_strDates;
+
+    bool operator==(const CGraphPerson&) const = default;
+};
+
+class CGraphRelationship {
+public:
+    static constexpr char kChild = 'C';
+    static constexpr char kMarriage = 'M';
+    static constexpr char kSibling = 'S';
+
+    char m_kind = kChild;
+    // The place of the person whose placement made the line, and the place it runs to.
+    float m_x1 = 0;
+    float m_y1 = 0;
+    float m_z1 = 0;
+    float m_x2 = 0;
+    float m_y2 = 0;
+    float m_z2 = 0;
+
+    bool operator==(const CGraphRelationship&) const = default;
+};
+
+using CGraphPersonArray = std::vector<CGraphPerson>;
+using CGraphRelationshipArray = std::vector<CGraphRelationship>;

@@ -1,0 +1,94 @@
+#include "layout/working_tables.h"
+
+#include <algorithm>
+#include <bit>
+
+std::uint64_t CSpouseMap::Key(std::int32_t family, char sex) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(family)) << 1) |
+           (sex == 'F' ? 1u : 0u);
+}
+
+void CSpouseMap::Rebuild(const CPersonArray& persons) {
+    m_map.Clear(persons.size());
+    for (const CPerson& person : persons) {
+        if (person.m_gender != "M" && person.m_gender != "F") {
+            continue;  // never looked up
+        }
+        const char sex = person.m_gender[0];
+        for (const std::int32_t family : person.m_spouseFamily) {
+            if (family != 0) {
+                m_map.FindOrInsert(Key(family, sex), SpouseEntry{}) =
+                    SpouseEntry{family, sex, person.m_childFamily, person.m_number};
+            }
+        }
+    }
+}
+
+const SpouseEntry* CSpouseMap::Find(std::int32_t family, std::string_view sex) const {
+    if (sex != "M" && sex != "F") {
+        return nullptr;
+    }
+    return m_map.Find(Key(family, sex[0]));
+}
+
+void CFamilyTables::Rebuild(const CPersonArray& persons) {
+    m_childList.clear();
+    m_largestFamily = -1;
+    bool anyChild = false;
+    for (const CPerson& person : persons) {
+        if (person.m_childFamily != 0) {
+            m_childList.push_back(CChildEntry{person.m_childFamily, &person.m_birthDate,
+                                              person.m_number, person.m_spouseFamily[0]});
+            if (!anyChild || person.m_childFamily > m_largestFamily) {
+                m_largestFamily = person.m_childFamily;
+                anyChild = true;
+            }
+        }
+    }
+    // A stable sort keeps person-array order among equal entries.
+    std::stable_sort(m_childList.begin(), m_childList.end(),
+                     [](const CChildEntry& a, const CChildEntry& b) {
+                         if (a.m_nFamily != b.m_nFamily) {
+                             return a.m_nFamily < b.m_nFamily;
+                         }
+                         return *a.m_strBirth < *b.m_strBirth;
+                     });
+    m_runs.Clear(m_childList.size() / 2);
+    for (std::size_t i = 0; i < m_childList.size(); ++i) {
+        FamilyRun& run = m_runs.FindOrInsert(static_cast<std::uint32_t>(m_childList[i].m_nFamily),
+                                             FamilyRun{static_cast<std::int32_t>(i), 0});
+        ++run.count;
+    }
+    m_planes.Clear();
+}
+
+bool CFamilyTables::IsFamilyIndex(std::int32_t family) const {
+    return family >= 0 && family <= m_largestFamily;
+}
+
+int CFamilyTables::Children(std::int32_t family) const {
+    if (!IsFamilyIndex(family)) {
+        return 0;
+    }
+    const FamilyRun* run = m_runs.Find(static_cast<std::uint32_t>(family));
+    return run ? run->count : 0;
+}
+
+const CChildEntry& CFamilyTables::Child(std::int32_t family, int k) const {
+    return m_childList[static_cast<std::size_t>(m_runs.Find(static_cast<std::uint32_t>(family))->first + k)];
+}
+
+float CFamilyTables::Plane(std::int32_t family) const {
+    const float* plane = m_planes.Find(static_cast<std::uint32_t>(family));
+    return plane ? *plane : kUnsetPlane;
+}
+
+void CFamilyTables::SetPlane(std::int32_t family, float plane) {
+    m_planes.FindOrInsert(static_cast<std::uint32_t>(family), plane) = plane;
+}
+
+std::uint64_t CRowMap::Key(float y, float z) {
+    // Adding 0 turns -0 into +0: the two compare equal and must find the same row.
+    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(y + 0.0f)) << 32) |
+           std::bit_cast<std::uint32_t>(z + 0.0f);
+}
