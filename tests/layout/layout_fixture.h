@@ -1,0 +1,39 @@
+// Small families built in tests, and compact ways to state expected graph records.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "layout/document_data.h"
+#include "layout/graph_layout.h"
+
+class TestDocument : public CVelkaroDocData {
+public:
+    // Adds a person numbered by position; returns the number.
+    int Add(const std::string& name, const std::string& sex, int childFamily,
+            std::initializer_list<int> spouseFamilies = {}, const std::string& birth = " ");
+    void Start(int number);
+};
+
+// A placed person as the tests state it: position and first name.
+struct Placed {
+    float x, y, z;
+    std::string name;
+    bool operator==(const Placed&) const = default;
+};
+
+struct Line {
+    char kind;
+    float x1, y1, z1, x2, y2, z2;
+    bool operator==(const Line&) const = default;
+};
+
+std::vector<Placed> PlacedPersons(const CVelkaroDocData& document);
+std::vector<Line> Lines(const CVelkaroDocData& document);
+
+void PrintTo(const Placed& p, std::ostream* os);
+void PrintTo(const Line& l, std::ostream* os);
