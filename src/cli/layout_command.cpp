@@ -15,7 +15,7 @@ constexpr const char* kLayoutUsage =
     "usage: velkaro-cli layout FILE [--start NUMBER]\n"
     "         [--type half-turned|ancestor|descendant|bloodline] [--above N] [--below N]\n"
     "         [--pedigree maternal|paternal] [--labels first,last,birth,death|none]\n"
-    "         [--format json|tsv]\n";
+    "         [--format json|tsv] [--max-persons N]\n";
 
 class CliDocument : public CVelkaroDocData {};
 
@@ -115,6 +115,7 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::string path;
     std::string format = "json";
     long long start = -1;
+    long long maxPersons = static_cast<long long>(CGraphLayout::kDefaultMaxPlacedPersons);
     const auto bad = [&](const std::string& message) {
         err << "velkaro-cli layout: " << message << "\n" << kLayoutUsage;
         return 2;
@@ -164,6 +165,10 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
             if (!ParseLabels(value, settings)) {
                 return bad("--labels is a list of first, last, birth and death, or none");
             }
+        } else if (option == "--max-persons") {
+            if (!ParseInt(value, 1, 100000000, maxPersons)) {
+                return bad("--max-persons takes a number from 1 to 100000000");
+            }
         } else if (option == "--format") {
             if (value != "json" && value != "tsv") {
                 return bad("--format is json or tsv");
@@ -188,11 +193,11 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
                 : "        " + std::to_string(start);
     }
     document.m_settings = settings;
-    CGraphLayout layout(document);
+    CGraphLayout layout(document, static_cast<std::size_t>(maxPersons));
     layout.Run();
     if (layout.WasCut()) {
-        err << "velkaro-cli layout: warning: the graph was cut at "
-            << CGraphLayout::kDefaultMaxPlacedPersons << " placed persons\n";
+        err << "velkaro-cli layout: warning: the graph was cut at " << maxPersons
+            << " placed persons\n";
     }
     std::string text;
     text.reserve(document.m_graphPersons.size() * 120 + document.m_graphRelationships.size() * 80);

@@ -87,3 +87,64 @@ TEST(Cli, ErrorsGoToStandardErrorWithAStatus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliLayout, DescendantsOfTheSampleFamilyAsJson) {
+    const CliRun run = RunTool({"layout", TestDataPath("small_family.ged"), "--start", "2",
+                                "--type", "descendant", "--labels", "first,birth", "--below", "1"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out,
+              "{\"persons\":[\n"
+              "{\"x\":0,\"y\":0,\"z\":0,\"sex\":\"M\",\"first\":\"Karl Arthur \",\"last\":\" \","
+              "\"dates\":\"b. 1907/07/05\"},\n"
+              "{\"x\":0,\"y\":0,\"z\":1,\"sex\":\"F\",\"first\":\"Sofia \",\"last\":\" \","
+              "\"dates\":\"b. 1909/05/\"},\n"
+              "{\"x\":0,\"y\":-1,\"z\":0,\"sex\":\"M\",\"first\":\"Nils \",\"last\":\" \","
+              "\"dates\":\"b. 1935/02/14\"},\n"
+              "{\"x\":1,\"y\":-1,\"z\":0,\"sex\":\"F\",\"first\":\"Ingrid \",\"last\":\" \","
+              "\"dates\":\"b. 1938/10/02\"}],\n"
+              "\"relationships\":[\n"
+              "{\"kind\":\"M\",\"x1\":0,\"y1\":0,\"z1\":1,\"x2\":0,\"y2\":0,\"z2\":0},\n"
+              "{\"kind\":\"C\",\"x1\":0,\"y1\":-1,\"z1\":0,\"x2\":0,\"y2\":0,\"z2\":1},\n"
+              "{\"kind\":\"S\",\"x1\":1,\"y1\":-1,\"z1\":0,\"x2\":0,\"y2\":-1,\"z2\":0}]}\n");
+}
+
+TEST(CliLayout, DefaultsAndStartNumbers) {
+    // Defaults: half-turned ancestors, paternal, one generation; no --start is person 0.
+    const CliRun run = RunTool({"layout", TestDataPath("small_family.ged"), "--format", "tsv"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "record\tx\ty\tz\tsex\tfirst\tlast\tdates\n"
+              "person\t0\t0\t0\tM\tArthur \tLindqvist\tb. 1880/03/12 d. 1951/11/03\n"
+              "record\tkind\tx1\ty1\tz1\tx2\ty2\tz2\n");
+    const CliRun none = RunTool({"layout", TestDataPath("small_family.ged"), "--start", "9"});
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "{\"persons\":[],\n\"relationships\":[]}\n");
+}
+
+TEST(CliLayout, CutGraphsWarnAndBadOptionsFail) {
+    const CliRun cut = RunTool({"layout", TestDataPath("small_family.ged"), "--start", "0",
+                                "--type", "bloodline", "--max-persons", "3"});
+    EXPECT_EQ(cut.status, 0);
+    EXPECT_EQ(cut.err, "velkaro-cli layout: warning: the graph was cut at 3 placed persons\n");
+    const std::vector<std::string> bad[] = {
+        {"layout"},
+        {"layout", "f.ged", "--above", "1000"},
+        {"layout", "f.ged", "--below", "-1"},
+        {"layout", "f.ged", "--type", "tree"},
+        {"layout", "f.ged", "--pedigree", "both"},
+        {"layout", "f.ged", "--labels", "first,age"},
+        {"layout", "f.ged", "--start", "x"},
+        {"layout", "f.ged", "--start"},
+        {"layout", "f.ged", "--colour", "red"},
+    };
+    for (const auto& args : bad) {
+        const CliRun run = RunTool(args);
+        EXPECT_EQ(run.status, 2) << args.back();
+        EXPECT_EQ(run.err.rfind("velkaro-cli layout: ", 0), 0u) << run.err;
+    }
+}
+
+}  // namespace
