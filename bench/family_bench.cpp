@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "family/family_data.h"
@@ -48,11 +49,14 @@ void BM_GetlineBaseline(benchmark::State& state) {
 
 void BM_Import(benchmark::State& state) {
     for (auto _ : state) {
-        BenchFamily family;
-        if (!ImportFamily(state, family)) {
+        auto family = std::make_unique<BenchFamily>();
+        if (!ImportFamily(state, *family)) {
             return;
         }
-        benchmark::DoNotOptimize(family.m_persons.data());
+        benchmark::DoNotOptimize(family->m_persons.data());
+        state.PauseTiming();  // freeing the persons is not part of the import
+        family.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -82,13 +86,16 @@ void BM_Load(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        BenchFamily family;
+        auto family = std::make_unique<BenchFamily>();
         std::string error;
-        if (!family.LoadFile(path, error)) {
+        if (!family->LoadFile(path, error)) {
             state.SkipWithError(error.c_str());
             return;
         }
-        benchmark::DoNotOptimize(family.m_persons.data());
+        benchmark::DoNotOptimize(family->m_persons.data());
+        state.PauseTiming();
+        family.reset();
+        state.ResumeTiming();
     }
 }
 

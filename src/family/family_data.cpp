@@ -9,12 +9,12 @@ void CFamilyData::DeleteContents() {
 }
 
 bool CFamilyData::LoadFile(const std::string& path, std::string& error) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) {
+    FileContents contents;
+    if (!ReadWholeFile(path, contents, error)) {
         return false;
     }
     CPersonArray loaded;
-    if (!ReadVelk(bytes, loaded, error)) {
+    if (!ReadVelk(contents.Bytes(), loaded, error)) {
         error = "\"" + path + "\" is not a readable Velkaro document: " + error;
         return false;
     }
@@ -34,13 +34,8 @@ bool CFamilyData::SaveFile(const std::string& path, std::string& error) const {
 
 bool CFamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
                                    std::string& error, const GedcomImportProgress& progress) {
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes, error)) {
-        return false;
-    }
     CPersonArray imported;
-    if (!ImportGedcom(bytes, imported, summary, progress)) {
-        error = "the import of \"" + path + "\" was cancelled";
+    if (!::ImportGedcomFile(path, imported, summary, error, progress)) {
         return false;
     }
     DeleteContents();

@@ -7,8 +7,6 @@
 #include "family/gedcom_import.h"
 #include "family/person.h"
 
-using CPersonArray = std::vector<CPerson>;
-
 class CFamilyData {
 public:
     virtual ~CFamilyData() = default;

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "family/large_block.h"
+
 namespace {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -39,7 +41,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+FileContents::~FileContents() { FreeLargeBlock(m_data, m_capacity); }
+
+bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = "cannot open " + Quoted(path) + ": " + SystemError(errno);
@@ -57,21 +61,27 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         ::close(fd);
         return false;
     }
-    std::string content;
-    content.resize(static_cast<std::size_t>(info.st_size));
+    // One byte more than the size, so that a file that grew since fstat is noticed.
+    std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
+    char* data = static_cast<char*>(AllocateLargeBlock(capacity));
     std::size_t filled = 0;
     for (;;) {
-        if (filled == content.size()) {
-            // The file may have grown since fstat; keep reading until the end.
-            content.resize(content.size() + 65536);
+        if (filled == capacity) {
+            const std::size_t larger = capacity * 2;
+            char* grown = static_cast<char*>(AllocateLargeBlock(larger));
+            std::memcpy(grown, data, filled);
+            FreeLargeBlock(data, capacity);
+            data = grown;
+            capacity = larger;
         }
-        const ssize_t got = ::read(fd, content.data() + filled, content.size() - filled);
+        const ssize_t got = ::read(fd, data + filled, capacity - filled);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
             error = "cannot read " + Quoted(path) + ": " + SystemError(errno);
             ::close(fd);
+            FreeLargeBlock(data, capacity);
             return false;
         }
         if (got == 0) {
@@ -80,8 +90,10 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
         filled += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    content.resize(filled);
-    bytes = std::move(content);
+    FreeLargeBlock(contents.m_data, contents.m_capacity);
+    contents.m_data = data;
+    contents.m_size = filled;
+    contents.m_capacity = capacity;
     return true;
 }
 

@@ -4,8 +4,25 @@
 #include <string>
 #include <string_view>
 
+// The bytes of a whole file, in memory of their own.
+class FileContents {
+public:
+    FileContents() = default;
+    ~FileContents();
+    FileContents(const FileContents&) = delete;
+    FileContents& operator=(const FileContents&) = delete;
+
+    std::string_view Bytes() const { return {m_data, m_size}; }
+
+private:
+    friend bool ReadWholeFile(const std::string&, FileContents&, std::string&);
+    char* m_data = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 // Reads the whole regular file at `path`. On failure `error` says which file and why.
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error);
+bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error);
 
 // Replaces the file at `path` with `bytes` so that a failure at any point leaves the old file
 // as it was: writes a temporary file in the same folder, flushes it to the disk, then renames

@@ -1,10 +1,15 @@
 #include "family/gedcom_import.h"
 
+#include <algorithm>
+#include <cstring>
+#include <functional>
 #include <limits>
 #include <string>
+#include <memory>
 #include <unordered_map>
 
 #include "family/gedcom_fields.h"
+#include "family/file_io.h"
 #include "family/gedcom_line.h"
 #include "family/person.h"
 #include "family/text_encoding.h"
@@ -35,6 +40,19 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+// About the number of individual records, to size the person array once: every one holds
+// "INDI". Bounded by the shortest possible record, "0 @I@ INDI".
+std::size_t EstimateIndividuals(std::string_view text) {
+    std::size_t count = 0;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (const void* found = memmem(at, static_cast<std::size_t>(end - at), "INDI", 4)) {
+        ++count;
+        at = static_cast<const char*>(found) + 4;
+    }
+    return std::min(count, text.size() / 11 + 1);
+}
+
 CPerson NewPerson(std::size_t position) {
     CPerson person;
     person.m_number = static_cast<std::int32_t>(position);
@@ -49,23 +67,24 @@ CPerson NewPerson(std::size_t position) {
 // One pass over the text with one way of numbering families.
 class GedcomPass {
 public:
-    GedcomPass(std::string_view text, FamilyNumbering numbering,
+    GedcomPass(GedcomLineSource& lines, FamilyNumbering numbering,
                const GedcomImportProgress& progress)
-        : m_text(text), m_numbering(numbering), m_progress(progress) {}
+        : m_lines(lines), m_numbering(numbering), m_progress(progress) {}
 
-    PassResult Run(std::vector<CPerson>& persons, GedcomImportSummary& summary);
+    PassResult Run(CPersonArray& persons, GedcomImportSummary& summary);
 
 private:
     // False when the reference asks for renumbering while numbering as in the file.
     bool FamilyNumber(std::string_view reference, std::int32_t& number);
-    void HandleRecordStart(const GedcomLine& line, std::vector<CPerson>& persons);
+    void HandleRecordStart(const GedcomLine& line, CPersonArray& persons);
     bool HandleIndividualLine(const GedcomLine& line);
 
-    std::string_view m_text;
+    GedcomLineSource& m_lines;
     FamilyNumbering m_numbering;
     const GedcomImportProgress& m_progress;
 
-    std::unordered_map<std::string_view, std::int32_t> m_familyNumbers;
+    // Owns its keys: the lines they come from do not last.
+    std::unordered_map<std::string, std::int32_t> m_familyNumbers;
     CPerson m_person;
     bool m_inIndividual = false;
     bool m_inHeader = false;
@@ -79,7 +98,7 @@ bool GedcomPass::FamilyNumber(std::string_view reference, std::int32_t& number) 
     if (m_numbering == FamilyNumbering::AsInFile) {
         return ParseNumberedFamilyReference(reference, number);
     }
-    const auto found = m_familyNumbers.find(reference);
+    const auto found = m_familyNumbers.find(std::string(reference));
     if (found != m_familyNumbers.end()) {
         number = found->second;
         return true;
@@ -89,11 +108,11 @@ bool GedcomPass::FamilyNumber(std::string_view reference, std::int32_t& number) 
         return true;
     }
     number = static_cast<std::int32_t>(m_familyNumbers.size() + 1);
-    m_familyNumbers.emplace(reference, number);
+    m_familyNumbers.emplace(std::string(reference), number);
     return true;
 }
 
-void GedcomPass::HandleRecordStart(const GedcomLine& line, std::vector<CPerson>& persons) {
+void GedcomPass::HandleRecordStart(const GedcomLine& line, CPersonArray& persons) {
     if (m_inIndividual) {
         persons.push_back(std::move(m_person));
     }
@@ -149,14 +168,13 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
     return true;
 }
 
-PassResult GedcomPass::Run(std::vector<CPerson>& persons, GedcomImportSummary& summary) {
-    GedcomLineSplitter lines(m_text);
+PassResult GedcomPass::Run(CPersonArray& persons, GedcomImportSummary& summary) {
     std::string_view text;
     GedcomLine line;
     std::uint64_t lineCount = 0;
-    while (lines.Next(text)) {
+    while (m_lines.Next(text)) {
         if (m_progress && ++lineCount % kProgressEveryLines == 0 &&
-            !m_progress(lines.Offset(), m_text.size())) {
+            !m_progress(m_lines.Offset(), m_lines.Size())) {
             return PassResult::Cancelled;
         }
         if (!SplitGedcomLine(text, line)) {
@@ -181,13 +199,13 @@ PassResult GedcomPass::Run(std::vector<CPerson>& persons, GedcomImportSummary& s
     if (summary.characterSet.empty()) {
         summary.characterSet = m_declaredCharacterSet;
     }
-    if (m_progress && !m_progress(m_text.size(), m_text.size())) {
+    if (m_progress && !m_progress(m_lines.Size(), m_lines.Size())) {
         return PassResult::Cancelled;
     }
     return PassResult::Done;
 }
 
-void ConvertAnselTexts(std::vector<CPerson>& persons) {
+void ConvertAnselTexts(CPersonArray& persons) {
     for (CPerson& person : persons) {
         for (std::string* text : {&person.m_firstName, &person.m_lastName, &person.m_gender,
                                   &person.m_birthDate, &person.m_deathDate}) {
@@ -196,37 +214,73 @@ void ConvertAnselTexts(std::vector<CPerson>& persons) {
     }
 }
 
-}  // namespace
 
-bool ImportGedcom(std::string_view text, std::vector<CPerson>& persons,
-                  GedcomImportSummary& summary, const GedcomImportProgress& progress) {
-    summary = GedcomImportSummary{};
-    // Find the encoding: a byte-order mark, or UTF-16 text that starts "0 HEAD" without one.
-    std::string converted;
-    const auto startsWith = [&](std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; };
+// What the first bytes say of the encoding; `markBytes` is the length of a byte-order mark.
+enum class TextEncoding { AsRead, Utf8, Utf16LE, Utf16BE };
+
+TextEncoding DetectEncoding(std::string_view head, std::size_t& markBytes) {
+    const auto startsWith = [&](std::string_view prefix) { return head.substr(0, prefix.size()) == prefix; };
+    markBytes = 0;
     if (startsWith("\xEF\xBB\xBF")) {
-        summary.characterSet = "UTF-8";
-        text.remove_prefix(3);
-    } else if (startsWith("\xFF\xFE") || (text.size() >= 2 && text[0] == '0' && text[1] == '\0')) {
-        summary.characterSet = "UTF-16LE";
-        converted = Utf16ToUtf8(text.substr(startsWith("\xFF\xFE") ? 2 : 0), false);
-    } else if (startsWith("\xFE\xFF") || (text.size() >= 2 && text[0] == '\0' && text[1] == '0')) {
-        summary.characterSet = "UTF-16BE";
-        converted = Utf16ToUtf8(text.substr(startsWith("\xFE\xFF") ? 2 : 0), true);
+        markBytes = 3;
+        return TextEncoding::Utf8;
     }
-    if (!summary.characterSet.empty() && summary.characterSet != "UTF-8") {
-        text = converted;
-        summary.convertedToUtf8 = true;
+    if (startsWith("\xFF\xFE")) {
+        markBytes = 2;
+        return TextEncoding::Utf16LE;
     }
+    if (startsWith("\xFE\xFF")) {
+        markBytes = 2;
+        return TextEncoding::Utf16BE;
+    }
+    // UTF-16 without a mark still starts with "0 HEAD".
+    if (head.size() >= 2 && head[0] == '0' && head[1] == '\0') {
+        return TextEncoding::Utf16LE;
+    }
+    if (head.size() >= 2 && head[0] == '\0' && head[1] == '0') {
+        return TextEncoding::Utf16BE;
+    }
+    return TextEncoding::AsRead;
+}
 
-    std::vector<CPerson> imported;
+const char* EncodingName(TextEncoding encoding) {
+    switch (encoding) {
+        case TextEncoding::Utf8: return "UTF-8";
+        case TextEncoding::Utf16LE: return "UTF-16LE";
+        case TextEncoding::Utf16BE: return "UTF-16BE";
+        case TextEncoding::AsRead: break;
+    }
+    return "";
+}
+
+// Runs the passes over fresh line sources until one numbers the families; false when the
+// import was cancelled or a source could not be made (`error` set).
+using LineSourceFactory = std::function<std::unique_ptr<GedcomLineSource>(std::string& error)>;
+
+bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
+               TextEncoding encoding, CPersonArray& persons, GedcomImportSummary& summary,
+               std::string& error, const GedcomImportProgress& progress) {
+    summary = GedcomImportSummary{};
+    summary.characterSet = EncodingName(encoding);
+    summary.convertedToUtf8 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    CPersonArray imported;
+    imported.reserve(expectedPersons);
     PassResult result = PassResult::NeedsRenumbering;
     for (const FamilyNumbering numbering :
          {FamilyNumbering::AsInFile, FamilyNumbering::ByFirstAppearance}) {
         imported.clear();
+        std::unique_ptr<GedcomLineSource> lines = makeLines(error);
+        if (!lines) {
+            return false;
+        }
         GedcomImportSummary passSummary = summary;
-        GedcomPass pass(text, numbering, progress);
+        GedcomPass pass(*lines, numbering, progress);
         result = pass.Run(imported, passSummary);
+        if (const auto* file = dynamic_cast<const GedcomFileLines*>(lines.get());
+            file && !file->ReadError().empty()) {
+            error = file->ReadError();
+            return false;
+        }
         if (result != PassResult::NeedsRenumbering) {
             summary = passSummary;
             summary.familiesRenumbered = numbering == FamilyNumbering::ByFirstAppearance;
@@ -234,6 +288,7 @@ bool ImportGedcom(std::string_view text, std::vector<CPerson>& persons,
         }
     }
     if (result == PassResult::Cancelled) {
+        error = "the import was cancelled";
         return false;
     }
     if (!summary.convertedToUtf8 && EqualsIgnoringCase(summary.characterSet, "ANSEL")) {
@@ -243,4 +298,71 @@ bool ImportGedcom(std::string_view text, std::vector<CPerson>& persons,
     summary.persons = static_cast<std::int64_t>(imported.size());
     persons = std::move(imported);
     return true;
+}
+
+bool ImportText(std::string_view text, TextEncoding encoding, CPersonArray& persons,
+                GedcomImportSummary& summary, std::string& error,
+                const GedcomImportProgress& progress) {
+    std::string converted;
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+        converted = Utf16ToUtf8(text, encoding == TextEncoding::Utf16BE);
+        text = converted;
+    }
+    const auto makeLines = [&](std::string&) -> std::unique_ptr<GedcomLineSource> {
+        return std::make_unique<GedcomLineSplitter>(text);
+    };
+    return RunPasses(makeLines, EstimateIndividuals(text), encoding, persons, summary, error,
+                     progress);
+}
+
+}  // namespace
+
+bool ImportGedcom(std::string_view text, CPersonArray& persons, GedcomImportSummary& summary,
+                  const GedcomImportProgress& progress) {
+    std::size_t markBytes = 0;
+    const TextEncoding encoding = DetectEncoding(text, markBytes);
+    std::string error;
+    return ImportText(text.substr(markBytes), encoding, persons, summary, error, progress);
+}
+
+bool ImportGedcomFile(const std::string& path, CPersonArray& persons,
+                      GedcomImportSummary& summary, std::string& error,
+                      const GedcomImportProgress& progress) {
+    auto first = std::make_unique<GedcomFileLines>();
+    if (!first->Open(path, error)) {
+        return false;
+    }
+    std::size_t markBytes = 0;
+    const TextEncoding encoding = DetectEncoding(first->Head(), markBytes);
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+        // Rare enough to convert in memory as a whole.
+        FileContents contents;
+        if (!ReadWholeFile(path, contents, error)) {
+            return false;
+        }
+        return ImportText(contents.Bytes().substr(markBytes), encoding, persons, summary, error,
+                          progress);
+    }
+    // Size the person array from the first block: how many bytes an individual takes there.
+    const std::string_view head = first->Head();
+    const std::size_t inHead = EstimateIndividuals(head);
+    const std::uint64_t size = first->Size();
+    std::size_t expected = inHead;
+    if (!head.empty() && size > head.size()) {
+        expected = static_cast<std::size_t>(static_cast<double>(size) / static_cast<double>(head.size()) *
+                                            static_cast<double>(inHead) * 1.25) + 16;
+    }
+    const auto makeLines = [&](std::string& openError) -> std::unique_ptr<GedcomLineSource> {
+        std::unique_ptr<GedcomFileLines> lines = std::move(first);
+        if (!lines) {
+            lines = std::make_unique<GedcomFileLines>();
+            if (!lines->Open(path, openError)) {
+                return nullptr;
+            }
+        }
+        lines->Skip(markBytes);
+        return lines;
+    };
+    return RunPasses(makeLines, std::min<std::uint64_t>(expected, size / 11 + 1), encoding, persons,
+                     summary, error, progress);
 }

@@ -1,6 +1,12 @@
 #include "family/gedcom_line.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -33,6 +39,120 @@ bool GedcomLineSplitter::Next(std::string_view& line) {
         m_offset = m_text.size();
     }
     return true;
+}
+
+namespace {
+
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+
+}  // namespace
+
+GedcomFileLines::~GedcomFileLines() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+}
+
+bool GedcomFileLines::Open(const std::string& path, std::string& error) {
+    const std::string quoted = "\"" + path + "\"";
+    m_path = path;
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        error = "cannot open " + quoted + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(m_fd, &info) != 0) {
+        error = "cannot read " + quoted + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "cannot read " + quoted + ": " +
+                (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
+        return false;
+    }
+    m_size = static_cast<std::uint64_t>(info.st_size);
+    m_buffer.resize(kBlockSize);
+    if (!Fill()) {
+        error = "cannot read " + quoted + ": " + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
+std::string_view GedcomFileLines::Head() const {
+    return std::string_view(m_buffer.data() + m_begin, m_end - m_begin);
+}
+
+void GedcomFileLines::Skip(std::size_t bytes) {
+    bytes = std::min(bytes, m_end - m_begin);
+    m_begin += bytes;
+    m_consumed += bytes;
+}
+
+// Moves what is left to the front of the buffer and reads more behind it; grows the buffer
+// when a single line fills it. False on a read error.
+bool GedcomFileLines::Fill() {
+    if (m_begin > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
+        m_end -= m_begin;
+        m_begin = 0;
+    }
+    if (m_end == m_buffer.size()) {
+        m_buffer.resize(m_buffer.size() * 2);
+    }
+    while (m_end < m_buffer.size()) {
+        const ssize_t got = ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (got == 0) {
+            m_eof = true;
+            break;
+        }
+        m_end += static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool GedcomFileLines::Next(std::string_view& line) {
+    for (;;) {
+        const char* start = m_buffer.data() + m_begin;
+        const std::size_t left = m_end - m_begin;
+        const auto* lf = static_cast<const char*>(std::memchr(start, '\n', left));
+        const std::size_t searchLength = lf ? static_cast<std::size_t>(lf - start) : left;
+        const auto* cr = static_cast<const char*>(std::memchr(start, '\r', searchLength));
+        // A CR at the very end of the block may be the first half of CR LF: read on first.
+        const bool crAtEnd = cr && !lf && static_cast<std::size_t>(cr - start) + 1 == left;
+        if ((cr && !crAtEnd) || lf || (m_eof && left > 0) || (crAtEnd && m_eof)) {
+            std::size_t length = left;
+            std::size_t skip = left;
+            if (cr) {
+                length = static_cast<std::size_t>(cr - start);
+                skip = length + 1;
+                if (skip < left && start[skip] == '\n') {
+                    ++skip;
+                }
+            } else if (lf) {
+                length = searchLength;
+                skip = length + 1;
+            }
+            line = std::string_view(start, length);
+            m_begin += skip;
+            m_consumed += skip;
+            return true;
+        }
+        if (m_eof) {
+            return false;
+        }
+        if (!Fill()) {
+            m_readError = "cannot read \"" + m_path + "\": " + std::strerror(errno);
+            m_eof = true;
+        }
+    }
 }
 
 bool SplitGedcomLine(std::string_view line, GedcomLine& out) {

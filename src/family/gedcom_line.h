@@ -3,20 +3,68 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // Hands out the lines of a text one by one. LF, CR LF and a lone CR each end a line; the
-// line end is not part of the line.
-class GedcomLineSplitter {
+// line end is not part of the line. A line stays valid until the next call.
+class GedcomLineSource {
+public:
+    virtual ~GedcomLineSource() = default;
+    virtual bool Next(std::string_view& line) = 0;
+    // Bytes consumed so far, and in all.
+    virtual std::uint64_t Offset() const = 0;
+    virtual std::uint64_t Size() const = 0;
+};
+
+// The lines of a text in memory.
+class GedcomLineSplitter : public GedcomLineSource {
 public:
     explicit GedcomLineSplitter(std::string_view text) : m_text(text) {}
 
-    bool Next(std::string_view& line);
-    std::size_t Offset() const { return m_offset; }
+    bool Next(std::string_view& line) override;
+    std::uint64_t Offset() const override { return m_offset; }
+    std::uint64_t Size() const override { return m_text.size(); }
 
 private:
     std::string_view m_text;
     std::size_t m_offset = 0;
+};
+
+// The lines of a file, read a block at a time, so that a large file never sits in memory
+// whole.
+class GedcomFileLines : public GedcomLineSource {
+public:
+    GedcomFileLines() = default;
+    ~GedcomFileLines() override;
+    GedcomFileLines(const GedcomFileLines&) = delete;
+    GedcomFileLines& operator=(const GedcomFileLines&) = delete;
+
+    // Opens a regular file and reads its first block. On failure `error` says why.
+    bool Open(const std::string& path, std::string& error);
+    // The start of the file as read so far (at least its first bytes, when it has them).
+    std::string_view Head() const;
+    // Skips bytes at the start of the file (a byte-order mark).
+    void Skip(std::size_t bytes);
+
+    bool Next(std::string_view& line) override;
+    std::uint64_t Offset() const override { return m_consumed; }
+    std::uint64_t Size() const override { return m_size; }
+    // Set when reading failed after Open; the lines then end early.
+    const std::string& ReadError() const { return m_readError; }
+
+private:
+    bool Fill();
+
+    std::string m_path;
+    std::string m_readError;
+    int m_fd = -1;
+    bool m_eof = false;
+    std::uint64_t m_size = 0;
+    std::uint64_t m_consumed = 0;
+    std::string m_buffer;
+    std::size_t m_begin = 0;
+    std::size_t m_end = 0;
 };
 
 // level [@xref@] TAG [value]

@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "family/large_block.h"
 
 namespace framework {
 class ArchiveReader;
@@ -43,3 +46,6 @@ public:
 
     bool operator==(const CPerson&) const = default;
 };
+
+// The persons of a family, in import order; the array owns them.
+using CPersonArray = std::vector<CPerson, LargeBlockAllocator<CPerson>>;

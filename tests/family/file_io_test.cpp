@@ -87,12 +87,25 @@ TEST(AtomicWrite, SavingThroughALinkReplacesItsTarget) {
 
 TEST(ReadWholeFile, ReportsFoldersAndMissingFiles) {
     TemporaryFolder folder;
-    std::string bytes;
+    FileContents bytes;
     std::string error;
     EXPECT_FALSE(ReadWholeFile(folder.Path(), bytes, error));
     EXPECT_EQ(error, "cannot read \"" + folder.Path() + "\": it is a folder");
     EXPECT_FALSE(ReadWholeFile(folder.File("none.ged"), bytes, error));
     EXPECT_EQ(error, "cannot open \"" + folder.File("none.ged") + "\": No such file or directory");
+}
+
+TEST(ReadWholeFile, ReadsEmptyAndLargeFiles) {
+    TemporaryFolder folder;
+    const std::string large(3 << 20, 'x');  // beyond the size that gets a block of its own
+    WriteFileForTest(folder.File("large"), large);
+    WriteFileForTest(folder.File("empty"), "");
+    FileContents contents;
+    std::string error;
+    ASSERT_TRUE(ReadWholeFile(folder.File("large"), contents, error)) << error;
+    EXPECT_EQ(contents.Bytes(), large);
+    ASSERT_TRUE(ReadWholeFile(folder.File("empty"), contents, error)) << error;
+    EXPECT_EQ(contents.Bytes(), "");
 }
 
 }  // namespace

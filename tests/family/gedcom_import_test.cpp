@@ -288,3 +288,58 @@ TEST_F(RoyalFamily, ChristeningsDoNotOverwriteBirthDates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The file reader hands out blocks of 1 MiB: lines and CR LF pairs that straddle a block, and a
+// line longer than a block, must come out as from the text in memory.
+TEST(GedcomImportFile, ReadsLikeTheTextInMemory) {
+    constexpr std::size_t kBlock = 1 << 20;
+    std::string text = "\xEF\xBB\xBF" "0 HEAD\r\n1 CHAR UTF-8\r\n";
+    int number = 1;
+    const auto addPerson = [&](const std::string& end) {
+        const std::string n = std::to_string(number++);
+        text += "0 @I" + n + "@ INDI" + end + "1 NAME A /B" + n + "/" + end + "1 FAMS @F7@" + end;
+    };
+    while (text.size() < kBlock - 40) {
+        addPerson("\r\n");
+    }
+    // A note line whose CR LF starts at the last byte of the first block.
+    const std::string note = "0 @N1@ NOTE ";
+    text += note + std::string(kBlock - 1 - text.size() - note.size(), 'x') + "\r\n";
+    ASSERT_EQ(text[kBlock - 1], '\r');
+    text += "1 CONT " + std::string(kBlock + 100, 'y') + "\n";
+    while (text.size() < 3 * kBlock) {
+        addPerson(number % 3 == 0 ? "\r" : "\n");
+    }
+
+    TemporaryFolder folder;
+    WriteFileForTest(folder.File("big.ged"), text);
+    CPersonArray fromFile;
+    GedcomImportSummary fileSummary;
+    std::string error;
+    ASSERT_TRUE(ImportGedcomFile(folder.File("big.ged"), fromFile, fileSummary, error)) << error;
+    const Imported fromText = Import(text);
+    EXPECT_EQ(fromFile.size(), static_cast<std::size_t>(number - 1));
+    EXPECT_TRUE(fromFile == fromText.persons);
+    EXPECT_EQ(fileSummary.characterSet, "UTF-8");
+    EXPECT_EQ(fileSummary.linesSkipped, 0);
+}
+
+TEST(GedcomImportFile, Utf16AndErrors) {
+    TemporaryFolder folder;
+    WriteFileForTest(folder.File("wide.ged"),
+                     Utf16Bytes(u"\uFEFF0 @I1@ INDI\r\n1 NAME J\u00F8rgen /M/\r\n", true));
+    CPersonArray persons;
+    GedcomImportSummary summary;
+    std::string error;
+    ASSERT_TRUE(ImportGedcomFile(folder.File("wide.ged"), persons, summary, error)) << error;
+    EXPECT_EQ(persons.at(0).m_firstName, "J\xC3\xB8rgen ");
+    EXPECT_EQ(summary.characterSet, "UTF-16BE");
+
+    EXPECT_FALSE(ImportGedcomFile(folder.Path(), persons, summary, error));
+    EXPECT_EQ(error, "cannot read \"" + folder.Path() + "\": it is a folder");
+    EXPECT_EQ(persons.size(), 1u);
+}
+
+}  // namespace
