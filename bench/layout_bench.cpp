@@ -1,5 +1,5 @@
-// The working tables and each layout on generated families, from a person in the middle of
-// the file (the generator writes generation after generation).
+// The working tables and each layout on generated families (the generator writes generation
+// after generation).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -57,7 +57,18 @@ void BM_Layout(benchmark::State& state) {
     settings.m_nGraphType = static_cast<int>(state.range(1));
     settings.m_nGenerationsAbove = static_cast<int>(state.range(2));
     settings.m_nGenerationsBelow = static_cast<int>(state.range(2));
-    settings.m_strStartPerson = "        " + std::to_string(state.range(0) / 2);
+    // Ancestors are laid out from late in the file, descendants from early, bloodlines from
+    // the middle: from there on, the first person with parents and a family.
+    const std::size_t count = document->m_persons.size();
+    std::size_t start = settings.m_nGraphType == kGraphAncestor     ? count * 9 / 10
+                        : settings.m_nGraphType == kGraphDescendant ? count / 10
+                                                                    : count / 2;
+    while (start + 1 < document->m_persons.size() &&
+           (document->m_persons[start].m_childFamily == 0 ||
+            document->m_persons[start].m_spouseFamily[0] == 0)) {
+        ++start;
+    }
+    settings.m_strStartPerson = "        " + std::to_string(start);
     std::size_t placed = 0;
     bool cut = false;
     for (auto _ : state) {
@@ -78,5 +89,43 @@ BENCHMARK(BM_WorkingTables)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillise
 BENCHMARK(BM_Layout)
     ->ArgsProduct({{100000, 1000000}, {1, 2, 3}, {10, 999}})
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// A full pedigree: person 0, its two parents, their four parents and so on, `depth`
+// generations up; the ancestor layout places 2^(depth+1) - 1 persons.
+void BM_FullPedigree(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    BenchDocument document;
+    const std::int32_t persons = (1 << (depth + 1)) - 1;
+    document.m_persons.resize(static_cast<std::size_t>(persons));
+    for (std::int32_t i = 0; i < persons; ++i) {
+        CPerson& person = document.m_persons[static_cast<std::size_t>(i)];
+        person.m_number = i;
+        person.m_firstName = "Given";
+        person.m_lastName = "Surname";
+        person.m_gender = i % 2 == 1 ? "M" : "F";
+        person.m_birthDate = "1900/01/01";
+        person.m_deathDate = " ";
+        // Person i is a child of family i + 1, whose parents are 2i + 1 and 2i + 2.
+        person.m_childFamily = 2 * i + 1 < persons ? i + 1 : 0;
+        person.m_spouseFamily[0] = i > 0 ? (i - 1) / 2 + 1 : 0;
+    }
+    document.m_settings.m_nGraphType = kGraphAncestor;
+    document.m_settings.m_nGenerationsAbove = depth;
+    document.m_settings.m_strStartPerson = "        0";
+    for (auto _ : state) {
+        CGraphLayout layout(document);
+        layout.Run();
+    }
+    state.counters["placed"] = static_cast<double>(document.m_graphPersons.size());
+    state.counters["time_per_placed"] = benchmark::Counter(
+        static_cast<double>(document.m_graphPersons.size()) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(15)->Arg(18)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,20 +1,31 @@
 // A small open-addressing hash map from 64-bit keys to values, for the layouts' tables: one
-// allocation, no nodes, keys never removed.
+// block of slots, no nodes, keys never removed. The key ~0 is reserved to mark empty slots.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "family/large_block.h"
+
 template <class Value>
 class FlatHashMap {
 public:
+    static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+
+    // Empties the map, with room for `expected` keys before it has to grow.
     void Clear(std::size_t expected = 0) {
         std::size_t capacity = 16;
-        while (capacity < expected * 2) {
+        while (capacity * 3 < expected * 4) {
             capacity *= 2;
         }
-        m_slots.assign(capacity, Slot{});
+        if (capacity == m_slots.size()) {
+            std::fill(m_slots.begin(), m_slots.end(), Slot{});
+        } else {
+            Slots fresh(capacity);
+            m_slots.swap(fresh);
+        }
         m_size = 0;
     }
 
@@ -25,11 +36,11 @@ public:
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
             const Slot& slot = m_slots[i];
-            if (!slot.used) {
-                return nullptr;
-            }
             if (slot.key == key) {
                 return &slot.value;
+            }
+            if (slot.key == kEmpty) {
+                return nullptr;
             }
         }
     }
@@ -40,14 +51,14 @@ public:
 
     // The value under `key`, inserted as `initial` when it was not there.
     Value& FindOrInsert(std::uint64_t key, const Value& initial) {
-        if ((m_size + 1) * 2 > m_slots.size()) {
+        if ((m_size + 1) * 4 > m_slots.size() * 3) {
             Grow();
         }
         const std::size_t mask = m_slots.size() - 1;
         for (std::size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
             Slot& slot = m_slots[i];
-            if (!slot.used) {
-                slot = Slot{key, initial, true};
+            if (slot.key == kEmpty) {
+                slot = Slot{key, initial};
                 ++m_size;
                 return slot.value;
             }
@@ -61,10 +72,10 @@ public:
 
 private:
     struct Slot {
-        std::uint64_t key = 0;
+        std::uint64_t key = kEmpty;
         Value value{};
-        bool used = false;
     };
+    using Slots = std::vector<Slot, LargeBlockAllocator<Slot>>;
 
     static std::size_t Hash(std::uint64_t key) {
         key ^= key >> 30;
@@ -76,17 +87,16 @@ private:
     }
 
     void Grow() {
-        std::vector<Slot> old;
+        Slots old(std::max<std::size_t>(16, m_slots.size() * 2));
         old.swap(m_slots);
-        m_slots.assign(old.empty() ? 16 : old.size() * 2, Slot{});
         m_size = 0;
         for (const Slot& slot : old) {
-            if (slot.used) {
+            if (slot.key != kEmpty) {
                 FindOrInsert(slot.key, slot.value);
             }
         }
     }
 
-    std::vector<Slot> m_slots;
+    Slots m_slots;
     std::size_t m_size = 0;
 };

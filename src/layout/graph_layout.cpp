@@ -164,7 +164,7 @@ void CGraphLayout::LayoutAncestors() {
     const float firstDirection = maternal ? 1.0f : -1.0f;
     const float secondDirection = -firstDirection;
 
-    if (const SpouseEntry* first = m_spouses.Find(parents, FirstSideLetter())) {
+    if (const std::optional<SpouseEntry> first = m_spouses.Find(parents, FirstSideLetter())) {
         if (!PlacePerson(PersonAt(first->m_nPerson, 0, 1, 0), CGraphRelationship::kChild, origin)) {
             return;
         }
@@ -177,7 +177,7 @@ void CGraphLayout::LayoutAncestors() {
         return;
     }
     m_ancestorPlane = secondDirection;
-    if (const SpouseEntry* second = m_spouses.Find(parents, SecondSideLetter())) {
+    if (const std::optional<SpouseEntry> second = m_spouses.Find(parents, SecondSideLetter())) {
         if (!PlacePerson(PersonAt(second->m_nPerson, 0, 1, secondDirection),
                          CGraphRelationship::kMarriage, At(0, 1, 0))) {
             return;
@@ -192,7 +192,7 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
     const int above = m_document.m_settings.m_nGenerationsAbove;
     m_descendantQueue.clear();
     for (;;) {
-        if (const SpouseEntry* first = m_spouses.Find(family, FirstSideLetter())) {
+        if (const std::optional<SpouseEntry> first = m_spouses.Find(family, FirstSideLetter())) {
             const PlacementSpec place = PersonAt(first->m_nPerson, 0, y, z);
             if (!PlacePerson(place, CGraphRelationship::kChild, At(0, y - 1, z))) {
                 return;
@@ -205,7 +205,7 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
             }
         }
         m_ancestorPlane += zSide;
-        if (const SpouseEntry* second = m_spouses.Find(family, SecondSideLetter())) {
+        if (const std::optional<SpouseEntry> second = m_spouses.Find(family, SecondSideLetter())) {
             const PlacementSpec place = PersonAt(second->m_nPerson, 0, y, m_ancestorPlane);
             if (!PlacePerson(place, CGraphRelationship::kMarriage, At(0, y, z))) {
                 return;
@@ -265,7 +265,7 @@ void CGraphLayout::LayoutDescendants() {
                     break;
                 }
                 float spouseZ = 0;
-                const SpouseEntry* spouse = nullptr;
+                std::optional<SpouseEntry> spouse;
                 if (male) {
                     spouse = m_spouses.Find(family, "F");
                     spouseZ = m_wifePlane += 1;
@@ -383,7 +383,7 @@ void CGraphLayout::LayoutBloodline() {
             if (passes == 0) {
                 item.zSide = 1.0f;
             }
-            if (const SpouseEntry* second = m_spouses.Find(item.family2, SecondSideLetter())) {
+            if (const std::optional<SpouseEntry> second = m_spouses.Find(item.family2, SecondSideLetter())) {
                 item.z = PlaneForFamily(item, second->m_nParentFamily);
                 PlaceParentSide(item, SecondSideLetter());
                 AddRelationship(item, CGraphRelationship::kMarriage, firstSide);
@@ -445,7 +445,7 @@ void CGraphLayout::PlaceSpouses(const PlacementSpec& spec) {
         if (family == 0 || m_cut) {
             return;
         }
-        const SpouseEntry* spouse = m_spouses.Find(family, spouseLetter);
+        const std::optional<SpouseEntry> spouse = m_spouses.Find(family, spouseLetter);
         if (!spouse) {
             continue;
         }
@@ -480,7 +480,7 @@ float CGraphLayout::PlaneForFamily(const PlacementSpec& spec, std::int32_t famil
 }
 
 void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view letter) {
-    const SpouseEntry* parent = m_spouses.Find(spec.family2, letter);
+    const std::optional<SpouseEntry> parent = m_spouses.Find(spec.family2, letter);
     if (!parent) {
         PlacePerson(PersonAt(-1, spec.x, spec.y, spec.z), kNoLine, spec);
         return;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "family/large_block.h"
+
 class CGraphPerson {
 public:
     float m_x = 0;
@@ -39,5 +41,6 @@ public:
     bool operator==(const CGraphRelationship&) const = default;
 };
 
-using CGraphPersonArray = std::vector<CGraphPerson>;
-using CGraphRelationshipArray = std::vector<CGraphRelationship>;
+using CGraphPersonArray = std::vector<CGraphPerson, LargeBlockAllocator<CGraphPerson>>;
+using CGraphRelationshipArray =
+    std::vector<CGraphRelationship, LargeBlockAllocator<CGraphRelationship>>;

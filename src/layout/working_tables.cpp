@@ -8,27 +8,46 @@ std::uint64_t CSpouseMap::Key(std::int32_t family, char sex) {
            (sex == 'F' ? 1u : 0u);
 }
 
+namespace {
+
+// Only these sex texts are ever looked up.
+bool IsSpouseSex(const std::string& sex) { return sex == "M" || sex == "F"; }
+
+}  // namespace
+
 void CSpouseMap::Rebuild(const CPersonArray& persons) {
-    m_map.Clear(persons.size());
+    std::size_t entries = 0;
     for (const CPerson& person : persons) {
-        if (person.m_gender != "M" && person.m_gender != "F") {
-            continue;  // never looked up
+        if (IsSpouseSex(person.m_gender)) {
+            entries += static_cast<std::size_t>(std::count_if(
+                person.m_spouseFamily.begin(), person.m_spouseFamily.end(),
+                [](std::int32_t family) { return family != 0; }));
+        }
+    }
+    m_map.Clear(entries);
+    for (const CPerson& person : persons) {
+        if (!IsSpouseSex(person.m_gender)) {
+            continue;
         }
         const char sex = person.m_gender[0];
         for (const std::int32_t family : person.m_spouseFamily) {
             if (family != 0) {
-                m_map.FindOrInsert(Key(family, sex), SpouseEntry{}) =
-                    SpouseEntry{family, sex, person.m_childFamily, person.m_number};
+                m_map.FindOrInsert(Key(family, sex), Spouse{}) =
+                    Spouse{person.m_childFamily, person.m_number};
             }
         }
     }
 }
 
-const SpouseEntry* CSpouseMap::Find(std::int32_t family, std::string_view sex) const {
+std::optional<SpouseEntry> CSpouseMap::Find(std::int32_t family, std::string_view sex) const {
     if (sex != "M" && sex != "F") {
-        return nullptr;
+        return std::nullopt;
     }
-    return m_map.Find(Key(family, sex[0]));
+    const Spouse* spouse = m_map.Find(Key(family, sex[0]));
+    if (!spouse) {
+        return std::nullopt;
+    }
+    return SpouseEntry{family, sex[0], spouse->parentFamily, spouse->person};
 }
 
 void CFamilyTables::Rebuild(const CPersonArray& persons) {
@@ -53,7 +72,11 @@ void CFamilyTables::Rebuild(const CPersonArray& persons) {
                          }
                          return *a.m_strBirth < *b.m_strBirth;
                      });
-    m_runs.Clear(m_childList.size() / 2);
+    std::size_t families = 0;
+    for (std::size_t i = 0; i < m_childList.size(); ++i) {
+        families += (i == 0 || m_childList[i].m_nFamily != m_childList[i - 1].m_nFamily) ? 1 : 0;
+    }
+    m_runs.Clear(families);
     for (std::size_t i = 0; i < m_childList.size(); ++i) {
         FamilyRun& run = m_runs.FindOrInsert(static_cast<std::uint32_t>(m_childList[i].m_nFamily),
                                              FamilyRun{static_cast<std::int32_t>(i), 0});

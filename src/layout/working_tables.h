@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,11 +26,15 @@ class CSpouseMap {
 public:
     void Rebuild(const CPersonArray& persons);
     // Only "M" and "F" name a spouse; any other sex text finds nobody.
-    const SpouseEntry* Find(std::int32_t family, std::string_view sex) const;
+    std::optional<SpouseEntry> Find(std::int32_t family, std::string_view sex) const;
 
 private:
+    struct Spouse {
+        std::int32_t parentFamily = 0;
+        std::int32_t person = 0;
+    };
     static std::uint64_t Key(std::int32_t family, char sex);
-    FlatHashMap<SpouseEntry> m_map;
+    FlatHashMap<Spouse> m_map;
 };
 
 struct CChildEntry {

@@ -14,13 +14,13 @@ TEST(SpouseMap, FindsHusbandAndWifeAndKeepsTheLastWritten) {
     d.Add("Pat", "U", 0, {5});
     CSpouseMap map;
     map.Rebuild(d.m_persons);
-    ASSERT_NE(map.Find(3, "M"), nullptr);
+    ASSERT_NE(map.Find(3, "M"), std::nullopt);
     EXPECT_EQ(map.Find(3, "M")->m_nPerson, 2);
     EXPECT_EQ(map.Find(3, "F")->m_nPerson, 1);
     EXPECT_EQ(map.Find(4, "M")->m_nParentFamily, 0);
-    EXPECT_EQ(map.Find(5, "M"), nullptr);
-    EXPECT_EQ(map.Find(5, "U"), nullptr);
-    EXPECT_EQ(map.Find(0, "M"), nullptr);
+    EXPECT_EQ(map.Find(5, "M"), std::nullopt);
+    EXPECT_EQ(map.Find(5, "U"), std::nullopt);
+    EXPECT_EQ(map.Find(0, "M"), std::nullopt);
 }
 
 TEST(ChildList, OrderedByFamilyThenBirthTextThenArrayOrder) {
