@@ -12,11 +12,27 @@ std::string PersonContext(std::size_t index, std::size_t count) {
     return " (person " + std::to_string(index + 1) + " of " + std::to_string(count) + ")";
 }
 
+// The length prefix a string gets in the file.
+std::size_t PrefixBytes(std::size_t length) { return length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7; }
+
+// The exact size of the file, so that its bytes are laid down in one block.
+std::size_t FileSize(const CPersonArray& persons) {
+    std::size_t size = persons.size() < 0xFFFF ? 2 : 6;
+    for (const CPerson& person : persons) {
+        size += 2 + 4 + 6 * 4;
+        for (const std::string* text : {&person.m_firstName, &person.m_lastName, &person.m_gender,
+                                        &person.m_birthDate, &person.m_deathDate}) {
+            size += PrefixBytes(text->size()) + text->size();
+        }
+    }
+    return size + 4 + CPerson::ArchiveClassInfo().name.size();
+}
+
 }  // namespace
 
 bool WriteVelk(const CPersonArray& persons, std::string& bytes, std::string& error) {
     framework::ArchiveWriter archive;
-    archive.Reserve(16 + persons.size() * 64);
+    archive.Reserve(FileSize(persons));
     archive.WriteCount(persons.size());
     for (const CPerson& person : persons) {
         archive.WriteObjectClass(CPerson::ArchiveClassInfo());

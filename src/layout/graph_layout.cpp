@@ -190,32 +190,32 @@ void CGraphLayout::LayoutAncestors() {
 
 void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, float zSide) {
     const int above = m_document.m_settings.m_nGenerationsAbove;
+    // Places a parent with its line and queues its own parents' family; false once full.
+    const auto placeParent = [&](const SpouseEntry& parent, float parentZ, char kind,
+                                 const PlacementSpec& lineEnd) {
+        const PlacementSpec place = PersonAt(parent.m_nPerson, 0, y, parentZ);
+        if (!PlacePerson(place, kind, lineEnd)) {
+            return false;
+        }
+        if (above > y && parent.m_nParentFamily != 0) {
+            PlacementSpec item = place;
+            item.family = parent.m_nParentFamily;
+            item.zSide = zSide;
+            m_descendantQueue.push_back(item);
+        }
+        return true;
+    };
     m_descendantQueue.clear();
     for (;;) {
-        if (const std::optional<SpouseEntry> first = m_spouses.Find(family, FirstSideLetter())) {
-            const PlacementSpec place = PersonAt(first->m_nPerson, 0, y, z);
-            if (!PlacePerson(place, CGraphRelationship::kChild, At(0, y - 1, z))) {
-                return;
-            }
-            if (above > y && first->m_nParentFamily != 0) {
-                PlacementSpec item = place;
-                item.family = first->m_nParentFamily;
-                item.zSide = zSide;
-                m_descendantQueue.push_back(item);
-            }
+        const std::optional<SpouseEntry> first = m_spouses.Find(family, FirstSideLetter());
+        if (first && !placeParent(*first, z, CGraphRelationship::kChild, At(0, y - 1, z))) {
+            return;
         }
         m_ancestorPlane += zSide;
-        if (const std::optional<SpouseEntry> second = m_spouses.Find(family, SecondSideLetter())) {
-            const PlacementSpec place = PersonAt(second->m_nPerson, 0, y, m_ancestorPlane);
-            if (!PlacePerson(place, CGraphRelationship::kMarriage, At(0, y, z))) {
-                return;
-            }
-            if (above > y && second->m_nParentFamily != 0) {
-                PlacementSpec item = place;
-                item.family = second->m_nParentFamily;
-                item.zSide = zSide;
-                m_descendantQueue.push_back(item);
-            }
+        const std::optional<SpouseEntry> second = m_spouses.Find(family, SecondSideLetter());
+        if (second &&
+            !placeParent(*second, m_ancestorPlane, CGraphRelationship::kMarriage, At(0, y, z))) {
+            return;
         }
         if (m_descendantQueue.empty()) {
             return;
