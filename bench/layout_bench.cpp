@@ -79,9 +79,9 @@ void BM_Layout(benchmark::State& state) {
     }
     state.counters["placed"] = static_cast<double>(placed);
     state.counters["cut"] = cut ? 1 : 0;
-    state.counters["time_per_placed"] = benchmark::Counter(
-        static_cast<double>(placed) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_placed"] =
+        benchmark::Counter(static_cast<double>(placed) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_WorkingTables)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -121,9 +121,10 @@ void BM_FullPedigree(benchmark::State& state) {
         layout.Run();
     }
     state.counters["placed"] = static_cast<double>(document.m_graphPersons.size());
-    state.counters["time_per_placed"] = benchmark::Counter(
-        static_cast<double>(document.m_graphPersons.size()) * static_cast<double>(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_placed"] =
+        benchmark::Counter(static_cast<double>(document.m_graphPersons.size()) *
+                               static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(15)->Arg(18)->Unit(benchmark::kMillisecond);

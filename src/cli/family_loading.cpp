@@ -21,7 +21,9 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 
 }  // namespace
 
-bool IsDocumentPath(const std::string& path) { return EndsWithIgnoringCase(path, ".velk"); }
+bool IsDocumentPath(const std::string& path) {
+    return EndsWithIgnoringCase(path, ".velk");
+}
 
 bool LoadFamily(const std::string& path, CFamilyData& family, std::ostream& err,
                 GedcomImportSummary* summary) {

@@ -46,7 +46,8 @@ bool ParseLabels(const std::string& text, C3DFilterDialogValue& settings) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
-        const std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        const std::string part =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         if (part == "first") {
             settings.m_bShowFirstName = true;
         } else if (part == "last") {
@@ -72,17 +73,19 @@ void WriteJson(const CVelkaroDocData& document, std::string& text) {
         const CGraphPerson& p = document.m_graphPersons[i];
         text += i ? ",\n" : "\n";
         text += "{\"x\":" + Number(p.m_x) + ",\"y\":" + Number(p.m_y) + ",\"z\":" + Number(p.m_z) +
-                ",\"sex\":" + JsonString(p.m_strSex) + ",\"first\":" + JsonString(p.m_strFirstName) +
-                ",\"last\":" + JsonString(p.m_strLastName) + ",\"dates\":" + JsonString(p.m_strDates) +
-                "}";
+                ",\"sex\":" + JsonString(p.m_strSex) +
+                ",\"first\":" + JsonString(p.m_strFirstName) +
+                ",\"last\":" + JsonString(p.m_strLastName) +
+                ",\"dates\":" + JsonString(p.m_strDates) + "}";
     }
     text += "],\n\"relationships\":[";
     for (std::size_t i = 0; i < document.m_graphRelationships.size(); ++i) {
         const CGraphRelationship& r = document.m_graphRelationships[i];
         text += i ? ",\n" : "\n";
         text += std::string("{\"kind\":\"") + r.m_kind + "\",\"x1\":" + Number(r.m_x1) +
-                ",\"y1\":" + Number(r.m_y1) + ",\"z1\":" + Number(r.m_z1) + ",\"x2\":" +
-                Number(r.m_x2) + ",\"y2\":" + Number(r.m_y2) + ",\"z2\":" + Number(r.m_z2) + "}";
+                ",\"y1\":" + Number(r.m_y1) + ",\"z1\":" + Number(r.m_z1) +
+                ",\"x2\":" + Number(r.m_x2) + ",\"y2\":" + Number(r.m_y2) +
+                ",\"z2\":" + Number(r.m_z2) + "}";
     }
     text += "]}\n";
 }

@@ -20,6 +20,6 @@ public:
     // `error` saying what went wrong.
     bool LoadFile(const std::string& path, std::string& error);
     bool SaveFile(const std::string& path, std::string& error) const;
-    bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
-                          std::string& error, const GedcomImportProgress& progress = {});
+    bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary, std::string& error,
+                          const GedcomImportProgress& progress = {});
 };

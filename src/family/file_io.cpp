@@ -13,9 +13,13 @@
 
 namespace {
 
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
+std::string Quoted(const std::string& path) {
+    return "\"" + path + "\"";
+}
 
-std::string SystemError(int code) { return std::strerror(code); }
+std::string SystemError(int code) {
+    return std::strerror(code);
+}
 
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -41,7 +45,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-FileContents::~FileContents() { FreeLargeBlock(m_data, m_capacity); }
+FileContents::~FileContents() {
+    FreeLargeBlock(m_data, m_capacity);
+}
 
 bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -114,8 +120,8 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot save " + Quoted(requestedPath) + ": cannot create a file in " + Quoted(folder) +
-                ": " + SystemError(errno);
+        error = "cannot save " + Quoted(requestedPath) + ": cannot create a file in " +
+                Quoted(folder) + ": " + SystemError(errno);
         return false;
     }
     const std::string temporary(name.data());
@@ -153,7 +159,8 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
-        error = "cannot save " + Quoted(requestedPath) + ": cannot replace the file: " + SystemError(code);
+        error = "cannot save " + Quoted(requestedPath) +
+                ": cannot replace the file: " + SystemError(code);
         return false;
     }
     // Make the rename itself survive a power failure.

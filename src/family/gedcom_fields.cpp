@@ -21,7 +21,9 @@ std::string_view Mid(std::string_view text, long long start, long long count) {
     return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(count));
 }
 
-std::string_view Left(std::string_view text, long long count) { return Mid(text, 0, count); }
+std::string_view Left(std::string_view text, long long count) {
+    return Mid(text, 0, count);
+}
 
 std::string MonthNumber(std::string_view month) {
     static constexpr std::string_view kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",

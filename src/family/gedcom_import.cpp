@@ -4,12 +4,12 @@
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <string>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
-#include "family/gedcom_fields.h"
 #include "family/file_io.h"
+#include "family/gedcom_fields.h"
 #include "family/gedcom_line.h"
 #include "family/person.h"
 #include "family/text_encoding.h"
@@ -103,7 +103,8 @@ bool GedcomPass::FamilyNumber(std::string_view reference, std::int32_t& number) 
         number = found->second;
         return true;
     }
-    if (m_familyNumbers.size() >= static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
+    if (m_familyNumbers.size() >=
+        static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         number = 0;  // no number left to hand out
         return true;
     }
@@ -117,8 +118,9 @@ void GedcomPass::HandleRecordStart(const GedcomLine& line, CPersonArray& persons
         persons.push_back(std::move(m_person));
     }
     m_inHeader = line.tag == "HEAD";
-    m_inIndividual = line.tag == "INDI" &&
-                     persons.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+    m_inIndividual =
+        line.tag == "INDI" &&
+        persons.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
     m_birthOpen = false;
     m_deathOpen = false;
     if (m_inIndividual) {
@@ -214,12 +216,13 @@ void ConvertAnselTexts(CPersonArray& persons) {
     }
 }
 
-
 // What the first bytes say of the encoding; `markBytes` is the length of a byte-order mark.
 enum class TextEncoding { AsRead, Utf8, Utf16LE, Utf16BE };
 
 TextEncoding DetectEncoding(std::string_view head, std::size_t& markBytes) {
-    const auto startsWith = [&](std::string_view prefix) { return head.substr(0, prefix.size()) == prefix; };
+    const auto startsWith = [&](std::string_view prefix) {
+        return head.substr(0, prefix.size()) == prefix;
+    };
     markBytes = 0;
     if (startsWith("\xEF\xBB\xBF")) {
         markBytes = 3;
@@ -245,10 +248,14 @@ TextEncoding DetectEncoding(std::string_view head, std::size_t& markBytes) {
 
 const char* EncodingName(TextEncoding encoding) {
     switch (encoding) {
-        case TextEncoding::Utf8: return "UTF-8";
-        case TextEncoding::Utf16LE: return "UTF-16LE";
-        case TextEncoding::Utf16BE: return "UTF-16BE";
-        case TextEncoding::AsRead: break;
+        case TextEncoding::Utf8:
+            return "UTF-8";
+        case TextEncoding::Utf16LE:
+            return "UTF-16LE";
+        case TextEncoding::Utf16BE:
+            return "UTF-16BE";
+        case TextEncoding::AsRead:
+            break;
     }
     return "";
 }
@@ -262,7 +269,8 @@ bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
                std::string& error, const GedcomImportProgress& progress) {
     summary = GedcomImportSummary{};
     summary.characterSet = EncodingName(encoding);
-    summary.convertedToUtf8 = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    summary.convertedToUtf8 =
+        encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
     CPersonArray imported;
     imported.reserve(expectedPersons);
     PassResult result = PassResult::NeedsRenumbering;
@@ -325,9 +333,8 @@ bool ImportGedcom(std::string_view text, CPersonArray& persons, GedcomImportSumm
     return ImportText(text.substr(markBytes), encoding, persons, summary, error, progress);
 }
 
-bool ImportGedcomFile(const std::string& path, CPersonArray& persons,
-                      GedcomImportSummary& summary, std::string& error,
-                      const GedcomImportProgress& progress) {
+bool ImportGedcomFile(const std::string& path, CPersonArray& persons, GedcomImportSummary& summary,
+                      std::string& error, const GedcomImportProgress& progress) {
     auto first = std::make_unique<GedcomFileLines>();
     if (!first->Open(path, error)) {
         return false;
@@ -349,8 +356,10 @@ bool ImportGedcomFile(const std::string& path, CPersonArray& persons,
     const std::uint64_t size = first->Size();
     std::size_t expected = inHead;
     if (!head.empty() && size > head.size()) {
-        expected = static_cast<std::size_t>(static_cast<double>(size) / static_cast<double>(head.size()) *
-                                            static_cast<double>(inHead) * 1.25) + 16;
+        expected =
+            static_cast<std::size_t>(static_cast<double>(size) / static_cast<double>(head.size()) *
+                                     static_cast<double>(inHead) * 1.25) +
+            16;
     }
     const auto makeLines = [&](std::string& openError) -> std::unique_ptr<GedcomLineSource> {
         std::unique_ptr<GedcomFileLines> lines = std::move(first);

@@ -13,7 +13,9 @@ std::string PersonContext(std::size_t index, std::size_t count) {
 }
 
 // The length prefix a string gets in the file.
-std::size_t PrefixBytes(std::size_t length) { return length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7; }
+std::size_t PrefixBytes(std::size_t length) {
+    return length < 0xFF ? 1 : length < 0xFFFE ? 3 : 7;
+}
 
 // The exact size of the file, so that its bytes are laid down in one block.
 std::size_t FileSize(const CPersonArray& persons) {
@@ -39,8 +41,9 @@ bool WriteVelk(const CPersonArray& persons, std::string& bytes, std::string& err
         person.Serialize(archive);
     }
     if (archive.Failed()) {
-        error = "the family is too large for a document file (a text or the number of persons "
-                "exceeds 4 GiB)";
+        error =
+            "the family is too large for a document file (a text or the number of persons "
+            "exceeds 4 GiB)";
         return false;
     }
     bytes = archive.TakeBytes();
@@ -55,13 +58,13 @@ bool ReadVelk(std::string_view bytes, CPersonArray& persons, std::string& error)
         return false;
     }
     if (count > archive.Remaining() / kMinPersonBytes) {
-        error = framework::ArchiveError{0, "the file says it holds " + std::to_string(count) +
-                                               " persons, but the " +
-                                               std::to_string(archive.Remaining()) +
-                                               " bytes that follow can hold at most " +
-                                               std::to_string(archive.Remaining() /
-                                                              kMinPersonBytes)}
-                    .Text();
+        error =
+            framework::ArchiveError{0, "the file says it holds " + std::to_string(count) +
+                                           " persons, but the " +
+                                           std::to_string(archive.Remaining()) +
+                                           " bytes that follow can hold at most " +
+                                           std::to_string(archive.Remaining() / kMinPersonBytes)}
+                .Text();
         return false;
     }
 
@@ -77,10 +80,9 @@ bool ReadVelk(std::string_view bytes, CPersonArray& persons, std::string& error)
                                             "\" where a person (class \"" + expected.name +
                                             "\") should be");
             } else if (objectClass.schema != expected.schema) {
-                archive.Fail(tagOffset, "persons stored with schema " +
-                                            std::to_string(objectClass.schema) +
-                                            "; this program reads schema " +
-                                            std::to_string(expected.schema));
+                archive.Fail(tagOffset,
+                             "persons stored with schema " + std::to_string(objectClass.schema) +
+                                 "; this program reads schema " + std::to_string(expected.schema));
             }
         }
         if (archive.Failed() || !loaded[i].Serialize(archive)) {

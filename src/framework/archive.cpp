@@ -31,7 +31,9 @@ std::string Hex(std::uint32_t value) {
 
 }  // namespace
 
-std::string ArchiveError::Text() const { return "byte " + std::to_string(offset) + ": " + message; }
+std::string ArchiveError::Text() const {
+    return "byte " + std::to_string(offset) + ": " + message;
+}
 
 bool ArchiveReader::Fail(std::size_t offset, std::string message) {
     if (!m_failed) {
@@ -123,8 +125,9 @@ bool ArchiveReader::ReadString(std::string& value, const char* what) {
         length = shortLength;
         if (shortLength == 0xFFFE) {
             // Marks a wide-character string, which 8-bit documents never hold.
-            return Fail(start, std::string(what) + " is stored as a wide-character string, "
-                                                   "which this program does not read");
+            return Fail(start, std::string(what) +
+                                   " is stored as a wide-character string, "
+                                   "which this program does not read");
         }
         if (shortLength == 0xFFFF) {
             if (Remaining() < 4) {
@@ -184,8 +187,8 @@ bool ArchiveReader::ReadObjectClass(ArchiveClass& objectClass, const char* what)
     } else if ((tag & kClassTag) != 0) {
         reference = tag & ~kClassTag;
     } else {
-        return Fail(start, "a reference back to object " + std::to_string(tag) + " where " +
-                               what + " should be stored in full");
+        return Fail(start, "a reference back to object " + std::to_string(tag) + " where " + what +
+                               " should be stored in full");
     }
     for (std::size_t i = 0; i < m_classIndices.size(); ++i) {
         if (m_classIndices[i] == reference) {
@@ -211,8 +214,7 @@ void ArchiveWriter::WriteUInt16(std::uint16_t value) {
 
 void ArchiveWriter::WriteUInt32(std::uint32_t value) {
     const char bytes[4] = {static_cast<char>(value & 0xFF), static_cast<char>((value >> 8) & 0xFF),
-                           static_cast<char>((value >> 16) & 0xFF),
-                           static_cast<char>(value >> 24)};
+                           static_cast<char>((value >> 16) & 0xFF), static_cast<char>(value >> 24)};
     m_bytes.append(bytes, 4);
 }
 

@@ -383,7 +383,8 @@ void CGraphLayout::LayoutBloodline() {
             if (passes == 0) {
                 item.zSide = 1.0f;
             }
-            if (const std::optional<SpouseEntry> second = m_spouses.Find(item.family2, SecondSideLetter())) {
+            if (const std::optional<SpouseEntry> second =
+                    m_spouses.Find(item.family2, SecondSideLetter())) {
                 item.z = PlaneForFamily(item, second->m_nParentFamily);
                 PlaceParentSide(item, SecondSideLetter());
                 AddRelationship(item, CGraphRelationship::kMarriage, firstSide);
@@ -416,8 +417,8 @@ void CGraphLayout::DescendantStep() {
         row.x = ReserveRow(row, children);
         const char firstKind = above > row.y ? CGraphRelationship::kChild : kNoLine;
         for (int k = 0; k < children && !m_cut; ++k) {
-            PlacementSpec child = PersonAt(m_families.Child(item.family, k).m_nPerson, row.x + k,
-                                           row.y, item.z);
+            PlacementSpec child =
+                PersonAt(m_families.Child(item.family, k).m_nPerson, row.x + k, row.y, item.z);
             child.xSide = item.xSide;
             child.zSide = item.zSide;
             const CPerson* person = FindPerson(child.person);
@@ -465,7 +466,9 @@ void CGraphLayout::PlaceSpouses(const PlacementSpec& spec) {
 }
 
 float CGraphLayout::PlaneForFamily(const PlacementSpec& spec, std::int32_t family) {
-    const auto handOut = [&] { return spec.zSide < 0 ? (m_husbandPlane -= 1) : (m_wifePlane += 1); };
+    const auto handOut = [&] {
+        return spec.zSide < 0 ? (m_husbandPlane -= 1) : (m_wifePlane += 1);
+    };
     // Family 0, and numbers that are no family of the table, get a plane of their own.
     if (family == 0 || !m_families.IsFamilyIndex(family)) {
         return handOut();
@@ -511,8 +514,7 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
     // Older side, going left from the parent.
     for (int t = 0; t < index; ++t) {
         const PlacementSpec place = sibling(index - t, spec.x - t, -1.0f);
-        if (!PlacePerson(place, CGraphRelationship::kSibling,
-                         At(spec.x - t - 1, spec.y, spec.z))) {
+        if (!PlacePerson(place, CGraphRelationship::kSibling, At(spec.x - t - 1, spec.y, spec.z))) {
             return;
         }
         if (t > 0) {
@@ -524,8 +526,8 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
     const int above = m_document.m_settings.m_nGenerationsAbove;
     bool placed = false;
     if (above > spec.y) {
-        placed = PlacePerson(eldest, CGraphRelationship::kChild,
-                             At(spec.x - index, spec.y + 1, spec.z));
+        placed =
+            PlacePerson(eldest, CGraphRelationship::kChild, At(spec.x - index, spec.y + 1, spec.z));
         if (placed) {
             PlacementSpec item = At(spec.x - index, spec.y + 1, spec.z);
             item.family = spec.family;

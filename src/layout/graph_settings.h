@@ -33,7 +33,12 @@ public:
     bool operator==(const C3DFilterDialogValue&) const = default;
 };
 
-enum GraphType { kGraphAncestorHalfTurned = 0, kGraphAncestor = 1, kGraphDescendant = 2, kGraphBloodline = 3 };
+enum GraphType {
+    kGraphAncestorHalfTurned = 0,
+    kGraphAncestor = 1,
+    kGraphDescendant = 2,
+    kGraphBloodline = 3
+};
 enum Pedigree { kPedigreeMaternal = 0, kPedigreePaternal = 1 };
 
 // The starting person's number: the decimal number after the last blank of the start text.

@@ -11,7 +11,9 @@ std::uint64_t CSpouseMap::Key(std::int32_t family, char sex) {
 namespace {
 
 // Only these sex texts are ever looked up.
-bool IsSpouseSex(const std::string& sex) { return sex == "M" || sex == "F"; }
+bool IsSpouseSex(const std::string& sex) {
+    return sex == "M" || sex == "F";
+}
 
 }  // namespace
 
@@ -19,9 +21,9 @@ void CSpouseMap::Rebuild(const CPersonArray& persons) {
     std::size_t entries = 0;
     for (const CPerson& person : persons) {
         if (IsSpouseSex(person.m_gender)) {
-            entries += static_cast<std::size_t>(std::count_if(
-                person.m_spouseFamily.begin(), person.m_spouseFamily.end(),
-                [](std::int32_t family) { return family != 0; }));
+            entries += static_cast<std::size_t>(
+                std::count_if(person.m_spouseFamily.begin(), person.m_spouseFamily.end(),
+                              [](std::int32_t family) { return family != 0; }));
         }
     }
     m_map.Clear(entries);
@@ -98,7 +100,8 @@ int CFamilyTables::Children(std::int32_t family) const {
 }
 
 const CChildEntry& CFamilyTables::Child(std::int32_t family, int k) const {
-    return m_childList[static_cast<std::size_t>(m_runs.Find(static_cast<std::uint32_t>(family))->first + k)];
+    return m_childList[static_cast<std::size_t>(
+        m_runs.Find(static_cast<std::uint32_t>(family))->first + k)];
 }
 
 float CFamilyTables::Plane(std::int32_t family) const {

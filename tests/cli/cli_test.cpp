@@ -69,13 +69,16 @@ TEST(Cli, ErrorsGoToStandardErrorWithAStatus) {
         {{"info"}, 2, "velkaro-cli info: needs exactly one file"},
         {{"import", "x.ged"}, 2, "velkaro-cli import: needs an input file and -o OUTPUT"},
         {{"persons", "x.ged", "--format", "xml"}, 2, "velkaro-cli persons: needs a file"},
-        {{"info", folder.File("none.ged")}, 1,
+        {{"info", folder.File("none.ged")},
+         1,
          "velkaro-cli: cannot open \"" + folder.File("none.ged") + "\": No such file"},
-        {{"info", folder.File("bad.velk")}, 1,
+        {{"info", folder.File("bad.velk")},
+         1,
          "velkaro-cli: \"" + folder.File("bad.velk") +
              "\" is not a readable Velkaro document: byte 0: the file ends inside the number of "
              "persons"},
-        {{"import", TestDataPath("small_family.ged"), "-o", folder.File("no/such/f.velk")}, 1,
+        {{"import", TestDataPath("small_family.ged"), "-o", folder.File("no/such/f.velk")},
+         1,
          "velkaro-cli: cannot save"},
     };
     for (const auto& c : cases) {

@@ -40,9 +40,9 @@ TEST(GedcomName, CutsAtTheSlashes) {
         {"Joseph Patrick /Smith/ Jr.", "Joseph Patrick  Jr.", "Smith"},
         {"/Smith/", "", "Smith"},
         {"Albert Augustus Charles//", "Albert Augustus Charles", ""},
-        {"Rose Smith", "Rose Smith", ""},    // no slash: all of it is the first name
-        {"Rose /Smith", "Rose ", "Smith"},   // one slash: before it and after it
-        {"A /B/ C/ D", "A  D", "B"},          // more slashes: up to the second, after the last
+        {"Rose Smith", "Rose Smith", ""},   // no slash: all of it is the first name
+        {"Rose /Smith", "Rose ", "Smith"},  // one slash: before it and after it
+        {"A /B/ C/ D", "A  D", "B"},        // more slashes: up to the second, after the last
         {"", "", ""},
     };
     for (const auto& c : cases) {

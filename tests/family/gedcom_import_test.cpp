@@ -115,14 +115,18 @@ TEST(GedcomImport, Utf16FilesAreStoredAsUtf8) {
 }
 
 TEST(GedcomImport, AnselFilesAreConvertedOthersKeptAsRead) {
-    const std::string body = "0 @I1@ INDI\n1 NAME Fran\xF0" "cois /M\xE8uller/\n";
+    const std::string body =
+        "0 @I1@ INDI\n1 NAME Fran\xF0"
+        "cois /M\xE8uller/\n";
     const Imported ansel = Import("0 HEAD\n1 CHAR ANSEL\n" + body);
     EXPECT_EQ(ansel.persons.at(0).m_firstName, "Franc\xCC\xA7ois ");
     EXPECT_EQ(ansel.persons.at(0).m_lastName, "Mu\xCC\x88ller");
     EXPECT_TRUE(ansel.summary.convertedToUtf8);
 
     const Imported other = Import("0 HEAD\n1 CHAR ANSI\n" + body);
-    EXPECT_EQ(other.persons.at(0).m_firstName, "Fran\xF0" "cois ");
+    EXPECT_EQ(other.persons.at(0).m_firstName,
+              "Fran\xF0"
+              "cois ");
     EXPECT_EQ(other.summary.characterSet, "ANSI");
     EXPECT_FALSE(other.summary.convertedToUtf8);
 }
@@ -131,11 +135,11 @@ TEST(GedcomImport, EventsAndTheirDates) {
     const Imported result = Import(
         "0 @I1@ INDI\n"
         "1 BIRT\n2 DATE 3 JAN 1900\n"
-        "1 CHR\n2 DATE 10 FEB 1900\n"      // a christening closes the birth
+        "1 CHR\n2 DATE 10 FEB 1900\n"              // a christening closes the birth
         "1 DEAT\n2 PLAC X\n2 DATE 29 MAY 1917 \n"  // trailing blank is not part of the year
         "1 BURI\n2 DATE 1 JUN 1917\n"
-        "1 SEX F\n1 SEX\n"                 // a SEX line without value changes nothing
-        "0 @I2@ INDI\n2 DATE 1 JAN 1800\n"  // a date outside any event changes nothing
+        "1 SEX F\n1 SEX\n"                          // a SEX line without value changes nothing
+        "0 @I2@ INDI\n2 DATE 1 JAN 1800\n"          // a date outside any event changes nothing
         "1 DEAT\n2 DATE ABT 1850\n2 DATE 1851\n");  // the last date read wins
     ASSERT_EQ(result.persons.size(), 2u);
     EXPECT_EQ(result.persons[0].m_birthDate, "1900/01/03");
@@ -191,9 +195,9 @@ TEST(GedcomImport, FamilyNumbersAsInTheFileOrByFirstAppearance) {
         {"zero", "@F0@", "@F0@", "@F1@", true, 1, 2},
     };
     for (const auto& c : cases) {
-        const Imported result = Import("0 @I1@ INDI\n1 FAMS " + c.husband + "\n" +
-                                       "0 @I2@ INDI\n1 FAMC " + c.child + "\n1 FAMS " + c.other +
-                                       "\n1 FAMS\n");
+        const Imported result =
+            Import("0 @I1@ INDI\n1 FAMS " + c.husband + "\n" + "0 @I2@ INDI\n1 FAMC " + c.child +
+                   "\n1 FAMS " + c.other + "\n1 FAMS\n");
         ASSERT_EQ(result.persons.size(), 2u) << c.name;
         EXPECT_EQ(result.summary.familiesRenumbered, c.renumbered) << c.name;
         EXPECT_EQ(result.persons[0].m_spouseFamily[0], c.coupleFamily) << c.name;
@@ -295,7 +299,9 @@ namespace {
 // line longer than a block, must come out as from the text in memory.
 TEST(GedcomImportFile, ReadsLikeTheTextInMemory) {
     constexpr std::size_t kBlock = 1 << 20;
-    std::string text = "\xEF\xBB\xBF" "0 HEAD\r\n1 CHAR UTF-8\r\n";
+    std::string text =
+        "\xEF\xBB\xBF"
+        "0 HEAD\r\n1 CHAR UTF-8\r\n";
     int number = 1;
     const auto addPerson = [&](const std::string& end) {
         const std::string n = std::to_string(number++);

@@ -23,9 +23,20 @@ CPerson Rose() {
 }
 
 const std::string kRoseFields =
-    "\x00\x00\x00\x00"s "\x05Rose "s "\x05Smith"s "\x01" "F"s "\x0A" "1917/05/29"s "\x01 "s
-    "\x03\x00\x00\x00"s "\x00\x00\x00\x00"s "\x00\x00\x00\x00"s "\x00\x00\x00\x00"s
-    "\x00\x00\x00\x00"s "\x01\x00\x00\x00"s;
+    "\x00\x00\x00\x00"s
+    "\x05Rose "s
+    "\x05Smith"s
+    "\x01"
+    "F"s
+    "\x0A"
+    "1917/05/29"s
+    "\x01 "s
+    "\x03\x00\x00\x00"s
+    "\x00\x00\x00\x00"s
+    "\x00\x00\x00\x00"s
+    "\x00\x00\x00\x00"s
+    "\x00\x00\x00\x00"s
+    "\x01\x00\x00\x00"s;
 
 std::string Write(const CPersonArray& persons) {
     std::string bytes;
@@ -51,8 +62,10 @@ TEST(VelkFile, FirstPersonNamesItsClassLaterOnesReferToIt) {
     second.m_childFamily = 0;
     const std::string bytes = Write({Rose(), second});
 
-    const std::string expected = "\x02\x00"s + "\xFF\xFF\x00\x00\x07\x00" "CPerson"s + kRoseFields +
-                                 "\x01\x80"s;
+    const std::string expected = "\x02\x00"s +
+                                 "\xFF\xFF\x00\x00\x07\x00"
+                                 "CPerson"s +
+                                 kRoseFields + "\x01\x80"s;
     ASSERT_GT(bytes.size(), expected.size());
     EXPECT_EQ(bytes.substr(0, expected.size()), expected);
 
@@ -102,24 +115,35 @@ TEST(VelkFile, EveryTruncationFailsWithAnOffsetInsideTheFile) {
 }
 
 TEST(VelkFile, BadFilesSayWhatIsWrongAndWhere) {
-    const std::string header = "\xFF\xFF\x00\x00\x07\x00" "CPerson"s;
+    const std::string header =
+        "\xFF\xFF\x00\x00\x07\x00"
+        "CPerson"s;
     const struct {
         const char* name;
         std::string bytes;
         std::string error;
     } cases[] = {
-        {"empty file", "", "byte 0: the file ends inside the number of persons (2 bytes needed, 0 left)"},
+        {"empty file", "",
+         "byte 0: the file ends inside the number of persons (2 bytes needed, 0 left)"},
         {"count larger than the file", "\xFF\xFF\x00\xCA\x9A\x3B"s + header + kRoseFields,
          "byte 0: the file says it holds 1000000000 persons, but the 68 bytes that follow can "
          "hold at most 1"},
-        {"string longer than the file", "\x01\x00"s + header + "\x00\x00\x00\x00\xC8Rose"s +
-                                            std::string(40, '\0'),
+        {"string longer than the file",
+         "\x01\x00"s + header + "\x00\x00\x00\x00\xC8Rose"s + std::string(40, '\0'),
          "byte 19: the length 200 of the first name is larger than the 44 bytes left (person 1 "
          "of 1)"},
-        {"another class", "\x01\x00"s + "\xFF\xFF\x00\x00\x07\x00" "CFamily"s + kRoseFields,
+        {"another class",
+         "\x01\x00"s +
+             "\xFF\xFF\x00\x00\x07\x00"
+             "CFamily"s +
+             kRoseFields,
          "byte 2: an object of class \"CFamily\" where a person (class \"CPerson\") should be "
          "(person 1 of 1)"},
-        {"another schema", "\x01\x00"s + "\xFF\xFF\x02\x00\x07\x00" "CPerson"s + kRoseFields,
+        {"another schema",
+         "\x01\x00"s +
+             "\xFF\xFF\x02\x00\x07\x00"
+             "CPerson"s +
+             kRoseFields,
          "byte 2: persons stored with schema 2; this program reads schema 0 (person 1 of 1)"},
         {"null object", "\x01\x00"s + "\x00\x00"s + kRoseFields,
          "byte 2: a null object where a person should be (person 1 of 1)"},
@@ -135,7 +159,8 @@ TEST(VelkFile, BadFilesSayWhatIsWrongAndWhere) {
         std::string error;
         EXPECT_FALSE(ReadVelk(c.bytes, persons, error)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
-        EXPECT_EQ(persons, CPersonArray{Rose()}) << c.name << ": the persons must stay as they were";
+        EXPECT_EQ(persons, CPersonArray{Rose()})
+            << c.name << ": the persons must stay as they were";
     }
 }
 
@@ -146,7 +171,8 @@ TEST(FamilyDocument, FailedLoadKeepsTheEarlierFamily) {
     WriteFileForTest(folder.File("bad.velk"), "\x05\x00"s);
     std::string error;
     EXPECT_FALSE(family.LoadFile(folder.File("bad.velk"), error));
-    EXPECT_NE(error.find("bad.velk\" is not a readable Velkaro document: byte 0: "), std::string::npos)
+    EXPECT_NE(error.find("bad.velk\" is not a readable Velkaro document: byte 0: "),
+              std::string::npos)
         << error;
     EXPECT_EQ(family.m_persons, CPersonArray{Rose()});
 

@@ -81,11 +81,17 @@ TEST(ArchiveReaderErrors, SayWhatAndWhere) {
     } cases[] = {
         {ReadNumber, std::string("\x01\x02", 2),
          "byte 0: the file ends inside the number (4 bytes needed, 2 left)"},
-        {ReadName, std::string("\x05" "abc", 4),
+        {ReadName,
+         std::string("\x05"
+                     "abc",
+                     4),
          "byte 0: the length 5 of the name is larger than the 3 bytes left"},
         {ReadName, std::string("\xFF\xFF\xFF\x01", 4),
          "byte 0: the file ends inside the length of the name"},
-        {ReadName, std::string("\xFF\xFE\xFF\x01" "a", 5),
+        {ReadName,
+         std::string("\xFF\xFE\xFF\x01"
+                     "a",
+                     5),
          "byte 0: the name is stored as a wide-character string, which this program does not "
          "read"},
     };
@@ -110,7 +116,10 @@ TEST(ArchiveObjects, NewClassThenReferencesToIt) {
     writer.WriteObjectClass(person);
     writer.WriteObjectClass(person);
     writer.WriteObjectClass(person);
-    EXPECT_EQ(writer.Bytes(), std::string("\xFF\xFF\x00\x00\x07\x00" "CPerson" "\x01\x80\x01\x80", 17));
+    EXPECT_EQ(writer.Bytes(), std::string("\xFF\xFF\x00\x00\x07\x00"
+                                          "CPerson"
+                                          "\x01\x80\x01\x80",
+                                          17));
 
     ArchiveReader reader(writer.Bytes());
     for (int i = 0; i < 3; ++i) {

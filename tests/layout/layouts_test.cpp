@@ -89,13 +89,15 @@ TEST_F(ThreeGenerations, AncestorsWithOnlyTheSecondSideParentKnown) {
 
 TEST_F(ThreeGenerations, AncestorsOneGeneration) {
     Layout(kGraphAncestor, 1, 0, kPedigreeMaternal);
-    EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "S"}, {0, 1, 0, "Mother"}, {0, 1, -1, "Father"}}));
+    EXPECT_EQ(PlacedPersons(d),
+              (Persons{{0, 0, 0, "S"}, {0, 1, 0, "Mother"}, {0, 1, -1, "Father"}}));
     EXPECT_EQ(Lines(d), (LineList{{'C', 0, 1, 0, 0, 0, 0}, {'M', 0, 1, -1, 0, 1, 0}}));
 }
 
 TEST_F(ThreeGenerations, BloodlineWithoutGenerations) {
     Layout(kGraphBloodline, 0, 0, kPedigreePaternal);
-    EXPECT_EQ(PlacedPersons(d), (Persons{{0, -1, 0, "S"}, {0, -1, -1, "Wife"}, {1, -1, 0, "Sister"}}));
+    EXPECT_EQ(PlacedPersons(d),
+              (Persons{{0, -1, 0, "S"}, {0, -1, -1, "Wife"}, {1, -1, 0, "Sister"}}));
     EXPECT_EQ(Lines(d), (LineList{{'C', 0, -1, 0, 0, 0, 0},
                                   {'M', 0, -1, -1, 0, -1, 0},
                                   {'S', 1, -1, 0, 0, -1, 0}}));

@@ -36,7 +36,8 @@ TEST_F(Placement, UnknownPersonWithAMarriageLine) {
     CGraphLayout layout(m_document);
     layout.PlacePerson(Spec(-1, 1, 2, 3), 'M', Spec(0, 4, 5, 6));
     ASSERT_EQ(m_document.m_graphPersons.size(), 1u);
-    EXPECT_EQ(m_document.m_graphPersons[0], (CGraphPerson{1, 2, 3, " ", "Unknown Person", " ", " "}));
+    EXPECT_EQ(m_document.m_graphPersons[0],
+              (CGraphPerson{1, 2, 3, " ", "Unknown Person", " ", " "}));
     EXPECT_EQ(Lines(m_document), (std::vector<Line>{{'M', 1, 2, 3, 4, 5, 6}}));
 }
 
@@ -76,10 +77,10 @@ TEST_F(Placement, ReserveRowPutsGroupsNextToEachOther) {
     EXPECT_EQ(layout.ReserveRow(Spec(0, 7, -1, 0), 1), 7);  // (0, 7)
     EXPECT_EQ(layout.ReserveRow(Spec(0, 7, -1, 0), 2), 8);  // next to the span: (0, 9)
 
-    EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -2, 0), 5), 0);           // (0, 4)
-    EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -2, 0, -1.0f), 2), -2);   // (-2, 4)
+    EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -2, 0), 5), 0);             // (0, 4)
+    EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -2, 0, -1.0f), 2), -2);     // (-2, 4)
     EXPECT_EQ(layout.ReserveRow(Spec(0, -10, -2, 0, -1.0f), 3), -10);  // -7 < -2: (-10, 4)
-    EXPECT_EQ(layout.ReserveRow(Spec(0, 5, -2, 0), 1), 5);           // right of 4: (-10, 5)
+    EXPECT_EQ(layout.ReserveRow(Spec(0, 5, -2, 0), 1), 5);             // right of 4: (-10, 5)
 
     // A reservation of nothing still opens the row, and rows differ by plane.
     EXPECT_EQ(layout.ReserveRow(Spec(0, 3, -3, 1), 0), 3);  // (3, 2)

@@ -39,8 +39,8 @@ TEST(ChildList, OrderedByFamilyThenBirthTextThenArrayOrder) {
     for (const CChildEntry& entry : tables.ChildList()) {
         order.push_back(d.m_persons[static_cast<std::size_t>(entry.m_nPerson)].m_firstName);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"other family", "no date", "may", "may 12",
-                                               "twin a", "c1918", "c1920"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"other family", "no date", "may", "may 12", "twin a",
+                                               "c1918", "c1920"}));
     EXPECT_EQ(tables.Children(2), 6);
     EXPECT_EQ(tables.Child(2, 3).m_nFirstFamily, 9);
 }
