@@ -343,3 +343,20 @@ TEST_F(RoyalLayouts, BloodlineIsCut) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DocumentData, DeleteContentsKeepsTheLinesAndTheSettings) {
+    TestDocument d;
+    d.Add("A", "M", 0);
+    d.m_settings.m_nGraphType = kGraphBloodline;
+    d.m_graphPersons.resize(3);
+    d.m_graphRelationships.resize(2);
+    d.DeleteContents();
+    EXPECT_TRUE(d.m_persons.empty());
+    EXPECT_TRUE(d.m_graphPersons.empty());
+    EXPECT_EQ(d.m_graphRelationships.size(), 2u) << "cleared by the next layout or the form";
+    EXPECT_EQ(d.m_settings.m_nGraphType, kGraphBloodline);
+}
+
+}  // namespace
