@@ -24,7 +24,7 @@ bool CFamilyData::LoadFile(const std::string& path, std::string& error) {
 }
 
 bool CFamilyData::SaveFile(const std::string& path, std::string& error) const {
-    std::string bytes;
+    framework::ArchiveBytes bytes;
     if (!WriteVelk(m_persons, bytes, error)) {
         error = "cannot save \"" + path + "\": " + error;
         return false;

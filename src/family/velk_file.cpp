@@ -32,7 +32,7 @@ std::size_t FileSize(const CPersonArray& persons) {
 
 }  // namespace
 
-bool WriteVelk(const CPersonArray& persons, std::string& bytes, std::string& error) {
+bool WriteVelk(const CPersonArray& persons, framework::ArchiveBytes& bytes, std::string& error) {
     framework::ArchiveWriter archive;
     archive.Reserve(FileSize(persons));
     archive.WriteCount(persons.size());

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "family/large_block.h"
+
 namespace framework {
 
 struct ArchiveError {
@@ -73,6 +75,9 @@ private:
     std::uint32_t m_mapCount = 1;
 };
 
+// A written stream; large ones live on huge pages (see LargeBlockAllocator).
+using ArchiveBytes = std::basic_string<char, std::char_traits<char>, LargeBlockAllocator<char>>;
+
 class ArchiveWriter {
 public:
     void WriteUInt16(std::uint16_t value);
@@ -87,11 +92,11 @@ public:
 
     void Reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
     bool Failed() const { return m_failed; }
-    const std::string& Bytes() const { return m_bytes; }
-    std::string TakeBytes() { return std::move(m_bytes); }
+    std::string_view Bytes() const { return m_bytes; }
+    ArchiveBytes TakeBytes() { return std::move(m_bytes); }
 
 private:
-    std::string m_bytes;
+    ArchiveBytes m_bytes;
     bool m_failed = false;
     std::vector<std::string> m_classNames;
     std::vector<std::uint32_t> m_classIndices;

@@ -39,10 +39,10 @@ const std::string kRoseFields =
     "\x01\x00\x00\x00"s;
 
 std::string Write(const CPersonArray& persons) {
-    std::string bytes;
+    framework::ArchiveBytes bytes;
     std::string error;
     EXPECT_TRUE(WriteVelk(persons, bytes, error)) << error;
-    return bytes;
+    return std::string(bytes.data(), bytes.size());
 }
 
 class TestFamily : public CFamilyData {};

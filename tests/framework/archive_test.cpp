@@ -20,7 +20,7 @@ TEST_P(StringPrefix, WritesTheShortestFormAndReadsItBack) {
     const std::string text(c.length, 'x');
     ArchiveWriter writer;
     writer.WriteString(text);
-    const std::string bytes = writer.Bytes();
+    const std::string bytes(writer.Bytes());
     ASSERT_EQ(bytes.size(), c.prefix.size() + c.length);
     EXPECT_EQ(bytes.substr(0, c.prefix.size()), c.prefix);
 
