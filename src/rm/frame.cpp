@@ -1,0 +1,190 @@
+#include "rm/frame.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rm {
+
+namespace {
+
+constexpr float kTiny = 1e-12f;
+
+}  // namespace
+
+std::unique_ptr<Frame> Frame::CreateRoot() {
+    return std::unique_ptr<Frame>(new Frame(nullptr));
+}
+
+Frame::~Frame() = default;
+
+Frame* Frame::CreateChild() {
+    m_children.push_back(std::unique_ptr<Frame>(new Frame(this)));
+    return m_children.back().get();
+}
+
+std::vector<Frame*> Frame::GetChildren() const {
+    std::vector<Frame*> children;
+    children.reserve(m_children.size());
+    for (const auto& child : m_children) {
+        children.push_back(child.get());
+    }
+    return children;
+}
+
+Result Frame::DeleteChild(Frame* child) {
+    const auto found = std::find_if(m_children.begin(), m_children.end(),
+                                    [&](const auto& owned) { return owned.get() == child; });
+    if (found == m_children.end()) {
+        return kObjectNotFound;
+    }
+    m_children.erase(found);
+    return kOk;
+}
+
+Result Frame::SetName(std::string name) {
+    m_name = std::move(name);
+    return kOk;
+}
+
+Result Frame::SetSceneBackground(Color color) {
+    m_background = color;
+    return kOk;
+}
+
+Matrix Frame::ParentWorldTransform() const {
+    return m_parent ? m_parent->WorldTransform() : Matrix();
+}
+
+Matrix Frame::WorldTransform() const {
+    return m_transform * ParentWorldTransform();
+}
+
+Matrix Frame::ReferenceTransform(const Frame* reference) const {
+    return reference ? reference->WorldTransform() : ParentWorldTransform();
+}
+
+void Frame::Apply(rm::Combine combine, const Matrix& matrix) {
+    switch (combine) {
+        case rm::Combine::Replace:
+            m_transform = matrix;
+            break;
+        case rm::Combine::Before:
+            m_transform = matrix * m_transform;
+            break;
+        case rm::Combine::After:
+            m_transform = m_transform * matrix;
+            break;
+    }
+}
+
+Result Frame::AddTranslation(rm::Combine combine, float x, float y, float z) {
+    Apply(combine, Matrix::Translation({x, y, z}));
+    return kOk;
+}
+
+Result Frame::AddRotation(rm::Combine combine, float x, float y, float z, float radians) {
+    if (Length({x, y, z}) < kTiny || !std::isfinite(radians)) {
+        return kBadValue;
+    }
+    Apply(combine, Matrix::Rotation({x, y, z}, radians));
+    return kOk;
+}
+
+Result Frame::SetPosition(const Frame* reference, float x, float y, float z) {
+    const Vector world = ReferenceTransform(reference).TransformPoint({x, y, z});
+    m_transform.SetTranslationPart(ParentWorldTransform().RigidInverse().TransformPoint(world));
+    return kOk;
+}
+
+Result Frame::GetPosition(const Frame* reference, Vector& position) const {
+    const Vector world = WorldTransform().TranslationPart();
+    position = ReferenceTransform(reference).RigidInverse().TransformPoint(world);
+    return kOk;
+}
+
+void Frame::SetWorldRotation(const Matrix& worldRotation) {
+    const Vector position = m_transform.TranslationPart();
+    m_transform = worldRotation * ParentWorldTransform().RotationPart().RigidInverse();
+    m_transform.SetTranslationPart(position);
+}
+
+Result Frame::SetOrientation(const Frame* reference, Vector direction, Vector up) {
+    const float directionLength = Length(direction);
+    if (directionLength < kTiny) {
+        return kBadValue;
+    }
+    const Vector z = direction * (1.0f / directionLength);
+    Vector x = Cross(up, z);
+    const float xLength = Length(x);
+    if (xLength < kTiny) {
+        return kBadValue;
+    }
+    x = x * (1.0f / xLength);
+    const Vector y = Cross(z, x);
+    SetWorldRotation(Matrix::FromAxes(x, y, z) * ReferenceTransform(reference).RotationPart());
+    return kOk;
+}
+
+Result Frame::GetOrientation(const Frame* reference, Vector& direction, Vector& up) const {
+    const Matrix relative = WorldTransform().RotationPart() *
+                            ReferenceTransform(reference).RotationPart().RigidInverse();
+    direction = relative.Row(2);
+    up = relative.Row(1);
+    return kOk;
+}
+
+Result Frame::LookAt(const Frame* target, const Frame* reference, Constraint constraint) {
+    if (!target) {
+        return kBadObject;
+    }
+    const Matrix toReference = ReferenceTransform(reference).RigidInverse();
+    const Vector from = toReference.TransformPoint(WorldTransform().TranslationPart());
+    const Vector to = toReference.TransformPoint(target->WorldTransform().TranslationPart());
+    Vector direction = to - from;
+    if (constraint == Constraint::X) {
+        direction.y = 0;
+    } else if (constraint == Constraint::Y) {
+        direction.x = 0;
+    }
+    if (Length(direction) < kTiny) {
+        return SetOrientation(reference, {0, 0, 1}, {0, 1, 0});
+    }
+    // Up is the reference's y, unless the direction runs along it.
+    Vector up{0, 1, 0};
+    if (Length(Cross(up, direction)) < kTiny * Length(direction) + kTiny) {
+        up = {0, 0, -1};
+    }
+    return SetOrientation(reference, direction, up);
+}
+
+Result Frame::Move(float delta) {
+    return std::isfinite(delta) ? kOk : kBadValue;
+}
+
+Result Frame::AddVisual(std::shared_ptr<Visual> visual) {
+    if (!visual) {
+        return kBadObject;
+    }
+    m_visuals.push_back(std::move(visual));
+    return kOk;
+}
+
+Result Frame::DeleteVisual(const Visual* visual) {
+    const auto found = std::find_if(m_visuals.begin(), m_visuals.end(),
+                                    [&](const auto& shown) { return shown.get() == visual; });
+    if (found == m_visuals.end()) {
+        return kObjectNotFound;
+    }
+    m_visuals.erase(found);
+    return kOk;
+}
+
+Result Frame::AddLight(std::shared_ptr<Light> light) {
+    if (!light) {
+        return kBadObject;
+    }
+    m_lights.push_back(std::move(light));
+    return kOk;
+}
+
+}  // namespace rm
