@@ -1,0 +1,169 @@
+#include "rm/mesh.h"
+
+#include <assimp/cimport.h>
+#include <assimp/postprocess.h>
+#include <assimp/scene.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+
+namespace rm {
+
+Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
+    : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
+
+Result Texture::SetDecalTransparency(bool on) {
+    m_decalTransparency = on;
+    return kOk;
+}
+
+Result Texture::SetDecalTransparentColor(std::uint32_t rgb) {
+    m_transparentColor = rgb & 0xFFFFFF;
+    return kOk;
+}
+
+Result Mesh::Scale(float x, float y, float z) {
+    for (MeshGroup& group : m_groups) {
+        for (MeshVertex& vertex : group.vertices) {
+            vertex.position = {vertex.position.x * x, vertex.position.y * y, vertex.position.z * z};
+        }
+    }
+    return kOk;
+}
+
+Result Mesh::SetGroupTexture(int group, std::shared_ptr<Texture> texture) {
+    if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size()) {
+        return kBadValue;
+    }
+    m_groups[static_cast<std::size_t>(group)].texture = std::move(texture);
+    return kOk;
+}
+
+Result Mesh::SetGroupColor(int group, Color color) {
+    if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size()) {
+        return kBadValue;
+    }
+    m_groups[static_cast<std::size_t>(group)].color = color;
+    return kOk;
+}
+
+namespace {
+
+std::string FindFile(const std::string& name, const std::vector<std::string>& searchPath) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (fs::is_regular_file(name, error)) {
+        return name;
+    }
+    if (fs::path(name).has_parent_path()) {
+        return {};
+    }
+    for (const std::string& folder : searchPath) {
+        const fs::path candidate = fs::path(folder) / name;
+        if (fs::is_regular_file(candidate, error)) {
+            return candidate.string();
+        }
+    }
+    return {};
+}
+
+Vector ToVector(const aiVector3D& v) {
+    return {v.x, v.y, v.z};
+}
+
+// Adds the meshes of a node and its children, with the node transforms applied, to the
+// groups of their materials.
+void CollectNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& parent,
+                 std::map<unsigned, MeshGroup>& groups) {
+    const aiMatrix4x4 transform = parent * node.mTransformation;
+    aiMatrix3x3 normalTransform(transform);
+    normalTransform.Inverse().Transpose();
+    for (unsigned m = 0; m < node.mNumMeshes; ++m) {
+        const aiMesh& mesh = *scene.mMeshes[node.mMeshes[m]];
+        MeshGroup& group = groups[mesh.mMaterialIndex];
+        const auto base = static_cast<std::uint32_t>(group.vertices.size());
+        for (unsigned v = 0; v < mesh.mNumVertices; ++v) {
+            MeshVertex vertex;
+            vertex.position = ToVector(transform * mesh.mVertices[v]);
+            if (mesh.HasNormals()) {
+                aiVector3D normal = normalTransform * mesh.mNormals[v];
+                normal.Normalize();
+                vertex.normal = ToVector(normal);
+            }
+            if (mesh.HasTextureCoords(0)) {
+                vertex.u = mesh.mTextureCoords[0][v].x;
+                vertex.v = mesh.mTextureCoords[0][v].y;
+            }
+            group.vertices.push_back(vertex);
+        }
+        for (unsigned f = 0; f < mesh.mNumFaces; ++f) {
+            const aiFace& face = mesh.mFaces[f];
+            if (face.mNumIndices != 3) {
+                continue;  // points and lines are not drawn
+            }
+            for (unsigned i = 0; i < 3; ++i) {
+                group.indices.push_back(base + face.mIndices[i]);
+            }
+        }
+        if (mesh.mMaterialIndex < scene.mNumMaterials) {
+            aiColor4D diffuse;
+            if (aiGetMaterialColor(scene.mMaterials[mesh.mMaterialIndex], AI_MATKEY_COLOR_DIFFUSE,
+                                   &diffuse) == aiReturn_SUCCESS) {
+                group.color = {diffuse.r, diffuse.g, diffuse.b, diffuse.a};
+            }
+        }
+    }
+    for (unsigned c = 0; c < node.mNumChildren; ++c) {
+        CollectNode(scene, *node.mChildren[c], transform, groups);
+    }
+}
+
+}  // namespace
+
+Result MeshBuilder::Load(const std::string& name, const std::vector<std::string>& searchPath) {
+    const std::string path = FindFile(name, searchPath);
+    if (path.empty()) {
+        m_lastError = "\"" + name + "\" was not found";
+        return kFileNotFound;
+    }
+    // Keeps the file's left-handed coordinates, texture coordinates and winding as written.
+    const aiScene* scene =
+        aiImportFile(path.c_str(), aiProcess_Triangulate | aiProcess_JoinIdenticalVertices |
+                                       aiProcess_ConvertToLeftHanded);
+    if (!scene || !scene->mRootNode) {
+        m_lastError = "\"" + path + "\": " + aiGetErrorString();
+        return kBadFile;
+    }
+    std::map<unsigned, MeshGroup> groups;
+    CollectNode(*scene, *scene->mRootNode, aiMatrix4x4(), groups);
+    aiReleaseImport(scene);
+    if (groups.empty()) {
+        m_lastError = "\"" + path + "\" holds no mesh";
+        return kBadFile;
+    }
+    m_groups.clear();
+    for (auto& [material, group] : groups) {
+        m_groups.push_back(std::move(group));
+    }
+    m_loaded = true;
+    m_lastError.clear();
+    return kOk;
+}
+
+Result MeshBuilder::SetColorRGB(float red, float green, float blue) {
+    for (MeshGroup& group : m_groups) {
+        group.color = {red, green, blue, 1.0f};
+    }
+    return kOk;
+}
+
+Result MeshBuilder::CreateMesh(std::shared_ptr<Mesh>& mesh) const {
+    if (!m_loaded) {
+        return kBadObject;
+    }
+    mesh = std::make_shared<Mesh>(m_groups);
+    return kOk;
+}
+
+}  // namespace rm

@@ -1,0 +1,85 @@
+// Meshes, the textures on them, and the builder that loads meshes from .x files.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "rm/frame.h"
+
+namespace rm {
+
+// An image for a mesh face or a decal: RGBA, 8 bits a channel, rows top to bottom.
+class Texture : public Visual {
+public:
+    Texture(int width, int height, std::vector<std::uint32_t> pixels);
+
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    // 0xAARRGGBB per texel.
+    const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
+
+    // With decal transparency on, texels of the transparent colour are not drawn.
+    Result SetDecalTransparency(bool on);
+    bool DecalTransparency() const { return m_decalTransparency; }
+    Result SetDecalTransparentColor(std::uint32_t rgb);
+    std::uint32_t DecalTransparentColor() const { return m_transparentColor; }
+
+private:
+    int m_width;
+    int m_height;
+    std::vector<std::uint32_t> m_pixels;
+    bool m_decalTransparency = false;
+    std::uint32_t m_transparentColor = 0;  // black
+};
+
+struct MeshVertex {
+    Vector position;
+    Vector normal;
+    float u = 0;
+    float v = 0;
+};
+
+// Faces that share a material: one colour and at most one texture.
+struct MeshGroup {
+    std::vector<MeshVertex> vertices;
+    std::vector<std::uint32_t> indices;  // triangles, clockwise seen from the front
+    Color color;
+    std::shared_ptr<Texture> texture;
+};
+
+class Mesh : public Visual {
+public:
+    explicit Mesh(std::vector<MeshGroup> groups) : m_groups(std::move(groups)) {}
+
+    // Scales the vertices (negative factors mirror).
+    Result Scale(float x, float y, float z);
+    Result SetGroupTexture(int group, std::shared_ptr<Texture> texture);
+    Result SetGroupColor(int group, Color color);
+    const std::vector<MeshGroup>& Groups() const { return m_groups; }
+
+private:
+    std::vector<MeshGroup> m_groups;
+};
+
+// Loads a mesh description and hands out meshes made from it.
+class MeshBuilder {
+public:
+    // Reads a text or binary .x file. `searchPath` lists folders for a name without a folder.
+    // kFileNotFound when no such file is found, kBadFile when it cannot be read as a mesh;
+    // LastError then says why (with the line for text files).
+    Result Load(const std::string& name, const std::vector<std::string>& searchPath);
+    // Colours every group.
+    Result SetColorRGB(float red, float green, float blue);
+    // A new mesh each call; kBadObject before a successful Load.
+    Result CreateMesh(std::shared_ptr<Mesh>& mesh) const;
+    const std::string& LastError() const { return m_lastError; }
+
+private:
+    std::vector<MeshGroup> m_groups;
+    bool m_loaded = false;
+    std::string m_lastError;
+};
+
+}  // namespace rm

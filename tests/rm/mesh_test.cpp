@@ -1,0 +1,61 @@
+#include "rm/mesh.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<std::string> kSearchPath = {RM_TEST_DATA};
+
+TEST(RmMeshBuilder, LoadsGroupsPositionsAndTextureCoordinatesAsWritten) {
+    rm::MeshBuilder builder;
+    ASSERT_EQ(builder.Load("two_quads.x", kSearchPath), rm::kOk) << builder.LastError();
+    std::shared_ptr<rm::Mesh> mesh;
+    ASSERT_EQ(builder.CreateMesh(mesh), rm::kOk);
+    ASSERT_EQ(mesh->Groups().size(), 2u);
+    const rm::MeshGroup& label = mesh->Groups()[0];
+    ASSERT_EQ(label.indices.size(), 6u);
+    EXPECT_EQ(label.color, (rm::Color{1, 1, 1, 1}));
+    EXPECT_EQ(mesh->Groups()[1].color, (rm::Color{0.2f, 0.4f, 0.6f, 1}));
+    // The first triangle of the label face, in the file's order and coordinates.
+    const rm::MeshVertex& a = label.vertices[label.indices[0]];
+    const rm::MeshVertex& b = label.vertices[label.indices[1]];
+    const rm::MeshVertex& c = label.vertices[label.indices[2]];
+    EXPECT_EQ(a.position, (rm::Vector{-1, -0.5f, -0.1f}));
+    EXPECT_EQ(b.position, (rm::Vector{-1, 0.5f, -0.1f}));
+    EXPECT_EQ(c.position, (rm::Vector{1, 0.5f, -0.1f}));
+    EXPECT_EQ(a.u, 0);
+    EXPECT_EQ(a.v, 1);
+    EXPECT_EQ(c.u, 1);
+    EXPECT_EQ(c.v, 0);
+    EXPECT_EQ(a.normal, (rm::Vector{0, 0, -1}));
+}
+
+TEST(RmMeshBuilder, EachMeshIsItsOwnCopy) {
+    rm::MeshBuilder builder;
+    ASSERT_EQ(builder.Load("two_quads.x", kSearchPath), rm::kOk);
+    builder.SetColorRGB(1, 0, 0);
+    std::shared_ptr<rm::Mesh> first;
+    std::shared_ptr<rm::Mesh> second;
+    builder.CreateMesh(first);
+    builder.CreateMesh(second);
+    first->Scale(2, -1, 1);
+    EXPECT_EQ(first->Groups()[0].vertices[0].position.x, -2);
+    EXPECT_EQ(first->Groups()[0].vertices[0].position.y, 0.5f);
+    EXPECT_EQ(second->Groups()[0].vertices[0].position.x, -1);
+    EXPECT_EQ(second->Groups()[1].color, (rm::Color{1, 0, 0, 1}));
+    EXPECT_EQ(first->SetGroupTexture(2, nullptr), rm::kBadValue);
+}
+
+TEST(RmMeshBuilder, MissingAndBrokenFiles) {
+    rm::MeshBuilder builder;
+    std::shared_ptr<rm::Mesh> mesh;
+    EXPECT_EQ(builder.CreateMesh(mesh), rm::kBadObject);
+    EXPECT_EQ(builder.Load("no_such_mesh.x", kSearchPath), rm::kFileNotFound);
+    EXPECT_EQ(builder.LastError(), "\"no_such_mesh.x\" was not found");
+    EXPECT_EQ(builder.Load("broken.x", kSearchPath), rm::kBadFile);
+    EXPECT_NE(builder.LastError().find("broken.x"), std::string::npos) << builder.LastError();
+    EXPECT_NE(builder.LastError().find("Line 13: Unexpected end of file"), std::string::npos)
+        << builder.LastError();
+}
+
+}  // namespace
