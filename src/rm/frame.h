@@ -48,6 +48,16 @@ public:
     virtual ~Light() = default;
 };
 
+// Light that falls on every face alike.
+class AmbientLight : public Light {
+public:
+    explicit AmbientLight(Color color) : m_color(color) {}
+    Color GetColor() const { return m_color; }
+
+private:
+    Color m_color;
+};
+
 class Frame {
 public:
     // A frame with no parent: the root of a scene.

@@ -23,12 +23,34 @@ Result Texture::SetDecalTransparentColor(std::uint32_t rgb) {
     return kOk;
 }
 
+Result Texture::SetPixels(int width, int height, std::vector<std::uint32_t> pixels) {
+    if (width <= 0 || height <= 0 ||
+        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return kBadValue;
+    }
+    m_width = width;
+    m_height = height;
+    m_pixels = std::move(pixels);
+    ++m_revision;
+    return kOk;
+}
+
+Result Texture::SetDecalSize(float width, float height) {
+    if (!(width > 0) || !(height > 0)) {
+        return kBadValue;
+    }
+    m_decalWidth = width;
+    m_decalHeight = height;
+    return kOk;
+}
+
 Result Mesh::Scale(float x, float y, float z) {
     for (MeshGroup& group : m_groups) {
         for (MeshVertex& vertex : group.vertices) {
             vertex.position = {vertex.position.x * x, vertex.position.y * y, vertex.position.z * z};
         }
     }
+    ++m_revision;
     return kOk;
 }
 

@@ -19,12 +19,20 @@ public:
     int Height() const { return m_height; }
     // 0xAARRGGBB per texel.
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
+    // Replaces the image (same size or not) and marks the texture changed.
+    Result SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
+    unsigned Revision() const { return m_revision; }
 
     // With decal transparency on, texels of the transparent colour are not drawn.
     Result SetDecalTransparency(bool on);
     bool DecalTransparency() const { return m_decalTransparency; }
     Result SetDecalTransparentColor(std::uint32_t rgb);
     std::uint32_t DecalTransparentColor() const { return m_transparentColor; }
+    // A texture hung on a frame is drawn as a decal: a flat image facing the viewer, this
+    // size in world units, with its top left corner at the frame's origin.
+    Result SetDecalSize(float width, float height);
+    float DecalWidth() const { return m_decalWidth; }
+    float DecalHeight() const { return m_decalHeight; }
 
 private:
     int m_width;
@@ -32,6 +40,9 @@ private:
     std::vector<std::uint32_t> m_pixels;
     bool m_decalTransparency = false;
     std::uint32_t m_transparentColor = 0;  // black
+    float m_decalWidth = 1;
+    float m_decalHeight = 1;
+    unsigned m_revision = 0;
 };
 
 struct MeshVertex {
@@ -58,9 +69,12 @@ public:
     Result SetGroupTexture(int group, std::shared_ptr<Texture> texture);
     Result SetGroupColor(int group, Color color);
     const std::vector<MeshGroup>& Groups() const { return m_groups; }
+    // Changes with every change of the vertices, so that copies on the GPU can follow.
+    unsigned Revision() const { return m_revision; }
 
 private:
     std::vector<MeshGroup> m_groups;
+    unsigned m_revision = 0;
 };
 
 // Loads a mesh description and hands out meshes made from it.

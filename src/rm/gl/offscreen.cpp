@@ -1,0 +1,134 @@
+#include "rm/gl/offscreen.h"
+
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace rm::gl {
+
+namespace {
+
+void* ResolveEgl(const char* name, void*) {
+    return reinterpret_cast<void*>(eglGetProcAddress(name));
+}
+
+std::string EglError(const char* what) {
+    char code[16];
+    std::snprintf(code, sizeof code, "0x%04X", static_cast<unsigned>(eglGetError()));
+    return std::string(what) + " failed (EGL error " + code + ")";
+}
+
+}  // namespace
+
+OffscreenContext::~OffscreenContext() {
+    if (m_display) {
+        eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+        if (m_context) {
+            eglDestroyContext(m_display, m_context);
+        }
+        eglTerminate(m_display);
+    }
+}
+
+bool OffscreenContext::Create(std::string& error) {
+    const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
+        eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!getPlatformDisplay) {
+        error = "EGL cannot open a display without a window system (no eglGetPlatformDisplayEXT)";
+        return false;
+    }
+    EGLDisplay display =
+        getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    if (display == EGL_NO_DISPLAY) {
+        error = EglError("opening the surfaceless EGL display");
+        return false;
+    }
+    if (!eglInitialize(display, nullptr, nullptr)) {
+        error = EglError("eglInitialize");
+        return false;
+    }
+    m_display = display;
+    if (!eglBindAPI(EGL_OPENGL_API)) {
+        error = EglError("eglBindAPI(OpenGL)");
+        return false;
+    }
+    const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
+                                 3,
+                                 EGL_CONTEXT_MINOR_VERSION,
+                                 3,
+                                 EGL_CONTEXT_OPENGL_PROFILE_MASK,
+                                 EGL_CONTEXT_OPENGL_CORE_PROFILE_BIT,
+                                 EGL_NONE};
+    EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
+    if (context == EGL_NO_CONTEXT) {
+        error = EglError("creating an OpenGL 3.3 core context");
+        return false;
+    }
+    m_context = context;
+    if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+        error = EglError("eglMakeCurrent");
+        return false;
+    }
+    return m_api.Load(ResolveEgl, nullptr, error);
+}
+
+std::string OffscreenContext::RendererName() const {
+    const auto* name = m_api.GetString ? m_api.GetString(GL_RENDERER) : nullptr;
+    return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+OffscreenTarget::~OffscreenTarget() {
+    if (m_framebuffer) {
+        m_api.DeleteFramebuffers(1, &m_framebuffer);
+        m_api.DeleteRenderbuffers(1, &m_color);
+        m_api.DeleteRenderbuffers(1, &m_depth);
+    }
+}
+
+bool OffscreenTarget::Create(int width, int height, std::string& error) {
+    if (width <= 0 || height <= 0) {
+        error = "an image needs a width and a height";
+        return false;
+    }
+    m_width = width;
+    m_height = height;
+    m_api.GenFramebuffers(1, &m_framebuffer);
+    m_api.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+    m_api.GenRenderbuffers(1, &m_color);
+    m_api.BindRenderbuffer(GL_RENDERBUFFER, m_color);
+    m_api.RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    m_api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_color);
+    m_api.GenRenderbuffers(1, &m_depth);
+    m_api.BindRenderbuffer(GL_RENDERBUFFER, m_depth);
+    m_api.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    m_api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    if (m_api.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        error = "the offscreen framebuffer is incomplete";
+        return false;
+    }
+    return true;
+}
+
+void OffscreenTarget::Bind() {
+    m_api.BindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+}
+
+std::vector<std::uint32_t> OffscreenTarget::ReadPixels() {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(m_width) *
+                                      static_cast<std::size_t>(m_height));
+    Bind();
+    m_api.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    m_api.ReadPixels(0, 0, m_width, m_height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
+    // GL's first row is the bottom one.
+    const auto rowLength = static_cast<std::size_t>(m_width);
+    for (int top = 0, bottom = m_height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(top * rowLength),
+                         pixels.begin() + static_cast<std::ptrdiff_t>((top + 1) * rowLength),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(bottom * rowLength));
+    }
+    return pixels;
+}
+
+}  // namespace rm::gl

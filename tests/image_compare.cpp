@@ -1,0 +1,58 @@
+#include "image_compare.h"
+
+#include <QImage>
+
+#include <cstdlib>
+#include <filesystem>
+
+ImageCompareResult CompareWithBaseline(const std::string& name, int width, int height,
+                                       const std::vector<std::uint32_t>& pixels,
+                                       int channelTolerance, double differingShare) {
+    QImage actual(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(actual.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            row[x] = pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                            static_cast<std::size_t>(x)];
+        }
+    }
+    actual.save(QString::fromStdString(name));
+    const std::string baselinePath = std::string(VELKARO_BASELINES) + "/" + name;
+    if (std::getenv("VELKARO_UPDATE_BASELINES")) {
+        actual.save(QString::fromStdString(baselinePath));
+        return {true, "baseline written: " + baselinePath};
+    }
+    QImage baseline(QString::fromStdString(baselinePath));
+    if (baseline.isNull()) {
+        return {false, "no baseline " + baselinePath + " (look at " +
+                           std::filesystem::absolute(name).string() +
+                           ", then set VELKARO_UPDATE_BASELINES=1 to take it)"};
+    }
+    baseline = baseline.convertToFormat(QImage::Format_ARGB32);
+    if (baseline.width() != width || baseline.height() != height) {
+        return {false, "the baseline is " + std::to_string(baseline.width()) + " x " +
+                           std::to_string(baseline.height()) + ", the image " +
+                           std::to_string(width) + " x " + std::to_string(height)};
+    }
+    std::size_t differing = 0;
+    for (int y = 0; y < height; ++y) {
+        const auto* a = reinterpret_cast<const std::uint32_t*>(actual.constScanLine(y));
+        const auto* b = reinterpret_cast<const std::uint32_t*>(baseline.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            for (int shift = 0; shift <= 16; shift += 8) {
+                const int d = static_cast<int>((a[x] >> shift) & 0xFF) -
+                              static_cast<int>((b[x] >> shift) & 0xFF);
+                if (d > channelTolerance || d < -channelTolerance) {
+                    ++differing;
+                    break;
+                }
+            }
+        }
+    }
+    const double share = static_cast<double>(differing) / (static_cast<double>(width) * height);
+    if (share > differingShare) {
+        return {false, std::to_string(differing) + " pixels differ from " + baselinePath +
+                           " (share " + std::to_string(share) + ")"};
+    }
+    return {true, ""};
+}

@@ -1,0 +1,20 @@
+// Comparing rendered images with reviewed baseline PNGs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct ImageCompareResult {
+    bool ok = false;
+    std::string message;
+};
+
+// Compares 0xAARRGGBB pixels (rows top to bottom) with the baseline PNG `name` in
+// tests/baselines. A pixel differs when a colour channel is off by more than
+// `channelTolerance`; the images match when at most `differingShare` of the pixels differ.
+// The image is always written next to the test binary as `name` for a look; a missing
+// baseline fails, unless VELKARO_UPDATE_BASELINES is set, which writes it.
+ImageCompareResult CompareWithBaseline(const std::string& name, int width, int height,
+                                       const std::vector<std::uint32_t>& pixels,
+                                       int channelTolerance = 24, double differingShare = 0.002);
