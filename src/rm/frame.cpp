@@ -1,5 +1,7 @@
 #include "rm/frame.h"
 
+#include "rm/faults.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -32,6 +34,7 @@ std::vector<Frame*> Frame::GetChildren() const {
 }
 
 Result Frame::DeleteChild(Frame* child) {
+    RM_RETURN_IF_FAULT("Frame::DeleteChild");
     const auto found = std::find_if(m_children.begin(), m_children.end(),
                                     [&](const auto& owned) { return owned.get() == child; });
     if (found == m_children.end()) {
@@ -42,11 +45,13 @@ Result Frame::DeleteChild(Frame* child) {
 }
 
 Result Frame::SetName(std::string name) {
+    RM_RETURN_IF_FAULT("Frame::SetName");
     m_name = std::move(name);
     return kOk;
 }
 
 Result Frame::SetSceneBackground(Color color) {
+    RM_RETURN_IF_FAULT("Frame::SetSceneBackground");
     m_background = color;
     return kOk;
 }
@@ -78,11 +83,13 @@ void Frame::Apply(rm::Combine combine, const Matrix& matrix) {
 }
 
 Result Frame::AddTranslation(rm::Combine combine, float x, float y, float z) {
+    RM_RETURN_IF_FAULT("Frame::AddTranslation");
     Apply(combine, Matrix::Translation({x, y, z}));
     return kOk;
 }
 
 Result Frame::AddRotation(rm::Combine combine, float x, float y, float z, float radians) {
+    RM_RETURN_IF_FAULT("Frame::AddRotation");
     if (Length({x, y, z}) < kTiny || !std::isfinite(radians)) {
         return kBadValue;
     }
@@ -91,12 +98,14 @@ Result Frame::AddRotation(rm::Combine combine, float x, float y, float z, float 
 }
 
 Result Frame::SetPosition(const Frame* reference, float x, float y, float z) {
+    RM_RETURN_IF_FAULT("Frame::SetPosition");
     const Vector world = ReferenceTransform(reference).TransformPoint({x, y, z});
     m_transform.SetTranslationPart(ParentWorldTransform().RigidInverse().TransformPoint(world));
     return kOk;
 }
 
 Result Frame::GetPosition(const Frame* reference, Vector& position) const {
+    RM_RETURN_IF_FAULT("Frame::GetPosition");
     const Vector world = WorldTransform().TranslationPart();
     position = ReferenceTransform(reference).RigidInverse().TransformPoint(world);
     return kOk;
@@ -109,6 +118,7 @@ void Frame::SetWorldRotation(const Matrix& worldRotation) {
 }
 
 Result Frame::SetOrientation(const Frame* reference, Vector direction, Vector up) {
+    RM_RETURN_IF_FAULT("Frame::SetOrientation");
     const float directionLength = Length(direction);
     if (directionLength < kTiny) {
         return kBadValue;
@@ -126,6 +136,7 @@ Result Frame::SetOrientation(const Frame* reference, Vector direction, Vector up
 }
 
 Result Frame::GetOrientation(const Frame* reference, Vector& direction, Vector& up) const {
+    RM_RETURN_IF_FAULT("Frame::GetOrientation");
     const Matrix relative = WorldTransform().RotationPart() *
                             ReferenceTransform(reference).RotationPart().RigidInverse();
     direction = relative.Row(2);
@@ -134,6 +145,7 @@ Result Frame::GetOrientation(const Frame* reference, Vector& direction, Vector& 
 }
 
 Result Frame::LookAt(const Frame* target, const Frame* reference, Constraint constraint) {
+    RM_RETURN_IF_FAULT("Frame::LookAt");
     if (!target) {
         return kBadObject;
     }
@@ -158,10 +170,12 @@ Result Frame::LookAt(const Frame* target, const Frame* reference, Constraint con
 }
 
 Result Frame::Move(float delta) {
+    RM_RETURN_IF_FAULT("Frame::Move");
     return std::isfinite(delta) ? kOk : kBadValue;
 }
 
 Result Frame::AddVisual(std::shared_ptr<Visual> visual) {
+    RM_RETURN_IF_FAULT("Frame::AddVisual");
     if (!visual) {
         return kBadObject;
     }
@@ -170,6 +184,7 @@ Result Frame::AddVisual(std::shared_ptr<Visual> visual) {
 }
 
 Result Frame::DeleteVisual(const Visual* visual) {
+    RM_RETURN_IF_FAULT("Frame::DeleteVisual");
     const auto found = std::find_if(m_visuals.begin(), m_visuals.end(),
                                     [&](const auto& shown) { return shown.get() == visual; });
     if (found == m_visuals.end()) {
@@ -180,6 +195,7 @@ Result Frame::DeleteVisual(const Visual* visual) {
 }
 
 Result Frame::AddLight(std::shared_ptr<Light> light) {
+    RM_RETURN_IF_FAULT("Frame::AddLight");
     if (!light) {
         return kBadObject;
     }

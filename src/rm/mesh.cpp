@@ -1,5 +1,7 @@
 #include "rm/mesh.h"
 
+#include "rm/faults.h"
+
 #include <assimp/cimport.h>
 #include <assimp/postprocess.h>
 #include <assimp/scene.h>
@@ -14,6 +16,7 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
     : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
 
 Result Texture::SetDecalTransparency(bool on) {
+    RM_RETURN_IF_FAULT("Texture::SetDecalTransparency");
     m_decalTransparency = on;
     return kOk;
 }
@@ -45,6 +48,7 @@ Result Texture::SetDecalSize(float width, float height) {
 }
 
 Result Mesh::Scale(float x, float y, float z) {
+    RM_RETURN_IF_FAULT("Mesh::Scale");
     for (MeshGroup& group : m_groups) {
         for (MeshVertex& vertex : group.vertices) {
             vertex.position = {vertex.position.x * x, vertex.position.y * y, vertex.position.z * z};
@@ -55,6 +59,7 @@ Result Mesh::Scale(float x, float y, float z) {
 }
 
 Result Mesh::SetGroupTexture(int group, std::shared_ptr<Texture> texture) {
+    RM_RETURN_IF_FAULT("Mesh::SetGroupTexture");
     if (group < 0 || static_cast<std::size_t>(group) >= m_groups.size()) {
         return kBadValue;
     }
@@ -144,6 +149,7 @@ void CollectNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& pa
 }  // namespace
 
 Result MeshBuilder::Load(const std::string& name, const std::vector<std::string>& searchPath) {
+    RM_RETURN_IF_FAULT("MeshBuilder::Load");
     const std::string path = FindFile(name, searchPath);
     if (path.empty()) {
         m_lastError = "\"" + name + "\" was not found";
@@ -174,6 +180,7 @@ Result MeshBuilder::Load(const std::string& name, const std::vector<std::string>
 }
 
 Result MeshBuilder::SetColorRGB(float red, float green, float blue) {
+    RM_RETURN_IF_FAULT("MeshBuilder::SetColorRGB");
     for (MeshGroup& group : m_groups) {
         group.color = {red, green, blue, 1.0f};
     }
@@ -181,6 +188,7 @@ Result MeshBuilder::SetColorRGB(float red, float green, float blue) {
 }
 
 Result MeshBuilder::CreateMesh(std::shared_ptr<Mesh>& mesh) const {
+    RM_RETURN_IF_FAULT("MeshBuilder::CreateMesh");
     if (!m_loaded) {
         return kBadObject;
     }

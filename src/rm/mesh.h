@@ -80,6 +80,12 @@ private:
 // Loads a mesh description and hands out meshes made from it.
 class MeshBuilder {
 public:
+    MeshBuilder() = default;
+    // A builder that looks for files in these folders too (the root's search path).
+    explicit MeshBuilder(std::vector<std::string> searchPath)
+        : m_searchPath(std::move(searchPath)) {}
+
+    Result Load(const std::string& name) { return Load(name, m_searchPath); }
     // Reads a text or binary .x file. `searchPath` lists folders for a name without a folder.
     // kFileNotFound when no such file is found, kBadFile when it cannot be read as a mesh;
     // LastError then says why (with the line for text files).
@@ -91,6 +97,7 @@ public:
     const std::string& LastError() const { return m_lastError; }
 
 private:
+    std::vector<std::string> m_searchPath;
     std::vector<MeshGroup> m_groups;
     bool m_loaded = false;
     std::string m_lastError;

@@ -159,3 +159,28 @@ TEST(RmFrame, ChildrenAndVisuals) {
 }
 
 }  // namespace
+
+#include "rm/device.h"
+#include "rm/faults.h"
+
+namespace {
+
+TEST(RmFaults, ChosenCallsFailWithChosenCodes) {
+    auto root = rm::Frame::CreateRoot();
+    rm::InjectFault("Frame::SetPosition", rm::kBadValue, 1);
+    EXPECT_EQ(root->SetPosition(nullptr, 1, 2, 3), rm::kOk) << "the first call is skipped";
+    EXPECT_EQ(root->SetPosition(nullptr, 1, 2, 3), rm::kBadValue);
+    EXPECT_EQ(root->SetPosition(nullptr, 1, 2, 3), rm::kBadValue);
+    EXPECT_EQ(root->SetName("Scene"), rm::kOk) << "other operations are not touched";
+    rm::ClearFaults();
+    EXPECT_EQ(root->SetPosition(nullptr, 1, 2, 3), rm::kOk);
+}
+
+TEST(RmDevices, SoftwareRenderersAreRecognised) {
+    EXPECT_TRUE(rm::IsSoftwareRenderer("llvmpipe (LLVM 15.0.6, 256 bits)"));
+    EXPECT_TRUE(rm::IsSoftwareRenderer("Mesa Offscreen SoftPipe"));
+    EXPECT_FALSE(rm::IsSoftwareRenderer("AMD Radeon RX 6600 (radeonsi, navi23)"));
+    EXPECT_FALSE(rm::IsSoftwareRenderer("Mesa Intel(R) UHD Graphics 620 (KBL GT2)"));
+}
+
+}  // namespace

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "image_compare.h"
-#include "rm/gl/offscreen.h"
-#include "rm/gl/renderer.h"
+#include "rm/device.h"
+#include "rm/faults.h"
+#include "rm/gl/offscreen_device.h"
 #include "rm/mesh.h"
 
 namespace {
@@ -27,13 +28,13 @@ std::shared_ptr<rm::Texture> Checkerboard() {
 }
 
 TEST(RmRenderGLTest, CardBarAndDecalMatchTheBaseline) {
-    rm::gl::OffscreenContext context;
-    std::string error;
-    ASSERT_TRUE(context.Create(error)) << error;
-    rm::gl::Renderer renderer(context.GetApi());
-    ASSERT_TRUE(renderer.Initialize(error)) << error;
-    rm::gl::OffscreenTarget target(context.GetApi());
-    ASSERT_TRUE(target.Create(320, 240, error)) << error;
+    rm::Root root;
+    ASSERT_EQ(root.AddSearchPath(RM_TEST_DATA), rm::kOk);
+    std::vector<rm::DeviceInfo> devices;
+    ASSERT_EQ(root.EnumerateOffscreenDevices(devices), rm::kOk);
+    ASSERT_FALSE(devices.empty()) << "no OpenGL 3.3 core renderer";
+    std::unique_ptr<rm::Device> device;
+    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 320, 240, device), rm::kOk);
 
     auto scene = rm::Frame::CreateRoot();
     scene->SetSceneBackground({0.1f, 0.1f, 0.2f, 1});
@@ -41,8 +42,10 @@ TEST(RmRenderGLTest, CardBarAndDecalMatchTheBaseline) {
     rm::Frame* camera = scene->CreateChild();
     camera->SetPosition(nullptr, 0, 0, -5);
 
-    rm::MeshBuilder builder;
-    ASSERT_EQ(builder.Load("two_quads.x", {RM_TEST_DATA}), rm::kOk) << builder.LastError();
+    std::unique_ptr<rm::MeshBuilder> meshes;
+    ASSERT_EQ(root.CreateMeshBuilder(meshes), rm::kOk);
+    rm::MeshBuilder& builder = *meshes;
+    ASSERT_EQ(builder.Load("two_quads.x"), rm::kOk) << builder.LastError();
     std::shared_ptr<rm::Mesh> card;
     builder.CreateMesh(card);
     card->SetGroupTexture(0, Checkerboard());
@@ -70,9 +73,14 @@ TEST(RmRenderGLTest, CardBarAndDecalMatchTheBaseline) {
     decalFrame->AddVisual(decal);
     decalFrame->SetPosition(nullptr, 1.2f, 1.2f, 0);
 
-    target.Bind();
-    ASSERT_EQ(renderer.Render(*scene, *camera, {1.0f, 100.0f, 0.5f}, 320, 240), rm::kOk);
-    const std::vector<std::uint32_t> pixels = target.ReadPixels();
+    std::unique_ptr<rm::Viewport> viewport;
+    ASSERT_EQ(root.CreateViewport(*device, *camera, 0, 0, 320, 240, viewport), rm::kOk);
+    ASSERT_EQ(viewport->SetBack(100.0f), rm::kOk);
+    ASSERT_EQ(viewport->Clear(), rm::kOk);
+    ASSERT_EQ(viewport->Render(*scene), rm::kOk);
+    ASSERT_EQ(device->Update(), rm::kOk);
+    const std::vector<std::uint32_t> pixels =
+        static_cast<rm::gl::OffscreenDevice&>(*device).ReadPixels();
 
     // Spot checks that do not depend on the baseline: the background in a corner, the
     // background through the see-through hole in the middle of the card.
@@ -81,6 +89,25 @@ TEST(RmRenderGLTest, CardBarAndDecalMatchTheBaseline) {
 
     const ImageCompareResult result = CompareWithBaseline("rm_scene.png", 320, 240, pixels);
     EXPECT_TRUE(result.ok) << result.message;
+}
+
+TEST(RmDeviceGLTest, EnumerationAndFailures) {
+    rm::Root root;
+    std::vector<rm::DeviceInfo> devices;
+    ASSERT_EQ(root.EnumerateOffscreenDevices(devices), rm::kOk);
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_FALSE(devices[0].name.empty());
+    EXPECT_EQ(devices[0].hardware, !rm::IsSoftwareRenderer(devices[0].name));
+    EXPECT_EQ(devices[0].renderDepths, (std::vector<int>{16, 24, 32}));
+
+    std::unique_ptr<rm::Device> device;
+    EXPECT_EQ(root.CreateOffscreenDevice("no such device", 64, 64, device), rm::kBadDevice);
+    rm::InjectFault("Root::CreateDevice", rm::kOutOfMemory);
+    EXPECT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device), rm::kOutOfMemory);
+    rm::ClearFaults();
+    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 48, device), rm::kOk);
+    EXPECT_EQ(device->GetWidth(), 64);
+    EXPECT_EQ(device->GetHeight(), 48);
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ bool OffscreenContext::Create(std::string& error) {
     return m_api.Load(ResolveEgl, nullptr, error);
 }
 
+bool OffscreenContext::MakeCurrent() {
+    return m_display && m_context &&
+           eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, m_context) == EGL_TRUE;
+}
+
 std::string OffscreenContext::RendererName() const {
     const auto* name = m_api.GetString ? m_api.GetString(GL_RENDERER) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";

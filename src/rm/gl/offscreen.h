@@ -20,6 +20,8 @@ public:
     // Creates the context, makes it current and loads the functions; false with `error`.
     bool Create(std::string& error);
     const Api& GetApi() const { return m_api; }
+    // Makes this context the current one of the thread again.
+    bool MakeCurrent();
     // The renderer as OpenGL names it ("llvmpipe (LLVM 15.0.6, 256 bits)").
     std::string RendererName() const;
 

@@ -1,0 +1,39 @@
+// A device that renders into memory: no window, no display server.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rm/device.h"
+#include "rm/gl/offscreen.h"
+#include "rm/gl/renderer.h"
+
+namespace rm::gl {
+
+class OffscreenDevice : public Device {
+public:
+    // Creates the context, the framebuffer and the renderer; on failure `error` says why.
+    static Result Create(int width, int height, std::unique_ptr<OffscreenDevice>& device,
+                         std::string& error);
+
+    int GetWidth() const override { return m_target->Width(); }
+    int GetHeight() const override { return m_target->Height(); }
+    Result Activate() override;
+    Result Update() override { return kOk; }
+    Renderer& GetRenderer() override { return *m_renderer; }
+    std::string RendererName() const { return m_context.RendererName(); }
+
+    // What was rendered, as 0xAARRGGBB words, rows top to bottom.
+    std::vector<std::uint32_t> ReadPixels() { return m_target->ReadPixels(); }
+
+private:
+    OffscreenDevice() = default;
+
+    // Declared first so that it goes last: the others need the context to free their objects.
+    OffscreenContext m_context;
+    std::unique_ptr<OffscreenTarget> m_target;
+    std::unique_ptr<Renderer> m_renderer;
+};
+
+}  // namespace rm::gl
