@@ -1,0 +1,26 @@
+// Moving values between form controls and members, with the usual range checks: a value that
+// cannot be read or lies outside its range shows the standard message, takes the focus to the
+// control, and stops the exchange.
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace framework {
+
+// "Please enter an integer between 0 and 999."
+QString IntegerRangeMessage(int minimum, int maximum);
+// "Please enter a number between 1 and 5."
+QString NumberRangeMessage(double minimum, double maximum);
+
+// Control to member. On failure shows the message (owner: the control's window), focuses
+// and selects the control, and returns false; `value` is unchanged.
+bool ReadInteger(QLineEdit* edit, int& value, int minimum, int maximum);
+bool ReadNumber(QLineEdit* edit, float& value, float minimum, float maximum);
+// Member to control.
+void WriteInteger(QLineEdit* edit, int value);
+void WriteNumber(QLineEdit* edit, float value);
+
+}  // namespace framework

@@ -1,0 +1,106 @@
+#include "framework/doc_template.h"
+
+#include <QMdiArea>
+
+#include <algorithm>
+
+#include "framework/document.h"
+#include "framework/frames.h"
+#include "framework/view.h"
+
+namespace framework {
+
+DocTemplate::DocTemplate(int resourceId, std::string strings, DocumentFactory makeDocument,
+                         ViewFactory makeView)
+    : m_resourceId(resourceId),
+      m_makeDocument(std::move(makeDocument)),
+      m_makeView(std::move(makeView)) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = strings.find('\n', start);
+        m_strings.push_back(strings.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos) {
+            break;
+        }
+        start = end + 1;
+    }
+}
+
+DocTemplate::~DocTemplate() = default;
+
+bool DocTemplate::GetDocString(std::string& text, DocStringIndex index) const {
+    const auto i = static_cast<std::size_t>(index);
+    text = i < m_strings.size() ? m_strings[i] : std::string();
+    return !text.empty();
+}
+
+Document* DocTemplate::OpenDocumentFile(const std::string* path, std::string& error) {
+    if (!m_makeDocument) {
+        error = "this window cannot hold a document of its own";
+        return nullptr;
+    }
+    std::unique_ptr<Document> document = m_makeDocument();
+    document->m_template = this;
+    if (path) {
+        if (!document->OnOpenDocument(*path, error)) {
+            return nullptr;
+        }
+        document->SetPathName(*path);
+    } else {
+        if (!document->OnNewDocument()) {
+            error = "a new document could not be made";
+            return nullptr;
+        }
+        std::string name;
+        GetDocString(name, docName);
+        document->SetTitle((name.empty() ? std::string("Untitled") : name) +
+                           std::to_string(++m_untitledCount));
+    }
+    Document* opened = document.get();
+    m_documents.push_back(std::move(document));
+    ChildFrame* frame = CreateNewFrame(opened, nullptr);
+    if (!frame) {
+        error = "a window for the document could not be made";
+        CloseDocument(opened);
+        return nullptr;
+    }
+    InitialUpdateFrame(frame, opened);
+    return opened;
+}
+
+ChildFrame* DocTemplate::CreateNewFrame(Document* document, ChildFrame*) {
+    if (!m_mainFrame || !m_makeView || !document) {
+        return nullptr;
+    }
+    View* view = m_makeView();
+    if (!view) {
+        return nullptr;
+    }
+    auto* frame = new ChildFrame();
+    frame->setWidget(view);
+    view->AttachDocument(document);
+    m_mainFrame->GetMdiArea()->addSubWindow(frame);
+    return frame;
+}
+
+void DocTemplate::InitialUpdateFrame(ChildFrame* frame, Document* document, bool makeVisible) {
+    if (View* view = frame->GetView()) {
+        view->OnInitialUpdate();
+        view->OnTitleChanged();
+    }
+    (void)document;
+    if (makeVisible) {
+        frame->show();
+    }
+}
+
+void DocTemplate::CloseDocument(Document* document) {
+    const auto found = std::find_if(m_documents.begin(), m_documents.end(),
+                                    [&](const auto& owned) { return owned.get() == document; });
+    if (found != m_documents.end()) {
+        (*found)->DeleteContents();
+        m_documents.erase(found);
+    }
+}
+
+}  // namespace framework

@@ -1,0 +1,67 @@
+// A multi-document template: which document class goes with which view class, and the seven
+// strings that describe the document type (window title, document name, name for File New,
+// filter name, filter extension, file type id, file type name), separated by line feeds.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace framework {
+
+class ChildFrame;
+class Document;
+class MainFrame;
+class View;
+
+class DocTemplate {
+public:
+    enum DocStringIndex {
+        windowTitle,
+        docName,
+        fileNewName,
+        filterName,
+        filterExt,
+        regFileTypeId,
+        regFileTypeName,
+    };
+
+    using DocumentFactory = std::function<std::unique_ptr<Document>()>;
+    using ViewFactory = std::function<View*()>;
+
+    DocTemplate(int resourceId, std::string strings, DocumentFactory makeDocument,
+                ViewFactory makeView);
+    ~DocTemplate();
+    DocTemplate(const DocTemplate&) = delete;
+    DocTemplate& operator=(const DocTemplate&) = delete;
+
+    int GetResourceId() const { return m_resourceId; }
+    // False (and `text` empty) for a field the strings leave out or empty.
+    bool GetDocString(std::string& text, DocStringIndex index) const;
+    void SetMainFrame(MainFrame* mainFrame) { m_mainFrame = mainFrame; }
+
+    // A new empty document titled from the document name ("3DList1"), or the document read
+    // from `path`, shown in a new frame. Null on failure, with `error` saying why (empty when
+    // the user cancelled).
+    Document* OpenDocumentFile(const std::string* path, std::string& error);
+    // A new frame with a new view of `document`, not yet shown. Null when it cannot be made.
+    ChildFrame* CreateNewFrame(Document* document, ChildFrame* other);
+    // Runs the view's initial update and shows the frame.
+    void InitialUpdateFrame(ChildFrame* frame, Document* document, bool makeVisible = true);
+
+    const std::vector<std::unique_ptr<Document>>& GetDocuments() const { return m_documents; }
+    // Deletes a document this template owns (its last view has gone).
+    void CloseDocument(Document* document);
+
+private:
+    int m_resourceId;
+    std::vector<std::string> m_strings;
+    DocumentFactory m_makeDocument;
+    ViewFactory m_makeView;
+    MainFrame* m_mainFrame = nullptr;
+    std::vector<std::unique_ptr<Document>> m_documents;
+    int m_untitledCount = 0;
+};
+
+}  // namespace framework

@@ -1,0 +1,56 @@
+// A document: the data one or more views show. Its template owns it; it goes when its last
+// view closes.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/command_target.h"
+
+namespace framework {
+
+class DocTemplate;
+class View;
+
+class Document : public CommandTarget {
+public:
+    Document() = default;
+    ~Document() override = default;
+    Document(const Document&) = delete;
+    Document& operator=(const Document&) = delete;
+
+    const std::string& GetPathName() const { return m_pathName; }
+    // Also sets the title to the file's name.
+    void SetPathName(const std::string& path);
+    const std::string& GetTitle() const { return m_title; }
+    void SetTitle(const std::string& title);
+    bool IsModified() const { return m_modified; }
+    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+
+    const std::vector<View*>& GetViews() const { return m_views; }
+    // Tells every view but `sender` to update itself.
+    void UpdateAllViews(View* sender, long hint = 0);
+    DocTemplate* GetDocTemplate() const { return m_template; }
+
+    // Empties the document; called before new contents are read.
+    virtual void DeleteContents() {}
+    virtual bool OnNewDocument();
+    // Reads the file at `path`; on failure `error` says why and the contents stay.
+    virtual bool OnOpenDocument(const std::string& path, std::string& error);
+    virtual bool OnSaveDocument(const std::string& path, std::string& error);
+
+private:
+    friend class View;
+    friend class DocTemplate;
+    void AddView(View* view);
+    // True when that was the last view.
+    bool RemoveView(View* view);
+
+    std::string m_pathName;
+    std::string m_title;
+    bool m_modified = false;
+    std::vector<View*> m_views;
+    DocTemplate* m_template = nullptr;
+};
+
+}  // namespace framework

@@ -1,0 +1,31 @@
+// A view: a widget showing one document.
+#pragma once
+
+#include <QWidget>
+
+#include "framework/command_target.h"
+
+namespace framework {
+
+class Document;
+
+class View : public QWidget, public CommandTarget {
+public:
+    explicit View(QWidget* parent = nullptr) : QWidget(parent) {}
+    ~View() override;
+
+    Document* GetDocument() const { return m_document; }
+    // Binds the view to its document (the template does this when it makes the view).
+    void AttachDocument(Document* document);
+
+    // After the frame around the view exists and before it is shown: calls OnUpdate.
+    virtual void OnInitialUpdate();
+    // The document changed: the view rebuilds itself from it.
+    virtual void OnUpdate(View* sender, long hint);
+    virtual void OnTitleChanged();
+
+private:
+    Document* m_document = nullptr;
+};
+
+}  // namespace framework

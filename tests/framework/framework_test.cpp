@@ -1,0 +1,230 @@
+// The document/view framework under Qt's offscreen platform.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "framework/application.h"
+#include "framework/data_exchange.h"
+#include "framework/doc_template.h"
+#include "framework/document.h"
+#include "framework/frames.h"
+#include "framework/message_box.h"
+#include "framework/profile.h"
+#include "framework/view.h"
+
+namespace {
+
+using namespace framework;
+
+constexpr int kCommand = 32800;
+
+std::vector<std::string> g_calls;
+
+class TestDocument : public Document {
+public:
+    TestDocument() {
+        OnCommand(kCommand, [] { g_calls.push_back("document"); });
+    }
+    ~TestDocument() override { g_calls.push_back("document deleted"); }
+};
+
+class TestView : public View {
+public:
+    void HandleCommand() {
+        OnCommand(kCommand, [] { g_calls.push_back("view"); });
+        OnUpdateCommandUI(kCommand, [](CommandUI& ui) { ui.SetCheck(true); });
+    }
+    void OnUpdate(View* sender, long hint) override {
+        g_calls.push_back("update " + std::to_string(hint) + (sender ? " from a view" : ""));
+    }
+};
+
+class TestMainFrame : public MainFrame {
+public:
+    void HandleCommand() {
+        OnCommand(kCommand, [] { g_calls.push_back("main frame"); });
+    }
+};
+
+class TestApplication : public Application {
+public:
+    void HandleCommand() {
+        OnCommand(kCommand, [] { g_calls.push_back("application"); });
+    }
+};
+
+class Framework : public testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        m_main = new TestMainFrame();
+        m_application.SetMainFrame(m_main);
+        auto docTemplate = std::make_unique<DocTemplate>(
+            129,
+            "\n3DList\n3DList\n3DList Files (*.velk)\n.velk\nVelkaro.Document\n3DList Document",
+            [] { return std::make_unique<TestDocument>(); }, [] { return new TestView(); });
+        m_template = docTemplate.get();
+        m_application.AddDocTemplate(std::move(docTemplate));
+        m_main->show();
+    }
+
+    void TearDown() override { delete m_main; }
+
+    TestView* ActiveView() { return static_cast<TestView*>(m_main->ActiveView()); }
+
+    TestApplication m_application;
+    TestMainFrame* m_main = nullptr;
+    DocTemplate* m_template = nullptr;
+};
+
+TEST_F(Framework, CommandsTakeTheRouteFromTheViewToTheApplication) {
+    m_application.HandleCommand();
+    EXPECT_TRUE(m_application.RouteCommand(kCommand));
+    EXPECT_EQ(g_calls, std::vector<std::string>{"application"});
+
+    m_main->HandleCommand();
+    g_calls.clear();
+    m_application.RouteCommand(kCommand);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"main frame"});
+
+    std::string error;
+    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr) << error;
+    m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
+    g_calls.clear();
+    m_application.RouteCommand(kCommand);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"document"});
+
+    ActiveView()->HandleCommand();
+    g_calls.clear();
+    m_application.RouteCommand(kCommand);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"view"});
+    EXPECT_FALSE(m_application.RouteCommand(4711));
+}
+
+TEST_F(Framework, CommandStatesComeFromTheRoute) {
+    std::string error;
+    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr);
+    m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
+    CommandUI nobody(4711);
+    m_application.RouteUpdate(nobody);
+    EXPECT_FALSE(nobody.Enabled()) << "a command nobody handles is disabled";
+    CommandUI byDocument(kCommand);
+    m_application.RouteUpdate(byDocument);
+    EXPECT_TRUE(byDocument.Enabled());
+    EXPECT_FALSE(byDocument.Checked());
+    ActiveView()->HandleCommand();
+    CommandUI byView(kCommand);
+    m_application.RouteUpdate(byView);
+    EXPECT_TRUE(byView.Checked());
+
+    m_main->SetMenu(
+        {MenuItem::Popup("&File", {MenuItem::Command("&Do it\tCtrl+D", kCommand),
+                                   MenuItem::Separator(), MenuItem::Command("&Nothing", 4711)})});
+    m_main->UpdateMenuStates();
+    ASSERT_NE(m_main->FindMenuAction(kCommand), nullptr);
+    EXPECT_EQ(m_main->FindMenuAction(kCommand)->text(), "&Do it");
+    EXPECT_EQ(m_main->FindMenuAction(kCommand)->shortcut(), QKeySequence("Ctrl+D"));
+    EXPECT_TRUE(m_main->FindMenuAction(kCommand)->isChecked());
+    EXPECT_FALSE(m_main->FindMenuAction(4711)->isEnabled());
+    g_calls.clear();
+    m_main->FindMenuAction(kCommand)->trigger();
+    EXPECT_EQ(g_calls, std::vector<std::string>{"view"});
+}
+
+TEST_F(Framework, ADocumentLivesAsLongAsItsViews) {
+    std::string error;
+    Document* document = m_template->OpenDocumentFile(nullptr, error);
+    ASSERT_NE(document, nullptr) << error;
+    EXPECT_EQ(document->GetTitle(), "3DList1");
+    ChildFrame* second = m_template->CreateNewFrame(document, nullptr);
+    ASSERT_NE(second, nullptr);
+    m_template->InitialUpdateFrame(second, document);
+    ASSERT_EQ(document->GetViews().size(), 2u);
+
+    g_calls.clear();
+    document->UpdateAllViews(document->GetViews()[0], 7);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"update 7 from a view"}) << "not the sender";
+
+    delete m_main->GetMdiArea()->subWindowList().front();
+    EXPECT_EQ(m_template->GetDocuments().size(), 1u);
+    g_calls.clear();
+    delete second;
+    EXPECT_TRUE(m_template->GetDocuments().empty());
+    EXPECT_EQ(g_calls, std::vector<std::string>{"document deleted"});
+}
+
+TEST_F(Framework, DocumentStrings) {
+    std::string text;
+    EXPECT_TRUE(m_template->GetDocString(text, DocTemplate::filterExt));
+    EXPECT_EQ(text, ".velk");
+    EXPECT_FALSE(m_template->GetDocString(text, DocTemplate::windowTitle));
+    EXPECT_TRUE(m_template->GetDocString(text, DocTemplate::regFileTypeName));
+    EXPECT_EQ(text, "3DList Document");
+}
+
+TEST(Profile, KeepsFourRecentFilesMostRecentFirst) {
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    Profile profile("Quenvik, Inc", "Velkaro");
+    for (const char* file : {"/a.velk", "/b.velk", "/c.velk", "/d.velk", "/e.velk", "/c.velk"}) {
+        profile.AddRecentFile(file);
+    }
+    EXPECT_EQ(profile.RecentFiles(), (QStringList{"/c.velk", "/e.velk", "/d.velk", "/b.velk"}));
+    profile.RemoveRecentFile("/e.velk");
+    EXPECT_EQ(Profile("Quenvik, Inc", "Velkaro").RecentFiles(),
+              (QStringList{"/c.velk", "/d.velk", "/b.velk"}));
+    profile.WriteInt("1.1", "Demo", 1);
+    EXPECT_EQ(profile.GetInt("1.1", "Demo", 0), 1);
+    EXPECT_EQ(profile.GetInt("1.1", "Missing", 5), 5);
+}
+
+TEST(DataExchange, OutOfRangeValuesShowTheStandardMessage) {
+    std::vector<MessageRequest> shown;
+    SetMessageHandler([&](const MessageRequest& request) {
+        shown.push_back(request);
+        return MessageAnswer::Ok;
+    });
+    QWidget form;
+    form.setWindowTitle("Velkaro");
+    auto* above = new QLineEdit(&form);
+    auto* distance = new QLineEdit(&form);
+    form.show();
+
+    int generations = 1;
+    above->setText("1000");
+    EXPECT_FALSE(ReadInteger(above, generations, 0, 999));
+    above->setText("x");
+    EXPECT_FALSE(ReadInteger(above, generations, 0, 999));
+    EXPECT_EQ(generations, 1);
+    above->setText(" 999 ");
+    EXPECT_TRUE(ReadInteger(above, generations, 0, 999));
+    EXPECT_EQ(generations, 999);
+
+    float factor = 1;
+    distance->setText("5.5");
+    EXPECT_FALSE(ReadNumber(distance, factor, 1, 5));
+    distance->setText("1.25");
+    EXPECT_TRUE(ReadNumber(distance, factor, 1, 5));
+    EXPECT_FLOAT_EQ(factor, 1.25f);
+
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].text, "Please enter an integer between 0 and 999.");
+    EXPECT_EQ(shown[1].text, "Please enter an integer between 0 and 999.");
+    EXPECT_EQ(shown[2].text, "Please enter a number between 1 and 5.");
+    EXPECT_EQ(shown[2].owner, &form);
+    SetMessageHandler({});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
