@@ -1,7 +1,11 @@
 #include "framework/application.h"
 
 #include "framework/document.h"
+#include "framework/file_dialog.h"
 #include "framework/frames.h"
+#include "framework/message_box.h"
+#include "framework/profile.h"
+#include "framework/standard_ids.h"
 #include "framework/view.h"
 
 namespace framework {
@@ -14,6 +18,111 @@ Application* g_instance = nullptr;
 
 Application::Application() {
     g_instance = this;
+    OnCommand(ID_FILE_NEW, [this] { OnFileNew(); });
+    OnCommand(ID_FILE_OPEN, [this] { OnFileOpen(); });
+    OnCommand(ID_APP_EXIT, [this] {
+        if (m_mainFrame) {
+            m_mainFrame->close();
+        }
+    });
+    for (int i = 0; i < Profile::kRecentFiles; ++i) {
+        OnCommand(ID_FILE_MRU_FILE1 + i, [this, i] {
+            const QStringList files = m_profile ? m_profile->RecentFiles() : QStringList();
+            if (i < files.size()) {
+                OpenDocumentFile(files[i]);
+            }
+        });
+        OnUpdateCommandUI(ID_FILE_MRU_FILE1 + i, [this, i](CommandUI& ui) {
+            ui.Enable(m_profile && i < m_profile->RecentFiles().size());
+        });
+    }
+}
+
+void Application::AddToRecentFileList(const QString& path) {
+    if (m_profile) {
+        m_profile->AddRecentFile(path);
+    }
+}
+
+void Application::OnFileNew() {
+    for (const auto& docTemplate : m_templates) {
+        std::string name;
+        if (docTemplate->GetDocString(name, DocTemplate::fileNewName)) {
+            std::string error;
+            if (!docTemplate->OpenDocumentFile(nullptr, error) && !error.empty()) {
+                ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro");
+            }
+            return;
+        }
+    }
+}
+
+void Application::OnFileOpen() {
+    FileDialogRequest request;
+    request.owner = m_mainFrame;
+    request.title = "Open";
+    for (const auto& docTemplate : m_templates) {
+        std::string filter;
+        if (docTemplate->GetDocString(filter, DocTemplate::filterName)) {
+            request.filter = QString::fromStdString(filter) + ";;All Files (*)";
+            break;
+        }
+    }
+    if (const std::optional<QString> path = ShowFileDialog(request)) {
+        OpenDocumentFile(*path);
+    }
+}
+
+Document* Application::OpenDocumentFile(const QString& path) {
+    DocTemplate* chosen = nullptr;
+    for (const auto& docTemplate : m_templates) {
+        std::string extension;
+        std::string name;
+        if (docTemplate->GetDocString(name, DocTemplate::fileNewName) &&
+            docTemplate->GetDocString(extension, DocTemplate::filterExt) &&
+            path.endsWith(QString::fromStdString(extension), Qt::CaseInsensitive)) {
+            chosen = docTemplate.get();
+            break;
+        }
+    }
+    if (!chosen && !m_templates.empty()) {
+        chosen = m_templates.front().get();
+    }
+    std::string error = "no kind of document can be opened";
+    const std::string file = path.toStdString();
+    Document* document = chosen ? chosen->OpenDocumentFile(&file, error) : nullptr;
+    if (!document) {
+        ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro");
+        return nullptr;
+    }
+    AddToRecentFileList(path);
+    return document;
+}
+
+void Application::SetIdleHandler(std::function<void()> handler) {
+    m_idleHandler = std::move(handler);
+    if (!m_idleTimer) {
+        m_idleTimer = std::make_unique<QTimer>();
+        m_idleTimer->setInterval(0);
+        QObject::connect(m_idleTimer.get(), &QTimer::timeout, [this] { OnIdleTimer(); });
+    }
+    if (m_idleHandler) {
+        m_idleTimer->start();
+    } else {
+        m_idleTimer->stop();
+    }
+}
+
+void Application::OnIdleTimer() {
+    // A minimised window needs no frames: look again a little later instead of spinning.
+    if (m_mainFrame && m_mainFrame->isMinimized()) {
+        m_idleTimer->setInterval(100);
+        return;
+    }
+    m_idleTimer->setInterval(0);
+    if (m_idleHandler) {
+        m_idleHandler();
+    }
 }
 
 Application::~Application() {

@@ -3,6 +3,9 @@
 
 #include <functional>
 #include <memory>
+
+#include <QString>
+#include <QTimer>
 #include <vector>
 
 #include "framework/command_target.h"
@@ -12,8 +15,11 @@ namespace framework {
 
 class MainFrame;
 
+class Profile;
+
 class Application : public CommandTarget {
 public:
+    // Handles File New, Open, the recent files and Exit.
     Application();
     ~Application() override;
 
@@ -30,11 +36,34 @@ public:
     // The same route for a command's state; a command nobody handles is disabled.
     void RouteUpdate(CommandUI& ui);
 
+    // The per-user profile with the recent-file list (not owned; may be null).
+    void SetProfile(Profile* profile) { m_profile = profile; }
+    Profile* GetProfile() const { return m_profile; }
+    void AddToRecentFileList(const QString& path);
+    // Where Save As proposes to put a new document.
+    void SetDefaultDocumentFolder(const QString& folder) { m_documentFolder = folder; }
+    QString DefaultDocumentFolder() const { return m_documentFolder; }
+
+    // File Open without the dialog: the template whose extension matches opens it; on
+    // failure the user is told why. Null on failure.
+    Document* OpenDocumentFile(const QString& path);
+    void OnFileNew();
+    void OnFileOpen();
+
+    // Runs `handler` on every idle pass of the event loop while the main window is not
+    // minimised (a zero-interval timer).
+    void SetIdleHandler(std::function<void()> handler);
+
 private:
     std::vector<CommandTarget*> Route();
+    void OnIdleTimer();
 
     std::vector<std::unique_ptr<DocTemplate>> m_templates;
     MainFrame* m_mainFrame = nullptr;
+    Profile* m_profile = nullptr;
+    QString m_documentFolder;
+    std::function<void()> m_idleHandler;
+    std::unique_ptr<QTimer> m_idleTimer;
 };
 
 }  // namespace framework

@@ -2,9 +2,74 @@
 
 #include <algorithm>
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "framework/application.h"
+#include "framework/doc_template.h"
+#include "framework/file_dialog.h"
+#include "framework/message_box.h"
+#include "framework/standard_ids.h"
 #include "framework/view.h"
 
 namespace framework {
+
+Document::Document() {
+    OnCommand(ID_FILE_SAVE, [this] { DoSave(m_pathName.empty()); });
+    OnCommand(ID_FILE_SAVE_AS, [this] { DoSave(true); });
+    OnCommand(ID_FILE_CLOSE, [this] { CloseFrames(); });
+}
+
+bool Document::DoSave(bool askForName) {
+    std::string path = m_pathName;
+    QWidget* owner = m_views.empty() ? nullptr : m_views.front()->window();
+    if (askForName) {
+        std::string extension;
+        std::string filter;
+        if (m_template) {
+            m_template->GetDocString(extension, DocTemplate::filterExt);
+            m_template->GetDocString(filter, DocTemplate::filterName);
+        }
+        FileDialogRequest request;
+        request.owner = owner;
+        request.open = false;
+        request.title = "Save As";
+        request.defaultExtension = QString::fromStdString(extension).remove(0, 1);
+        request.filter = QString::fromStdString(filter);
+        Application* application = Application::Instance();
+        const QString folder =
+            !m_pathName.empty() ? QFileInfo(QString::fromStdString(m_pathName)).absolutePath()
+                                : (application ? application->DefaultDocumentFolder() : QString());
+        request.initialFolder = folder;
+        request.initialName = QDir(folder).filePath(QString::fromStdString(m_title) +
+                                                    QString::fromStdString(extension));
+        const std::optional<QString> chosen = ShowFileDialog(request);
+        if (!chosen) {
+            return false;
+        }
+        path = chosen->toStdString();
+    }
+    std::string error;
+    if (!OnSaveDocument(path, error)) {
+        ShowMessage(owner, QString::fromStdString(error), QString::fromStdString(m_title));
+        return false;
+    }
+    SetPathName(path);
+    m_modified = false;
+    if (Application* application = Application::Instance()) {
+        application->AddToRecentFileList(QString::fromStdString(path));
+    }
+    return true;
+}
+
+void Document::CloseFrames() {
+    const std::vector<View*> views = m_views;
+    for (View* view : views) {
+        if (QWidget* frame = view->parentWidget()) {
+            frame->close();
+        }
+    }
+}
 
 void Document::SetPathName(const std::string& path) {
     m_pathName = path;

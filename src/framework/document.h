@@ -14,7 +14,8 @@ class View;
 
 class Document : public CommandTarget {
 public:
-    Document() = default;
+    // Handles File Save, Save As and Close.
+    Document();
     ~Document() override = default;
     Document(const Document&) = delete;
     Document& operator=(const Document&) = delete;
@@ -38,6 +39,11 @@ public:
     // Reads the file at `path`; on failure `error` says why and the contents stay.
     virtual bool OnOpenDocument(const std::string& path, std::string& error);
     virtual bool OnSaveDocument(const std::string& path, std::string& error);
+
+    // Save and Save As: false when cancelled or failed (the user has been told why).
+    bool DoSave(bool askForName);
+    // Closes every frame that shows this document; the document goes with the last.
+    void CloseFrames();
 
 private:
     friend class View;

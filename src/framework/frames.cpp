@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "framework/application.h"
+#include "framework/standard_ids.h"
 #include "framework/view.h"
 
 namespace framework {
@@ -19,6 +20,21 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     setCentralWidget(m_mdiArea);
     m_message = new QLabel(this);
     statusBar()->addWidget(m_message, 1);
+    OnCommand(ID_WINDOW_CASCADE, [this] { m_mdiArea->cascadeSubWindows(); });
+    OnCommand(ID_WINDOW_TILE_HORZ, [this] { m_mdiArea->tileSubWindows(); });
+    // Minimised children line up along the bottom of the area.
+    OnCommand(ID_WINDOW_ARRANGE, [this] {
+        int x = 0;
+        for (QMdiSubWindow* child : m_mdiArea->subWindowList()) {
+            if (child->isMinimized()) {
+                child->move(x, m_mdiArea->viewport()->height() - child->height());
+                x += child->width();
+            }
+        }
+    });
+    OnCommand(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
+    OnUpdateCommandUI(ID_VIEW_STATUS_BAR,
+                      [this](CommandUI& ui) { ui.SetCheck(statusBar()->isVisible()); });
     for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
         auto* label = new QLabel(indicator, this);
         label->setObjectName(QString("indicator") + indicator);

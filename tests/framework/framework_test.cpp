@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -10,9 +11,11 @@
 #include "framework/data_exchange.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
+#include "framework/file_dialog.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/profile.h"
+#include "framework/standard_ids.h"
 #include "framework/view.h"
 
 namespace {
@@ -29,6 +32,28 @@ public:
         OnCommand(kCommand, [] { g_calls.push_back("document"); });
     }
     ~TestDocument() override { g_calls.push_back("document deleted"); }
+
+    // The document's contents: one line of text in its file.
+    std::string m_text;
+
+    bool OnOpenDocument(const std::string& path, std::string& error) override {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = "cannot open " + path;
+            return false;
+        }
+        m_text = file.readAll().toStdString();
+        return true;
+    }
+    bool OnSaveDocument(const std::string& path, std::string& error) override {
+        QFile file(QString::fromStdString(path));
+        if (!file.open(QIODevice::WriteOnly)) {
+            error = "cannot save " + path;
+            return false;
+        }
+        file.write(m_text.c_str());
+        return true;
+    }
 };
 
 class TestView : public View {
@@ -154,6 +179,84 @@ TEST_F(Framework, ADocumentLivesAsLongAsItsViews) {
     delete second;
     EXPECT_TRUE(m_template->GetDocuments().empty());
     EXPECT_EQ(g_calls, std::vector<std::string>{"document deleted"});
+}
+
+TEST_F(Framework, NewSaveAsOpenAndClose) {
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    Profile profile("Quenvik, Inc", "Velkaro");
+    m_application.SetProfile(&profile);
+    m_application.SetDefaultDocumentFolder(folder.path());
+    std::vector<FileDialogRequest> dialogs;
+    std::optional<QString> answer;
+    SetFileDialogHandler([&](const FileDialogRequest& request) {
+        dialogs.push_back(request);
+        return answer;
+    });
+    std::vector<MessageRequest> messages;
+    SetMessageHandler([&](const MessageRequest& request) {
+        messages.push_back(request);
+        return MessageAnswer::Ok;
+    });
+
+    ASSERT_TRUE(m_application.RouteCommand(ID_FILE_NEW));
+    ASSERT_EQ(m_template->GetDocuments().size(), 1u);
+    auto* document = static_cast<TestDocument*>(m_template->GetDocuments().front().get());
+    document->m_text = "Rose";
+    m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
+
+    // Save of a new document asks for a name; cancelling saves nothing.
+    m_application.RouteCommand(ID_FILE_SAVE);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].title, "Save As");
+    EXPECT_FALSE(dialogs[0].open);
+    EXPECT_EQ(dialogs[0].defaultExtension, "velk");
+    EXPECT_EQ(dialogs[0].initialName, folder.filePath("3DList1.velk"));
+    EXPECT_TRUE(document->GetPathName().empty());
+
+    answer = folder.filePath("rose.velk");
+    m_application.RouteCommand(ID_FILE_SAVE);
+    EXPECT_EQ(document->GetPathName(), answer->toStdString());
+    EXPECT_EQ(document->GetTitle(), "rose.velk");
+    EXPECT_EQ(profile.RecentFiles(), QStringList{*answer});
+
+    // Open reads the file into a new document; a file that cannot be read says why.
+    m_application.RouteCommand(ID_FILE_OPEN);
+    ASSERT_EQ(m_template->GetDocuments().size(), 2u);
+    EXPECT_EQ(static_cast<TestDocument*>(m_template->GetDocuments().back().get())->m_text, "Rose");
+    answer = folder.filePath("missing.velk");
+    m_application.RouteCommand(ID_FILE_OPEN);
+    EXPECT_EQ(m_template->GetDocuments().size(), 2u);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.toStdString(), "cannot open " + answer->toStdString());
+
+    // Close shuts every frame of the active document, and the document goes with them.
+    CommandUI recent(ID_FILE_MRU_FILE1 + 1);
+    m_application.RouteUpdate(recent);
+    EXPECT_FALSE(recent.Enabled()) << "only one recent file";
+    m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
+    m_application.RouteCommand(ID_FILE_CLOSE);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(m_template->GetDocuments().size(), 1u);
+
+    SetFileDialogHandler({});
+    SetMessageHandler({});
+    m_application.SetProfile(nullptr);
+}
+
+TEST_F(Framework, IdleHandlerRunsWhileTheWindowIsNotMinimised) {
+    int passes = 0;
+    m_application.SetIdleHandler([&] { ++passes; });
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_GE(passes, 1);
+    m_main->showMinimized();
+    QCoreApplication::processEvents();
+    const int whileMinimised = passes;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_LE(passes, whileMinimised + 1);
+    m_application.SetIdleHandler({});
 }
 
 TEST_F(Framework, DocumentStrings) {
