@@ -1,0 +1,50 @@
+// A device that renders into a window: a QOpenGLWidget.
+#pragma once
+
+#include <QOpenGLWidget>
+
+#include <memory>
+#include <string>
+
+#include "rm/device.h"
+
+namespace rm::gl {
+
+// Qt's GL headers and the core-profile header do not mix in one file: the widget's header
+// names neither the function table nor the renderer.
+struct Api;
+class Renderer;
+
+// Rendering happens when the viewport renders (outside paintGL), into the widget's own
+// framebuffer; Update asks Qt to show it. The GL context of a widget can be replaced (for
+// instance when an MDI child changes parent): the renderer and everything on the GPU go with
+// the old context and are made again in the new one.
+class WidgetDevice : public QOpenGLWidget, public Device {
+public:
+    explicit WidgetDevice(QWidget* parent = nullptr);
+    ~WidgetDevice() override;
+
+    int GetWidth() const override { return width() * devicePixelRatio(); }
+    int GetHeight() const override { return height() * devicePixelRatio(); }
+    Result Activate() override;
+    Result Update() override;
+    Renderer& GetRenderer() override { return *m_renderer; }
+
+    // Why the last Activate failed, for messages.
+    const std::string& LastError() const { return m_lastError; }
+    // The renderer as the context's OpenGL names it; empty before the first Activate.
+    std::string RendererName() const;
+
+protected:
+    void initializeGL() override;
+    void paintGL() override {}
+
+private:
+    void ReleaseContextObjects();
+
+    std::unique_ptr<Api> m_api;
+    std::unique_ptr<Renderer> m_renderer;
+    std::string m_lastError;
+};
+
+}  // namespace rm::gl
