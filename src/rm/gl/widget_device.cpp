@@ -1,7 +1,9 @@
-// The core-profile header first, before Qt's GL headers.
-#include "rm/gl/widget_device.h"
+// The core-profile header must come before Qt's GL headers.
+// clang-format off
 #include "rm/gl/gl_api.h"
 #include "rm/gl/renderer.h"
+#include "rm/gl/widget_device.h"
+// clang-format on
 
 #include <QOpenGLContext>
 
