@@ -29,6 +29,8 @@ WidgetDevice::WidgetDevice(QWidget* parent)
 }
 
 WidgetDevice::~WidgetDevice() {
+    // The base class destroys the context after this object's members are gone.
+    disconnect(m_contextGoes);
     if (context()) {
         makeCurrent();
         ReleaseContextObjects();
@@ -39,7 +41,8 @@ WidgetDevice::~WidgetDevice() {
 void WidgetDevice::initializeGL() {
     ReleaseContextObjects();
     QOpenGLContext* current = context();
-    connect(current, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
+    disconnect(m_contextGoes);
+    m_contextGoes = connect(current, &QOpenGLContext::aboutToBeDestroyed, this, [this] {
         makeCurrent();
         ReleaseContextObjects();
         doneCurrent();

@@ -42,6 +42,7 @@ protected:
 private:
     void ReleaseContextObjects();
 
+    QMetaObject::Connection m_contextGoes;
     std::unique_ptr<Api> m_api;
     std::unique_ptr<Renderer> m_renderer;
     std::string m_lastError;
