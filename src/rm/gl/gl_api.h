@@ -21,6 +21,7 @@ namespace rm::gl {
     X(PFNGLDEPTHFUNCPROC, DepthFunc)                             \
     X(PFNGLBLENDFUNCPROC, BlendFunc)                             \
     X(PFNGLREADPIXELSPROC, ReadPixels)                           \
+    X(PFNGLFINISHPROC, Finish)                                   \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                         \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                           \
     X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                     \

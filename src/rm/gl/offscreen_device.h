@@ -24,6 +24,8 @@ public:
     Renderer& GetRenderer() override { return *m_renderer; }
     std::string RendererName() const { return m_context.RendererName(); }
 
+    // Waits until everything rendered so far is done.
+    void Finish() { m_context.GetApi().Finish(); }
     // What was rendered, as 0xAARRGGBB words, rows top to bottom.
     std::vector<std::uint32_t> ReadPixels() { return m_target->ReadPixels(); }
 

@@ -1,0 +1,138 @@
+// Frames per second of the offscreen renderer at 1280 x 1024 with N labelled cards and N
+// lines, and the time and memory to make their labels; beside it the floor: the same N cards
+// with one shared label and no lines.
+#include <benchmark/benchmark.h>
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <memory>
+
+#include "rm/device.h"
+#include "rm/gl/offscreen_device.h"
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+std::shared_ptr<rm::Texture> Label(int number) {
+    QImage image(256, 64, QImage::Format_ARGB32);
+    image.fill(number % 2 ? qRgb(50, 50, 255) : qRgb(200, 50, 50));
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    QFont font("Liberation Sans");
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.drawText(4, 18, QString("Person %1").arg(number));
+    painter.drawText(4, 38, "Surname");
+    painter.drawText(4, 58, "b. 1917/05/29 d. 1990/01/01");
+    painter.end();
+    std::vector<std::uint32_t> pixels(256 * 64);
+    for (int y = 0; y < 64; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::copy(row, row + 256, pixels.begin() + y * 256);
+    }
+    auto texture = std::make_shared<rm::Texture>(256, 64, std::move(pixels));
+    texture->SetDecalTransparency(true);
+    return texture;
+}
+
+struct Scene {
+    std::unique_ptr<rm::Frame> root;
+    rm::Frame* camera = nullptr;
+};
+
+// N cards in a square grid, each with its own label (or one shared), and N bars.
+Scene BuildScene(rm::Root& root, int persons, bool ownLabels, bool lines) {
+    Scene scene;
+    scene.root = rm::Frame::CreateRoot();
+    scene.root->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
+    std::unique_ptr<rm::MeshBuilder> builder;
+    root.CreateMeshBuilder(builder);
+    builder->Load("individual1.x");
+    const int side = static_cast<int>(std::ceil(std::sqrt(persons)));
+    const std::shared_ptr<rm::Texture> shared = Label(0);
+    for (int i = 0; i < persons; ++i) {
+        std::shared_ptr<rm::Mesh> card;
+        builder->CreateMesh(card);
+        card->SetGroupTexture(0, ownLabels ? Label(i) : shared);
+        rm::Frame* frame = scene.root->CreateChild();
+        frame->AddVisual(card);
+        const float x = static_cast<float>(i % side) * 2.1f;
+        const float y = static_cast<float>(i / side) * 1.1f;
+        frame->SetPosition(nullptr, x, y, 0);
+        if (lines) {
+            std::shared_ptr<rm::Mesh> bar;
+            builder->CreateMesh(bar);
+            bar->Scale(0.02f, 1.5f, 0.1f);
+            rm::Frame* lineFrame = scene.root->CreateChild();
+            lineFrame->AddVisual(bar);
+            lineFrame->SetPosition(nullptr, x, y - 0.5f, 0);
+        }
+    }
+    scene.camera = scene.root->CreateChild();
+    const float middle = static_cast<float>(side) * 1.05f;
+    scene.camera->SetPosition(nullptr, middle, middle * 0.5f, -static_cast<float>(side) * 2.2f);
+    return scene;
+}
+
+void RunFrames(benchmark::State& state, bool ownLabels, bool lines) {
+    rm::Root root;
+    root.AddSearchPath(VELKARO_SOURCE_RESOURCES "/meshes");
+    std::vector<rm::DeviceInfo> devices;
+    root.EnumerateOffscreenDevices(devices);
+    std::unique_ptr<rm::Device> device;
+    if (devices.empty() ||
+        rm::Failed(root.CreateOffscreenDevice(devices[0].identifier, kWidth, kHeight, device))) {
+        state.SkipWithError("no offscreen OpenGL device");
+        return;
+    }
+    Scene scene = BuildScene(root, static_cast<int>(state.range(0)), ownLabels, lines);
+    std::unique_ptr<rm::Viewport> viewport;
+    root.CreateViewport(*device, *scene.camera, 0, 0, kWidth, kHeight, viewport);
+    viewport->SetBack(5000.0f);
+    auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(*device);
+    viewport->Render(*scene.root);  // uploads everything once
+    for (auto _ : state) {
+        viewport->Render(*scene.root);
+        offscreen.Finish();
+    }
+    state.counters["fps"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_LabelledCardsAndLines(benchmark::State& state) {
+    RunFrames(state, true, true);
+}
+void BM_Floor_SharedLabelNoLines(benchmark::State& state) {
+    RunFrames(state, false, false);
+}
+
+void BM_MakeLabels(benchmark::State& state) {
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<rm::Texture>> labels;
+        for (int i = 0; i < state.range(0); ++i) {
+            labels.push_back(Label(i));
+        }
+        benchmark::DoNotOptimize(labels.data());
+    }
+    state.counters["MiB"] = static_cast<double>(state.range(0)) * 256 * 64 * 4 / (1 << 20);
+}
+
+BENCHMARK(BM_MakeLabels)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelledCardsAndLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_SharedLabelNoLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
