@@ -7,6 +7,7 @@
 #include <assimp/scene.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <map>
 
@@ -49,12 +50,10 @@ Result Texture::SetDecalSize(float width, float height) {
 
 Result Mesh::Scale(float x, float y, float z) {
     RM_RETURN_IF_FAULT("Mesh::Scale");
-    for (MeshGroup& group : m_groups) {
-        for (MeshVertex& vertex : group.vertices) {
-            vertex.position = {vertex.position.x * x, vertex.position.y * y, vertex.position.z * z};
-        }
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {
+        return kBadValue;
     }
-    ++m_revision;
+    m_scale = {m_scale.x * x, m_scale.y * y, m_scale.z * z};
     return kOk;
 }
 
@@ -99,16 +98,22 @@ Vector ToVector(const aiVector3D& v) {
     return {v.x, v.y, v.z};
 }
 
+struct LoadedGroup {
+    MeshGroupGeometry geometry;
+    Color color;
+};
+
 // Adds the meshes of a node and its children, with the node transforms applied, to the
 // groups of their materials.
 void CollectNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& parent,
-                 std::map<unsigned, MeshGroup>& groups) {
+                 std::map<unsigned, LoadedGroup>& groups) {
     const aiMatrix4x4 transform = parent * node.mTransformation;
     aiMatrix3x3 normalTransform(transform);
     normalTransform.Inverse().Transpose();
     for (unsigned m = 0; m < node.mNumMeshes; ++m) {
         const aiMesh& mesh = *scene.mMeshes[node.mMeshes[m]];
-        MeshGroup& group = groups[mesh.mMaterialIndex];
+        LoadedGroup& loaded = groups[mesh.mMaterialIndex];
+        MeshGroupGeometry& group = loaded.geometry;
         const auto base = static_cast<std::uint32_t>(group.vertices.size());
         for (unsigned v = 0; v < mesh.mNumVertices; ++v) {
             MeshVertex vertex;
@@ -137,7 +142,7 @@ void CollectNode(const aiScene& scene, const aiNode& node, const aiMatrix4x4& pa
             aiColor4D diffuse;
             if (aiGetMaterialColor(scene.mMaterials[mesh.mMaterialIndex], AI_MATKEY_COLOR_DIFFUSE,
                                    &diffuse) == aiReturn_SUCCESS) {
-                group.color = {diffuse.r, diffuse.g, diffuse.b, diffuse.a};
+                loaded.color = {diffuse.r, diffuse.g, diffuse.b, diffuse.a};
             }
         }
     }
@@ -163,18 +168,20 @@ Result MeshBuilder::Load(const std::string& name, const std::vector<std::string>
         m_lastError = "\"" + path + "\": " + aiGetErrorString();
         return kBadFile;
     }
-    std::map<unsigned, MeshGroup> groups;
+    std::map<unsigned, LoadedGroup> groups;
     CollectNode(*scene, *scene->mRootNode, aiMatrix4x4(), groups);
     aiReleaseImport(scene);
     if (groups.empty()) {
         m_lastError = "\"" + path + "\" holds no mesh";
         return kBadFile;
     }
+    auto geometry = std::make_shared<MeshGeometry>();
     m_groups.clear();
-    for (auto& [material, group] : groups) {
-        m_groups.push_back(std::move(group));
+    for (auto& [material, loaded] : groups) {
+        geometry->groups.push_back(std::move(loaded.geometry));
+        m_groups.push_back(MeshGroup{loaded.color, nullptr});
     }
-    m_loaded = true;
+    m_geometry = std::move(geometry);
     m_lastError.clear();
     return kOk;
 }
@@ -189,10 +196,10 @@ Result MeshBuilder::SetColorRGB(float red, float green, float blue) {
 
 Result MeshBuilder::CreateMesh(std::shared_ptr<Mesh>& mesh) const {
     RM_RETURN_IF_FAULT("MeshBuilder::CreateMesh");
-    if (!m_loaded) {
+    if (!m_geometry) {
         return kBadObject;
     }
-    mesh = std::make_shared<Mesh>(m_groups);
+    mesh = std::make_shared<Mesh>(m_geometry, m_groups);
     return kOk;
 }
 

@@ -52,29 +52,42 @@ struct MeshVertex {
     float v = 0;
 };
 
-// Faces that share a material: one colour and at most one texture.
-struct MeshGroup {
+// The faces of one material: triangles, clockwise seen from the front.
+struct MeshGroupGeometry {
     std::vector<MeshVertex> vertices;
-    std::vector<std::uint32_t> indices;  // triangles, clockwise seen from the front
+    std::vector<std::uint32_t> indices;
+};
+
+// The shape a mesh file describes; every mesh made from one load shares it, which lets the
+// renderer draw them all in one go.
+struct MeshGeometry {
+    std::vector<MeshGroupGeometry> groups;
+};
+
+// What each mesh has of its own for a group: one colour and at most one texture.
+struct MeshGroup {
     Color color;
     std::shared_ptr<Texture> texture;
 };
 
 class Mesh : public Visual {
 public:
-    explicit Mesh(std::vector<MeshGroup> groups) : m_groups(std::move(groups)) {}
+    Mesh(std::shared_ptr<const MeshGeometry> geometry, std::vector<MeshGroup> groups)
+        : m_geometry(std::move(geometry)), m_groups(std::move(groups)) {}
 
-    // Scales the vertices (negative factors mirror).
+    // Scales the mesh along its axes (negative factors mirror); scales multiply.
     Result Scale(float x, float y, float z);
+    Vector GetScale() const { return m_scale; }
     Result SetGroupTexture(int group, std::shared_ptr<Texture> texture);
     Result SetGroupColor(int group, Color color);
     const std::vector<MeshGroup>& Groups() const { return m_groups; }
-    // Changes with every change of the vertices, so that copies on the GPU can follow.
-    unsigned Revision() const { return m_revision; }
+    const MeshGeometry& Geometry() const { return *m_geometry; }
+    const std::shared_ptr<const MeshGeometry>& SharedGeometry() const { return m_geometry; }
 
 private:
+    std::shared_ptr<const MeshGeometry> m_geometry;
     std::vector<MeshGroup> m_groups;
-    unsigned m_revision = 0;
+    Vector m_scale{1, 1, 1};
 };
 
 // Loads a mesh description and hands out meshes made from it.
@@ -98,8 +111,8 @@ public:
 
 private:
     std::vector<std::string> m_searchPath;
+    std::shared_ptr<const MeshGeometry> m_geometry;
     std::vector<MeshGroup> m_groups;
-    bool m_loaded = false;
     std::string m_lastError;
 };
 

@@ -12,9 +12,10 @@ TEST(RmMeshBuilder, LoadsGroupsPositionsAndTextureCoordinatesAsWritten) {
     std::shared_ptr<rm::Mesh> mesh;
     ASSERT_EQ(builder.CreateMesh(mesh), rm::kOk);
     ASSERT_EQ(mesh->Groups().size(), 2u);
-    const rm::MeshGroup& label = mesh->Groups()[0];
+    ASSERT_EQ(mesh->Geometry().groups.size(), 2u);
+    const rm::MeshGroupGeometry& label = mesh->Geometry().groups[0];
     ASSERT_EQ(label.indices.size(), 6u);
-    EXPECT_EQ(label.color, (rm::Color{1, 1, 1, 1}));
+    EXPECT_EQ(mesh->Groups()[0].color, (rm::Color{1, 1, 1, 1}));
     EXPECT_EQ(mesh->Groups()[1].color, (rm::Color{0.2f, 0.4f, 0.6f, 1}));
     // The first triangle of the label face, in the file's order and coordinates.
     const rm::MeshVertex& a = label.vertices[label.indices[0]];
@@ -30,7 +31,7 @@ TEST(RmMeshBuilder, LoadsGroupsPositionsAndTextureCoordinatesAsWritten) {
     EXPECT_EQ(a.normal, (rm::Vector{0, 0, -1}));
 }
 
-TEST(RmMeshBuilder, EachMeshIsItsOwnCopy) {
+TEST(RmMeshBuilder, MeshesShareTheShapeAndKeepTheirOwnLooks) {
     rm::MeshBuilder builder;
     ASSERT_EQ(builder.Load("two_quads.x", kSearchPath), rm::kOk);
     builder.SetColorRGB(1, 0, 0);
@@ -38,10 +39,12 @@ TEST(RmMeshBuilder, EachMeshIsItsOwnCopy) {
     std::shared_ptr<rm::Mesh> second;
     builder.CreateMesh(first);
     builder.CreateMesh(second);
+    EXPECT_EQ(first->SharedGeometry(), second->SharedGeometry());
     first->Scale(2, -1, 1);
-    EXPECT_EQ(first->Groups()[0].vertices[0].position.x, -2);
-    EXPECT_EQ(first->Groups()[0].vertices[0].position.y, 0.5f);
-    EXPECT_EQ(second->Groups()[0].vertices[0].position.x, -1);
+    first->Scale(1, 3, 1);
+    EXPECT_EQ(first->GetScale(), (rm::Vector{2, -3, 1}));
+    EXPECT_EQ(second->GetScale(), (rm::Vector{1, 1, 1}));
+    first->SetGroupColor(1, {0, 1, 0, 1});
     EXPECT_EQ(second->Groups()[1].color, (rm::Color{1, 0, 0, 1}));
     EXPECT_EQ(first->SetGroupTexture(2, nullptr), rm::kBadValue);
 }

@@ -7,36 +7,83 @@ namespace rm::gl {
 
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 330 core
+constexpr int kPageLayers = 256;
+
+// Per instance: the world matrix by rows, the group colour, the label (layer, or -1 for
+// none; decal transparency 0 or 1) and the transparent colour.
+constexpr int kInstanceFloats = 16 + 4 + 2 + 3;
+
+constexpr const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
-uniform mat4 worldViewProjection;
+layout(location = 2) in vec4 world0;
+layout(location = 3) in vec4 world1;
+layout(location = 4) in vec4 world2;
+layout(location = 5) in vec4 world3;
+layout(location = 6) in vec4 instanceColor;
+layout(location = 7) in vec2 instanceLabel;
+layout(location = 8) in vec3 instanceKey;
+uniform mat4 viewProjection;
 out vec2 textureUv;
+flat out vec4 color;
+flat out vec2 label;
+flat out vec3 key;
 void main() {
-    gl_Position = worldViewProjection * vec4(position, 1.0);
+    // Rows of the row-vector matrix, read as columns: the column-vector matrix.
+    mat4 world = mat4(world0, world1, world2, world3);
+    gl_Position = viewProjection * (world * vec4(position, 1.0));
     textureUv = uv;
+    color = instanceColor;
+    label = instanceLabel;
+    key = instanceKey;
 }
 )";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kMeshFragmentShader = R"(#version 330 core
 in vec2 textureUv;
-uniform vec4 color;
+flat in vec4 color;
+flat in vec2 label;
+flat in vec3 key;
 uniform vec3 ambient;
 uniform int useTexture;
-uniform int decal;
-uniform vec3 transparent;
-uniform sampler2D image;
+uniform sampler2DArray images;
 out vec4 fragment;
 void main() {
     vec4 c = color;
-    if (useTexture == 1) {
-        vec4 texel = texture(image, textureUv);
-        if (decal == 1 && all(lessThan(abs(texel.rgb - transparent), vec3(1.0 / 64.0)))) {
+    if (useTexture == 1 && label.x >= 0.0) {
+        vec4 texel = texture(images, vec3(textureUv, label.x));
+        if (label.y > 0.5 && all(lessThan(abs(texel.rgb - key), vec3(1.0 / 64.0)))) {
             discard;
         }
         c *= texel;
     }
     fragment = vec4(c.rgb * ambient, c.a);
+}
+)";
+
+constexpr const char* kDecalVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+uniform mat4 viewProjection;
+out vec2 textureUv;
+void main() {
+    gl_Position = viewProjection * vec4(position, 1.0);
+    textureUv = uv;
+}
+)";
+
+constexpr const char* kDecalFragmentShader = R"(#version 330 core
+in vec2 textureUv;
+uniform sampler2D image;
+uniform int useKey;
+uniform vec3 transparent;
+out vec4 fragment;
+void main() {
+    vec4 texel = texture(image, textureUv);
+    if (useKey == 1 && all(lessThan(abs(texel.rgb - transparent), vec3(1.0 / 64.0)))) {
+        discard;
+    }
+    fragment = texel;
 }
 )";
 
@@ -68,17 +115,66 @@ GLuint Compile(const Api& api, GLenum type, const char* source, std::string& err
     return shader;
 }
 
+GLuint Link(const Api& api, const char* vertexSource, const char* fragmentSource,
+            std::string& error) {
+    const GLuint vertex = Compile(api, GL_VERTEX_SHADER, vertexSource, error);
+    const GLuint fragment = vertex ? Compile(api, GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
+    if (!fragment) {
+        if (vertex) {
+            api.DeleteShader(vertex);
+        }
+        return 0;
+    }
+    const GLuint program = api.CreateProgram();
+    api.AttachShader(program, vertex);
+    api.AttachShader(program, fragment);
+    api.LinkProgram(program);
+    api.DeleteShader(vertex);
+    api.DeleteShader(fragment);
+    GLint linked = GL_FALSE;
+    api.GetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        char log[1024] = {};
+        api.GetProgramInfoLog(program, sizeof log - 1, nullptr, log);
+        error = std::string("the shaders do not link: ") + log;
+        api.DeleteProgram(program);
+        return 0;
+    }
+    return program;
+}
+
 float Channel(std::uint32_t rgb, int shift) {
     return static_cast<float>((rgb >> shift) & 0xFF) / 255.0f;
 }
 
+Matrix ScaleMatrix(Vector scale) {
+    Matrix m;
+    m.At(0, 0) = scale.x;
+    m.At(1, 1) = scale.y;
+    m.At(2, 2) = scale.z;
+    return m;
+}
+
 }  // namespace
 
+struct Renderer::Instance {
+    Matrix world;
+    const Mesh* mesh = nullptr;
+};
+
+struct Renderer::Batch {
+    std::shared_ptr<const MeshGeometry> geometry;
+    bool mirrored = false;
+    std::vector<Instance> instances;
+};
+
 struct Renderer::DrawContext {
-    Matrix view;
-    Matrix projection;
+    Matrix viewProjection;
     Vector cameraRight;
     Vector cameraUp;
+    Color ambient{0, 0, 0, 1};
+    std::map<std::pair<const MeshGeometry*, bool>, Batch> batches;
+    std::vector<std::pair<std::shared_ptr<const Texture>, Matrix>> decals;
 };
 
 Matrix ProjectionMatrix(const ViewSettings& view, int width, int height) {
@@ -98,53 +194,47 @@ Matrix ProjectionMatrix(const ViewSettings& view, int width, int height) {
 }
 
 Renderer::~Renderer() {
-    for (auto& [key, mesh] : m_meshes) {
-        FreeMesh(mesh);
+    for (auto& [key, geometry] : m_geometries) {
+        FreeGeometry(geometry);
     }
-    for (auto& [key, texture] : m_textures) {
-        m_api.DeleteTextures(1, &texture.name);
+    for (TexturePage& page : m_pages) {
+        m_api.DeleteTextures(1, &page.name);
+    }
+    for (auto& [key, decal] : m_decals) {
+        m_api.DeleteTextures(1, &decal.name);
     }
     if (m_decalQuad.vertexArray) {
         m_api.DeleteVertexArrays(1, &m_decalQuad.vertexArray);
         m_api.DeleteBuffers(1, &m_decalQuad.vertexBuffer);
     }
-    if (m_program) {
-        m_api.DeleteProgram(m_program);
+    if (m_instanceBuffer) {
+        m_api.DeleteBuffers(1, &m_instanceBuffer);
+    }
+    for (GLuint program : {m_meshProgram, m_decalProgram}) {
+        if (program) {
+            m_api.DeleteProgram(program);
+        }
     }
 }
 
 bool Renderer::Initialize(std::string& error) {
-    const GLuint vertex = Compile(m_api, GL_VERTEX_SHADER, kVertexShader, error);
-    const GLuint fragment = vertex ? Compile(m_api, GL_FRAGMENT_SHADER, kFragmentShader, error) : 0;
-    if (!fragment) {
-        if (vertex) {
-            m_api.DeleteShader(vertex);
-        }
+    m_meshProgram = Link(m_api, kMeshVertexShader, kMeshFragmentShader, error);
+    m_decalProgram =
+        m_meshProgram ? Link(m_api, kDecalVertexShader, kDecalFragmentShader, error) : 0;
+    if (!m_decalProgram) {
         return false;
     }
-    m_program = m_api.CreateProgram();
-    m_api.AttachShader(m_program, vertex);
-    m_api.AttachShader(m_program, fragment);
-    m_api.LinkProgram(m_program);
-    m_api.DeleteShader(vertex);
-    m_api.DeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    m_api.GetProgramiv(m_program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        m_api.GetProgramInfoLog(m_program, sizeof log - 1, nullptr, log);
-        error = std::string("the shaders do not link: ") + log;
-        return false;
-    }
-    m_matrixLocation = m_api.GetUniformLocation(m_program, "worldViewProjection");
-    m_colorLocation = m_api.GetUniformLocation(m_program, "color");
-    m_ambientLocation = m_api.GetUniformLocation(m_program, "ambient");
-    m_useTextureLocation = m_api.GetUniformLocation(m_program, "useTexture");
-    m_decalLocation = m_api.GetUniformLocation(m_program, "decal");
-    m_transparentLocation = m_api.GetUniformLocation(m_program, "transparent");
-    m_imageLocation = m_api.GetUniformLocation(m_program, "image");
+    m_meshViewProjection = m_api.GetUniformLocation(m_meshProgram, "viewProjection");
+    m_meshAmbient = m_api.GetUniformLocation(m_meshProgram, "ambient");
+    m_meshUseTexture = m_api.GetUniformLocation(m_meshProgram, "useTexture");
+    m_meshImages = m_api.GetUniformLocation(m_meshProgram, "images");
+    m_decalMatrix = m_api.GetUniformLocation(m_decalProgram, "viewProjection");
+    m_decalTransparent = m_api.GetUniformLocation(m_decalProgram, "transparent");
+    m_decalUseKey = m_api.GetUniformLocation(m_decalProgram, "useKey");
+    m_decalImage = m_api.GetUniformLocation(m_decalProgram, "image");
+    m_api.GenBuffers(1, &m_instanceBuffer);
 
-    // A unit quad for decals, rebuilt in place for each one.
+    // A quad for decals, rebuilt in place for each one.
     m_api.GenVertexArrays(1, &m_decalQuad.vertexArray);
     m_api.GenBuffers(1, &m_decalQuad.vertexBuffer);
     m_api.BindVertexArray(m_decalQuad.vertexArray);
@@ -161,89 +251,127 @@ bool Renderer::Initialize(std::string& error) {
 
 Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSettings& view,
                         int width, int height) {
-    if (!m_program || width <= 0 || height <= 0 || !(view.back > view.front) || !(view.front > 0)) {
+    if (!m_meshProgram || width <= 0 || height <= 0 || !(view.back > view.front) ||
+        !(view.front > 0)) {
         return kBadValue;
     }
+    m_drawCalls = 0;
     const Color background = scene.SceneBackground();
     m_api.Viewport(0, 0, width, height);
     m_api.ClearColor(background.red, background.green, background.blue, background.alpha);
     m_api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_api.Enable(GL_DEPTH_TEST);
     m_api.DepthFunc(GL_LEQUAL);
-    // Front faces wind clockwise on screen, as the mesh files are written.
     m_api.Enable(GL_CULL_FACE);
-    m_api.FrontFace(GL_CW);
     m_api.CullFace(GL_BACK);
-    m_api.UseProgram(m_program);
-    m_api.Uniform1i(m_imageLocation, 0);
-
-    Color ambient{0, 0, 0, 1};
-    std::vector<const Frame*> pending{&scene};
-    while (!pending.empty()) {
-        const Frame* frame = pending.back();
-        pending.pop_back();
-        for (const auto& light : frame->GetLights()) {
-            if (const auto* a = dynamic_cast<const AmbientLight*>(light.get())) {
-                ambient.red += a->GetColor().red;
-                ambient.green += a->GetColor().green;
-                ambient.blue += a->GetColor().blue;
-            }
-        }
-        for (Frame* child : frame->GetChildren()) {
-            pending.push_back(child);
-        }
-    }
-    m_api.Uniform3f(m_ambientLocation, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
-                    std::min(ambient.blue, 1.0f));
 
     DrawContext context;
     const Matrix cameraWorld = camera.WorldTransform();
-    context.view = cameraWorld.RigidInverse();
-    context.projection = ProjectionMatrix(view, width, height);
+    context.viewProjection = cameraWorld.RigidInverse() * ProjectionMatrix(view, width, height);
     context.cameraRight = cameraWorld.RotationPart().Row(0);
     context.cameraUp = cameraWorld.RotationPart().Row(1);
-    DrawFrame(scene, Matrix(), context);
+    Collect(scene, Matrix(), context);
+
+    m_api.UseProgram(m_meshProgram);
+    m_api.Uniform1i(m_meshImages, 0);
+    m_api.Uniform3f(m_meshAmbient, std::min(context.ambient.red, 1.0f),
+                    std::min(context.ambient.green, 1.0f), std::min(context.ambient.blue, 1.0f));
+    SetMatrix(m_api, m_meshViewProjection, context.viewProjection);
+    for (const auto& [key, batch] : context.batches) {
+        DrawBatch(batch, context);
+    }
+    m_api.UseProgram(m_decalProgram);
+    m_api.Uniform1i(m_decalImage, 0);
+    SetMatrix(m_api, m_decalMatrix, context.viewProjection);
+    m_api.Disable(GL_CULL_FACE);
+    for (const auto& [texture, world] : context.decals) {
+        DrawDecal(texture, world, context);
+    }
     m_api.BindVertexArray(0);
     m_api.UseProgram(0);
     return m_api.GetError() == GL_NO_ERROR ? kOk : kGeneric;
 }
 
-void Renderer::DrawFrame(const Frame& frame, const Matrix& parentWorld, DrawContext& context) {
+void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, DrawContext& context) {
     const Matrix world = frame.Transform() * parentWorld;
+    for (const auto& light : frame.GetLights()) {
+        if (const auto* ambient = dynamic_cast<const AmbientLight*>(light.get())) {
+            context.ambient.red += ambient->GetColor().red;
+            context.ambient.green += ambient->GetColor().green;
+            context.ambient.blue += ambient->GetColor().blue;
+        }
+    }
     for (const auto& visual : frame.GetVisuals()) {
-        if (auto mesh = std::dynamic_pointer_cast<const Mesh>(visual)) {
-            DrawMesh(mesh, world, context);
+        if (const auto* mesh = dynamic_cast<const Mesh*>(visual.get())) {
+            const Vector scale = mesh->GetScale();
+            // An odd number of mirrored axes turns the faces' winding round.
+            const bool mirrored = ((scale.x < 0) != (scale.y < 0)) != (scale.z < 0);
+            Batch& batch = context.batches[{mesh->SharedGeometry().get(), mirrored}];
+            batch.geometry = mesh->SharedGeometry();
+            batch.mirrored = mirrored;
+            batch.instances.push_back(Instance{ScaleMatrix(scale) * world, mesh});
         } else if (auto texture = std::dynamic_pointer_cast<const Texture>(visual)) {
-            DrawDecal(texture, world, context);
+            context.decals.emplace_back(texture, world);
         }
     }
     for (const Frame* child : frame.GetChildren()) {
-        DrawFrame(*child, world, context);
+        Collect(*child, world, context);
     }
 }
 
-void Renderer::DrawMesh(const std::shared_ptr<const Mesh>& mesh, const Matrix& world,
-                        DrawContext& context) {
-    GpuMesh& gpu = Upload(mesh);
-    SetMatrix(m_api, m_matrixLocation, world * context.view * context.projection);
-    m_api.Uniform1i(m_decalLocation, 0);
+void Renderer::DrawBatch(const Batch& batch, DrawContext&) {
+    GpuGeometry& gpu = Upload(batch.geometry);
+    // Front faces wind clockwise on screen, as the mesh files are written.
+    m_api.FrontFace(batch.mirrored ? GL_CCW : GL_CW);
+    std::vector<float> data;
     for (std::size_t g = 0; g < gpu.groups.size(); ++g) {
-        const MeshGroup& group = mesh->Groups()[g];
-        m_api.Uniform4f(m_colorLocation, group.color.red, group.color.green, group.color.blue,
-                        group.color.alpha);
-        GLuint texture = 0;
-        if (group.texture) {
-            texture = Upload(group.texture);
-            m_api.ActiveTexture(GL_TEXTURE0);
-            m_api.BindTexture(GL_TEXTURE_2D, texture);
-            m_api.Uniform1i(m_decalLocation, group.texture->DecalTransparency() ? 1 : 0);
-            const std::uint32_t key = group.texture->DecalTransparentColor();
-            m_api.Uniform3f(m_transparentLocation, Channel(key, 16), Channel(key, 8),
-                            Channel(key, 0));
+        // Instances by the page their label is on (-1: no label), with their layers.
+        std::map<int, std::vector<std::pair<const Instance*, int>>> byPage;
+        for (const Instance& instance : batch.instances) {
+            const MeshGroup& group = instance.mesh->Groups()[g];
+            if (group.texture) {
+                const TextureSlot& slot = UploadToPage(group.texture);
+                byPage[slot.page].emplace_back(&instance, slot.layer);
+            } else {
+                byPage[-1].emplace_back(&instance, -1);
+            }
         }
-        m_api.Uniform1i(m_useTextureLocation, texture ? 1 : 0);
-        m_api.BindVertexArray(gpu.groups[g].vertexArray);
-        m_api.DrawElements(GL_TRIANGLES, gpu.groups[g].indexCount, GL_UNSIGNED_INT, nullptr);
+        for (const auto& [page, instances] : byPage) {
+            data.clear();
+            data.reserve(instances.size() * kInstanceFloats);
+            for (const auto& [instance, layer] : instances) {
+                for (int r = 0; r < 4; ++r) {
+                    for (int c = 0; c < 4; ++c) {
+                        data.push_back(instance->world.At(r, c));
+                    }
+                }
+                const MeshGroup& group = instance->mesh->Groups()[g];
+                data.insert(data.end(), {group.color.red, group.color.green, group.color.blue,
+                                         group.color.alpha});
+                if (page >= 0) {
+                    const Texture& texture = *group.texture;
+                    const std::uint32_t key = texture.DecalTransparentColor();
+                    data.insert(data.end(), {static_cast<float>(layer),
+                                             texture.DecalTransparency() ? 1.0f : 0.0f,
+                                             Channel(key, 16), Channel(key, 8), Channel(key, 0)});
+                } else {
+                    data.insert(data.end(), {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+                }
+            }
+            m_api.BindVertexArray(gpu.groups[g].vertexArray);
+            m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+            m_api.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
+                             data.data(), GL_STREAM_DRAW);
+            if (page >= 0) {
+                m_api.ActiveTexture(GL_TEXTURE0);
+                m_api.BindTexture(GL_TEXTURE_2D_ARRAY,
+                                  m_pages[static_cast<std::size_t>(page)].name);
+            }
+            m_api.Uniform1i(m_meshUseTexture, page >= 0 ? 1 : 0);
+            m_api.DrawElementsInstanced(GL_TRIANGLES, gpu.groups[g].indexCount, GL_UNSIGNED_INT,
+                                        nullptr, static_cast<GLsizei>(instances.size()));
+            ++m_drawCalls;
+        }
     }
 }
 
@@ -265,29 +393,23 @@ void Renderer::DrawDecal(const std::shared_ptr<const Texture>& texture, const Ma
     m_api.BindVertexArray(m_decalQuad.vertexArray);
     m_api.BindBuffer(GL_ARRAY_BUFFER, m_decalQuad.vertexBuffer);
     m_api.BufferData(GL_ARRAY_BUFFER, sizeof vertices, vertices, GL_STREAM_DRAW);
-    SetMatrix(m_api, m_matrixLocation, context.view * context.projection);
-    m_api.Uniform4f(m_colorLocation, 1, 1, 1, 1);
-    m_api.Uniform3f(m_ambientLocation, 1, 1, 1);  // decals are not lit
     m_api.ActiveTexture(GL_TEXTURE0);
-    m_api.BindTexture(GL_TEXTURE_2D, Upload(texture));
-    m_api.Uniform1i(m_useTextureLocation, 1);
-    m_api.Uniform1i(m_decalLocation, texture->DecalTransparency() ? 1 : 0);
+    m_api.BindTexture(GL_TEXTURE_2D, UploadDecal(texture));
+    m_api.Uniform1i(m_decalUseKey, texture->DecalTransparency() ? 1 : 0);
     const std::uint32_t key = texture->DecalTransparentColor();
-    m_api.Uniform3f(m_transparentLocation, Channel(key, 16), Channel(key, 8), Channel(key, 0));
-    m_api.Disable(GL_CULL_FACE);
+    m_api.Uniform3f(m_decalTransparent, Channel(key, 16), Channel(key, 8), Channel(key, 0));
     m_api.DrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    m_api.Enable(GL_CULL_FACE);
+    ++m_drawCalls;
 }
 
-Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
-    GpuMesh& gpu = m_meshes[mesh.get()];
-    if (!gpu.groups.empty() && gpu.source.lock() == mesh && gpu.revision == mesh->Revision()) {
+Renderer::GpuGeometry& Renderer::Upload(const std::shared_ptr<const MeshGeometry>& geometry) {
+    GpuGeometry& gpu = m_geometries[geometry.get()];
+    if (!gpu.groups.empty() && gpu.source.lock() == geometry) {
         return gpu;
     }
-    FreeMesh(gpu);
-    gpu.source = mesh;
-    gpu.revision = mesh->Revision();
-    for (const MeshGroup& group : mesh->Groups()) {
+    FreeGeometry(gpu);
+    gpu.source = geometry;
+    for (const MeshGroupGeometry& group : geometry->groups) {
         GpuGroup g;
         std::vector<float> data;
         data.reserve(group.vertices.size() * 5);
@@ -305,6 +427,21 @@ Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
         m_api.EnableVertexAttribArray(1);
         m_api.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
                                   reinterpret_cast<const void*>(3 * sizeof(float)));
+        // The per-instance attributes come from the shared instance buffer.
+        m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+        const GLsizei stride = kInstanceFloats * sizeof(float);
+        const struct {
+            GLuint location;
+            GLint size;
+            int offset;
+        } attributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8}, {5, 4, 12},
+                          {6, 4, 16}, {7, 2, 20}, {8, 3, 22}};
+        for (const auto& a : attributes) {
+            m_api.EnableVertexAttribArray(a.location);
+            m_api.VertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                                      reinterpret_cast<const void*>(a.offset * sizeof(float)));
+            m_api.VertexAttribDivisor(a.location, 1);
+        }
         m_api.GenBuffers(1, &g.indexBuffer);
         m_api.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.indexBuffer);
         m_api.BufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -317,19 +454,67 @@ Renderer::GpuMesh& Renderer::Upload(const std::shared_ptr<const Mesh>& mesh) {
     return gpu;
 }
 
-GLuint Renderer::Upload(const std::shared_ptr<const Texture>& texture) {
-    GpuTexture& gpu = m_textures[texture.get()];
-    const bool fresh = gpu.name == 0 || gpu.source.lock() != texture;
-    if (!fresh && gpu.revision == texture->Revision()) {
-        return gpu.name;
+const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const Texture>& texture) {
+    TextureSlot& slot = m_slots[texture.get()];
+    const bool known = slot.page >= 0 && slot.source.lock() == texture;
+    if (known && slot.revision == texture->Revision()) {
+        return slot;
     }
-    if (gpu.name == 0) {
-        m_api.GenTextures(1, &gpu.name);
+    if (!known || m_pages[static_cast<std::size_t>(slot.page)].width != texture->Width() ||
+        m_pages[static_cast<std::size_t>(slot.page)].height != texture->Height()) {
+        if (slot.page >= 0) {
+            m_pages[static_cast<std::size_t>(slot.page)].freeLayers.push_back(slot.layer);
+        }
+        // A page of this size with a free layer, or a new page.
+        std::size_t page = 0;
+        while (page < m_pages.size() &&
+               (m_pages[page].width != texture->Width() ||
+                m_pages[page].height != texture->Height() || m_pages[page].freeLayers.empty())) {
+            ++page;
+        }
+        if (page == m_pages.size()) {
+            TexturePage fresh;
+            fresh.width = texture->Width();
+            fresh.height = texture->Height();
+            for (int layer = kPageLayers - 1; layer >= 0; --layer) {
+                fresh.freeLayers.push_back(layer);
+            }
+            m_api.GenTextures(1, &fresh.name);
+            m_api.BindTexture(GL_TEXTURE_2D_ARRAY, fresh.name);
+            m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, fresh.width, fresh.height,
+                             kPageLayers, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            m_pages.push_back(std::move(fresh));
+        }
+        slot.page = static_cast<int>(page);
+        slot.layer = m_pages[page].freeLayers.back();
+        m_pages[page].freeLayers.pop_back();
     }
-    gpu.source = texture;
-    gpu.revision = texture->Revision();
+    slot.source = texture;
+    slot.revision = texture->Revision();
     // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine.
-    m_api.BindTexture(GL_TEXTURE_2D, gpu.name);
+    m_api.BindTexture(GL_TEXTURE_2D_ARRAY, m_pages[static_cast<std::size_t>(slot.page)].name);
+    m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
+                        texture->Height(), 1, GL_BGRA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+    return slot;
+}
+
+GLuint Renderer::UploadDecal(const std::shared_ptr<const Texture>& texture) {
+    DecalTexture& decal = m_decals[texture.get()];
+    const bool fresh = decal.name == 0 || decal.source.lock() != texture;
+    if (!fresh && decal.revision == texture->Revision()) {
+        return decal.name;
+    }
+    if (decal.name == 0) {
+        m_api.GenTextures(1, &decal.name);
+    }
+    decal.source = texture;
+    decal.revision = texture->Revision();
+    m_api.BindTexture(GL_TEXTURE_2D, decal.name);
     m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_BGRA,
                      GL_UNSIGNED_BYTE, texture->Pixels().data());
@@ -337,31 +522,42 @@ GLuint Renderer::Upload(const std::shared_ptr<const Texture>& texture) {
     m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return gpu.name;
+    return decal.name;
 }
 
-void Renderer::FreeMesh(GpuMesh& mesh) {
-    for (GpuGroup& g : mesh.groups) {
+void Renderer::FreeGeometry(GpuGeometry& geometry) {
+    for (GpuGroup& g : geometry.groups) {
         m_api.DeleteVertexArrays(1, &g.vertexArray);
         m_api.DeleteBuffers(1, &g.vertexBuffer);
         m_api.DeleteBuffers(1, &g.indexBuffer);
     }
-    mesh.groups.clear();
+    geometry.groups.clear();
 }
 
 void Renderer::ReleaseUnused() {
-    for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+    for (auto it = m_geometries.begin(); it != m_geometries.end();) {
         if (it->second.source.expired()) {
-            FreeMesh(it->second);
-            it = m_meshes.erase(it);
+            FreeGeometry(it->second);
+            it = m_geometries.erase(it);
         } else {
             ++it;
         }
     }
-    for (auto it = m_textures.begin(); it != m_textures.end();) {
+    for (auto it = m_slots.begin(); it != m_slots.end();) {
+        if (it->second.source.expired()) {
+            if (it->second.page >= 0) {
+                m_pages[static_cast<std::size_t>(it->second.page)].freeLayers.push_back(
+                    it->second.layer);
+            }
+            it = m_slots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = m_decals.begin(); it != m_decals.end();) {
         if (it->second.source.expired()) {
             m_api.DeleteTextures(1, &it->second.name);
-            it = m_textures.erase(it);
+            it = m_decals.erase(it);
         } else {
             ++it;
         }

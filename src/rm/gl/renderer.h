@@ -1,10 +1,16 @@
 // Draws a retained-mode scene with OpenGL 3.3 core into whatever framebuffer is bound.
+//
+// Meshes that share their shape (all meshes made from one mesh file) are drawn together,
+// instanced: one draw call per group of the shape and per page of labels. Textures of one
+// size share array textures of 256 layers ("pages"), so thousands of labelled persons need a
+// few dozen draw calls, not thousands.
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "rm/frame.h"
@@ -34,8 +40,10 @@ public:
     // sees it, into a `width` x `height` framebuffer.
     Result Render(const Frame& scene, const Frame& camera, const ViewSettings& view, int width,
                   int height);
-    // Frees GPU copies of meshes and textures that nobody holds any more.
+    // Frees GPU copies of shapes and textures that nobody holds any more.
     void ReleaseUnused();
+    // Draw calls of the last Render, for tests and benchmarks.
+    int LastDrawCalls() const { return m_drawCalls; }
 
 private:
     struct GpuGroup {
@@ -44,39 +52,58 @@ private:
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
     };
-    struct GpuMesh {
-        std::weak_ptr<const Mesh> source;
-        unsigned revision = 0;
+    struct GpuGeometry {
+        std::weak_ptr<const MeshGeometry> source;
         std::vector<GpuGroup> groups;
     };
-    struct GpuTexture {
+    struct TexturePage {
+        GLuint name = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<int> freeLayers;
+    };
+    struct TextureSlot {
+        std::weak_ptr<const Texture> source;
+        int page = -1;
+        int layer = 0;
+        unsigned revision = 0;
+    };
+    struct DecalTexture {
         std::weak_ptr<const Texture> source;
         GLuint name = 0;
         unsigned revision = 0;
     };
+    struct Instance;
+    struct Batch;
     struct DrawContext;
 
-    void DrawFrame(const Frame& frame, const Matrix& parentWorld, DrawContext& context);
-    void DrawMesh(const std::shared_ptr<const Mesh>& mesh, const Matrix& world,
-                  DrawContext& context);
+    void Collect(const Frame& frame, const Matrix& parentWorld, DrawContext& context);
+    void DrawBatch(const Batch& batch, DrawContext& context);
     void DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
                    DrawContext& context);
-    GpuMesh& Upload(const std::shared_ptr<const Mesh>& mesh);
-    GLuint Upload(const std::shared_ptr<const Texture>& texture);
-    void FreeMesh(GpuMesh& mesh);
+    GpuGeometry& Upload(const std::shared_ptr<const MeshGeometry>& geometry);
+    const TextureSlot& UploadToPage(const std::shared_ptr<const Texture>& texture);
+    GLuint UploadDecal(const std::shared_ptr<const Texture>& texture);
+    void FreeGeometry(GpuGeometry& geometry);
 
     const Api& m_api;
-    GLuint m_program = 0;
-    GLint m_matrixLocation = -1;
-    GLint m_colorLocation = -1;
-    GLint m_ambientLocation = -1;
-    GLint m_useTextureLocation = -1;
-    GLint m_decalLocation = -1;
-    GLint m_transparentLocation = -1;
-    GLint m_imageLocation = -1;
+    GLuint m_meshProgram = 0;
+    GLint m_meshViewProjection = -1;
+    GLint m_meshAmbient = -1;
+    GLint m_meshUseTexture = -1;
+    GLint m_meshImages = -1;
+    GLuint m_decalProgram = 0;
+    GLint m_decalMatrix = -1;
+    GLint m_decalTransparent = -1;
+    GLint m_decalUseKey = -1;
+    GLint m_decalImage = -1;
+    GLuint m_instanceBuffer = 0;
     GpuGroup m_decalQuad;
-    std::map<const Mesh*, GpuMesh> m_meshes;
-    std::map<const Texture*, GpuTexture> m_textures;
+    std::map<const MeshGeometry*, GpuGeometry> m_geometries;
+    std::vector<TexturePage> m_pages;
+    std::unordered_map<const Texture*, TextureSlot> m_slots;
+    std::map<const Texture*, DecalTexture> m_decals;
+    int m_drawCalls = 0;
 };
 
 // The projection for a left-handed view into OpenGL's clip space (row-vector form).
