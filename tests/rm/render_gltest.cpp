@@ -96,3 +96,37 @@ TEST(RenderTestCommandGLTest, WritesTheTestScene) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RmRenderGLTest, ManyLabelledCardsTakeAFewDrawCalls) {
+    rm::Root root;
+    root.AddSearchPath(RM_TEST_DATA);
+    std::vector<rm::DeviceInfo> devices;
+    root.EnumerateOffscreenDevices(devices);
+    ASSERT_FALSE(devices.empty());
+    std::unique_ptr<rm::Device> device;
+    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device), rm::kOk);
+    std::unique_ptr<rm::MeshBuilder> builder;
+    root.CreateMeshBuilder(builder);
+    ASSERT_EQ(builder->Load("two_quads.x"), rm::kOk);
+    auto scene = rm::Frame::CreateRoot();
+    rm::Frame* camera = scene->CreateChild();
+    camera->SetPosition(nullptr, 0, 0, -50);
+    // 600 cards, each with its own 32 x 8 label: three pages of 256 labels.
+    for (int i = 0; i < 600; ++i) {
+        std::shared_ptr<rm::Mesh> card;
+        builder->CreateMesh(card);
+        card->SetGroupTexture(0, std::make_shared<rm::Texture>(
+                                     32, 8, std::vector<std::uint32_t>(32 * 8, 0xFF000000u + i)));
+        rm::Frame* frame = scene->CreateChild();
+        frame->AddVisual(card);
+        frame->SetPosition(nullptr, static_cast<float>(i % 30), static_cast<float>(i / 30), 0);
+    }
+    std::unique_ptr<rm::Viewport> viewport;
+    root.CreateViewport(*device, *camera, 0, 0, 64, 64, viewport);
+    ASSERT_EQ(viewport->Render(*scene), rm::kOk);
+    EXPECT_EQ(device->GetRenderer().LastDrawCalls(), 3 + 1) << "three label pages, one body";
+}
+
+}  // namespace
