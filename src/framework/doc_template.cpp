@@ -77,6 +77,7 @@ ChildFrame* DocTemplate::CreateNewFrame(Document* document, ChildFrame*) {
         return nullptr;
     }
     auto* frame = new ChildFrame();
+    frame->SetDocTemplate(this);
     frame->setWidget(view);
     view->AttachDocument(document);
     m_mainFrame->GetMdiArea()->addSubWindow(frame);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/menu_item.h"
+
 namespace framework {
 
 class ChildFrame;
@@ -40,6 +42,9 @@ public:
     // False (and `text` empty) for a field the strings leave out or empty.
     bool GetDocString(std::string& text, DocStringIndex index) const;
     void SetMainFrame(MainFrame* mainFrame) { m_mainFrame = mainFrame; }
+    // The menu bar of this template's windows.
+    void SetMenu(std::vector<MenuItem> menu) { m_menu = std::move(menu); }
+    const std::vector<MenuItem>& GetMenu() const { return m_menu; }
 
     // A new empty document titled from the document name ("3DList1"), or the document read
     // from `path`, shown in a new frame. Null on failure, with `error` saying why (empty when
@@ -60,6 +65,7 @@ private:
     DocumentFactory m_makeDocument;
     ViewFactory m_makeView;
     MainFrame* m_mainFrame = nullptr;
+    std::vector<MenuItem> m_menu;
     std::vector<std::unique_ptr<Document>> m_documents;
     int m_untitledCount = 0;
 };

@@ -1,8 +1,13 @@
 #include "framework/frames.h"
 
+#include <QDir>
 #include <QMenuBar>
 
+#include <algorithm>
+
 #include "framework/application.h"
+#include "framework/doc_template.h"
+#include "framework/profile.h"
 #include "framework/standard_ids.h"
 #include "framework/view.h"
 
@@ -32,6 +37,17 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
             }
         }
     });
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
+            [this](QMdiSubWindow* child) { OnChildActivated(child); });
+    OnCommand(ID_VIEW_TOOLBAR, [this] {
+        if (m_toolBar) {
+            m_toolBar->setVisible(!m_toolBar->isVisible());
+        }
+    });
+    OnUpdateCommandUI(ID_VIEW_TOOLBAR, [this](CommandUI& ui) {
+        ui.Enable(m_toolBar != nullptr);
+        ui.SetCheck(m_toolBar && m_toolBar->isVisible());
+    });
     OnCommand(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     OnUpdateCommandUI(ID_VIEW_STATUS_BAR,
                       [this](CommandUI& ui) { ui.SetCheck(statusBar()->isVisible()); });
@@ -41,6 +57,11 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
         label->setEnabled(false);
         statusBar()->addPermanentWidget(label);
     }
+}
+
+MainFrame::~MainFrame() {
+    // Children closing as the window goes must not rebuild its menus.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
 ChildFrame* MainFrame::ActiveChild() const {
@@ -102,11 +123,131 @@ std::vector<QAction*> MenuActions(const QMenuBar* bar) {
 }  // namespace
 
 void MainFrame::SetMenu(const MenuResource& menu) {
+    m_shownMenu = nullptr;  // not one of the menus kept here
+    BuildMenu(menu);
+}
+
+void MainFrame::BuildMenu(const MenuResource& menu) {
     menuBar()->clear();
     for (const MenuItem& popup : menu) {
         QMenu* submenu = menuBar()->addMenu(QString::fromStdString(popup.text));
         AddItems(submenu, popup.popup, this);
-        connect(submenu, &QMenu::aboutToShow, this, [this] { UpdateMenuStates(); });
+        connect(submenu, &QMenu::aboutToShow, this, [this, submenu] {
+            UpdateRecentFiles(submenu);
+            UpdateMenuStates();
+        });
+    }
+    for (QAction* action : MenuActions(menuBar())) {
+        if (const auto prompt = m_prompts.find(action->data().toInt()); prompt != m_prompts.end()) {
+            action->setStatusTip(prompt->second);
+        }
+    }
+}
+
+void MainFrame::SetDefaultMenu(const MenuResource& menu) {
+    m_defaultMenu = menu;
+    OnChildActivated(m_mdiArea->activeSubWindow());
+}
+
+void MainFrame::OnChildActivated(QMdiSubWindow* child) {
+    const auto* frame = dynamic_cast<ChildFrame*>(child);
+    const MenuResource* menu = &m_defaultMenu;
+    if (frame && frame->GetDocTemplate() && !frame->GetDocTemplate()->GetMenu().empty()) {
+        menu = &frame->GetDocTemplate()->GetMenu();
+    }
+    if (menu != m_shownMenu) {
+        BuildMenu(*menu);
+        m_shownMenu = menu;
+    }
+}
+
+void MainFrame::UpdateRecentFiles(QMenu* menu) {
+    // The recent-file entries stand where the first one stood: rebuild them in place.
+    QAction* first = nullptr;
+    std::vector<QAction*> old;
+    for (QAction* action : menu->actions()) {
+        const int id = action->data().toInt();
+        if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + Profile::kRecentFiles) {
+            first = first ? first : action;
+            old.push_back(action);
+        }
+    }
+    if (!first) {
+        return;
+    }
+    Application* application = Application::Instance();
+    const QStringList files = application && application->GetProfile()
+                                  ? application->GetProfile()->RecentFiles()
+                                  : QStringList();
+    std::vector<QAction*> fresh;
+    for (int i = 0; i < std::max<qsizetype>(1, files.size()); ++i) {
+        const QString text =
+            i < files.size() ? QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]))
+                             : QString("Recent File");
+        auto* action = new QAction(text, menu);
+        action->setData(ID_FILE_MRU_FILE1 + i);
+        const int id = ID_FILE_MRU_FILE1 + i;
+        connect(action, &QAction::triggered, this, [id] {
+            if (Application* app = Application::Instance()) {
+                app->RouteCommand(id);
+            }
+        });
+        fresh.push_back(action);
+    }
+    for (QAction* action : fresh) {
+        menu->insertAction(first, action);
+    }
+    for (QAction* action : old) {
+        menu->removeAction(action);
+        delete action;
+    }
+}
+
+void MainFrame::SetPrompts(std::map<int, QString> prompts) {
+    m_prompts = std::move(prompts);
+}
+
+void MainFrame::SetToolBar(const std::vector<int>& ids, const std::map<int, QIcon>& icons,
+                           const std::map<int, QString>& tips) {
+    delete m_toolBar;
+    m_toolBar = addToolBar("Toolbar");
+    m_toolBar->setObjectName("toolBar");
+    m_toolBar->setMovable(true);
+    for (const int id : ids) {
+        if (id == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        const auto icon = icons.find(id);
+        const auto tip = tips.find(id);
+        QAction* action = m_toolBar->addAction(icon != icons.end() ? icon->second : QIcon(),
+                                               tip != tips.end() ? tip->second : QString());
+        action->setData(id);
+        if (const auto prompt = m_prompts.find(id); prompt != m_prompts.end()) {
+            action->setStatusTip(prompt->second);
+        }
+        connect(action, &QAction::triggered, this, [id] {
+            if (Application* application = Application::Instance()) {
+                application->RouteCommand(id);
+            }
+        });
+    }
+}
+
+void MainFrame::UpdateToolBarStates() {
+    Application* application = Application::Instance();
+    if (!application || !m_toolBar) {
+        return;
+    }
+    for (QAction* action : m_toolBar->actions()) {
+        if (action->isSeparator()) {
+            continue;
+        }
+        CommandUI ui(action->data().toInt());
+        application->RouteUpdate(ui);
+        action->setEnabled(ui.Enabled());
+        action->setCheckable(ui.Checked() || action->isCheckable());
+        action->setChecked(ui.Checked());
     }
 }
 

@@ -6,46 +6,57 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QToolBar>
+
+#include <map>
 
 #include <string>
 #include <vector>
 
 #include "framework/command_target.h"
+#include "framework/menu_item.h"
 
 namespace framework {
 
 class View;
 
-// A menu as data: popups of items; an item with id 0 is a separator.
-struct MenuItem {
-    std::string text;  // with & before the mnemonic and \t before the accelerator text
-    int id = 0;
-    std::vector<MenuItem> popup;  // a submenu when not empty
-
-    static MenuItem Command(std::string text, int id) { return {std::move(text), id, {}}; }
-    static MenuItem Separator() { return {}; }
-    static MenuItem Popup(std::string text, std::vector<MenuItem> items) {
-        return {std::move(text), 0, std::move(items)};
-    }
-};
-using MenuResource = std::vector<MenuItem>;
+class DocTemplate;
 
 class ChildFrame : public QMdiSubWindow, public CommandTarget {
 public:
     explicit ChildFrame(QWidget* parent = nullptr);
     View* GetView() const;
+    // The template whose menu the main window shows while this frame is active.
+    DocTemplate* GetDocTemplate() const { return m_template; }
+    void SetDocTemplate(DocTemplate* docTemplate) { m_template = docTemplate; }
+
+private:
+    DocTemplate* m_template = nullptr;
 };
 
 class MainFrame : public QMainWindow, public CommandTarget {
 public:
     explicit MainFrame(QWidget* parent = nullptr);
+    ~MainFrame() override;
 
     QMdiArea* GetMdiArea() const { return m_mdiArea; }
     ChildFrame* ActiveChild() const;
     View* ActiveView() const;
 
-    // Replaces the menu bar; each item's action carries its command id.
+    // Replaces the menu bar; each item's action carries its command id. The item with the
+    // first recent-file id stands for the recent-file list.
     void SetMenu(const MenuResource& menu);
+    // The menu shown while no child window is active (the children's come from their
+    // templates).
+    void SetDefaultMenu(const MenuResource& menu);
+    // Status-bar prompts of commands, shown while a menu item or button is hovered.
+    void SetPrompts(std::map<int, QString> prompts);
+    // A toolbar of command buttons (0 = separator), with icons by id.
+    void SetToolBar(const std::vector<int>& ids, const std::map<int, QIcon>& icons,
+                    const std::map<int, QString>& tips);
+    QToolBar* GetToolBar() const { return m_toolBar; }
+    // Asks the route for the state of every toolbar button.
+    void UpdateToolBarStates();
     // The action of a command in the menu bar, or null.
     QAction* FindMenuAction(int id) const;
     // Asks the route for the enabled and checked state of every item in the menu bar.
@@ -56,8 +67,17 @@ public:
     QString MessageText() const;
 
 private:
+    void BuildMenu(const MenuResource& menu);
+    void OnChildActivated(QMdiSubWindow* child);
+    void UpdateRecentFiles(QMenu* menu);
+
     QMdiArea* m_mdiArea;
     QLabel* m_message;
+    QToolBar* m_toolBar = nullptr;
+    MenuResource m_defaultMenu;
+    // The default menu or a template's, whichever the menu bar shows now.
+    const MenuResource* m_shownMenu = nullptr;
+    std::map<int, QString> m_prompts;
 };
 
 }  // namespace framework

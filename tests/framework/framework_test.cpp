@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 
@@ -257,6 +258,58 @@ TEST_F(Framework, IdleHandlerRunsWhileTheWindowIsNotMinimised) {
     QCoreApplication::processEvents();
     EXPECT_LE(passes, whileMinimised + 1);
     m_application.SetIdleHandler({});
+}
+
+TEST_F(Framework, MenusFollowTheActiveWindowAndListRecentFiles) {
+    QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    Profile profile("Quenvik, Inc", "Velkaro");
+    profile.AddRecentFile("/b.velk");
+    profile.AddRecentFile("/a.velk");
+    m_application.SetProfile(&profile);
+    m_main->SetPrompts({{ID_FILE_NEW, "Create a new document\nNew"}});
+    m_main->SetDefaultMenu(
+        {MenuItem::Popup("&File", {MenuItem::Command("&New", ID_FILE_NEW),
+                                   MenuItem::Command("Recent File", ID_FILE_MRU_FILE1),
+                                   MenuItem::Command("E&xit", ID_APP_EXIT)})});
+    m_template->SetMenu(
+        {MenuItem::Popup("&Window", {MenuItem::Command("&Cascade", ID_WINDOW_CASCADE)})});
+    ASSERT_EQ(m_main->menuBar()->actions().size(), 1);
+    EXPECT_EQ(m_main->menuBar()->actions()[0]->text(), "&File");
+    EXPECT_EQ(m_main->FindMenuAction(ID_FILE_NEW)->statusTip(), "Create a new document\nNew");
+
+    QMenu* file = m_main->menuBar()->actions()[0]->menu();
+    emit file->aboutToShow();
+    QStringList texts;
+    for (QAction* action : file->actions()) {
+        texts << action->text();
+    }
+    EXPECT_EQ(texts, (QStringList{"&New", "&1 /a.velk", "&2 /b.velk", "E&xit"}));
+    EXPECT_TRUE(m_main->FindMenuAction(ID_FILE_MRU_FILE1 + 1)->isEnabled());
+
+    std::string error;
+    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr);
+    m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
+    EXPECT_EQ(m_main->menuBar()->actions()[0]->text(), "&Window");
+    delete m_main->GetMdiArea()->subWindowList().front();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m_main->menuBar()->actions()[0]->text(), "&File");
+    m_application.SetProfile(nullptr);
+}
+
+TEST_F(Framework, ToolBarButtonsCarryIdsAndStates) {
+    m_main->SetToolBar({ID_FILE_NEW, 0, 57635, ID_VIEW_STATUS_BAR}, {}, {{ID_FILE_NEW, "New"}});
+    m_main->UpdateToolBarStates();
+    std::vector<int> ids;
+    for (QAction* action : m_main->GetToolBar()->actions()) {
+        ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+    }
+    EXPECT_EQ(ids, (std::vector<int>{ID_FILE_NEW, 0, 57635, ID_VIEW_STATUS_BAR}));
+    const auto action = [&](int index) { return m_main->GetToolBar()->actions()[index]; };
+    EXPECT_TRUE(action(0)->isEnabled());
+    EXPECT_FALSE(action(2)->isEnabled()) << "Cut has no handler anywhere";
+    EXPECT_TRUE(action(3)->isChecked()) << "the status bar is shown";
+    EXPECT_EQ(action(0)->text(), "New");
 }
 
 TEST_F(Framework, DocumentStrings) {
