@@ -1,6 +1,8 @@
 #include "framework/data_exchange.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QRadioButton>
 
 #include "framework/message_box.h"
 
@@ -56,6 +58,32 @@ void WriteInteger(QLineEdit* edit, int value) {
 
 void WriteNumber(QLineEdit* edit, float value) {
     edit->setText(Number(value));
+}
+
+int ReadRadioGroup(const std::vector<QRadioButton*>& buttons) {
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        if (buttons[i]->isChecked()) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void WriteRadioGroup(const std::vector<QRadioButton*>& buttons, int index) {
+    // Buttons of one group are exclusive only while one of them is checked; allow none.
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setAutoExclusive(false);
+        buttons[i]->setChecked(static_cast<int>(i) == index);
+        buttons[i]->setAutoExclusive(true);
+    }
+}
+
+int ReadCheckBox(const QCheckBox* box) {
+    return box->isChecked() ? 1 : 0;
+}
+
+void WriteCheckBox(QCheckBox* box, int value) {
+    box->setChecked(value != 0);
 }
 
 }  // namespace framework

@@ -5,7 +5,11 @@
 
 #include <QString>
 
+#include <vector>
+
+class QCheckBox;
 class QLineEdit;
+class QRadioButton;
 class QWidget;
 
 namespace framework {
@@ -22,5 +26,12 @@ bool ReadNumber(QLineEdit* edit, float& value, float minimum, float maximum);
 // Member to control.
 void WriteInteger(QLineEdit* edit, int value);
 void WriteNumber(QLineEdit* edit, float value);
+
+// A radio group's value is the index of its checked button in the given order, -1 when none.
+int ReadRadioGroup(const std::vector<QRadioButton*>& buttons);
+void WriteRadioGroup(const std::vector<QRadioButton*>& buttons, int index);
+// A check box's value: 0 or 1.
+int ReadCheckBox(const QCheckBox* box);
+void WriteCheckBox(QCheckBox* box, int value);
 
 }  // namespace framework

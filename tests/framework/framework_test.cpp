@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include "framework/application.h"
@@ -335,6 +337,24 @@ TEST(Profile, KeepsFourRecentFilesMostRecentFirst) {
     profile.WriteInt("1.1", "Demo", 1);
     EXPECT_EQ(profile.GetInt("1.1", "Demo", 0), 1);
     EXPECT_EQ(profile.GetInt("1.1", "Missing", 5), 5);
+}
+
+TEST(DataExchange, RadioGroupsAndCheckBoxes) {
+    QWidget form;
+    std::vector<QRadioButton*> group = {new QRadioButton("Maternal", &form),
+                                        new QRadioButton("Paternal", &form)};
+    auto* box = new QCheckBox("First name", &form);
+    EXPECT_EQ(ReadRadioGroup(group), -1);
+    WriteRadioGroup(group, 1);
+    EXPECT_EQ(ReadRadioGroup(group), 1);
+    group[0]->click();
+    EXPECT_EQ(ReadRadioGroup(group), 0) << "the buttons stay exclusive";
+    WriteRadioGroup(group, -1);
+    EXPECT_EQ(ReadRadioGroup(group), -1);
+    WriteCheckBox(box, 1);
+    EXPECT_EQ(ReadCheckBox(box), 1);
+    WriteCheckBox(box, 0);
+    EXPECT_EQ(ReadCheckBox(box), 0);
 }
 
 TEST(DataExchange, OutOfRangeValuesShowTheStandardMessage) {
