@@ -277,9 +277,12 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     m_api.Uniform3f(m_meshAmbient, std::min(context.ambient.red, 1.0f),
                     std::min(context.ambient.green, 1.0f), std::min(context.ambient.blue, 1.0f));
     SetMatrix(m_api, m_meshViewProjection, context.viewProjection);
+    std::vector<float> data;
+    std::vector<Draw> draws;
     for (const auto& [key, batch] : context.batches) {
-        DrawBatch(batch, context);
+        PlanBatch(batch, data, draws);
     }
+    Execute(data, draws);
     m_api.UseProgram(m_decalProgram);
     m_api.Uniform1i(m_decalImage, 0);
     SetMatrix(m_api, m_decalMatrix, context.viewProjection);
@@ -319,11 +322,8 @@ void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, DrawContex
     }
 }
 
-void Renderer::DrawBatch(const Batch& batch, DrawContext&) {
+void Renderer::PlanBatch(const Batch& batch, std::vector<float>& data, std::vector<Draw>& draws) {
     GpuGeometry& gpu = Upload(batch.geometry);
-    // Front faces wind clockwise on screen, as the mesh files are written.
-    m_api.FrontFace(batch.mirrored ? GL_CCW : GL_CW);
-    std::vector<float> data;
     for (std::size_t g = 0; g < gpu.groups.size(); ++g) {
         // Instances by the page their label is on (-1: no label), with their layers.
         std::map<int, std::vector<std::pair<const Instance*, int>>> byPage;
@@ -337,8 +337,8 @@ void Renderer::DrawBatch(const Batch& batch, DrawContext&) {
             }
         }
         for (const auto& [page, instances] : byPage) {
-            data.clear();
-            data.reserve(instances.size() * kInstanceFloats);
+            draws.push_back(Draw{&gpu.groups[g], page, batch.mirrored, data.size() * sizeof(float),
+                                 static_cast<GLsizei>(instances.size())});
             for (const auto& [instance, layer] : instances) {
                 for (int r = 0; r < 4; ++r) {
                     for (int c = 0; c < 4; ++c) {
@@ -358,20 +358,40 @@ void Renderer::DrawBatch(const Batch& batch, DrawContext&) {
                     data.insert(data.end(), {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f});
                 }
             }
-            m_api.BindVertexArray(gpu.groups[g].vertexArray);
-            m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-            m_api.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
-                             data.data(), GL_STREAM_DRAW);
-            if (page >= 0) {
-                m_api.ActiveTexture(GL_TEXTURE0);
-                m_api.BindTexture(GL_TEXTURE_2D_ARRAY,
-                                  m_pages[static_cast<std::size_t>(page)].name);
-            }
-            m_api.Uniform1i(m_meshUseTexture, page >= 0 ? 1 : 0);
-            m_api.DrawElementsInstanced(GL_TRIANGLES, gpu.groups[g].indexCount, GL_UNSIGNED_INT,
-                                        nullptr, static_cast<GLsizei>(instances.size()));
-            ++m_drawCalls;
         }
+    }
+}
+
+void Renderer::Execute(const std::vector<float>& data, const std::vector<Draw>& draws) {
+    // All instances of the frame in one upload; each draw points the attributes at its part.
+    m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    m_api.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
+                     data.data(), GL_STREAM_DRAW);
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    const struct {
+        GLuint location;
+        GLint size;
+        int offset;
+    } attributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8}, {5, 4, 12},
+                      {6, 4, 16}, {7, 2, 20}, {8, 3, 22}};
+    for (const Draw& draw : draws) {
+        m_api.BindVertexArray(draw.group->vertexArray);
+        for (const auto& a : attributes) {
+            m_api.VertexAttribPointer(
+                a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+                reinterpret_cast<const void*>(draw.offset + a.offset * sizeof(float)));
+        }
+        // Front faces wind clockwise on screen, as the mesh files are written.
+        m_api.FrontFace(draw.mirrored ? GL_CCW : GL_CW);
+        if (draw.page >= 0) {
+            m_api.ActiveTexture(GL_TEXTURE0);
+            m_api.BindTexture(GL_TEXTURE_2D_ARRAY,
+                              m_pages[static_cast<std::size_t>(draw.page)].name);
+        }
+        m_api.Uniform1i(m_meshUseTexture, draw.page >= 0 ? 1 : 0);
+        m_api.DrawElementsInstanced(GL_TRIANGLES, draw.group->indexCount, GL_UNSIGNED_INT, nullptr,
+                                    draw.instances);
+        ++m_drawCalls;
     }
 }
 

@@ -76,9 +76,19 @@ private:
     struct Instance;
     struct Batch;
     struct DrawContext;
+    // One instanced draw: a group of a shape, the label page, and where its instances start
+    // in the frame's instance data.
+    struct Draw {
+        const GpuGroup* group = nullptr;
+        int page = -1;
+        bool mirrored = false;
+        std::size_t offset = 0;
+        GLsizei instances = 0;
+    };
 
     void Collect(const Frame& frame, const Matrix& parentWorld, DrawContext& context);
-    void DrawBatch(const Batch& batch, DrawContext& context);
+    void PlanBatch(const Batch& batch, std::vector<float>& data, std::vector<Draw>& draws);
+    void Execute(const std::vector<float>& data, const std::vector<Draw>& draws);
     void DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
                    DrawContext& context);
     GpuGeometry& Upload(const std::shared_ptr<const MeshGeometry>& geometry);
