@@ -203,6 +203,27 @@ void MainFrame::UpdateRecentFiles(QMenu* menu) {
     }
 }
 
+void MainFrame::SetAccelerators(const std::vector<std::pair<QKeySequence, int>>& accelerators) {
+    for (QAction* action : m_accelerators) {
+        removeAction(action);
+        delete action;
+    }
+    m_accelerators.clear();
+    for (const auto& [keys, id] : accelerators) {
+        auto* action = new QAction(this);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        action->setData(id);
+        connect(action, &QAction::triggered, this, [id = id] {
+            if (Application* application = Application::Instance()) {
+                application->RouteCommand(id);
+            }
+        });
+        addAction(action);
+        m_accelerators.push_back(action);
+    }
+}
+
 void MainFrame::SetPrompts(std::map<int, QString> prompts) {
     m_prompts = std::move(prompts);
 }

@@ -49,6 +49,9 @@ public:
     // The menu shown while no child window is active (the children's come from their
     // templates).
     void SetDefaultMenu(const MenuResource& menu);
+    // Keys that send commands wherever the focus is in the main window, menus or not.
+    void SetAccelerators(const std::vector<std::pair<QKeySequence, int>>& accelerators);
+    const std::vector<QAction*>& GetAccelerators() const { return m_accelerators; }
     // Status-bar prompts of commands, shown while a menu item or button is hovered.
     void SetPrompts(std::map<int, QString> prompts);
     // A toolbar of command buttons (0 = separator), with icons by id.
@@ -74,6 +77,7 @@ private:
     QMdiArea* m_mdiArea;
     QLabel* m_message;
     QToolBar* m_toolBar = nullptr;
+    std::vector<QAction*> m_accelerators;
     MenuResource m_defaultMenu;
     // The default menu or a template's, whichever the menu bar shows now.
     const MenuResource* m_shownMenu = nullptr;

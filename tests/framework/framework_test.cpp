@@ -314,6 +314,17 @@ TEST_F(Framework, ToolBarButtonsCarryIdsAndStates) {
     EXPECT_EQ(action(0)->text(), "New");
 }
 
+TEST_F(Framework, AcceleratorsSendTheirCommands) {
+    m_application.HandleCommand();
+    m_main->SetAccelerators(
+        {{QKeySequence("Ctrl+N"), ID_FILE_NEW}, {QKeySequence(Qt::Key_Down), kCommand}});
+    ASSERT_EQ(m_main->GetAccelerators().size(), 2u);
+    EXPECT_EQ(m_main->GetAccelerators()[1]->shortcut(), QKeySequence(Qt::Key_Down));
+    g_calls.clear();
+    m_main->GetAccelerators()[1]->trigger();
+    EXPECT_EQ(g_calls, std::vector<std::string>{"application"});
+}
+
 TEST_F(Framework, DocumentStrings) {
     std::string text;
     EXPECT_TRUE(m_template->GetDocString(text, DocTemplate::filterExt));
