@@ -364,9 +364,15 @@ void Renderer::PlanBatch(const Batch& batch, std::vector<float>& data, std::vect
 
 void Renderer::Execute(const std::vector<float>& data, const std::vector<Draw>& draws) {
     // All instances of the frame in one upload; each draw points the attributes at its part.
+    // The buffer keeps its storage from frame to frame (fresh storage every frame costs the
+    // driver new memory, page faults and clearing each time).
     m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    m_api.BufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.size() * sizeof(float)),
-                     data.data(), GL_STREAM_DRAW);
+    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(float));
+    if (bytes > m_instanceCapacity) {
+        m_instanceCapacity = bytes + bytes / 4;
+        m_api.BufferData(GL_ARRAY_BUFFER, m_instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
     const GLsizei stride = kInstanceFloats * sizeof(float);
     const struct {
         GLuint location;

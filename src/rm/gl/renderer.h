@@ -108,6 +108,7 @@ private:
     GLint m_decalUseKey = -1;
     GLint m_decalImage = -1;
     GLuint m_instanceBuffer = 0;
+    GLsizeiptr m_instanceCapacity = 0;
     GpuGroup m_decalQuad;
     std::map<const MeshGeometry*, GpuGeometry> m_geometries;
     std::vector<TexturePage> m_pages;
