@@ -62,3 +62,29 @@ TEST(RmMeshBuilder, MissingAndBrokenFiles) {
 }
 
 }  // namespace
+
+#include "rm/mip_levels.h"
+
+namespace {
+
+TEST(RmMipLevels, HalveDownToOneTexelAndKeepSeeThroughPartsClean) {
+    // 4 x 2: a white and a blue block side by side, one black (see-through) texel.
+    const std::vector<std::uint32_t> image = {0xFFFFFFFF, 0xFFFFFFFF, 0xFF0000FF, 0xFF000000,
+                                              0xFFFFFFFF, 0xFFFFFFFF, 0xFF0000FF, 0xFF0000FF};
+    const std::vector<rm::MipLevel> plain = rm::BuildMipLevels(image, 4, 2, std::nullopt);
+    ASSERT_EQ(plain.size(), 2u);
+    EXPECT_EQ(plain[0].width, 2);
+    EXPECT_EQ(plain[0].height, 1);
+    EXPECT_EQ(plain[1].width, 1);
+    EXPECT_EQ(plain[0].pixels[0], 0xFFFFFFFFu);
+    EXPECT_EQ(plain[0].pixels[1], 0xFF0000BFu) << "the black texel darkens the blue";
+
+    const std::vector<rm::MipLevel> keyed = rm::BuildMipLevels(image, 4, 2, 0x000000);
+    EXPECT_EQ(keyed[0].pixels[1], 0xFF0000FFu) << "the see-through texel is left out";
+    const std::vector<rm::MipLevel> allKey =
+        rm::BuildMipLevels(std::vector<std::uint32_t>(4, 0xFF000000), 2, 2, 0x000000);
+    ASSERT_EQ(allKey.size(), 1u);
+    EXPECT_EQ(allKey[0].pixels[0], 0xFF000000u);
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
+
+#include "rm/mip_levels.h"
 
 namespace rm::gl {
 
@@ -507,9 +510,20 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
             }
             m_api.GenTextures(1, &fresh.name);
             m_api.BindTexture(GL_TEXTURE_2D_ARRAY, fresh.name);
-            m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, fresh.width, fresh.height,
-                             kPageLayers, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            // Labels are drawn small as often as large: every mip level, linear between them.
+            int level = 0;
+            for (int w = fresh.width, h = fresh.height;;
+                 w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+                m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, w, h, kPageLayers, 0,
+                                 GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+                if (w == 1 && h == 1) {
+                    break;
+                }
+                ++level;
+            }
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, level);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                                GL_LINEAR_MIPMAP_LINEAR);
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -526,6 +540,17 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
     m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
                         texture->Height(), 1, GL_BGRA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+    const std::optional<std::uint32_t> key =
+        texture->DecalTransparency()
+            ? std::optional<std::uint32_t>(texture->DecalTransparentColor())
+            : std::nullopt;
+    const std::vector<MipLevel> levels =
+        BuildMipLevels(texture->Pixels(), texture->Width(), texture->Height(), key);
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l + 1), 0, 0, slot.layer,
+                            levels[l].width, levels[l].height, 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                            levels[l].pixels.data());
+    }
     return slot;
 }
 
