@@ -162,9 +162,14 @@ bool ArchiveReader::ReadObjectClass(ArchiveClass& objectClass, const char* what)
             !ReadUInt16(nameLength, "the length of a class name")) {
             return false;
         }
-        if (nameLength > kMaxClassNameLength || nameLength > Remaining()) {
+        if (nameLength > kMaxClassNameLength) {
             return Fail(start + 4, "a class name of " + std::to_string(nameLength) +
                                        " bytes, which is not a class name of this program");
+        }
+        if (nameLength > Remaining()) {
+            return Fail(m_offset, "the file ends inside a class name (" +
+                                      std::to_string(nameLength) + " bytes needed, " +
+                                      std::to_string(Remaining()) + " left)");
         }
         newClass.name.assign(m_bytes.data() + m_offset, nameLength);
         m_offset += nameLength;

@@ -161,6 +161,10 @@ TEST(ArchiveObjects, RejectsTagsThatNameNoNewObject) {
          "byte 0: a reference back to object 2 where a person should be stored in full"},
         {std::string("\xFF\xFF\x00\x00\x41\x00", 6),
          "byte 4: a class name of 65 bytes, which is not a class name of this program"},
+        {std::string("\xFF\xFF\x00\x00\x07\x00"
+                     "CPer",
+                     10),
+         "byte 6: the file ends inside a class name (7 bytes needed, 4 left)"},
     };
     for (const auto& c : cases) {
         ArchiveReader reader(c.bytes);
