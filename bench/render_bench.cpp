@@ -13,6 +13,7 @@
 
 #include "rm/device.h"
 #include "rm/gl/offscreen_device.h"
+#include "rm/qt_image.h"
 
 namespace {
 
@@ -31,12 +32,7 @@ std::shared_ptr<rm::Texture> Label(int number) {
     painter.drawText(4, 38, "Surname");
     painter.drawText(4, 58, "b. 1917/05/29 d. 1990/01/01");
     painter.end();
-    std::vector<std::uint32_t> pixels(256 * 64);
-    for (int y = 0; y < 64; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(row, row + 256, pixels.begin() + y * 256);
-    }
-    auto texture = std::make_shared<rm::Texture>(256, 64, std::move(pixels));
+    auto texture = rm::TextureFromImage(image);
     texture->SetDecalTransparency(true);
     return texture;
 }

@@ -12,6 +12,7 @@
 #include "rm/gl/offscreen.h"
 #include "rm/gl/renderer.h"
 #include "rm/mesh.h"
+#include "rm/qt_image.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ std::shared_ptr<rm::Texture> Label(const QString& text, QRgb background) {
     painter.setFont(font);
     painter.drawText(QRect(8, 4, 240, 56), Qt::AlignLeft | Qt::AlignVCenter, text);
     painter.end();
-    std::vector<std::uint32_t> pixels(256 * 64);
-    for (int y = 0; y < 64; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(row, row + 256, pixels.begin() + y * 256);
-    }
-    auto texture = std::make_shared<rm::Texture>(256, 64, std::move(pixels));
+    auto texture = rm::TextureFromImage(image);
     texture->SetDecalTransparency(true);
     return texture;
 }

@@ -6,6 +6,7 @@
 
 #include "image_compare.h"
 #include "rm/gl/widget_device.h"
+#include "rm/qt_image.h"
 #include "rm/test_scene.h"
 
 namespace {
@@ -29,13 +30,10 @@ TEST(WidgetDeviceGLTest, DrawsTheTestSceneIntoTheWindow) {
     ASSERT_EQ(viewport->Render(*built.scene), rm::kOk);
     ASSERT_EQ(device.Update(), rm::kOk);
 
-    const QImage image = device.grabFramebuffer().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = device.grabFramebuffer();
     ASSERT_EQ(image.width(), 320);
-    std::vector<std::uint32_t> pixels(320 * 240);
-    for (int y = 0; y < 240; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(row, row + 320, pixels.begin() + y * 320);
-    }
+    ASSERT_EQ(image.height(), 240);
+    const std::vector<std::uint32_t> pixels = rm::PixelsFromImage(image);
     const ImageCompareResult result = CompareWithBaseline("rm_scene.png", 320, 240, pixels);
     EXPECT_TRUE(result.ok) << result.message;
 }

@@ -1,0 +1,30 @@
+// Qt images as retained-mode pixels (for code that draws labels with QPainter).
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rm/mesh.h"
+
+namespace rm {
+
+// 0xAARRGGBB words, rows top to bottom.
+inline std::vector<std::uint32_t> PixelsFromImage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    const auto width = static_cast<std::size_t>(image.width());
+    std::vector<std::uint32_t> pixels(width * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y * width));
+    }
+    return pixels;
+}
+
+inline std::shared_ptr<Texture> TextureFromImage(const QImage& image) {
+    return std::make_shared<Texture>(image.width(), image.height(), PixelsFromImage(image));
+}
+
+}  // namespace rm
