@@ -20,7 +20,9 @@ namespace {
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
 
-std::shared_ptr<rm::Texture> Label(int number) {
+// A person's label; `small` gives the 64 x 16 image a far person gets instead (100,000 full
+// labels would take 6 GiB at 32 bits).
+std::shared_ptr<rm::Texture> Label(int number, bool small = false) {
     QImage image(256, 64, QImage::Format_ARGB32);
     image.fill(number % 2 ? qRgb(50, 50, 255) : qRgb(200, 50, 50));
     QPainter painter(&image);
@@ -32,6 +34,9 @@ std::shared_ptr<rm::Texture> Label(int number) {
     painter.drawText(4, 38, "Surname");
     painter.drawText(4, 58, "b. 1917/05/29 d. 1990/01/01");
     painter.end();
+    if (small) {
+        image = image.scaled(64, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     auto texture = rm::TextureFromImage(image);
     texture->SetDecalTransparency(true);
     return texture;
@@ -42,7 +47,8 @@ struct Scene {
     rm::Frame* camera = nullptr;
 };
 
-// N cards in a square grid, each with its own label (or one shared), and N bars.
+// N cards in a square grid, each with its own label (or one shared), and N bars, all below
+// one tree frame as the 3D window builds them.
 Scene BuildScene(rm::Root& root, int persons, bool ownLabels, bool lines) {
     Scene scene;
     scene.root = rm::Frame::CreateRoot();
@@ -50,22 +56,27 @@ Scene BuildScene(rm::Root& root, int persons, bool ownLabels, bool lines) {
     std::unique_ptr<rm::MeshBuilder> builder;
     root.CreateMeshBuilder(builder);
     builder->Load("individual1.x");
+    std::unique_ptr<rm::MeshBuilder> lineBuilder;
+    root.CreateMeshBuilder(lineBuilder);
+    lineBuilder->Load("Child_Line.x");
+    lineBuilder->SetColorRGB(1.0f, 0.9f, 0.33f);
     const int side = static_cast<int>(std::ceil(std::sqrt(persons)));
     const std::shared_ptr<rm::Texture> shared = Label(0);
+    rm::Frame* tree = scene.root->CreateChild();
     for (int i = 0; i < persons; ++i) {
         std::shared_ptr<rm::Mesh> card;
         builder->CreateMesh(card);
-        card->SetGroupTexture(0, ownLabels ? Label(i) : shared);
-        rm::Frame* frame = scene.root->CreateChild();
+        card->SetGroupTexture(0, ownLabels ? Label(i, persons > 10000) : shared);
+        rm::Frame* frame = tree->CreateChild();
         frame->AddVisual(card);
         const float x = static_cast<float>(i % side) * 2.1f;
         const float y = static_cast<float>(i / side) * 1.1f;
         frame->SetPosition(nullptr, x, y, 0);
         if (lines) {
             std::shared_ptr<rm::Mesh> bar;
-            builder->CreateMesh(bar);
-            bar->Scale(0.02f, 1.5f, 0.1f);
-            rm::Frame* lineFrame = scene.root->CreateChild();
+            lineBuilder->CreateMesh(bar);
+            bar->Scale(1, 15, 1);
+            rm::Frame* lineFrame = tree->CreateChild();
             lineFrame->AddVisual(bar);
             lineFrame->SetPosition(nullptr, x, y - 0.5f, 0);
         }
@@ -93,7 +104,11 @@ void RunFrames(benchmark::State& state, bool ownLabels, bool lines) {
     viewport->SetBack(5000.0f);
     auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(*device);
     viewport->Render(*scene.root);  // uploads everything once
+    // The camera flies on a little each frame, as in the window.
+    float step = 0.01f;
     for (auto _ : state) {
+        scene.camera->AddTranslation(rm::Combine::Before, 0, 0, step);
+        step = -step;
         viewport->Render(*scene.root);
         offscreen.Finish();
     }
@@ -120,8 +135,17 @@ void BM_MakeLabels(benchmark::State& state) {
 }
 
 BENCHMARK(BM_MakeLabels)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LabelledCardsAndLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor_SharedLabelNoLines)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+// At 100,000 the labels are the small ones.
+BENCHMARK(BM_LabelledCardsAndLines)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_SharedLabelNoLines)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "rm/faults.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace rm {
@@ -13,6 +14,11 @@ constexpr float kTiny = 1e-12f;
 
 }  // namespace
 
+std::uint64_t NextChangeStamp() {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 std::unique_ptr<Frame> Frame::CreateRoot() {
     return std::unique_ptr<Frame>(new Frame(nullptr));
 }
@@ -21,6 +27,7 @@ Frame::~Frame() = default;
 
 Frame* Frame::CreateChild() {
     m_children.push_back(std::unique_ptr<Frame>(new Frame(this)));
+    MarkChanged();
     return m_children.back().get();
 }
 
@@ -41,6 +48,7 @@ Result Frame::DeleteChild(Frame* child) {
         return kObjectNotFound;
     }
     m_children.erase(found);
+    MarkChanged();
     return kOk;
 }
 
@@ -68,7 +76,15 @@ Matrix Frame::ReferenceTransform(const Frame* reference) const {
     return reference ? reference->WorldTransform() : ParentWorldTransform();
 }
 
+void Frame::MarkChanged() {
+    const std::uint64_t stamp = NextChangeStamp();
+    for (Frame* frame = this; frame; frame = frame->m_parent) {
+        frame->m_subtreeStamp = stamp;
+    }
+}
+
 void Frame::Apply(rm::Combine combine, const Matrix& matrix) {
+    MarkChanged();
     switch (combine) {
         case rm::Combine::Replace:
             m_transform = matrix;
@@ -101,6 +117,7 @@ Result Frame::SetPosition(const Frame* reference, float x, float y, float z) {
     RM_RETURN_IF_FAULT("Frame::SetPosition");
     const Vector world = ReferenceTransform(reference).TransformPoint({x, y, z});
     m_transform.SetTranslationPart(ParentWorldTransform().RigidInverse().TransformPoint(world));
+    MarkChanged();
     return kOk;
 }
 
@@ -115,6 +132,7 @@ void Frame::SetWorldRotation(const Matrix& worldRotation) {
     const Vector position = m_transform.TranslationPart();
     m_transform = worldRotation * ParentWorldTransform().RotationPart().RigidInverse();
     m_transform.SetTranslationPart(position);
+    MarkChanged();
 }
 
 Result Frame::SetOrientation(const Frame* reference, Vector direction, Vector up) {
@@ -180,6 +198,7 @@ Result Frame::AddVisual(std::shared_ptr<Visual> visual) {
         return kBadObject;
     }
     m_visuals.push_back(std::move(visual));
+    MarkChanged();
     return kOk;
 }
 
@@ -191,6 +210,7 @@ Result Frame::DeleteVisual(const Visual* visual) {
         return kObjectNotFound;
     }
     m_visuals.erase(found);
+    MarkChanged();
     return kOk;
 }
 
@@ -200,6 +220,7 @@ Result Frame::AddLight(std::shared_ptr<Light> light) {
         return kBadObject;
     }
     m_lights.push_back(std::move(light));
+    MarkChanged();
     return kOk;
 }
 

@@ -6,6 +6,7 @@
 // reference means the frame's parent (for a root frame, the world).
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,10 @@ enum class Constraint {
     Y,  // no turn about y: the z axis stays in the reference's y-z plane
     Z,  // no roll: the z axis points straight at the target, y stays as upright as it can
 };
+
+// A number that grows with every change made to a scene anywhere in the program; renderers
+// compare them to tell what they can keep from the last frame.
+std::uint64_t NextChangeStamp();
 
 struct Color {
     float red = 0;
@@ -107,6 +112,11 @@ public:
     const Matrix& Transform() const { return m_transform; }
     Matrix WorldTransform() const;
 
+    // The stamp of the last change to this frame or any frame below it: its transform, its
+    // children, visuals or lights (not its name or background). Changes inside a mesh or a
+    // texture are stamped on them.
+    std::uint64_t SubtreeStamp() const { return m_subtreeStamp; }
+
 private:
     explicit Frame(Frame* parent) : m_parent(parent) {}
     // Reference to world; the parent's (or the world) for a null reference.
@@ -115,6 +125,8 @@ private:
     void Apply(rm::Combine combine, const Matrix& matrix);
     // Sets the rotation part so that the world orientation is `worldRotation`.
     void SetWorldRotation(const Matrix& worldRotation);
+    // Stamps this frame and every frame above it.
+    void MarkChanged();
 
     Frame* m_parent;
     std::vector<std::unique_ptr<Frame>> m_children;
@@ -123,6 +135,7 @@ private:
     Matrix m_transform;
     std::vector<std::shared_ptr<Visual>> m_visuals;
     std::vector<std::shared_ptr<Light>> m_lights;
+    std::uint64_t m_subtreeStamp = NextChangeStamp();
 };
 
 }  // namespace rm

@@ -68,6 +68,7 @@ public:
     Matrix RigidInverse() const;
 
     friend Matrix operator*(const Matrix& a, const Matrix& b);
+    bool operator==(const Matrix&) const = default;
 
 private:
     std::array<float, 16> m_cells;

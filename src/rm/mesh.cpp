@@ -19,11 +19,13 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
 Result Texture::SetDecalTransparency(bool on) {
     RM_RETURN_IF_FAULT("Texture::SetDecalTransparency");
     m_decalTransparency = on;
+    m_revision = NextChangeStamp();
     return kOk;
 }
 
 Result Texture::SetDecalTransparentColor(std::uint32_t rgb) {
     m_transparentColor = rgb & 0xFFFFFF;
+    m_revision = NextChangeStamp();
     return kOk;
 }
 
@@ -35,7 +37,7 @@ Result Texture::SetPixels(int width, int height, std::vector<std::uint32_t> pixe
     m_width = width;
     m_height = height;
     m_pixels = std::move(pixels);
-    ++m_revision;
+    m_revision = NextChangeStamp();
     return kOk;
 }
 
@@ -54,6 +56,7 @@ Result Mesh::Scale(float x, float y, float z) {
         return kBadValue;
     }
     m_scale = {m_scale.x * x, m_scale.y * y, m_scale.z * z};
+    m_stamp = NextChangeStamp();
     return kOk;
 }
 
@@ -63,6 +66,7 @@ Result Mesh::SetGroupTexture(int group, std::shared_ptr<Texture> texture) {
         return kBadValue;
     }
     m_groups[static_cast<std::size_t>(group)].texture = std::move(texture);
+    m_stamp = NextChangeStamp();
     return kOk;
 }
 
@@ -71,6 +75,7 @@ Result Mesh::SetGroupColor(int group, Color color) {
         return kBadValue;
     }
     m_groups[static_cast<std::size_t>(group)].color = color;
+    m_stamp = NextChangeStamp();
     return kOk;
 }
 

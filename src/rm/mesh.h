@@ -21,7 +21,8 @@ public:
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
     // Replaces the image (same size or not) and marks the texture changed.
     Result SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
-    unsigned Revision() const { return m_revision; }
+    // The change stamp of the last change to the image or its transparency.
+    std::uint64_t Revision() const { return m_revision; }
 
     // With decal transparency on, texels of the transparent colour are not drawn.
     Result SetDecalTransparency(bool on);
@@ -42,7 +43,7 @@ private:
     std::uint32_t m_transparentColor = 0;  // black
     float m_decalWidth = 1;
     float m_decalHeight = 1;
-    unsigned m_revision = 0;
+    std::uint64_t m_revision = NextChangeStamp();
 };
 
 struct MeshVertex {
@@ -83,11 +84,14 @@ public:
     const std::vector<MeshGroup>& Groups() const { return m_groups; }
     const MeshGeometry& Geometry() const { return *m_geometry; }
     const std::shared_ptr<const MeshGeometry>& SharedGeometry() const { return m_geometry; }
+    // The change stamp of the last change to scale, colours or textures.
+    std::uint64_t Stamp() const { return m_stamp; }
 
 private:
     std::shared_ptr<const MeshGeometry> m_geometry;
     std::vector<MeshGroup> m_groups;
     Vector m_scale{1, 1, 1};
+    std::uint64_t m_stamp = NextChangeStamp();
 };
 
 // Loads a mesh description and hands out meshes made from it.

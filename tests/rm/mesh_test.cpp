@@ -88,3 +88,86 @@ TEST(RmMipLevels, HalveDownToOneTexelAndKeepSeeThroughPartsClean) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program's own mesh files: convex solids whose every face winds clockwise seen from
+// outside (or the renderer culls it), lines 0.1 long along their axis and centred, and a
+// person card whose label face (group 0) is the one the camera sees first.
+struct MeshFileCase {
+    const char* file;
+    int axis;  // the line's axis, or -1 for a person
+};
+
+class RmProgramMeshFiles : public ::testing::TestWithParam<MeshFileCase> {};
+
+float Coordinate(const rm::Vector& v, int axis) {
+    return axis == 0 ? v.x : axis == 1 ? v.y : v.z;
+}
+
+TEST_P(RmProgramMeshFiles, AreClosedOutwardFacingAndSizedForTheirJob) {
+    const MeshFileCase& c = GetParam();
+    rm::MeshBuilder builder;
+    ASSERT_EQ(builder.Load(c.file, {VELKARO_MESHES}), rm::kOk) << builder.LastError();
+    std::shared_ptr<rm::Mesh> mesh;
+    ASSERT_EQ(builder.CreateMesh(mesh), rm::kOk);
+    rm::Vector low{1e9f, 1e9f, 1e9f};
+    rm::Vector high{-1e9f, -1e9f, -1e9f};
+    for (const auto& group : mesh->Geometry().groups) {
+        for (const auto& v : group.vertices) {
+            low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y),
+                   std::min(low.z, v.position.z)};
+            high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y),
+                    std::max(high.z, v.position.z)};
+        }
+    }
+    const rm::Vector centre = (low + high) * 0.5f;
+    for (const auto& group : mesh->Geometry().groups) {
+        for (std::size_t i = 0; i + 2 < group.indices.size(); i += 3) {
+            const rm::Vector a = group.vertices[group.indices[i]].position;
+            const rm::Vector b = group.vertices[group.indices[i + 1]].position;
+            const rm::Vector d = group.vertices[group.indices[i + 2]].position;
+            const rm::Vector outward = (a + b + d) * (1.0f / 3) - centre;
+            EXPECT_GT(rm::Dot(rm::Cross(b - a, d - a), outward), 0)
+                << c.file << ": triangle " << i / 3 << " faces inwards";
+        }
+    }
+    if (c.axis >= 0) {
+        ASSERT_EQ(mesh->Groups().size(), 1u);
+        EXPECT_NEAR(Coordinate(low, c.axis), -0.05f, 1e-6f) << c.file;
+        EXPECT_NEAR(Coordinate(high, c.axis), 0.05f, 1e-6f) << c.file;
+        for (int other = 0; other < 3; ++other) {
+            if (other != c.axis) {
+                EXPECT_LT(Coordinate(high, other) - Coordinate(low, other), 0.2f) << c.file;
+                EXPECT_NEAR(Coordinate(centre, other), 0, 0.02f) << c.file;
+            }
+        }
+    } else {
+        ASSERT_EQ(mesh->Groups().size(), 2u);
+        // The label face lies flat on the side the camera looks from, and shows the whole
+        // 256 x 64 label the right way up.
+        const auto& label = mesh->Geometry().groups[0];
+        ASSERT_EQ(label.indices.size(), 6u);
+        float minU = 1, maxU = 0, minV = 1, maxV = 0;
+        for (const auto& v : label.vertices) {
+            const rm::Vector p = v.position;
+            EXPECT_EQ(std::string(c.file) == "individual1.x" ? p.z : p.x,
+                      std::string(c.file) == "individual1.x" ? low.z : high.x);
+            minU = std::min(minU, v.u), maxU = std::max(maxU, v.u);
+            minV = std::min(minV, v.v), maxV = std::max(maxV, v.v);
+            EXPECT_EQ(v.v == 0, p.y == high.y) << "v runs down the label";
+        }
+        EXPECT_EQ(minU, 0);
+        EXPECT_EQ(maxU, 1);
+        EXPECT_EQ(minV, 0);
+        EXPECT_EQ(maxV, 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RmProgramMeshFiles,
+                         ::testing::Values(MeshFileCase{"individual1.x", -1},
+                                           MeshFileCase{"Child_Line.x", 1},
+                                           MeshFileCase{"Marriage_Line.x", 2},
+                                           MeshFileCase{"Sibling_Line.x", 0}));
+
+}  // namespace

@@ -130,3 +130,89 @@ TEST(RmRenderGLTest, ManyLabelledCardsTakeAFewDrawCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// The renderer keeps each branch's instance data between frames; every kind of change made
+// after a frame must still show in the next one.
+class RmKeptInstancesGLTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root.AddSearchPath(RM_TEST_DATA);
+        std::vector<rm::DeviceInfo> devices;
+        root.EnumerateOffscreenDevices(devices);
+        ASSERT_FALSE(devices.empty());
+        ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 32, 32, device), rm::kOk);
+        root.CreateMeshBuilder(builder);
+        ASSERT_EQ(builder->Load("two_quads.x"), rm::kOk);
+        scene->SetSceneBackground({0, 0, 0, 1});
+        scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
+        camera->SetPosition(nullptr, 0, 0, -5);
+        root.CreateViewport(*device, *camera, 0, 0, 32, 32, viewport);
+    }
+
+    // A card facing the camera with a label of one colour, in a branch of its own.
+    rm::Frame* AddCard(std::uint32_t labelColor, std::shared_ptr<rm::Texture>& label,
+                       std::shared_ptr<rm::Mesh>& card) {
+        builder->CreateMesh(card);
+        label = std::make_shared<rm::Texture>(4, 4, std::vector<std::uint32_t>(16, labelColor));
+        card->SetGroupTexture(0, label);
+        rm::Frame* branch = scene->CreateChild();
+        rm::Frame* frame = branch->CreateChild();
+        frame->AddVisual(card);
+        return frame;
+    }
+
+    std::uint32_t CentrePixel() {
+        EXPECT_EQ(viewport->Render(*scene), rm::kOk);
+        return static_cast<rm::gl::OffscreenDevice&>(*device).ReadPixels()[16 * 32 + 16] & 0xFFFFFF;
+    }
+
+    rm::Root root;
+    std::unique_ptr<rm::Device> device;
+    std::unique_ptr<rm::MeshBuilder> builder;
+    std::unique_ptr<rm::Frame> scene = rm::Frame::CreateRoot();
+    rm::Frame* camera = scene->CreateChild();
+    std::unique_ptr<rm::Viewport> viewport;
+};
+
+TEST_F(RmKeptInstancesGLTest, ChangesAfterAFrameShowInTheNext) {
+    std::shared_ptr<rm::Texture> label;
+    std::shared_ptr<rm::Mesh> card;
+    rm::Frame* frame = AddCard(0xFFFF0000u, label, card);
+    EXPECT_EQ(CentrePixel(), 0xFF0000u);
+    EXPECT_EQ(CentrePixel(), 0xFF0000u) << "nothing changed";
+
+    label->SetPixels(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00u));
+    EXPECT_EQ(CentrePixel(), 0x00FF00u) << "new label pixels";
+    card->SetGroupColor(0, {0, 0, 1, 1});
+    EXPECT_EQ(CentrePixel(), 0x000000u) << "blue group colour times green label";
+    card->SetGroupColor(0, {1, 1, 1, 1});
+    card->SetGroupTexture(
+        0, std::make_shared<rm::Texture>(8, 8, std::vector<std::uint32_t>(64, 0xFF0000FFu)));
+    EXPECT_EQ(CentrePixel(), 0x0000FFu) << "another texture of another size";
+
+    frame->SetPosition(nullptr, 50, 0, 0);
+    EXPECT_EQ(CentrePixel(), 0u) << "moved out of sight";
+    frame->Parent()->SetPosition(nullptr, -50, 0, 0);
+    EXPECT_EQ(CentrePixel(), 0x0000FFu) << "its branch moved it back";
+    // The scene frame moved; the camera, below it, moved back.
+    scene->AddTranslation(rm::Combine::Replace, 0, 1, 0);
+    camera->AddTranslation(rm::Combine::After, 0, -1, 0);
+    EXPECT_EQ(CentrePixel(), 0u) << "the scene frame moved, not the camera";
+    scene->AddTranslation(rm::Combine::Replace, 0, 0, 0);
+    camera->AddTranslation(rm::Combine::After, 0, 1, 0);
+
+    // A second branch while the first is kept, then the first one gone.
+    std::shared_ptr<rm::Texture> otherLabel;
+    std::shared_ptr<rm::Mesh> otherCard;
+    rm::Frame* other = AddCard(0xFFFFFF00u, otherLabel, otherCard);
+    other->SetPosition(nullptr, 0, 0, -1);
+    EXPECT_EQ(CentrePixel(), 0xFFFF00u) << "the nearer new card";
+    scene->DeleteChild(other->Parent());
+    EXPECT_EQ(CentrePixel(), 0x0000FFu);
+    scene->DeleteChild(frame->Parent());
+    EXPECT_EQ(CentrePixel(), 0u) << "nothing left";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <optional>
+#include <tuple>
 
 #include "rm/mip_levels.h"
 
@@ -171,13 +172,37 @@ struct Renderer::Batch {
     std::vector<Instance> instances;
 };
 
-struct Renderer::DrawContext {
-    Matrix viewProjection;
-    Vector cameraRight;
-    Vector cameraUp;
+// What one branch of the scene draws, and what it was built from.
+struct Renderer::Branch {
+    std::uint64_t stamp = 0;
+    Matrix parentWorld;
+    std::vector<std::pair<const Mesh*, std::uint64_t>> meshes;
+    std::vector<std::pair<const Texture*, std::uint64_t>> textures;
     Color ambient{0, 0, 0, 1};
-    std::map<std::pair<const MeshGeometry*, bool>, Batch> batches;
     std::vector<std::pair<std::shared_ptr<const Texture>, Matrix>> decals;
+    std::vector<float> data;
+    std::vector<Draw> draws;  // offsets into `data`
+    bool seen = false;
+
+    // Whether the branch below `frame` is still what it was built from. Meshes are checked
+    // only while the frames are unchanged (which keeps them alive), textures only while the
+    // meshes are (which hold them).
+    bool IsCurrent(const Frame& frame, const Matrix& world) const {
+        if (stamp != frame.SubtreeStamp() || !(parentWorld == world)) {
+            return false;
+        }
+        for (const auto& [mesh, meshStamp] : meshes) {
+            if (mesh->Stamp() != meshStamp) {
+                return false;
+            }
+        }
+        for (const auto& [texture, revision] : textures) {
+            if (texture->Revision() != revision) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 Matrix ProjectionMatrix(const ViewSettings& view, int width, int height) {
@@ -195,6 +220,8 @@ Matrix ProjectionMatrix(const ViewSettings& view, int width, int height) {
     p.At(3, 3) = 0.0f;
     return p;
 }
+
+Renderer::Renderer(const Api& api) : m_api(api) {}
 
 Renderer::~Renderer() {
     for (auto& [key, geometry] : m_geometries) {
@@ -268,43 +295,139 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     m_api.Enable(GL_CULL_FACE);
     m_api.CullFace(GL_BACK);
 
-    DrawContext context;
     const Matrix cameraWorld = camera.WorldTransform();
-    context.viewProjection = cameraWorld.RigidInverse() * ProjectionMatrix(view, width, height);
-    context.cameraRight = cameraWorld.RotationPart().Row(0);
-    context.cameraUp = cameraWorld.RotationPart().Row(1);
-    Collect(scene, Matrix(), context);
+    const Matrix viewProjection =
+        cameraWorld.RigidInverse() * ProjectionMatrix(view, width, height);
 
+    // The scene frame's own visuals are few and rebuilt each time; each child's branch is
+    // kept while it is current.
+    const Matrix sceneWorld = scene.WorldTransform();
+    const Matrix sceneParentWorld = scene.Parent() ? scene.Parent()->WorldTransform() : Matrix();
+    Branch own;
+    BuildBranch(scene, sceneParentWorld, false, own);
+    std::vector<const Branch*> branches{&own};
+    for (auto& [frame, branch] : m_branches) {
+        branch->seen = false;
+    }
+    for (const Frame* child : scene.GetChildren()) {
+        std::unique_ptr<Branch>& branch = m_branches[child];
+        if (!branch) {
+            branch = std::make_unique<Branch>();
+        }
+        if (!branch->IsCurrent(*child, sceneWorld)) {
+            const bool hadInstances = !branch->draws.empty();
+            BuildBranch(*child, sceneWorld, true, *branch);
+            m_instancesChanged = m_instancesChanged || hadInstances || !branch->draws.empty();
+        }
+        branch->seen = true;
+        branches.push_back(branch.get());
+    }
+    for (auto it = m_branches.begin(); it != m_branches.end();) {
+        if (!it->second->seen) {
+            m_instancesChanged = m_instancesChanged || !it->second->draws.empty();
+            it = m_branches.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    m_instancesChanged = m_instancesChanged || !own.draws.empty();
+
+    // All instances in one upload, and only when some branch's instances changed.
+    if (m_instancesChanged) {
+        // Every kept branch is current now, so all it draws is alive: what is not may go.
+        ReleaseUnused();
+        // Draws of the same group and page from different branches become one draw.
+        std::map<std::tuple<const GpuGroup*, int, bool>, std::vector<const Draw*>> byKind;
+        std::map<const Draw*, const Branch*> owners;
+        for (const Branch* branch : branches) {
+            for (const Draw& draw : branch->draws) {
+                byKind[{draw.group, draw.page, draw.mirrored}].push_back(&draw);
+                owners[&draw] = branch;
+            }
+        }
+        m_staging.clear();
+        m_draws.clear();
+        for (const auto& [kind, parts] : byKind) {
+            Draw merged = *parts.front();
+            merged.offset = m_staging.size() * sizeof(float);
+            merged.instances = 0;
+            for (const Draw* part : parts) {
+                const std::vector<float>& data = owners[part]->data;
+                const auto first =
+                    data.begin() + static_cast<std::ptrdiff_t>(part->offset / sizeof(float));
+                m_staging.insert(
+                    m_staging.end(), first,
+                    first + static_cast<std::ptrdiff_t>(part->instances) * kInstanceFloats);
+                merged.instances += part->instances;
+            }
+            m_draws.push_back(merged);
+        }
+        m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+        const auto bytes = static_cast<GLsizeiptr>(m_staging.size() * sizeof(float));
+        if (bytes > m_instanceCapacity) {
+            // The buffer keeps its storage from frame to frame (fresh storage costs the
+            // driver new memory, page faults and clearing each time).
+            m_instanceCapacity = bytes + bytes / 4;
+            m_api.BufferData(GL_ARRAY_BUFFER, m_instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
+        }
+        m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_staging.data());
+        m_instancesChanged = false;
+    }
+
+    Color ambient{0, 0, 0, 1};
+    for (const Branch* branch : branches) {
+        ambient.red += branch->ambient.red;
+        ambient.green += branch->ambient.green;
+        ambient.blue += branch->ambient.blue;
+    }
     m_api.UseProgram(m_meshProgram);
     m_api.Uniform1i(m_meshImages, 0);
-    m_api.Uniform3f(m_meshAmbient, std::min(context.ambient.red, 1.0f),
-                    std::min(context.ambient.green, 1.0f), std::min(context.ambient.blue, 1.0f));
-    SetMatrix(m_api, m_meshViewProjection, context.viewProjection);
-    std::vector<float> data;
-    std::vector<Draw> draws;
-    for (const auto& [key, batch] : context.batches) {
-        PlanBatch(batch, data, draws);
-    }
-    Execute(data, draws);
+    m_api.Uniform3f(m_meshAmbient, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
+                    std::min(ambient.blue, 1.0f));
+    SetMatrix(m_api, m_meshViewProjection, viewProjection);
+    Execute(m_draws);
     m_api.UseProgram(m_decalProgram);
     m_api.Uniform1i(m_decalImage, 0);
-    SetMatrix(m_api, m_decalMatrix, context.viewProjection);
+    SetMatrix(m_api, m_decalMatrix, viewProjection);
     m_api.Disable(GL_CULL_FACE);
-    for (const auto& [texture, world] : context.decals) {
-        DrawDecal(texture, world, context);
+    const Vector cameraRight = cameraWorld.RotationPart().Row(0);
+    const Vector cameraUp = cameraWorld.RotationPart().Row(1);
+    for (const Branch* branch : branches) {
+        for (const auto& [texture, world] : branch->decals) {
+            DrawDecal(texture, world, cameraRight, cameraUp);
+        }
     }
     m_api.BindVertexArray(0);
     m_api.UseProgram(0);
     return m_api.GetError() == GL_NO_ERROR ? kOk : kGeneric;
 }
 
-void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, DrawContext& context) {
+void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
+                           Branch& branch) {
+    branch.stamp = frame.SubtreeStamp();
+    branch.parentWorld = parentWorld;
+    branch.meshes.clear();
+    branch.textures.clear();
+    branch.ambient = Color{0, 0, 0, 1};
+    branch.decals.clear();
+    branch.data.clear();
+    branch.draws.clear();
+    std::map<std::pair<const MeshGeometry*, bool>, Batch> batches;
+    Collect(frame, parentWorld, withChildren, branch, batches);
+    for (const auto& [key, batch] : batches) {
+        PlanBatch(batch, branch);
+    }
+}
+
+void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren,
+                       Branch& branch,
+                       std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches) {
     const Matrix world = frame.Transform() * parentWorld;
     for (const auto& light : frame.GetLights()) {
         if (const auto* ambient = dynamic_cast<const AmbientLight*>(light.get())) {
-            context.ambient.red += ambient->GetColor().red;
-            context.ambient.green += ambient->GetColor().green;
-            context.ambient.blue += ambient->GetColor().blue;
+            branch.ambient.red += ambient->GetColor().red;
+            branch.ambient.green += ambient->GetColor().green;
+            branch.ambient.blue += ambient->GetColor().blue;
         }
     }
     for (const auto& visual : frame.GetVisuals()) {
@@ -312,20 +435,25 @@ void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, DrawContex
             const Vector scale = mesh->GetScale();
             // An odd number of mirrored axes turns the faces' winding round.
             const bool mirrored = ((scale.x < 0) != (scale.y < 0)) != (scale.z < 0);
-            Batch& batch = context.batches[{mesh->SharedGeometry().get(), mirrored}];
+            Batch& batch = batches[{mesh->SharedGeometry().get(), mirrored}];
             batch.geometry = mesh->SharedGeometry();
             batch.mirrored = mirrored;
             batch.instances.push_back(Instance{ScaleMatrix(scale) * world, mesh});
+            branch.meshes.emplace_back(mesh, mesh->Stamp());
         } else if (auto texture = std::dynamic_pointer_cast<const Texture>(visual)) {
-            context.decals.emplace_back(texture, world);
+            branch.decals.emplace_back(texture, world);
         }
     }
-    for (const Frame* child : frame.GetChildren()) {
-        Collect(*child, world, context);
+    if (withChildren) {
+        for (const Frame* child : frame.GetChildren()) {
+            Collect(*child, world, true, branch, batches);
+        }
     }
 }
 
-void Renderer::PlanBatch(const Batch& batch, std::vector<float>& data, std::vector<Draw>& draws) {
+void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
+    std::vector<float>& data = branch.data;
+    std::vector<Draw>& draws = branch.draws;
     GpuGeometry& gpu = Upload(batch.geometry);
     for (std::size_t g = 0; g < gpu.groups.size(); ++g) {
         // Instances by the page their label is on (-1: no label), with their layers.
@@ -334,6 +462,7 @@ void Renderer::PlanBatch(const Batch& batch, std::vector<float>& data, std::vect
             const MeshGroup& group = instance.mesh->Groups()[g];
             if (group.texture) {
                 const TextureSlot& slot = UploadToPage(group.texture);
+                branch.textures.emplace_back(group.texture.get(), group.texture->Revision());
                 byPage[slot.page].emplace_back(&instance, slot.layer);
             } else {
                 byPage[-1].emplace_back(&instance, -1);
@@ -365,17 +494,9 @@ void Renderer::PlanBatch(const Batch& batch, std::vector<float>& data, std::vect
     }
 }
 
-void Renderer::Execute(const std::vector<float>& data, const std::vector<Draw>& draws) {
-    // All instances of the frame in one upload; each draw points the attributes at its part.
-    // The buffer keeps its storage from frame to frame (fresh storage every frame costs the
-    // driver new memory, page faults and clearing each time).
+void Renderer::Execute(const std::vector<Draw>& draws) {
+    // Each draw points the instance attributes at its part of the instance buffer.
     m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(float));
-    if (bytes > m_instanceCapacity) {
-        m_instanceCapacity = bytes + bytes / 4;
-        m_api.BufferData(GL_ARRAY_BUFFER, m_instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
-    }
-    m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
     const GLsizei stride = kInstanceFloats * sizeof(float);
     const struct {
         GLuint location;
@@ -405,10 +526,10 @@ void Renderer::Execute(const std::vector<float>& data, const std::vector<Draw>& 
 }
 
 void Renderer::DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
-                         DrawContext& context) {
+                         Vector cameraRight, Vector cameraUp) {
     const Vector origin = world.TranslationPart();
-    const Vector right = context.cameraRight * texture->DecalWidth();
-    const Vector down = context.cameraUp * -texture->DecalHeight();
+    const Vector right = cameraRight * texture->DecalWidth();
+    const Vector down = cameraUp * -texture->DecalHeight();
     const Vector corners[4] = {origin, origin + right, origin + right + down, origin + down};
     const float uvs[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     float vertices[4 * 5];

@@ -4,6 +4,10 @@
 // instanced: one draw call per group of the shape and per page of labels. Textures of one
 // size share array textures of 256 layers ("pages"), so thousands of labelled persons need a
 // few dozen draw calls, not thousands.
+//
+// The instance data of each branch below the scene frame is kept from frame to frame and
+// rebuilt only when something in the branch changed (by the change stamps of frames, meshes
+// and textures): when only the camera moves, a frame costs the draw calls and nothing else.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +33,7 @@ struct ViewSettings {
 
 class Renderer {
 public:
-    explicit Renderer(const Api& api) : m_api(api) {}
+    explicit Renderer(const Api& api);
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -40,7 +44,8 @@ public:
     // sees it, into a `width` x `height` framebuffer.
     Result Render(const Frame& scene, const Frame& camera, const ViewSettings& view, int width,
                   int height);
-    // Frees GPU copies of shapes and textures that nobody holds any more.
+    // Frees GPU copies of shapes and textures that nobody holds any more (Render does so
+    // whenever the scene has changed).
     void ReleaseUnused();
     // Draw calls of the last Render, for tests and benchmarks.
     int LastDrawCalls() const { return m_drawCalls; }
@@ -66,16 +71,16 @@ private:
         std::weak_ptr<const Texture> source;
         int page = -1;
         int layer = 0;
-        unsigned revision = 0;
+        std::uint64_t revision = 0;
     };
     struct DecalTexture {
         std::weak_ptr<const Texture> source;
         GLuint name = 0;
-        unsigned revision = 0;
+        std::uint64_t revision = 0;
     };
     struct Instance;
     struct Batch;
-    struct DrawContext;
+    struct Branch;
     // One instanced draw: a group of a shape, the label page, and where its instances start
     // in the frame's instance data.
     struct Draw {
@@ -86,11 +91,15 @@ private:
         GLsizei instances = 0;
     };
 
-    void Collect(const Frame& frame, const Matrix& parentWorld, DrawContext& context);
-    void PlanBatch(const Batch& batch, std::vector<float>& data, std::vector<Draw>& draws);
-    void Execute(const std::vector<float>& data, const std::vector<Draw>& draws);
+    // Rebuilds what a branch draws: `frame` and, with `withChildren`, everything below it.
+    void BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
+                     Branch& branch);
+    void Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren, Branch& branch,
+                 std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches);
+    void PlanBatch(const Batch& batch, Branch& branch);
+    void Execute(const std::vector<Draw>& draws);
     void DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
-                   DrawContext& context);
+                   Vector cameraRight, Vector cameraUp);
     GpuGeometry& Upload(const std::shared_ptr<const MeshGeometry>& geometry);
     const TextureSlot& UploadToPage(const std::shared_ptr<const Texture>& texture);
     GLuint UploadDecal(const std::shared_ptr<const Texture>& texture);
@@ -114,6 +123,13 @@ private:
     std::vector<TexturePage> m_pages;
     std::unordered_map<const Texture*, TextureSlot> m_slots;
     std::map<const Texture*, DecalTexture> m_decals;
+    // What each child of the scene frame draws, kept while nothing in it changes.
+    std::unordered_map<const Frame*, std::unique_ptr<Branch>> m_branches;
+    // The draws of all branches and whether their instance data has changed since the last
+    // upload.
+    std::vector<Draw> m_draws;
+    std::vector<float> m_staging;
+    bool m_instancesChanged = true;
     int m_drawCalls = 0;
 };
 
