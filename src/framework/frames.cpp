@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <algorithm>
 
 #include "framework/application.h"
 #include "framework/doc_template.h"
+#include "framework/lock_keys.h"
 #include "framework/profile.h"
 #include "framework/standard_ids.h"
 #include "framework/view.h"
@@ -51,12 +53,28 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     OnCommand(ID_VIEW_STATUS_BAR, [this] { statusBar()->setVisible(!statusBar()->isVisible()); });
     OnUpdateCommandUI(ID_VIEW_STATUS_BAR,
                       [this](CommandUI& ui) { ui.SetCheck(statusBar()->isVisible()); });
-    for (const char* indicator : {"CAP", "NUM", "SCRL"}) {
-        auto* label = new QLabel(indicator, this);
-        label->setObjectName(QString("indicator") + indicator);
-        label->setEnabled(false);
-        statusBar()->addPermanentWidget(label);
+    const char* indicators[3] = {"CAP", "NUM", "SCRL"};
+    for (int i = 0; i < 3; ++i) {
+        m_lockIndicators[i] = new QLabel(indicators[i], this);
+        m_lockIndicators[i]->setObjectName(QString("indicator") + indicators[i]);
+        m_lockIndicators[i]->setEnabled(false);
+        statusBar()->addPermanentWidget(m_lockIndicators[i]);
     }
+    // No event tells when a lock key changes while another program has the focus.
+    auto* lockTimer = new QTimer(this);
+    connect(lockTimer, &QTimer::timeout, this, [this] { UpdateLockIndicators(); });
+    lockTimer->start(250);
+    UpdateLockIndicators();
+}
+
+void MainFrame::UpdateLockIndicators() {
+    const std::optional<LockKeys> keys = QueryLockKeys();
+    if (!keys) {
+        return;
+    }
+    m_lockIndicators[0]->setEnabled(keys->caps);
+    m_lockIndicators[1]->setEnabled(keys->num);
+    m_lockIndicators[2]->setEnabled(keys->scroll);
 }
 
 MainFrame::~MainFrame() {

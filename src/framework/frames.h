@@ -68,6 +68,9 @@ public:
     // The message pane of the status bar.
     void SetMessageText(const QString& text);
     QString MessageText() const;
+    // Lights the CAP, NUM and SCRL panes as the lock keys are (a timer does it too, four
+    // times a second); they stay grey where the platform cannot tell.
+    void UpdateLockIndicators();
 
 private:
     void BuildMenu(const MenuResource& menu);
@@ -76,6 +79,7 @@ private:
 
     QMdiArea* m_mdiArea;
     QLabel* m_message;
+    QLabel* m_lockIndicators[3] = {};
     QToolBar* m_toolBar = nullptr;
     std::vector<QAction*> m_accelerators;
     MenuResource m_defaultMenu;
