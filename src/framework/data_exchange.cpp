@@ -1,5 +1,6 @@
 #include "framework/data_exchange.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -84,6 +85,29 @@ int ReadCheckBox(const QCheckBox* box) {
 
 void WriteCheckBox(QCheckBox* box, int value) {
     box->setChecked(value != 0);
+}
+
+QString ReadListBoxString(const QAbstractItemView* list) {
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() && list->selectionModel()->isSelected(current)
+               ? current.data(Qt::DisplayRole).toString()
+               : QString();
+}
+
+void WriteListBoxString(QAbstractItemView* list, const QString& value) {
+    QAbstractItemModel* model = list->model();
+    const QModelIndexList found = model && model->rowCount() > 0
+                                      ? model->match(model->index(0, 0, list->rootIndex()),
+                                                     Qt::DisplayRole, value, 1, Qt::MatchStartsWith)
+                                      : QModelIndexList();
+    if (found.isEmpty()) {
+        if (list->selectionModel()) {
+            list->selectionModel()->clear();
+        }
+        return;
+    }
+    list->selectionModel()->setCurrentIndex(found.front(), QItemSelectionModel::ClearAndSelect);
+    list->scrollTo(found.front());
 }
 
 }  // namespace framework

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+class QAbstractItemView;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -33,5 +34,10 @@ void WriteRadioGroup(const std::vector<QRadioButton*>& buttons, int index);
 // A check box's value: 0 or 1.
 int ReadCheckBox(const QCheckBox* box);
 void WriteCheckBox(QCheckBox* box, int value);
+// A list's value is the text of its current row, "" when none. Writing selects the first
+// row whose text begins with the value, ignoring case, or none when no row does. Works on
+// any model, so long lists can be model-based views.
+QString ReadListBoxString(const QAbstractItemView* list);
+void WriteListBoxString(QAbstractItemView* list, const QString& value);
 
 }  // namespace framework

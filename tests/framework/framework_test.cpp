@@ -5,9 +5,11 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QStringListModel>
 #include <QTemporaryDir>
 
 #include "framework/application.h"
@@ -366,6 +368,23 @@ TEST(DataExchange, RadioGroupsAndCheckBoxes) {
     EXPECT_EQ(ReadCheckBox(box), 1);
     WriteCheckBox(box, 0);
     EXPECT_EQ(ReadCheckBox(box), 0);
+}
+
+TEST(DataExchange, ListBoxStringSelectsByBeginningIgnoringCase) {
+    QListView list;
+    QStringListModel model({"Anne Boleyn", "Henry VIII", "henry Tudor", "Mary I"});
+    list.setModel(&model);
+    EXPECT_EQ(ReadListBoxString(&list), "") << "nothing selected yet";
+    WriteListBoxString(&list, "HENRY");
+    EXPECT_EQ(ReadListBoxString(&list), "Henry VIII") << "the first row that begins so";
+    WriteListBoxString(&list, "Mary I");
+    EXPECT_EQ(ReadListBoxString(&list), "Mary I");
+    WriteListBoxString(&list, "Elizabeth");
+    EXPECT_EQ(ReadListBoxString(&list), "") << "no row begins so: none selected";
+    QStringListModel empty;
+    list.setModel(&empty);
+    WriteListBoxString(&list, "Anne");
+    EXPECT_EQ(ReadListBoxString(&list), "");
 }
 
 TEST(DataExchange, OutOfRangeValuesShowTheStandardMessage) {
