@@ -177,7 +177,7 @@ Result Frame::LookAt(const Frame* target, const Frame* reference, Constraint con
         direction.x = 0;
     }
     if (Length(direction) < kTiny) {
-        return SetOrientation(reference, {0, 0, 1}, {0, 1, 0});
+        return SetOrientation(reference, {1, 0, 0}, {0, 1, 0});
     }
     // Up is the reference's y, unless the direction runs along it.
     Vector up{0, 1, 0};

@@ -96,7 +96,9 @@ public:
     Result GetOrientation(const Frame* reference, Vector& direction, Vector& up) const;
     // Turns the frame so that its z axis points at the target's origin, within the
     // constraint, keeping its position. When the target's origin is where the frame stands
-    // (no direction to look in), the frame takes the reference's orientation.
+    // (no direction to look in), the frame looks along the reference's x axis, upright: a
+    // quarter turn about y from the reference's own orientation, which a quarter turn back
+    // about y undoes.
     Result LookAt(const Frame* target, const Frame* reference, Constraint constraint);
     // Applies the frame's motion for one step. Frames here have no motion of their own, so
     // this only checks the argument.

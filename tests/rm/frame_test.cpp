@@ -129,14 +129,17 @@ TEST(RmFrame, LookAtWithConstraints) {
         frame->GetOrientation(nullptr, direction, up);
         ExpectNear(direction, c.direction);
     }
-    // At the target's own origin there is no direction: the frame takes the reference's.
-    frame->AddRotation(Combine::Replace, 1, 1, 0, 1.0f);
-    ASSERT_EQ(frame->LookAt(root.get(), nullptr, Constraint::X), rm::kOk);
-    Vector direction;
-    Vector up;
-    frame->GetOrientation(nullptr, direction, up);
-    ExpectNear(direction, {0, 0, 1});
-    ExpectNear(up, {0, 1, 0});
+    // At the target's own origin there is no direction: the frame looks along the
+    // reference's x axis, upright, whatever it looked at before.
+    for (const Constraint constraint : {Constraint::X, Constraint::Y, Constraint::Z}) {
+        frame->AddRotation(Combine::Replace, 1, 1, 0, 1.0f);
+        ASSERT_EQ(frame->LookAt(root.get(), nullptr, constraint), rm::kOk);
+        Vector direction;
+        Vector up;
+        frame->GetOrientation(nullptr, direction, up);
+        ExpectNear(direction, {1, 0, 0});
+        ExpectNear(up, {0, 1, 0});
+    }
 }
 
 TEST(RmFrame, ChildrenAndVisuals) {
