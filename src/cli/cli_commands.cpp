@@ -5,7 +5,7 @@
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "cli/layout_command.h"
-#include "cli/render_test_command.h"
+#include "cli/render_command.h"
 #include "family/family_data.h"
 
 namespace {
@@ -17,8 +17,8 @@ constexpr std::string_view kUsage =
     "  velkaro-cli persons FILE [--format json|tsv]\n"
     "                                          the persons of a .ged or .velk file\n"
     "  velkaro-cli layout FILE [options]       the graph records of a layout (layout --help)\n"
-    "  velkaro-cli render-test -o OUT.png [--size WxH]\n"
-    "                                          render a small test scene offscreen\n";
+    "  velkaro-cli render FILE -o OUT.png [options]\n"
+    "                                          render a graph offscreen (render --help)\n";
 
 class CliFamily : public CFamilyData {};
 
@@ -181,8 +181,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (command == "layout") {
         return RunLayoutCommand(args, out, err);
     }
-    if (command == "render-test") {
-        return RunRenderTestCommand(args, out, err);
+    if (command == "render") {
+        return RunRenderCommand(args, out, err);
     }
     err << "velkaro-cli: unknown command \"" << command << "\"\n" << kUsage;
     return 2;

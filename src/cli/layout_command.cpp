@@ -112,13 +112,86 @@ std::string PersonListEntry(const std::string& lastName, const std::string& firs
     return lastName + ",  " + firstName + "        " + std::to_string(number);
 }
 
+int TakeLayoutOption(const std::string& option, const std::string& value, LayoutOptions& options,
+                     std::string& message) {
+    C3DFilterDialogValue& settings = options.settings;
+    long long number = 0;
+    if (option == "--start") {
+        if (!ParseInt(value, 0, 2147483647, number)) {
+            message = "--start takes a person number";
+            return -1;
+        }
+        options.start = number;
+    } else if (option == "--type") {
+        const char* types[] = {"half-turned", "ancestor", "descendant", "bloodline"};
+        settings.m_nGraphType = -1;
+        for (int t = 0; t < 4; ++t) {
+            if (value == types[t]) {
+                settings.m_nGraphType = t;
+            }
+        }
+        if (settings.m_nGraphType < 0) {
+            message = "unknown graph type \"" + value + "\"";
+            return -1;
+        }
+    } else if (option == "--above" || option == "--below") {
+        if (!ParseInt(value, 0, 999, number)) {
+            message = option + " takes a number of generations from 0 to 999";
+            return -1;
+        }
+        (option == "--above" ? settings.m_nGenerationsAbove : settings.m_nGenerationsBelow) =
+            static_cast<int>(number);
+    } else if (option == "--pedigree") {
+        if (value != "maternal" && value != "paternal") {
+            message = "--pedigree is maternal or paternal";
+            return -1;
+        }
+        settings.m_nPedigree = value == "maternal" ? kPedigreeMaternal : kPedigreePaternal;
+    } else if (option == "--labels") {
+        if (!ParseLabels(value, settings)) {
+            message = "--labels is a list of first, last, birth and death, or none";
+            return -1;
+        }
+    } else if (option == "--max-persons") {
+        if (!ParseInt(value, 1, 100000000, options.maxPersons)) {
+            message = "--max-persons takes a number from 1 to 100000000";
+            return -1;
+        }
+    } else {
+        return 0;
+    }
+    return 1;
+}
+
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelkaroDocData& document,
+                   std::ostream& err, const std::string& command) {
+    if (!LoadFamily(path, document, err)) {
+        return false;
+    }
+    C3DFilterDialogValue settings = options.settings;
+    if (options.start >= 0) {
+        const auto index = static_cast<std::size_t>(options.start);
+        settings.m_strStartPerson =
+            index < document.m_persons.size()
+                ? PersonListEntry(document.m_persons[index].m_lastName,
+                                  document.m_persons[index].m_firstName, options.start)
+                : "        " + std::to_string(options.start);
+    }
+    document.m_settings = settings;
+    CGraphLayout layout(document, static_cast<std::size_t>(options.maxPersons));
+    layout.Run();
+    if (layout.WasCut()) {
+        err << "velkaro-cli " << command << ": warning: the graph was cut at " << options.maxPersons
+            << " placed persons\n";
+    }
+    return true;
+}
+
 int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     CliDocument document;
-    C3DFilterDialogValue settings;  // the options form's defaults
+    LayoutOptions options;
     std::string path;
     std::string format = "json";
-    long long start = -1;
-    long long maxPersons = static_cast<long long>(CGraphLayout::kDefaultMaxPlacedPersons);
     const auto bad = [&](const std::string& message) {
         err << "velkaro-cli layout: " << message << "\n" << kLayoutUsage;
         return 2;
@@ -136,43 +209,15 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
             return bad("\"" + option + "\" needs a value");
         }
         const std::string& value = args[++i];
-        long long number = 0;
-        if (option == "--start") {
-            if (!ParseInt(value, 0, 2147483647, number)) {
-                return bad("--start takes a person number");
-            }
-            start = number;
-        } else if (option == "--type") {
-            const char* types[] = {"half-turned", "ancestor", "descendant", "bloodline"};
-            settings.m_nGraphType = -1;
-            for (int t = 0; t < 4; ++t) {
-                if (value == types[t]) {
-                    settings.m_nGraphType = t;
-                }
-            }
-            if (settings.m_nGraphType < 0) {
-                return bad("unknown graph type \"" + value + "\"");
-            }
-        } else if (option == "--above" || option == "--below") {
-            if (!ParseInt(value, 0, 999, number)) {
-                return bad(option + " takes a number of generations from 0 to 999");
-            }
-            (option == "--above" ? settings.m_nGenerationsAbove : settings.m_nGenerationsBelow) =
-                static_cast<int>(number);
-        } else if (option == "--pedigree") {
-            if (value != "maternal" && value != "paternal") {
-                return bad("--pedigree is maternal or paternal");
-            }
-            settings.m_nPedigree = value == "maternal" ? kPedigreeMaternal : kPedigreePaternal;
-        } else if (option == "--labels") {
-            if (!ParseLabels(value, settings)) {
-                return bad("--labels is a list of first, last, birth and death, or none");
-            }
-        } else if (option == "--max-persons") {
-            if (!ParseInt(value, 1, 100000000, maxPersons)) {
-                return bad("--max-persons takes a number from 1 to 100000000");
-            }
-        } else if (option == "--format") {
+        std::string message;
+        const int taken = TakeLayoutOption(option, value, options, message);
+        if (taken < 0) {
+            return bad(message);
+        }
+        if (taken > 0) {
+            continue;
+        }
+        if (option == "--format") {
             if (value != "json" && value != "tsv") {
                 return bad("--format is json or tsv");
             }
@@ -184,23 +229,8 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (path.empty()) {
         return bad("needs a file");
     }
-    if (!LoadFamily(path, document, err)) {
+    if (!LoadAndLayOut(path, options, document, err, "layout")) {
         return 1;
-    }
-    if (start >= 0) {
-        const auto index = static_cast<std::size_t>(start);
-        settings.m_strStartPerson =
-            index < document.m_persons.size()
-                ? PersonListEntry(document.m_persons[index].m_lastName,
-                                  document.m_persons[index].m_firstName, start)
-                : "        " + std::to_string(start);
-    }
-    document.m_settings = settings;
-    CGraphLayout layout(document, static_cast<std::size_t>(maxPersons));
-    layout.Run();
-    if (layout.WasCut()) {
-        err << "velkaro-cli layout: warning: the graph was cut at " << maxPersons
-            << " placed persons\n";
     }
     std::string text;
     text.reserve(document.m_graphPersons.size() * 120 + document.m_graphRelationships.size() * 80);

@@ -5,7 +5,28 @@
 #include <string>
 #include <vector>
 
+#include "layout/document_data.h"
+#include "layout/graph_layout.h"
+
 int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// The options every command that lays a family out takes: the start person, the graph type,
+// generations, pedigree, labels and the placement limit.
+struct LayoutOptions {
+    C3DFilterDialogValue settings;  // the options form's defaults
+    long long start = -1;
+    long long maxPersons = static_cast<long long>(CGraphLayout::kDefaultMaxPlacedPersons);
+};
+
+// Takes one layout option with its value: 1 when taken, 0 when it is not a layout option,
+// -1 when its value is wrong (`message` says why).
+int TakeLayoutOption(const std::string& option, const std::string& value, LayoutOptions& options,
+                     std::string& message);
+
+// Loads the family file and runs the layout into `document`; false after writing why to
+// `err`. A cut graph is a warning.
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelkaroDocData& document,
+                   std::ostream& err, const std::string& command);
 
 // The text of the options form's person list entry for a person: surname, ",  ", given names,
 // eight blanks, number.

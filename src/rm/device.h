@@ -1,6 +1,7 @@
 // Rendering devices and viewports, and the root object that creates everything else.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,15 @@ bool IsSoftwareRenderer(const std::string& rendererName);
 
 enum class TextureQuality { Nearest, Linear, LinearMipLinear };
 
+// A texel layout a device can take textures in.
+struct PixelFormat {
+    int rgbBitCount = 0;
+    bool alpha = false;
+    bool luminance = false;
+    bool bumpMap = false;
+    std::uint32_t fourCC = 0;
+};
+
 class Device {
 public:
     virtual ~Device() = default;
@@ -44,6 +54,9 @@ public:
 
     Result SetStateChangeOptions(int stateClass, int state, int flags);
     Result SetTextureQuality(TextureQuality quality);
+    // The texel layouts textures can be made in: 16-bit RGB (5-6-5) first, then 16-bit with
+    // one bit of alpha, 24-bit RGB and 32-bit with alpha.
+    Result EnumerateTextureFormats(std::vector<PixelFormat>& formats) const;
     TextureQuality GetTextureQuality() const { return m_textureQuality; }
 
 private:
@@ -56,9 +69,12 @@ public:
     Viewport(Device& device, Frame& camera, int x, int y, int width, int height)
         : m_device(device), m_camera(camera), m_x(x), m_y(y), m_width(width), m_height(height) {}
 
+    // The front clipping plane is also where the field is measured: moving it out narrows
+    // the view (zooms in).
     Result SetFront(float distance);
     Result SetBack(float distance);
-    // Half the view's size at distance 1 along the shorter side; 0.5 unless changed.
+    // Half the view's size along its longer side, at the front clipping plane; 0.5 unless
+    // changed. With the front plane at 8, the view is as wide as 1/8 of the distance.
     Result SetField(float field);
     float GetFront() const { return m_front; }
     float GetBack() const { return m_back; }

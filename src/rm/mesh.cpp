@@ -47,6 +47,7 @@ Result Texture::SetDecalSize(float width, float height) {
     }
     m_decalWidth = width;
     m_decalHeight = height;
+    m_decalSizeSet = true;
     return kOk;
 }
 

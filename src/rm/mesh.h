@@ -30,10 +30,12 @@ public:
     Result SetDecalTransparentColor(std::uint32_t rgb);
     std::uint32_t DecalTransparentColor() const { return m_transparentColor; }
     // A texture hung on a frame is drawn as a decal: a flat image facing the viewer, this
-    // size in world units, with its top left corner at the frame's origin.
+    // size in world units, with its top left corner at the frame's origin. Unless set, a
+    // decal is 0.005 units a texel: about a pixel a texel at 50 units before a camera whose
+    // view, 1,280 pixels wide, has the default field and its front plane at 8.
     Result SetDecalSize(float width, float height);
-    float DecalWidth() const { return m_decalWidth; }
-    float DecalHeight() const { return m_decalHeight; }
+    float DecalWidth() const { return m_decalSizeSet ? m_decalWidth : m_width * 0.005f; }
+    float DecalHeight() const { return m_decalSizeSet ? m_decalHeight : m_height * 0.005f; }
 
 private:
     int m_width;
@@ -43,6 +45,7 @@ private:
     std::uint32_t m_transparentColor = 0;  // black
     float m_decalWidth = 1;
     float m_decalHeight = 1;
+    bool m_decalSizeSet = false;
     std::uint64_t m_revision = NextChangeStamp();
 };
 

@@ -23,6 +23,7 @@ constexpr Result kOutOfMemory = MakeResult(0x8007000Eu);    // E_OUTOFMEMORY
 constexpr Result kInvalidParams = MakeResult(0x80070057u);  // E_INVALIDARG
 constexpr Result kNotFound = MakeDDResult(255);             // DDERR_NOTFOUND
 constexpr Result kNo3D = MakeDDResult(170);                 // DDERR_NO3D
+constexpr Result kInvalidPixelFormat = MakeDDResult(145);   // DDERR_INVALIDPIXELFORMAT
 constexpr Result kBadObject = MakeDDResult(781);            // D3DRMERR_BADOBJECT
 constexpr Result kBadType = MakeDDResult(782);              // D3DRMERR_BADTYPE
 constexpr Result kBadAlloc = MakeDDResult(783);             // D3DRMERR_BADALLOC

@@ -152,7 +152,7 @@ TEST_P(RmProgramMeshFiles, AreClosedOutwardFacingAndSizedForTheirJob) {
         for (const auto& v : label.vertices) {
             const rm::Vector p = v.position;
             EXPECT_EQ(std::string(c.file) == "individual1.x" ? p.z : p.x,
-                      std::string(c.file) == "individual1.x" ? low.z : high.x);
+                      std::string(c.file) == "individual1.x" ? low.z : low.x);
             minU = std::min(minU, v.u), maxU = std::max(maxU, v.u);
             minV = std::min(minV, v.v), maxV = std::max(maxV, v.v);
             EXPECT_EQ(v.v == 0, p.y == high.y) << "v runs down the label";
@@ -166,6 +166,7 @@ TEST_P(RmProgramMeshFiles, AreClosedOutwardFacingAndSizedForTheirJob) {
 
 INSTANTIATE_TEST_SUITE_P(Files, RmProgramMeshFiles,
                          ::testing::Values(MeshFileCase{"individual1.x", -1},
+                                           MeshFileCase{"individual2.x", -1},
                                            MeshFileCase{"Child_Line.x", 1},
                                            MeshFileCase{"Marriage_Line.x", 2},
                                            MeshFileCase{"Sibling_Line.x", 0}));

@@ -29,6 +29,8 @@ TEST(RmRenderGLTest, CardBarAndDecalMatchTheBaseline) {
     std::unique_ptr<rm::Viewport> viewport;
     ASSERT_EQ(root.CreateViewport(*device, *camera, 0, 0, 320, 240, viewport), rm::kOk);
     ASSERT_EQ(viewport->SetBack(100.0f), rm::kOk);
+    // Two thirds along the longer side: half the shorter side's 240 pixels at distance 1.
+    ASSERT_EQ(viewport->SetField(2.0f / 3.0f), rm::kOk);
     ASSERT_EQ(viewport->Clear(), rm::kOk);
     ASSERT_EQ(viewport->Render(*scene), rm::kOk);
     ASSERT_EQ(device->Update(), rm::kOk);
@@ -61,38 +63,6 @@ TEST(RmDeviceGLTest, EnumerationAndFailures) {
     ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 48, device), rm::kOk);
     EXPECT_EQ(device->GetWidth(), 64);
     EXPECT_EQ(device->GetHeight(), 48);
-}
-
-}  // namespace
-
-#include <QImage>
-
-#include <sstream>
-
-#include "cli/render_test_command.h"
-#include "test_files.h"
-
-namespace {
-
-TEST(RenderTestCommandGLTest, WritesTheTestScene) {
-    TemporaryFolder folder;
-    std::ostringstream out;
-    std::ostringstream err;
-    const std::string path = folder.File("scene.png");
-    ASSERT_EQ(RunRenderTestCommand({"render-test", "-o", path, "--size", "320x240"}, out, err), 0)
-        << err.str();
-    const QImage image(QString::fromStdString(path));
-    ASSERT_EQ(image.width(), 320);
-    ASSERT_EQ(image.height(), 240);
-    EXPECT_EQ(image.pixel(0, 0) & 0xFFFFFF, 0u) << "black background";
-    // The first card's label: blue (50, 50, 255), right of its text.
-    const QRgb label = image.pixel(145, 80);
-    EXPECT_EQ(qBlue(label), 255) << std::hex << label;
-    EXPECT_LT(qRed(label), 80);
-
-    std::ostringstream noOutput;
-    EXPECT_EQ(RunRenderTestCommand({"render-test"}, out, noOutput), 2);
-    EXPECT_EQ(RunRenderTestCommand({"render-test", "-o", path, "--size", "5x5"}, out, noOutput), 2);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ TEST(WidgetDeviceGLTest, DrawsTheTestSceneIntoTheWindow) {
     ASSERT_EQ(root.CreateViewport(device, *built.camera, 0, 0, device.GetWidth(),
                                   device.GetHeight(), viewport),
               rm::kOk);
+    ASSERT_EQ(viewport->SetField(2.0f / 3.0f), rm::kOk);  // as the offscreen test
     ASSERT_EQ(viewport->Render(*built.scene), rm::kOk);
     ASSERT_EQ(device.Update(), rm::kOk);
 

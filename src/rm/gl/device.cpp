@@ -39,6 +39,15 @@ Result Device::SetTextureQuality(TextureQuality quality) {
     return kOk;
 }
 
+Result Device::EnumerateTextureFormats(std::vector<PixelFormat>& formats) const {
+    RM_RETURN_IF_FAULT("Device::EnumerateTextureFormats");
+    formats = {{16, false, false, false, 0},
+               {16, true, false, false, 0},
+               {24, false, false, false, 0},
+               {32, true, false, false, 0}};
+    return kOk;
+}
+
 Result Viewport::SetFront(float distance) {
     RM_RETURN_IF_FAULT("Viewport::SetFront");
     if (!(distance > 0) || !(distance < m_back)) {
@@ -76,8 +85,11 @@ Result Viewport::Render(const Frame& scene) {
     if (const Result result = m_device.Activate(); Failed(result)) {
         return result;
     }
-    return m_device.GetRenderer().Render(scene, m_camera, {m_front, m_back, m_field}, m_width,
-                                         m_height);
+    // The viewport's top left corner is (m_x, m_y) from the device's top left; OpenGL
+    // counts from the bottom.
+    const gl::ViewSettings view{m_front, m_back, m_field, m_x,
+                                m_device.GetHeight() - m_y - m_height};
+    return m_device.GetRenderer().Render(scene, m_camera, view, m_width, m_height);
 }
 
 Result Root::AddSearchPath(const std::string& folder) {

@@ -206,9 +206,10 @@ struct Renderer::Branch {
 };
 
 Matrix ProjectionMatrix(const ViewSettings& view, int width, int height) {
-    const float shorter = static_cast<float>(std::max(1, std::min(width, height)));
-    const float halfWidth = view.field * static_cast<float>(width) / shorter;
-    const float halfHeight = view.field * static_cast<float>(height) / shorter;
+    const float longer = static_cast<float>(std::max(1, std::max(width, height)));
+    const float atDistanceOne = view.field / view.front;
+    const float halfWidth = atDistanceOne * static_cast<float>(width) / longer;
+    const float halfHeight = atDistanceOne * static_cast<float>(height) / longer;
     const float n = view.front;
     const float f = view.back;
     Matrix p;
@@ -287,7 +288,7 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     }
     m_drawCalls = 0;
     const Color background = scene.SceneBackground();
-    m_api.Viewport(0, 0, width, height);
+    m_api.Viewport(view.left, view.bottom, width, height);
     m_api.ClearColor(background.red, background.green, background.blue, background.alpha);
     m_api.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_api.Enable(GL_DEPTH_TEST);

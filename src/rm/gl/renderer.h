@@ -23,12 +23,16 @@
 
 namespace rm::gl {
 
-// What the viewport adds to the camera: clipping distances and the field (the half size of
-// the view at distance 1 along the shorter side of the image).
+// What the viewport adds to the camera: clipping distances and the field (half the view's
+// size along the longer side of the image, at the front clipping plane).
 struct ViewSettings {
     float front = 1.0f;
     float back = 100.0f;
     float field = 0.5f;
+    // Where the view's lower left corner lies in the framebuffer, in pixels from its lower
+    // left corner.
+    int left = 0;
+    int bottom = 0;
 };
 
 class Renderer {

@@ -1,0 +1,203 @@
+#include "cli/render_command.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <charconv>
+#include <memory>
+
+#include "cli/layout_command.h"
+#include "rm/gl/offscreen_device.h"
+#include "scene/c3d_scene.h"
+#include "scene/device_choice.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velkaro-cli render FILE -o OUT.png [layout options, see layout --help]\n"
+    "         [--view home|top|side|front] [--size WxH] [--background black|white]\n"
+    "         [--see-thru] [--distances X,Y,Z]\n";
+
+class RenderDocument : public CVelkaroDocData {};
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    const auto parse = [](std::string_view part, int& value) {
+        const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
+        return result.ec == std::errc() && result.ptr == part.data() + part.size() && value >= 16 &&
+               value <= 8192;
+    };
+    return parse(std::string_view(text).substr(0, x), width) &&
+           parse(std::string_view(text).substr(x + 1), height);
+}
+
+// Three distances from 1 to 5, as the options form takes them.
+bool ParseDistances(const std::string& text, C3DFilterDialogValue& settings) {
+    float values[3];
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    for (int i = 0; i < 3; ++i) {
+        const auto result = std::from_chars(p, end, values[i]);
+        if (result.ec != std::errc() || !(values[i] >= 1 && values[i] <= 5)) {
+            return false;
+        }
+        p = result.ptr;
+        if (i < 2) {
+            if (p == end || *p != ',') {
+                return false;
+            }
+            ++p;
+        }
+    }
+    if (p != end) {
+        return false;
+    }
+    settings.m_fDistanceX = values[0];
+    settings.m_fDistanceY = values[1];
+    settings.m_fDistanceZ = values[2];
+    return true;
+}
+
+}  // namespace
+
+int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    LayoutOptions options;
+    std::string path;
+    std::string output;
+    std::string view = "home";
+    int width = 1280;
+    int height = 1024;
+    const auto bad = [&](const std::string& message) {
+        err << "velkaro-cli render: " << message << "\n" << kUsage;
+        return 2;
+    };
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& option = args[i];
+        if (!option.empty() && option[0] != '-') {
+            if (!path.empty()) {
+                return bad("more than one file");
+            }
+            path = option;
+            continue;
+        }
+        if (option == "--see-thru") {
+            options.settings.m_nSeeThru = 1;
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            return bad("\"" + option + "\" needs a value");
+        }
+        const std::string& value = args[++i];
+        std::string message;
+        const int taken = TakeLayoutOption(option, value, options, message);
+        if (taken < 0) {
+            return bad(message);
+        }
+        if (taken > 0) {
+            continue;
+        }
+        if (option == "-o") {
+            output = value;
+        } else if (option == "--view") {
+            if (value != "home" && value != "top" && value != "side" && value != "front") {
+                return bad("--view is home, top, side or front");
+            }
+            view = value;
+        } else if (option == "--size") {
+            if (!ParseSize(value, width, height)) {
+                return bad("--size is WIDTHxHEIGHT, each from 16 to 8192");
+            }
+        } else if (option == "--background") {
+            if (value != "black" && value != "white") {
+                return bad("--background is black or white");
+            }
+            options.settings.m_nBackground = value == "black" ? 0 : 1;
+        } else if (option == "--distances") {
+            if (!ParseDistances(value, options.settings)) {
+                return bad("--distances is X,Y,Z, each from 1 to 5");
+            }
+        } else {
+            return bad("unknown option \"" + option + "\"");
+        }
+    }
+    if (path.empty()) {
+        return bad("needs a file");
+    }
+    if (output.empty()) {
+        return bad("needs -o OUT.png");
+    }
+    RenderDocument document;
+    if (!LoadAndLayOut(path, options, document, err, "render")) {
+        return 1;
+    }
+
+    // Fonts need a GUI application; the offscreen platform needs no display.
+    std::unique_ptr<QGuiApplication> application;
+    if (!QGuiApplication::instance()) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        }
+        static int argc = 1;
+        static char name[] = "velkaro-cli";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+    bool failed = false;
+    C3DScene scene(document, [&](const std::string& text) {
+        err << "velkaro-cli render: " << text << "\n";
+        failed = true;
+    });
+    scene.InitializeMembers();
+    scene.SetMeshSearchPath();
+    failed = false;  // a missing setting is no failure while the meshes are found
+    if (!scene.CreateFrames()) {
+        return 1;
+    }
+    std::vector<rm::DeviceInfo> devices;
+    if (rm::Failed(scene.GetRoot().EnumerateOffscreenDevices(devices))) {
+        devices.clear();
+    }
+    const DriverTable drivers = ChooseDrivers(devices, 32);
+    if (drivers.current < 0) {
+        err << "velkaro-cli render: no OpenGL 3.3 device to render with\n";
+        return 1;
+    }
+    const std::string& device = drivers.identifiers[static_cast<std::size_t>(drivers.current)];
+    if (rm::Failed(scene.CreateDeviceAndView(device, width, height)) || !scene.BuildScene() ||
+        !scene.SetStateOptions() || failed) {
+        return 1;
+    }
+    // BuildScene asked for the home view; another view replaces it.
+    if (view != "home") {
+        scene.m_bHomeView = false;
+        (view == "top"    ? scene.m_bTopView
+         : view == "side" ? scene.m_bSideView
+                          : scene.m_bFrontView) = true;
+    }
+    if (!scene.RenderFrame(FrameClockNow()) || failed) {
+        return 1;
+    }
+    auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice);
+    const std::vector<std::uint32_t> pixels = offscreen.ReadPixels();
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * width,
+                  reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    }
+    // The image as shown: opaque, whatever alpha the background was cleared with.
+    image = image.convertToFormat(QImage::Format_RGB32);
+    if (!image.save(QString::fromStdString(output), "PNG")) {
+        err << "velkaro-cli render: cannot write \"" << output << "\"\n";
+        return 1;
+    }
+    out << "Rendered " << document.m_graphPersons.size() << " persons and "
+        << document.m_graphRelationships.size() << " lines, " << width << " x " << height
+        << ", with " << drivers.names[static_cast<std::size_t>(drivers.current)] << " to \""
+        << output << "\".\n";
+    return 0;
+}

@@ -1,0 +1,45 @@
+// The frame tick: clock, statistics, motions, presets, then clear, render and present.
+#include "scene/c3d_scene.h"
+
+bool C3DScene::RenderFrame(std::int64_t nowMs) {
+    if (!m_pViewport) {
+        return true;
+    }
+    rm::Vector pos;
+    m_pCamera->GetPosition(m_pScene.get(), pos);
+    const float dt = static_cast<float>(nowMs - g_lastFrameTime) * 0.001f;
+    const float statsAge = static_cast<float>(nowMs - g_lastStatsTime) * 0.001f;
+    if (m_bShowStats && statsAge > 1.0f) {
+        const float fps = static_cast<float>(g_frameCount) / statsAge;
+        g_lastStatsTime = nowMs;
+        g_frameCount = 0;
+        if (!UpdateStats(fps)) {
+            m_bShowStats = false;
+        }
+    }
+    g_lastFrameTime = nowMs;
+    ++g_frameCount;
+    MotionStep(dt, pos);
+    PresetStep();
+    return !rm::Failed(RenderScene());
+}
+
+rm::Result C3DScene::RenderScene() {
+    if (const rm::Result r = m_pScene->Move(1.0f); rm::Failed(r)) {
+        Report("Scene Move failed ", r);
+        return r;
+    }
+    if (const rm::Result r = m_pViewport->Clear(); rm::Failed(r)) {
+        Report("Viewport Clear failed with ", r);
+        return r;
+    }
+    if (const rm::Result r = m_pViewport->Render(*m_pScene); rm::Failed(r)) {
+        Report("Viewport Render failed with ", r);
+        return r;
+    }
+    if (const rm::Result r = m_pDevice->Update(); rm::Failed(r)) {
+        Report("Device Update failed with ", r);
+        return r;
+    }
+    return rm::kOk;
+}

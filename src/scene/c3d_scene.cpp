@@ -1,0 +1,439 @@
+#include "scene/c3d_scene.h"
+
+#include <chrono>
+
+#include "rm/qt_image.h"
+#include "scene/install_folder.h"
+#include "scene/label_image.h"
+#include "scene/result_code_text.h"
+
+namespace {
+
+// Device state classes and flags the device takes (render and light state, kept).
+constexpr int kStateChangeRender = 0x20;
+constexpr int kStateChangeLight = 0x40;
+constexpr int kStateChangeNonVolatile = 4;
+
+QImage::Format ImageFormat(const rm::PixelFormat& format) {
+    if (format.rgbBitCount == 16) {
+        return format.alpha ? QImage::Format_ARGB4444_Premultiplied : QImage::Format_RGB16;
+    }
+    if (format.rgbBitCount == 24) {
+        return QImage::Format_RGB888;
+    }
+    return format.rgbBitCount == 32 ? QImage::Format_ARGB32 : QImage::Format_Invalid;
+}
+
+}  // namespace
+
+std::int64_t g_ticksPerMs = 0;
+std::int64_t g_lastFrameTime = 0;
+std::int64_t g_lastStatsTime = 0;
+std::uint32_t g_frameCount = 0;
+
+std::int64_t FrameClockNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+C3DScene::C3DScene(CVelkaroDocData& document, ErrorBox errorBox)
+    : m_document(document), m_errorBox(std::move(errorBox)) {
+    m_deviceFactory = [this](const std::string& identifier, int width, int height,
+                             std::unique_ptr<rm::Device>& device) {
+        return m_root.CreateOffscreenDevice(identifier, width, height, device);
+    };
+}
+
+C3DScene::~C3DScene() {
+    // The viewport refers to the camera and the device: it goes first.
+    m_pViewport.reset();
+    m_pDevice.reset();
+}
+
+void C3DScene::Report(const std::string& prefix, rm::Result code) const {
+    m_errorBox(prefix + ResultCodeText(code));
+}
+
+void C3DScene::InitializeMembers() {
+    m_bShowStats = false;
+    m_bRotateUp = m_bRotateDown = m_bRotateLeft = m_bRotateRight = false;
+    m_bMoveLeft = m_bMoveUp = m_bMoveRight = m_bMoveDown = false;
+    m_bZoomIn = m_bZoomOut = false;
+    m_bHomeView = m_bSideView = m_bTopView = m_bFrontView = false;
+    m_fBackClip = 5000.0f;
+    m_fFrontClip = 8.0f;
+    m_scaleFactors = SceneScaleFactors{};
+}
+
+void C3DScene::SetMeshSearchPath() {
+    std::string folder;
+    switch (FindInstallFolder(folder)) {
+        case InstallFolderLookup::NoEntry:
+            Report("Registry Entry not Found. ");
+            return;
+        case InstallFolderLookup::NoPath:
+            Report("Install Path not Found. ");
+            return;
+        case InstallFolderLookup::Found:
+            break;
+    }
+    if (const rm::Result result = m_root.AddSearchPath(folder); rm::Failed(result)) {
+        Report("AddSearchPath failed with ", result);
+    }
+}
+
+bool C3DScene::CreateFrames() {
+    const C3DFilterDialogValue& settings = m_document.m_settings;
+    if (const rm::Result r = m_root.CreateRootFrame(m_pScene); rm::Failed(r)) {
+        Report("Failed to create master frame scene with ", r);
+        return false;
+    }
+    if (rm::Failed(m_pScene->SetName("Scene"))) {
+        Report("Failed to SetName for Scene ");
+        return false;
+    }
+    const rm::Color background =
+        settings.m_nBackground == 0 ? rm::Color{0, 0, 0, 0} : rm::Color{1, 1, 1, 1};
+    if (const rm::Result r = m_pScene->SetSceneBackground(background); rm::Failed(r)) {
+        Report("Failed to set background color with ", r);
+        return false;
+    }
+    if (const rm::Result r = m_root.CreateFrame(*m_pScene, m_pCamera); rm::Failed(r)) {
+        Report("Failed to create camera frame with ", r);
+        return false;
+    }
+    if (const rm::Result r = m_root.CreateFrame(*m_pCamera, m_pStatsFrame); rm::Failed(r)) {
+        Report("Create stats frame failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = m_pStatsFrame->SetPosition(m_pCamera, 0, 2.0f, 50.0f); rm::Failed(r)) {
+        Report("Set Position of stat frame failed with ", r);
+        return false;
+    }
+    return true;
+}
+
+void C3DScene::ReleaseDeviceAndView() {
+    m_pViewport.reset();
+    m_pDevice.reset();
+}
+
+rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int width, int height) {
+    ReleaseDeviceAndView();
+    if (width <= 0 || height <= 0) {
+        return rm::kBadValue;
+    }
+    if (const rm::Result r = m_deviceFactory(identifier, width, height, m_pDevice); rm::Failed(r)) {
+        m_pDevice.reset();
+        Report("Failed on CreateDeviceFromClipper with ", r);
+        return r;
+    }
+    if (const rm::Result r =
+            m_root.CreateViewport(*m_pDevice, *m_pCamera, 0, 0, m_pDevice->GetWidth(),
+                                  m_pDevice->GetHeight(), m_pViewport);
+        rm::Failed(r)) {
+        m_pDevice.reset();
+        Report("Failed on CreateViewport with ", r);
+        return r;
+    }
+    if (const rm::Result r = m_pViewport->SetBack(m_fBackClip); rm::Failed(r)) {
+        ReleaseDeviceAndView();
+        Report("Failed on Viewport SetBack with ", r);
+        return r;
+    }
+    if (const rm::Result r = m_pViewport->SetFront(m_fFrontClip); rm::Failed(r)) {
+        ReleaseDeviceAndView();
+        Report("Failed on Viewport SetFront with ", r);
+        return r;
+    }
+    if (const rm::Result r =
+            m_pDevice->SetStateChangeOptions(kStateChangeRender, 0, kStateChangeNonVolatile);
+        rm::Failed(r)) {
+        Report("Set State Render failed with ", r);
+        return r;
+    }
+    if (const rm::Result r =
+            m_pDevice->SetStateChangeOptions(kStateChangeLight, 0, kStateChangeNonVolatile);
+        rm::Failed(r)) {
+        Report("Set State Light failed with ", r);
+        return r;
+    }
+    if (const rm::Result r = m_pDevice->SetTextureQuality(rm::TextureQuality::LinearMipLinear);
+        rm::Failed(r)) {
+        Report("Set Texture Quality failed with ", r);
+        return r;
+    }
+    return rm::kOk;
+}
+
+bool C3DScene::SetStateOptions() {
+    if (const rm::Result r =
+            m_pDevice->SetStateChangeOptions(kStateChangeRender, 0, kStateChangeNonVolatile);
+        rm::Failed(r)) {
+        Report("Set State Render failed with ", r);
+        return false;
+    }
+    if (const rm::Result r =
+            m_pDevice->SetStateChangeOptions(kStateChangeLight, 0, kStateChangeNonVolatile);
+        rm::Failed(r)) {
+        Report("Set State Light failed with ", r);
+        return false;
+    }
+    return true;
+}
+
+SceneScale C3DScene::CurrentScale() const {
+    const C3DFilterDialogValue& s = m_document.m_settings;
+    return GetSceneScale(s.m_nGraphType, s.m_fDistanceX, s.m_fDistanceY, s.m_fDistanceZ,
+                         m_scaleFactors);
+}
+
+TextureDescription C3DScene::GetTextureFormat(rm::Device& device) {
+    TextureDescription description{kLabelWidth, kLabelHeight, {}};
+    std::vector<rm::PixelFormat> formats;
+    if (const rm::Result r = device.EnumerateTextureFormats(formats); rm::Failed(r)) {
+        formats.clear();  // the enumeration's own result is not looked at
+    }
+    for (const rm::PixelFormat& format : formats) {
+        if (!format.luminance && !format.bumpMap && !format.alpha && format.fourCC == 0 &&
+            format.rgbBitCount == 16) {
+            description.pixelFormat = format;
+            return description;
+        }
+    }
+    Report("Could not Enumerate Textures failed with ", rm::kOk);
+    // Without a format the surfaces cannot be made: the description has no size either.
+    return TextureDescription{};
+}
+
+rm::Result C3DScene::CreateSurface(const TextureDescription& description, QImage& surface) const {
+    const QImage::Format format = ImageFormat(description.pixelFormat);
+    if (description.width <= 0 || description.height <= 0 || format == QImage::Format_Invalid) {
+        return rm::kInvalidPixelFormat;
+    }
+    surface = QImage(description.width, description.height, format);
+    return surface.isNull() ? rm::kOutOfMemory : rm::kOk;
+}
+
+rm::Result C3DScene::TextureFromSurface(const QImage& surface,
+                                        std::shared_ptr<rm::Texture>& texture) {
+    return m_root.CreateTexture(surface.width(), surface.height(), rm::PixelsFromImage(surface),
+                                texture);
+}
+
+bool C3DScene::BuildScene() {
+    const C3DFilterDialogValue& settings = m_document.m_settings;
+    const int graphType = settings.m_nGraphType;
+    std::shared_ptr<rm::Light> light;
+    if (const rm::Result r = m_root.CreateAmbientLight(1.5f, 1.5f, 1.5f, light); rm::Failed(r)) {
+        Report("Light Creation failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = m_pScene->AddLight(light); rm::Failed(r)) {
+        Report("Add Light failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = m_root.CreateFrame(*m_pScene, m_pTreeFrame); rm::Failed(r)) {
+        Report("Create tree frame failed with ", r);
+        return false;
+    }
+    m_textureDesc = GetTextureFormat(*m_pDevice);
+
+    std::unique_ptr<rm::MeshBuilder> person, childLine, marriageLine, siblingLine;
+    const struct {
+        std::unique_ptr<rm::MeshBuilder>* builder;
+        const char* failure;
+    } builders[] = {{&person, "Create Mesh Builder failed with "},
+                    {&childLine, "Create Mesh Builder1 failed with "},
+                    {&marriageLine, "Create Mesh Builder2 failed with "},
+                    {&siblingLine, "Create Mesh Builder3 failed with "}};
+    for (const auto& b : builders) {
+        if (const rm::Result r = m_root.CreateMeshBuilder(*b.builder); rm::Failed(r)) {
+            Report(b.failure, r);
+            return false;
+        }
+    }
+    const struct {
+        rm::MeshBuilder* builder;
+        const char* file;
+        const char* failure;
+    } loads[] = {
+        {person.get(), graphType == kHalfTurnedGraphType ? "individual2.x" : "individual1.x",
+         "Loading individual failed with "},
+        {childLine.get(), "Child_Line.x", "Loading Child line failed with "},
+        {marriageLine.get(), "Marriage_Line.x", "Loading marriage line failed with "},
+        {siblingLine.get(), "Sibling_Line.x", "Loading sibling line failed with "}};
+    for (const auto& l : loads) {
+        if (const rm::Result r = l.builder->Load(l.file); rm::Failed(r)) {
+            // The reason (a line number for a malformed file) helps whoever edited the file.
+            Report(l.failure, r);
+            if (!l.builder->LastError().empty()) {
+                Report(l.builder->LastError());
+            }
+            return false;
+        }
+    }
+    const struct {
+        rm::MeshBuilder* builder;
+        float red, green, blue;
+    } colours[] = {{childLine.get(), 1.0f, 0.9f, 0.33f},
+                   {marriageLine.get(), 0.95f, 0.1f, 0.95f},
+                   {siblingLine.get(), 0.2f, 1.0f, 0.05f}};
+    for (const auto& c : colours) {
+        if (const rm::Result r = c.builder->SetColorRGB(c.red, c.green, c.blue); rm::Failed(r)) {
+            Report("Set Color failed with ", r);
+            return false;
+        }
+    }
+
+    SceneExtent extent;
+    for (const CGraphPerson& p : m_document.m_graphPersons) {
+        if (!WritePerson(*person, m_textureDesc, *m_pTreeFrame, p.m_strFirstName, p.m_strLastName,
+                         p.m_strDates, p.m_strSex, p.m_x, p.m_y, p.m_z)) {
+            Report("Writing a person had an error");
+            return false;
+        }
+        extent.Include(p.m_x, p.m_y, p.m_z);
+    }
+    for (const CGraphRelationship& r : m_document.m_graphRelationships) {
+        if (!WriteRelationship(*childLine, *marriageLine, *siblingLine, *m_pTreeFrame, r.m_x1,
+                               r.m_y1, r.m_z1, r.m_kind, r.m_x2, r.m_y2, r.m_z2)) {
+            Report("Writing a relationship had an error");
+            return false;
+        }
+    }
+    extent.Scale(CurrentScale());
+    m_fMinX = extent.minX, m_fMinY = extent.minY, m_fMinZ = extent.minZ;
+    m_fMaxX = extent.maxX, m_fMaxY = extent.maxY, m_fMaxZ = extent.maxZ;
+    const HomeValues home = ComputeHomeValues(graphType, extent);
+    m_fHomeX = home.homeX, m_fHomeY = home.homeY, m_fHomeZ = home.homeZ;
+    if (home.hasCenter) {
+        m_fCenterX = home.centerX, m_fCenterY = home.centerY;
+    }
+    m_bHomeView = !m_bHomeView;
+    return true;
+}
+
+bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
+                           rm::Frame& treeFrame, const std::string& firstName,
+                           const std::string& lastName, const std::string& dates,
+                           const std::string& sex, float x, float y, float z) {
+    QImage surface;
+    if (const rm::Result r = CreateSurface(description, surface); rm::Failed(r)) {
+        Report("CreateSurface failed with ", r);
+        return false;
+    }
+    const bool start = x == 0 && y == 0 && z == 0;
+    surface = DrawPersonLabel(firstName, lastName, dates, sex, start, surface.format());
+    std::shared_ptr<rm::Texture> texture;
+    if (const rm::Result r = TextureFromSurface(surface, texture); rm::Failed(r)) {
+        Report("Create Texture from Surface failed with ", r);
+        return false;
+    }
+    const bool seeThru = m_document.m_settings.m_nSeeThru != 0;
+    if (const rm::Result r = texture->SetDecalTransparency(seeThru); rm::Failed(r)) {
+        Report(
+            seeThru ? "Set Transparency FALSE failed with " : "Set Transparency TRUE failed with ",
+            r);
+        return false;
+    }
+    std::shared_ptr<rm::Mesh> mesh;
+    if (const rm::Result r = personBuilder.CreateMesh(mesh); rm::Failed(r)) {
+        Report("Create Mesh failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = mesh->SetGroupTexture(0, texture); rm::Failed(r)) {
+        Report("Set Group Texture failed with ", r);
+        return false;
+    }
+    rm::Frame* frame = nullptr;
+    if (const rm::Result r = m_root.CreateFrame(treeFrame, frame); rm::Failed(r)) {
+        Report("Create user frame failed with ", r);
+        return false;
+    }
+    const SceneScale s = CurrentScale();
+    if (const rm::Result r = frame->SetPosition(&treeFrame, x * s.x, y * s.y, z * s.z);
+        rm::Failed(r)) {
+        Report("Set Position of user frame failed with ", r);
+        treeFrame.DeleteChild(frame);
+        return false;
+    }
+    if (const rm::Result r = frame->AddVisual(mesh); rm::Failed(r)) {
+        Report("Add Visual of user frame failed with ", r);
+        treeFrame.DeleteChild(frame);
+        return false;
+    }
+    return true;
+}
+
+bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& marriageLine,
+                                 rm::MeshBuilder& siblingLine, rm::Frame& treeFrame, float x1,
+                                 float y1, float z1, char kind, float x2, float y2, float z2) {
+    rm::Frame* frame = nullptr;
+    if (const rm::Result r = m_root.CreateFrame(treeFrame, frame); rm::Failed(r)) {
+        Report("Create user frame failed with ", r);
+        return false;
+    }
+    // A line that fails leaves nothing behind in the tree.
+    auto fail = [&] {
+        treeFrame.DeleteChild(frame);
+        return false;
+    };
+    CGraphRelationship line;
+    line.m_kind = kind;
+    line.m_x1 = x1, line.m_y1 = y1, line.m_z1 = z1;
+    line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
+    const std::optional<LinePlacement> place =
+        PlaceRelationship(line, m_document.m_settings.m_nGraphType, CurrentScale());
+    if (!place) {
+        Report(std::string("Relationship default entered with a ") + kind);
+        return fail();
+    }
+    if (place->rotated) {
+        frame->AddRotation(rm::Combine::Replace, 0, 0, 1, place->angle);
+    }
+    static const char* const kPositionFailures[] = {"Set Child line position failed with ",
+                                                    "Set Marriage line position failed with ",
+                                                    "Set Sibling line position failed with "};
+    static const char* const kScaleFailures[] = {
+        "Set Y scale failed with ", "Set Z scale failed with ", "Set X scale failed with "};
+    const auto which = static_cast<std::size_t>(place->mesh);
+    if (const rm::Result r =
+            frame->SetPosition(&treeFrame, place->position.x, place->position.y, place->position.z);
+        rm::Failed(r)) {
+        Report(kPositionFailures[which], r);
+        return fail();
+    }
+    rm::MeshBuilder& builder = place->mesh == LineMesh::Child      ? childLine
+                               : place->mesh == LineMesh::Marriage ? marriageLine
+                                                                   : siblingLine;
+    std::shared_ptr<rm::Mesh> mesh;
+    if (const rm::Result r = builder.CreateMesh(mesh); rm::Failed(r)) {
+        Report("Create user frame failed with ", r);
+        return fail();
+    }
+    if (const rm::Result r = mesh->Scale(place->scale.x, place->scale.y, place->scale.z);
+        rm::Failed(r)) {
+        Report(kScaleFailures[which], r);
+        return fail();
+    }
+    if (const rm::Result r = frame->AddVisual(mesh); rm::Failed(r)) {
+        Report("Add Visual of user1 frame failed with ", r);
+        return fail();
+    }
+    return true;
+}
+
+void C3DScene::OnDestroy() {
+    if (m_pTreeFrame) {
+        for (rm::Frame* child : m_pTreeFrame->GetChildren()) {
+            m_pTreeFrame->DeleteChild(child);
+        }
+        m_pTreeFrame = nullptr;
+    }
+    m_pViewport.reset();
+    m_pDevice.reset();
+    m_pStatsFrame = nullptr;
+    m_pCamera = nullptr;
+    m_pScene.reset();
+}

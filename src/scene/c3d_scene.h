@@ -1,0 +1,140 @@
+// The 3D graph window's scene and everything it does with it that needs no window: the
+// rendering objects, building the scene from the document's last layout, the frame tick, the
+// camera's motions and preset views, the mouse turn and the statistics overlay. The window
+// (C3DView) adds the device menu, sizes, keys and the mouse, and shows the error boxes this
+// reports; the command line's render uses it with an offscreen device.
+//
+// The original program held one set of rendering objects for the whole application; here
+// each 3D window has its own, so closing one leaves the others working.
+#pragma once
+
+#include <QImage>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "layout/document_data.h"
+#include "rm/device.h"
+#include "scene/scene_geometry.h"
+
+// What a label or statistics surface is made as: its size and texel layout.
+struct TextureDescription {
+    int width = 0;
+    int height = 0;
+    rm::PixelFormat pixelFormat;
+};
+
+class C3DScene {
+public:
+    // Shows an error box (caption "Velkaro  3DView", one OK button) and returns when the user
+    // has closed it.
+    using ErrorBox = std::function<void(const std::string& text)>;
+    // Makes a device for the driver `identifier`, `width` x `height` pixels.
+    using DeviceFactory = std::function<rm::Result(const std::string& identifier, int width,
+                                                   int height, std::unique_ptr<rm::Device>&)>;
+
+    C3DScene(CVelkaroDocData& document, ErrorBox errorBox);
+    ~C3DScene();
+    C3DScene(const C3DScene&) = delete;
+    C3DScene& operator=(const C3DScene&) = delete;
+
+    // "prefix" + the text of `code`.
+    void Report(const std::string& prefix, rm::Result code) const;
+    void Report(const std::string& text) const { m_errorBox(text); }
+
+    // Set-up: the members' initial values, the root object, the frames.
+    void InitializeMembers();
+    // Creates the scene, camera and stats frames (steps of the window's set-up); false after
+    // a failure it has reported.
+    bool CreateFrames();
+    // (Re)creates the device and the viewport; 0 or the failing call's code (reported, but
+    // for a zero size, which returns kBadValue silently).
+    rm::Result CreateDeviceAndView(const std::string& identifier, int width, int height);
+    bool BuildScene();
+    TextureDescription GetTextureFormat(rm::Device& device);
+    bool WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
+                     rm::Frame& treeFrame, const std::string& firstName,
+                     const std::string& lastName, const std::string& dates, const std::string& sex,
+                     float x, float y, float z);
+    bool WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& marriageLine,
+                           rm::MeshBuilder& siblingLine, rm::Frame& treeFrame, float x1, float y1,
+                           float z1, char kind, float x2, float y2, float z2);
+    // Device state options, render class then light class; false after a reported failure.
+    bool SetStateOptions();
+    // Takes the device and viewport away (the window device goes with its window).
+    void ReleaseDeviceAndView();
+
+    // The frame tick without the minimised check; `nowMs` from the frame clock.
+    bool RenderFrame(std::int64_t nowMs);
+    rm::Result RenderScene();
+    void MotionStep(float dt, rm::Vector pos);
+    void PresetStep();
+    // One mouse move while dragging or not (graph type 0 ignores the mouse).
+    void OnMouseMove(int x, int y);
+    void OnLButtonDown(int x, int y);
+    void OnLButtonUp();
+    bool UpdateStats(float fps);
+    // Takes every visual off the stats frame.
+    void RemoveStatsVisuals();
+    // The "Stats" command.
+    void ToggleStats();
+    // The window's end: the tree frame's children go, then every rendering object.
+    void OnDestroy();
+
+    CVelkaroDocData& GetDocument() const { return m_document; }
+    rm::Root& GetRoot() { return m_root; }
+    void SetDeviceFactory(DeviceFactory factory) { m_deviceFactory = std::move(factory); }
+    // The program's mesh folder; false when there is none (SetMeshSearchPath reports why).
+    void SetMeshSearchPath();
+
+    // Rendering objects: the tree frame is a child of the scene frame and parent of every
+    // person and line; the camera is a child of the scene; the stats frame of the camera.
+    std::unique_ptr<rm::Frame> m_pScene;
+    rm::Frame* m_pCamera = nullptr;
+    rm::Frame* m_pStatsFrame = nullptr;
+    rm::Frame* m_pTreeFrame = nullptr;
+    std::unique_ptr<rm::Device> m_pDevice;
+    std::unique_ptr<rm::Viewport> m_pViewport;
+    TextureDescription m_textureDesc;
+
+    bool m_bDragging = false;
+    struct {
+        int x = 0;
+        int y = 0;
+    } m_ptLastMouse;
+    bool m_bShowStats = false;
+    bool m_bRotateUp = false, m_bRotateDown = false, m_bRotateLeft = false, m_bRotateRight = false,
+         m_bMoveLeft = false, m_bMoveUp = false, m_bMoveRight = false, m_bMoveDown = false,
+         m_bZoomIn = false, m_bZoomOut = false;
+    bool m_bHomeView = false, m_bSideView = false, m_bTopView = false, m_bFrontView = false;
+    float m_fMinX = 0, m_fMinY = 0, m_fMinZ = 0, m_fMaxX = 0, m_fMaxY = 0, m_fMaxZ = 0;
+    float m_fCenterX = 0, m_fCenterY = 0;
+    float m_fHomeX = 0, m_fHomeY = 0, m_fHomeZ = 0;
+    float m_fBackClip = 5000.0f;
+    float m_fFrontClip = 8.0f;
+    SceneScaleFactors m_scaleFactors;
+
+private:
+    SceneScale CurrentScale() const;
+    // Makes the surface of a label or the statistics: an image of the description's size in
+    // its texel layout; kInvalidPixelFormat when the description has none.
+    rm::Result CreateSurface(const TextureDescription& description, QImage& surface) const;
+    rm::Result TextureFromSurface(const QImage& surface, std::shared_ptr<rm::Texture>& texture);
+
+    CVelkaroDocData& m_document;
+    ErrorBox m_errorBox;
+    DeviceFactory m_deviceFactory;
+    rm::Root m_root;
+};
+
+// The frame clock, one for the whole program: ticks of the high-resolution counter per
+// millisecond (0 when there is none), the previous tick, the last statistics refresh, and the
+// ticks since.
+extern std::int64_t g_ticksPerMs;
+extern std::int64_t g_lastFrameTime;
+extern std::int64_t g_lastStatsTime;
+extern std::uint32_t g_frameCount;
+// "now" in milliseconds from the monotonic clock.
+std::int64_t FrameClockNow();

@@ -1,0 +1,23 @@
+// The images the 3D window hangs in its scene: each person's 256 x 64 label and the three
+// lines of the statistics overlay. Drawn with QPainter on a 16-bit RGB image, as black as a
+// new surface where nothing is drawn (black is the see-through colour).
+#pragma once
+
+#include <QImage>
+
+#include <string>
+
+constexpr int kLabelWidth = 256;
+constexpr int kLabelHeight = 64;
+
+// Border white for the starting person, dark blue (0, 0, 200) for everyone else; the three
+// lines at y 0, 20 and 40 in 12-point Arial (Liberation Sans where Arial is missing), white
+// on (50, 50, 255) when the sex text is exactly "M", else on (200, 50, 50). The texts are the
+// bytes the document holds (UTF-8 when valid, else Windows-1252).
+QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName,
+                       const std::string& dates, const std::string& sex, bool startPerson,
+                       QImage::Format format);
+
+// White text on black cells at y 0, 20 and 40, in the default font.
+QImage DrawStatsImage(const std::string& position, const std::string& direction,
+                      const std::string& rate, QImage::Format format);

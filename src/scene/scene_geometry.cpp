@@ -1,0 +1,116 @@
+#include "scene/scene_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+SceneScale GetSceneScale(int graphType, float distanceX, float distanceY, float distanceZ,
+                         const SceneScaleFactors& factors) {
+    if (graphType == kHalfTurnedGraphType) {
+        return {distanceX * factors.turnedX, distanceY * factors.turnedY,
+                distanceZ * factors.turnedZ};
+    }
+    return {distanceX * factors.x, distanceY * factors.y, distanceZ * factors.z};
+}
+
+void SceneExtent::Include(float x, float y, float z) {
+    minX = std::min(minX, x);
+    minY = std::min(minY, y);
+    minZ = std::min(minZ, z);
+    maxX = std::max(maxX, x);
+    maxY = std::max(maxY, y);
+    maxZ = std::max(maxZ, z);
+}
+
+void SceneExtent::Scale(const SceneScale& scale) {
+    minX *= scale.x;
+    maxX *= scale.x;
+    minY *= scale.y;
+    maxY *= scale.y;
+    minZ *= scale.z;
+    maxZ *= scale.z;
+}
+
+HomeValues ComputeHomeValues(int graphType, const SceneExtent& e) {
+    HomeValues home;
+    const float b = (e.maxY - e.minY + 2.0f) * 12.5f;
+    if (graphType == kHalfTurnedGraphType) {
+        const float a = (e.maxZ - e.minZ + 2.0f) * 8.0f;
+        home.homeX = b > a ? b : a;
+        home.homeY = (e.minY + e.maxY) * 0.6f;
+        home.homeZ = (e.minZ + e.maxZ) * 0.5f;
+        return home;
+    }
+    const float a = (e.maxX - e.minX + 2.0f) * 8.0f;
+    home.homeZ = a < b ? b : a;
+    home.centerX = (e.minX + e.maxX) * 0.5f;
+    home.centerY = (e.minY + e.maxY) * 0.5f;
+    home.hasCenter = true;
+    home.homeX = (e.minX + e.maxX) * 0.45f;
+    home.homeY = (e.minY + e.maxY) * 0.65f;
+    return home;
+}
+
+std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, int graphType,
+                                               const SceneScale& scale) {
+    const float x1 = line.m_x1 * scale.x;
+    const float y1 = line.m_y1 * scale.y;
+    const float z1 = line.m_z1 * scale.z;
+    const float x2 = line.m_x2 * scale.x;
+    const float y2 = line.m_y2 * scale.y;
+    const float z2 = line.m_z2 * scale.z;
+    LinePlacement p;
+    if (graphType == kHalfTurnedGraphType) {
+        // The ancestor layouts put everybody at x = 0: the lines stand in that plane, at the
+        // first end's x unscaled.
+        if (line.m_kind == CGraphRelationship::kChild) {
+            p.mesh = LineMesh::Child;
+            p.position = {line.m_x1, (y1 + y2) / 2, z1};
+            p.scale = {1, (y1 - y2 - 1) * 10, 1};
+            return p;
+        }
+        if (line.m_kind == CGraphRelationship::kMarriage) {
+            // From the third generation up, marriage lines shift up or down by their z slot
+            // so that neighbouring couples' lines do not run into one another.
+            float offset = 0;
+            if (!(line.m_y1 < 3)) {
+                const float slot = line.m_z1 < 0 ? line.m_z1 + 1 : line.m_z1;
+                offset = std::fabs(std::fmod(slot, 10.0f)) * 0.1f - 0.45f;
+            }
+            p.mesh = LineMesh::Marriage;
+            p.position = {line.m_x1, y1 + offset, (z1 + z2) / 2};
+            p.scale = {1, 1, (std::fabs(z1 - z2) - 1.8f) * 10};
+            return p;
+        }
+        return std::nullopt;
+    }
+    switch (line.m_kind) {
+        case CGraphRelationship::kChild:
+            p.mesh = LineMesh::Child;
+            if (line.m_x1 == line.m_x2) {
+                p.position = {x1, (y1 + y2) / 2, z1};
+                p.scale = {1, (std::fabs(y2 - y1) - 1) * 10, 1};
+            } else {
+                const float d = std::hypot(std::fabs(x1 - x2), std::fabs(y2 - y1 - 1));
+                p.position = {(x1 + x2) / 2, (y1 + y2) / 2, z1};
+                p.rotated = true;
+                // Turned so that the line runs from one end down to the other: a positive
+                // turn about z takes the line's y axis towards -x.
+                p.angle = std::asin((x2 - x1) / d);
+                p.scale = {1, d * 10, 1};
+            }
+            return p;
+        case CGraphRelationship::kMarriage:
+            p.mesh = LineMesh::Marriage;
+            p.position = {x1 + std::fmod(std::fabs(z1), 10.0f) * 0.1f - 0.45f, y1 + 0.5f,
+                          (z1 + z2) / 2};
+            p.scale = {1, 1, (std::fabs(z1 - z2) - 0.1f) * 10};
+            return p;
+        case CGraphRelationship::kSibling:
+            p.mesh = LineMesh::Sibling;
+            p.position = {(x1 + x2) / 2, y1, z1};
+            p.scale = {(std::fabs(x1 - x2) - 2) * 10, 1, 1};
+            return p;
+        default:
+            return std::nullopt;
+    }
+}

@@ -1,0 +1,71 @@
+// The arithmetic of the 3D graph's scene: how layout units become scene units, where the
+// home view stands, and where each relationship line goes. Pure functions of the graph.
+#pragma once
+
+#include <optional>
+
+#include "layout/graph_records.h"
+#include "rm/math.h"
+
+// The half-turned ancestor graph: seen along x, spread over y and z.
+constexpr int kHalfTurnedGraphType = 0;
+
+// Scene units per layout unit on each axis.
+struct SceneScale {
+    float x = 1;
+    float y = 1;
+    float z = 1;
+};
+
+// The scale factors of the half-turned graph type and of every other type.
+struct SceneScaleFactors {
+    float turnedX = 1.0f;
+    float turnedY = 1.1f;
+    float turnedZ = 2.0f;
+    float x = 2.1f;
+    float y = 1.1f;
+    float z = 0.5f;
+};
+
+// The settings' distances times the graph type's factors.
+SceneScale GetSceneScale(int graphType, float distanceX, float distanceY, float distanceZ,
+                         const SceneScaleFactors& factors = {});
+
+// The persons' extent (always including the origin) and the values the preset views are
+// placed from, all in scene units.
+struct SceneExtent {
+    float minX = 0, minY = 0, minZ = 0;
+    float maxX = 0, maxY = 0, maxZ = 0;
+    // Widens the extent by an unscaled layout position.
+    void Include(float x, float y, float z);
+    // Layout units to scene units.
+    void Scale(const SceneScale& scale);
+};
+
+struct HomeValues {
+    float homeX = 0, homeY = 0, homeZ = 0;
+    // Middle of the x and y extent; not set for the half-turned type.
+    float centerX = 0, centerY = 0;
+    bool hasCenter = false;
+};
+
+// The viewing distance grows with the larger of the spans across the viewing axis: 8 per unit
+// of horizontal span and 12.5 per unit of vertical span, each with 2 units added.
+HomeValues ComputeHomeValues(int graphType, const SceneExtent& extent);
+
+// Which of the three line meshes a relationship uses.
+enum class LineMesh { Child, Marriage, Sibling };
+
+// One line's frame and mesh: the frame at `position` (relative to the tree frame), turned
+// about z by `angle` radians when `rotated`, its mesh scaled by `scale`.
+struct LinePlacement {
+    LineMesh mesh = LineMesh::Child;
+    rm::Vector position;
+    bool rotated = false;
+    float angle = 0;
+    rm::Vector scale{1, 1, 1};
+};
+
+// Where a relationship's line goes; nothing for a kind the graph type has no line for.
+std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, int graphType,
+                                               const SceneScale& scale);
