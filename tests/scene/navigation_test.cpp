@@ -1,0 +1,329 @@
+// The camera's motions, preset views and mouse turn, on the scene's frames (no device needed).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "rm/faults.h"
+#include "scene/c3d_scene.h"
+
+namespace {
+
+class Document : public CVelkaroDocData {};
+
+class Navigation : public ::testing::Test {
+protected:
+    void SetUp() override { Make(1); }
+    void TearDown() override { rm::ClearFaults(); }
+
+    void Make(int graphType) {
+        scene.reset();
+        document.m_settings.m_nGraphType = graphType;
+        scene = std::make_unique<C3DScene>(
+            document, [this](const std::string& text) { boxes.push_back(text); });
+        scene->InitializeMembers();
+        ASSERT_TRUE(scene->CreateFrames());
+        ASSERT_EQ(scene->GetRoot().CreateFrame(*scene->m_pScene, scene->m_pTreeFrame), rm::kOk);
+    }
+    rm::Vector Camera() {
+        rm::Vector pos;
+        scene->m_pCamera->GetPosition(scene->m_pScene.get(), pos);
+        return pos;
+    }
+    void PlaceCamera(rm::Vector pos) {
+        scene->m_pCamera->SetPosition(scene->m_pScene.get(), pos.x, pos.y, pos.z);
+    }
+    // Where the tree frame takes one of its axes, in scene coordinates.
+    rm::Vector TreeAxis(rm::Vector axis) {
+        return scene->m_pTreeFrame->WorldTransform().TransformDirection(axis);
+    }
+
+    Document document;
+    std::vector<std::string> boxes;
+    std::unique_ptr<C3DScene> scene;
+};
+
+void ExpectNear(rm::Vector actual, rm::Vector expected, const std::string& what,
+                float tolerance = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+    EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
+}
+
+TEST_F(Navigation, MovesAndZoomsScaleWithDistanceAndStopAtTheirLimits) {
+    struct Case {
+        const char* what;
+        int graphType;
+        bool C3DScene::*flag;
+        rm::Vector pos;
+        float dt;
+        rm::Vector after;
+        bool flagAfter;
+    } cases[] = {
+        // g = |0.04 * -100| = 4; the camera sinks 4 * 0.5.
+        {"move up", 1, &C3DScene::m_bMoveUp, {0, 0, -100}, 0.5f, {0, -2, -100}, true},
+        {"move up past its limit (more than g below the lowest person)",
+         1,
+         &C3DScene::m_bMoveUp,
+         {0, -5, -100},
+         0.5f,
+         {0, -5, -100},
+         false},
+        {"move down", 1, &C3DScene::m_bMoveDown, {0, 0, -100}, 0.5f, {0, 2, -100}, true},
+        // h = |0.0625 * -100| = 6.25.
+        {"move right", 1, &C3DScene::m_bMoveRight, {0, 0, -100}, 1, {-6.25f, 0, -100}, true},
+        {"move left", 1, &C3DScene::m_bMoveLeft, {0, 0, -100}, 1, {6.25f, 0, -100}, true},
+        {"move right, half-turned: along z",
+         0,
+         &C3DScene::m_bMoveRight,
+         {-100, 0, 0},
+         1,
+         {-100, 0, 6.25f},
+         true},
+        {"move left, half-turned",
+         0,
+         &C3DScene::m_bMoveLeft,
+         {-100, 0, 0},
+         1,
+         {-100, 0, -6.25f},
+         true},
+        // s = -100 + 10 = -90: step |s * dt|.
+        {"zoom in", 1, &C3DScene::m_bZoomIn, {0, 0, -100}, 0.5f, {0, 0, -55}, true},
+        {"zoom in near the graph: one unit a second",
+         1,
+         &C3DScene::m_bZoomIn,
+         {0, 0, -10.5f},
+         0.5f,
+         {0, 0, -10},
+         true},
+        {"zoom in past 20 short of the far bound",
+         1,
+         &C3DScene::m_bZoomIn,
+         {0, 0, -9},
+         0.5f,
+         {0, 0, -9},
+         false},
+        {"zoom in, half-turned: along x",
+         0,
+         &C3DScene::m_bZoomIn,
+         {-100, 0, 0},
+         0.5f,
+         {-55, 0, 0},
+         true},
+        {"zoom out in front of the near bound: one unit a tick, whatever dt",
+         1,
+         &C3DScene::m_bZoomOut,
+         {0, 0, -5},
+         0,
+         {0, 0, -6},
+         true},
+        // (pos.v + vmin) * dt = (-100 - 10) * 0.5.
+        {"zoom out behind the near bound",
+         1,
+         &C3DScene::m_bZoomOut,
+         {0, 0, -100},
+         0.5f,
+         {0, 0, -155},
+         true},
+        {"zoom out at its limit (back plane less 1000 behind the origin)",
+         1,
+         &C3DScene::m_bZoomOut,
+         {0, 0, -4001},
+         0.5f,
+         {0, 0, -4001},
+         false},
+        {"dt 0 moves nothing", 1, &C3DScene::m_bMoveUp, {0, 0, -100}, 0, {0, 0, -100}, true},
+    };
+    for (const Case& c : cases) {
+        Make(c.graphType);
+        scene->m_fMinX = -10, scene->m_fMaxX = 10;
+        scene->m_fMinY = 0, scene->m_fMaxY = 4;
+        scene->m_fMinZ = -10, scene->m_fMaxZ = 10;
+        PlaceCamera(c.pos);
+        (*scene).*c.flag = true;
+        scene->MotionStep(c.dt, Camera());
+        ExpectNear(Camera(), c.after, c.what);
+        EXPECT_EQ((*scene).*c.flag, c.flagAfter) << c.what;
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Navigation, OppositeMotionsCancelAndRotationsTurnTheTree) {
+    PlaceCamera({0, 0, -100});
+    scene->m_bMoveUp = scene->m_bMoveDown = true;
+    scene->MotionStep(0.5f, Camera());
+    ExpectNear(Camera(), {0, 0, -100}, "up and down together");
+
+    scene->m_bMoveUp = scene->m_bMoveDown = false;
+    scene->m_bRotateLeft = true;
+    scene->MotionStep(2.0f, Camera());
+    // 0.7854 * 2: a quarter turn about y. The graph's front moves left: its right side
+    // comes towards the camera.
+    ExpectNear(TreeAxis({1, 0, 0}), {0, 0, -1}, "rotate left", 1e-3f);
+    scene->m_bRotateLeft = false;
+    scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
+    scene->m_bRotateUp = true;
+    scene->MotionStep(2.0f, Camera());
+    // A quarter turn about x: the graph's front moves up, its top goes away from the camera.
+    ExpectNear(TreeAxis({0, 1, 0}), {0, 0, 1}, "rotate up", 1e-3f);
+}
+
+TEST_F(Navigation, FailingMotionsSayWhichAndKeepTheirFlags) {
+    PlaceCamera({0, 0, -100});
+    rm::InjectFault("Frame::AddTranslation", rm::kBadValue);
+    rm::InjectFault("Frame::AddRotation", rm::kBadValue);
+    scene->m_bMoveUp = scene->m_bZoomIn = scene->m_bRotateRight = true;
+    scene->MotionStep(0.5f, Camera());
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to move scene up\n",
+                                               "Failed to move scene to the forward rotate\n",
+                                               "Failed to move scene inward\n"}));
+    EXPECT_TRUE(scene->m_bMoveUp && scene->m_bZoomIn && scene->m_bRotateRight);
+    boxes.clear();
+    Make(0);
+    scene->m_bRotateRight = true;
+    scene->MotionStep(0.5f, Camera());
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to move scene to the Forward rotate\n"}));
+}
+
+TEST_F(Navigation, PresetViewsPlaceCameraAndGraph) {
+    // The front view shows the graph face on; the side view edge on (its x axis towards the
+    // camera); the top view from above (its generations, y, towards the camera).
+    struct Case {
+        const char* what;
+        int graphType;
+        bool C3DScene::*preset;
+        rm::Vector camera;
+        rm::Vector cameraDirection;
+        rm::Vector treeX;
+        rm::Vector treeY;
+    } cases[] = {
+        {"front", 1, &C3DScene::m_bFrontView, {3, 4, -50}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {"side", 1, &C3DScene::m_bSideView, {0, 4, -50}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}},
+        {"top", 1, &C3DScene::m_bTopView, {3, 0, -50}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}},
+        {"front, half-turned",
+         0,
+         &C3DScene::m_bFrontView,
+         {-20, 1.5f, 2.5f},
+         {1, 0, 0},
+         {1, 0, 0},
+         {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        Make(c.graphType);
+        scene->m_fHomeX = 20, scene->m_fHomeY = 1.5f, scene->m_fHomeZ = 2.5f;
+        scene->m_fCenterX = 3, scene->m_fCenterY = 4;
+        if (c.graphType != 0) {
+            scene->m_fHomeZ = 50;
+        }
+        scene->m_bMoveUp = scene->m_bRotateLeft = true;
+        (*scene).*c.preset = true;
+        scene->PresetStep();
+        ExpectNear(Camera(), c.camera, c.what);
+        rm::Vector direction, up;
+        scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+        ExpectNear(direction, c.cameraDirection, c.what);
+        ExpectNear(TreeAxis({1, 0, 0}), c.treeX, std::string(c.what) + ": tree x", 1e-3f);
+        ExpectNear(TreeAxis({0, 1, 0}), c.treeY, std::string(c.what) + ": tree y", 1e-3f);
+        EXPECT_FALSE((*scene).*c.preset) << "one-shot";
+        EXPECT_FALSE(scene->m_bMoveUp || scene->m_bRotateLeft) << "a preset stops the motions";
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(Navigation, HomeViewTurnsTheGraphAThirdOfAQuarterAndIsTheSameEveryTime) {
+    scene->m_fHomeX = 1, scene->m_fHomeY = 2, scene->m_fHomeZ = 40;
+    scene->m_bRotateLeft = true;
+    scene->MotionStep(1.3f, Camera());  // turned some way first
+    scene->m_bHomeView = true;
+    scene->PresetStep();
+    ExpectNear(Camera(), {1, 2, -40}, "home");
+    const rm::Vector x = TreeAxis({1, 0, 0});
+    const rm::Vector y = TreeAxis({0, 1, 0});
+    // Turned 0.39 about y, then 0.39 about x: still mostly face on.
+    EXPECT_NEAR(x.x, std::cos(0.39f), 1e-3f);
+    EXPECT_NEAR(y.y, std::cos(0.39f), 1e-3f);
+    scene->m_bHomeView = true;
+    scene->PresetStep();
+    ExpectNear(TreeAxis({1, 0, 0}), x, "the same again");
+}
+
+TEST_F(Navigation, FailingPresetStepsAllRunAndSaySo) {
+    rm::InjectFault("Frame::SetPosition", rm::kBadValue);
+    rm::InjectFault("Frame::SetOrientation", rm::kBadValue);
+    rm::InjectFault("Frame::LookAt", rm::kBadObject);
+    rm::InjectFault("Frame::AddRotation", rm::kBadValue);
+    scene->m_bHomeView = true;
+    scene->PresetStep();
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "Camera position failed with D3DRMERR_BADVALUE",
+                         "Camera orientation failed with D3DRMERR_BADVALUE",
+                         "LookAt failed with  D3DRMERR_BADOBJECT",
+                         "Failed to move scene to the left rotate\n",
+                         "Failed to move scene to the left rotate\n",
+                         "Failed to move scene to the left rotate\n",
+                     }));
+}
+
+TEST_F(Navigation, MouseDragTiltsTheCameraByTheRemainderOfHundredPixels) {
+    struct Case {
+        int dx, dy;
+        float directionX, directionY;
+    } cases[] = {
+        {150, 0, -0.05f, 0},  // counts as 50
+        {100, 0, 0, 0},       // counts as 0
+        {-130, 0, 0.03f, 0},  // counts as -30
+        {0, 20, 0, 0.02f},    // down raises dy
+        {-40, -250, 0.04f, -0.05f},
+    };
+    for (const auto& c : cases) {
+        scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {0, 0, 1}, {0, 1, 0});
+        scene->OnLButtonDown(500, 500);
+        scene->OnMouseMove(500 + c.dx, 500 + c.dy);
+        rm::Vector direction, up;
+        scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+        // SetOrientation normalises what it is given.
+        const float length =
+            std::sqrt(c.directionX * c.directionX + c.directionY * c.directionY + 1);
+        ExpectNear(direction, {c.directionX / length, c.directionY / length, 1 / length},
+                   "drag " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
+        scene->OnLButtonUp();
+    }
+    // Far to one side the direction's x is held at -1 before the camera takes it.
+    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {-0.95f, 0, 0.31f}, {0, 1, 0});
+    rm::Vector direction, up;
+    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    scene->OnLButtonDown(0, 0);
+    scene->OnMouseMove(99, 0);
+    const float z = direction.z;
+    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    EXPECT_NEAR(direction.x, -1 / std::sqrt(1 + z * z), 1e-3f) << "x - 0.099 held at -1";
+    scene->OnLButtonUp();
+
+    // Moving without the button only records the place; graph type 0 ignores the mouse.
+    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {0, 0, 1}, {0, 1, 0});
+    scene->OnMouseMove(10, 10);
+    scene->OnLButtonDown(10, 10);
+    scene->OnMouseMove(20, 10);
+    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    EXPECT_LT(direction.x, 0) << "measured from the button-down place";
+    Make(0);
+    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {1, 0, 0}, {0, 1, 0});
+    scene->OnLButtonDown(0, 0);
+    scene->OnMouseMove(50, 50);
+    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    ExpectNear(direction, {1, 0, 0}, "half-turned: no turn");
+}
+
+TEST_F(Navigation, FailingOrientationKeepsTheOldMousePlace) {
+    scene->OnLButtonDown(0, 0);
+    rm::InjectFault("Frame::SetOrientation", rm::kBadValue);
+    scene->OnMouseMove(30, 0);
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"Camera Set orientation failed with D3DRMERR_BADVALUE"}));
+    EXPECT_EQ(scene->m_ptLastMouse.x, 0);
+    rm::ClearFaults();
+    rm::InjectFault("Frame::GetOrientation", rm::kBadValue);
+    scene->OnMouseMove(30, 0);
+    EXPECT_EQ(boxes.back(), "Camera get orientation failed with D3DRMERR_BADVALUE");
+}
+
+}  // namespace

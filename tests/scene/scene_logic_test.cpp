@@ -1,0 +1,247 @@
+// The 3D graph's pure rules: device choice, line placement, extent and home values, and how
+// the overlay writes numbers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "navigation/gcvt_format.h"
+#include "rm/math.h"
+#include "scene/device_choice.h"
+#include "scene/scene_geometry.h"
+
+namespace {
+
+rm::DeviceInfo Device(const std::string& name, bool hardware, bool mono = false,
+                      std::vector<int> depths = {16, 24, 32}) {
+    return {name, "id:" + name, hardware, mono ? rm::ColorModel::Mono : rm::ColorModel::Rgb,
+            std::move(depths)};
+}
+
+TEST(DeviceChoice, KeepsFiveUsableDevicesAndPrefersHardwareThenMono) {
+    struct Case {
+        const char* what;
+        std::vector<rm::DeviceInfo> devices;
+        int displayBits;
+        std::vector<std::string> names;
+        int current;
+    } cases[] = {
+        {"names with Ramp or Ref are never offered",
+         {Device("Ramp Emulation", false), Device("Reference Rasterizer", true)},
+         32,
+         {},
+         -1},
+        {"no device renders at the display's depth",
+         {Device("llvmpipe", false, false, {16, 32})},
+         24,
+         {},
+         -1},
+        {"a depth of 0 matches nothing", {Device("llvmpipe", false)}, 0, {}, -1},
+        {"the first five of seven",
+         {Device("a", false), Device("b", false), Device("c", false), Device("d", false),
+          Device("e", false), Device("f", true), Device("g", true)},
+         16,
+         {"a", "b", "c", "d", "e"},
+         0},
+        {"the second of two hardware devices is mono",
+         {Device("hw1", true), Device("hw2", true, true)},
+         32,
+         {"hw1", "hw2"},
+         1},
+        {"hardware listed after software wins",
+         {Device("sw", false), Device("hw", true)},
+         32,
+         {"sw", "hw"},
+         1},
+        {"software after hardware never wins, mono or not",
+         {Device("hw", true), Device("sw", false, true)},
+         32,
+         {"hw", "sw"},
+         0},
+        {"a mono software device beats an earlier RGB one",
+         {Device("sw1", false), Device("sw2", false, true), Device("sw3", false, true)},
+         32,
+         {"sw1", "sw2", "sw3"},
+         1},
+    };
+    for (const Case& c : cases) {
+        const DriverTable table = ChooseDrivers(c.devices, c.displayBits);
+        EXPECT_EQ(table.names, c.names) << c.what;
+        EXPECT_EQ(table.current, c.current) << c.what;
+        ASSERT_EQ(table.identifiers.size(), table.names.size()) << c.what;
+    }
+    const DriverTable cut = ChooseDrivers({Device(std::string(60, 'x'), false)}, 32);
+    EXPECT_EQ(cut.names, (std::vector<std::string>{std::string(49, 'x')})) << "49 bytes kept";
+    EXPECT_EQ(cut.identifiers[0], "id:" + std::string(60, 'x')) << "the identifier is whole";
+}
+
+CGraphRelationship Line(char kind, float x1, float y1, float z1, float x2, float y2, float z2) {
+    CGraphRelationship line;
+    line.m_kind = kind;
+    line.m_x1 = x1, line.m_y1 = y1, line.m_z1 = z1;
+    line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
+    return line;
+}
+
+void ExpectNear(rm::Vector actual, rm::Vector expected, const char* what) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
+}
+
+TEST(LinePlacement, FollowsThePlacementTable) {
+    struct Case {
+        const char* what;
+        int graphType;
+        CGraphRelationship line;
+        LineMesh mesh;
+        rm::Vector position;
+        rm::Vector scale;
+    } cases[] = {
+        {"half-turned child line",
+         0,
+         Line('C', 0, 1, 0, 0, 0, 0),
+         LineMesh::Child,
+         {0, 0.55f, 0},
+         {1, 1.0f, 1}},
+        {"half-turned child line whose first end lies below: scaled negative as it comes",
+         0,
+         Line('C', 0, 0, 0, 0, 1, 0),
+         LineMesh::Child,
+         {0, 0.55f, 0},
+         {1, -21.0f, 1}},
+        {"half-turned marriage line from the third generation up: offset by its z slot",
+         0,
+         Line('M', 0, 3, -1, 0, 3, 0),
+         LineMesh::Marriage,
+         {0, 2.85f, -1},
+         {1, 1, 2.0f}},
+        {"half-turned marriage line in generation 2: no offset",
+         0,
+         Line('M', 0, 2, -1, 0, 2, 0),
+         LineMesh::Marriage,
+         {0, 2.2f, -1},
+         {1, 1, 2.0f}},
+        {"half-turned lines stand at the first end's unscaled x",
+         0,
+         Line('C', 3, 1, 0, 3, 0, 0),
+         LineMesh::Child,
+         {3, 0.55f, 0},
+         {1, 1.0f, 1}},
+        {"descendant sibling line",
+         2,
+         Line('S', 0, -1, 0, 2, -1, 0),
+         LineMesh::Sibling,
+         {2.1f, -1.1f, 0},
+         {22.0f, 1, 1}},
+        {"descendant straight child line",
+         2,
+         Line('C', 1, 0, 0, 1, -1, 0),
+         LineMesh::Child,
+         {2.1f, -0.55f, 0},
+         {1, 1.0f, 1}},
+        {"ancestor marriage line",
+         1,
+         Line('M', 0, 1, 1, 0, 1, 0),
+         LineMesh::Marriage,
+         {-0.4f, 1.6f, 0.25f},
+         {1, 1, 4.0f}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<LinePlacement> place =
+            PlaceRelationship(c.line, c.graphType, GetSceneScale(c.graphType, 1, 1, 1));
+        ASSERT_TRUE(place) << c.what;
+        EXPECT_EQ(place->mesh, c.mesh) << c.what;
+        EXPECT_FALSE(place->rotated) << c.what;
+        ExpectNear(place->position, c.position, c.what);
+        ExpectNear(place->scale, c.scale, c.what);
+    }
+}
+
+TEST(LinePlacement, SlantedChildLineRunsDownFromParentToChild) {
+    const std::optional<LinePlacement> place =
+        PlaceRelationship(Line('C', 0, 0, 0, 2, -1, 0), 2, GetSceneScale(2, 1, 1, 1));
+    ASSERT_TRUE(place);
+    ASSERT_TRUE(place->rotated);
+    ExpectNear(place->position, {2.1f, -0.55f, 0}, "the middle of the two ends");
+    EXPECT_NEAR(place->scale.y, 46.957f, 1e-3f);
+    EXPECT_NEAR(std::fabs(place->angle), 1.1071f, 1e-4f);
+    // The line's axis after the turn must slope as the ends do: the child lies to the right
+    // and below, so the axis rises to the left (or falls to the right).
+    const rm::Vector axis =
+        rm::Matrix::Rotation({0, 0, 1}, place->angle).TransformDirection({0, 1, 0});
+    EXPECT_LT(axis.x * axis.y, 0) << "axis (" << axis.x << ", " << axis.y << ")";
+    // Mirrored ends slope the other way.
+    const std::optional<LinePlacement> mirrored =
+        PlaceRelationship(Line('C', 2, 0, 0, 0, -1, 0), 2, GetSceneScale(2, 1, 1, 1));
+    const rm::Vector back =
+        rm::Matrix::Rotation({0, 0, 1}, mirrored->angle).TransformDirection({0, 1, 0});
+    EXPECT_GT(back.x * back.y, 0);
+}
+
+TEST(LinePlacement, KindsWithoutALineAreRefused) {
+    EXPECT_FALSE(PlaceRelationship(Line('S', 0, 0, 0, 1, 0, 0), 0, GetSceneScale(0, 1, 1, 1)));
+    EXPECT_FALSE(PlaceRelationship(Line('X', 0, 0, 0, 1, 0, 0), 2, GetSceneScale(2, 1, 1, 1)));
+    EXPECT_FALSE(PlaceRelationship(Line('c', 0, 0, 0, 1, 0, 0), 1, GetSceneScale(1, 1, 1, 1)));
+}
+
+TEST(SceneExtentAndHome, ValuesPerGraphType) {
+    // Half-turned, distances (1, 1, 1), persons over y 0..3 and z -1..1.
+    SceneExtent turned;
+    turned.Include(0, 3, -1);
+    turned.Include(0, 1, 1);
+    turned.Scale(GetSceneScale(0, 1, 1, 1));
+    EXPECT_FLOAT_EQ(turned.minY, 0) << "the extent starts at the origin";
+    EXPECT_NEAR(turned.maxY, 3.3f, 1e-5f);
+    EXPECT_FLOAT_EQ(turned.minZ, -2);
+    EXPECT_FLOAT_EQ(turned.maxZ, 2);
+    const HomeValues home = ComputeHomeValues(0, turned);
+    EXPECT_NEAR(home.homeX, 66.25f, 1e-4f);
+    EXPECT_NEAR(home.homeY, 1.98f, 1e-5f);
+    EXPECT_FLOAT_EQ(home.homeZ, 0);
+    EXPECT_FALSE(home.hasCenter);
+
+    // An empty graph: only the constant terms.
+    const HomeValues emptyTurned = ComputeHomeValues(0, SceneExtent{});
+    EXPECT_FLOAT_EQ(emptyTurned.homeX, 25);
+    const HomeValues empty = ComputeHomeValues(2, SceneExtent{});
+    EXPECT_FLOAT_EQ(empty.homeZ, 25);
+    EXPECT_FLOAT_EQ(empty.homeX, 0);
+    EXPECT_FLOAT_EQ(empty.centerX, 0);
+
+    // A descendant graph, wide: the horizontal span decides.
+    SceneExtent wide;
+    wide.Include(10, -2, 0);
+    wide.Scale(GetSceneScale(2, 1, 1, 1));
+    const HomeValues descendant = ComputeHomeValues(2, wide);
+    EXPECT_NEAR(descendant.homeZ, (21 + 2) * 8.0f, 1e-3f);
+    EXPECT_NEAR(descendant.centerX, 10.5f, 1e-5f);
+    EXPECT_NEAR(descendant.centerY, -1.1f, 1e-5f);
+    EXPECT_NEAR(descendant.homeX, 9.45f, 1e-5f);
+    EXPECT_NEAR(descendant.homeY, -1.43f, 1e-5f);
+}
+
+TEST(GcvtFormat, FourSignificantDigitsAsTheOverlayWritesThem) {
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {
+        {50, "50."},
+        {0, "0."},
+        {-3.25, "-3.25"},
+        {1.23456, "1.235"},
+        {1234, "1234."},
+        {12346, "1.235e+004"},
+        {10000, "1.e+004"},
+        {9999.6, "1.e+004"},
+        {0.0001234, "0.0001234"},
+        {0.00001234, "1.234e-005"},
+        {-0.5, "-0.5"},
+        {60.123, "60.12"},
+        {1e100, "1.e+100"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatGcvt(c.value), c.text) << c.value;
+    }
+}
+
+}  // namespace
