@@ -200,6 +200,11 @@ Result OffscreenDevice::Create(int width, int height, std::unique_ptr<OffscreenD
     return kOk;
 }
 
+Result OffscreenDevice::Update() {
+    RM_RETURN_IF_FAULT("Device::Update");
+    return kOk;  // nothing to show: the image stays in the framebuffer for reading
+}
+
 Result OffscreenDevice::Activate() {
     if (!m_context.MakeCurrent()) {
         return kBadDevice;

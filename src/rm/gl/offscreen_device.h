@@ -20,7 +20,7 @@ public:
     int GetWidth() const override { return m_target->Width(); }
     int GetHeight() const override { return m_target->Height(); }
     Result Activate() override;
-    Result Update() override { return kOk; }
+    Result Update() override;
     Renderer& GetRenderer() override { return *m_renderer; }
     std::string RendererName() const { return m_context.RendererName(); }
 

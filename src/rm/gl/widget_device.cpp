@@ -3,6 +3,8 @@
 #include "rm/gl/gl_api.h"
 #include "rm/gl/renderer.h"
 #include "rm/gl/widget_device.h"
+
+#include "rm/faults.h"
 // clang-format on
 
 #include <QOpenGLContext>
@@ -75,6 +77,7 @@ Result WidgetDevice::Activate() {
 }
 
 Result WidgetDevice::Update() {
+    RM_RETURN_IF_FAULT("Device::Update");
     update();
     return kOk;
 }

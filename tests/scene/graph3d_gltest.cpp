@@ -1,0 +1,379 @@
+// The 3D graph's scene on a real (offscreen) device: building it, its failure boxes, the
+// frame tick and the statistics overlay, and reviewed images of every graph type.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <sstream>
+
+#include "cli/render_command.h"
+#include "image_compare.h"
+#include "rm/faults.h"
+#include "scene/c3d_scene.h"
+#include "scene/result_code_text.h"
+#include "test_files.h"
+
+namespace {
+
+class Document : public CVelkaroDocData {};
+
+CGraphPerson Person(float x, float y, float z, const char* sex, const char* first) {
+    CGraphPerson p;
+    p.m_x = x, p.m_y = y, p.m_z = z;
+    p.m_strSex = sex;
+    p.m_strFirstName = first;
+    p.m_strLastName = "Holm";
+    p.m_strDates = "b. 1900";
+    return p;
+}
+
+CGraphRelationship Line(char kind, float x1, float y1, float z1, float x2, float y2, float z2) {
+    CGraphRelationship line;
+    line.m_kind = kind;
+    line.m_x1 = x1, line.m_y1 = y1, line.m_z1 = z1;
+    line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
+    return line;
+}
+
+class C3DSceneGLTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        document.m_settings.m_nGraphType = 2;
+        document.m_settings.m_fDistanceY = 1;
+        document.m_graphPersons.push_back(Person(0, 0, 0, "M", "Johan"));
+        document.m_graphPersons.push_back(Person(0, 0, 1, "F", "Sara"));
+        document.m_graphPersons.push_back(Person(1, -1, 0, "m", "Emil"));
+        document.m_graphRelationships.push_back(Line('M', 0, 0, 0, 0, 0, 1));
+        document.m_graphRelationships.push_back(Line('C', 0, 0, 0, 1, -1, 0));
+    }
+    void TearDown() override { rm::ClearFaults(); }
+
+    // The window's set-up, as far as the scene: frames, device and viewport.
+    void SetUpScene(int width = 64, int height = 48) {
+        scene = std::make_unique<C3DScene>(
+            document, [this](const std::string& text) { boxes.push_back(text); });
+        scene->InitializeMembers();
+        scene->SetMeshSearchPath();
+        ASSERT_TRUE(scene->CreateFrames());
+        std::vector<rm::DeviceInfo> devices;
+        ASSERT_EQ(scene->GetRoot().EnumerateOffscreenDevices(devices), rm::kOk);
+        ASSERT_FALSE(devices.empty());
+        device = devices[0].identifier;
+        ASSERT_EQ(scene->CreateDeviceAndView(device, width, height), rm::kOk);
+        ASSERT_TRUE(boxes.empty()) << boxes.front();
+    }
+    // The label image of the tree's `index`-th frame.
+    const rm::Texture& Label(std::size_t index) {
+        const auto frames = scene->m_pTreeFrame->GetChildren();
+        const auto& mesh = dynamic_cast<const rm::Mesh&>(*frames.at(index)->GetVisuals().at(0));
+        return *mesh.Groups().at(0).texture;
+    }
+    static std::string Text(rm::Result code) { return ResultCodeText(code); }
+
+    Document document;
+    std::vector<std::string> boxes;
+    std::unique_ptr<C3DScene> scene;
+    std::string device;
+};
+
+TEST_F(C3DSceneGLTest, BuildsOneFramePerPersonAndLineAndAsksForTheHomeView) {
+    SetUpScene();
+    ASSERT_TRUE(scene->BuildScene());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u);
+    EXPECT_TRUE(scene->m_bHomeView);
+    // Extent in scene units (2.1, 1.1, 0.5 a unit): x 0..2.1, y -1.1..0, z 0..0.5.
+    EXPECT_FLOAT_EQ(scene->m_fMaxX, 2.1f);
+    EXPECT_FLOAT_EQ(scene->m_fMinY, -1.1f);
+    EXPECT_FLOAT_EQ(scene->m_fMaxZ, 0.5f);
+    EXPECT_FLOAT_EQ(scene->m_fHomeZ, std::max((2.1f + 2) * 8, (1.1f + 2) * 12.5f));
+
+    // Labels: white border for the start person, dark blue for the others; blue behind a
+    // man's text, red behind anything else ("m" included); see-through off by default.
+    const auto texel = [&](std::size_t person, int x, int y) {
+        return Label(person).Pixels()[static_cast<std::size_t>(y) * 256 + x] & 0xFFFFFF;
+    };
+    EXPECT_EQ(texel(0, 255, 63), 0xFFFFFFu);
+    EXPECT_EQ(texel(1, 255, 63), 0x0000CEu) << "(0, 0, 200) in 16 bits";
+    // Below the baseline of "Holm", inside its text cell.
+    EXPECT_EQ(texel(0, 1, 35), 0x3130FFu) << "(50, 50, 255) in 16 bits";
+    EXPECT_EQ(texel(2, 1, 35), 0xCE3031u) << "(200, 50, 50) in 16 bits";
+    EXPECT_EQ(texel(0, 200, 30), 0u) << "undrawn: black";
+    EXPECT_FALSE(Label(0).DecalTransparency());
+
+    // The first tick puts the camera at the home view.
+    ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
+    rm::Vector camera;
+    scene->m_pCamera->GetPosition(scene->m_pScene.get(), camera);
+    EXPECT_FLOAT_EQ(camera.z, -scene->m_fHomeZ);
+    EXPECT_FALSE(scene->m_bHomeView);
+}
+
+TEST_F(C3DSceneGLTest, SeeThroughLabelsAndAnEmptyGraph) {
+    document.m_settings.m_nSeeThru = 1;
+    SetUpScene();
+    ASSERT_TRUE(scene->BuildScene());
+    EXPECT_TRUE(Label(0).DecalTransparency());
+
+    document.m_graphPersons.clear();
+    document.m_graphRelationships.clear();
+    document.m_settings.m_nGraphType = 0;
+    SetUpScene();
+    ASSERT_TRUE(scene->BuildScene());
+    EXPECT_FLOAT_EQ(scene->m_fHomeX, 25);
+    EXPECT_FLOAT_EQ(scene->m_fHomeY, 0);
+    EXPECT_TRUE(scene->m_pTreeFrame->GetChildren().empty());
+}
+
+TEST_F(C3DSceneGLTest, EachFailingStepShowsItsBoxAndEndsTheBuild) {
+    const std::string badValue = Text(rm::kBadValue);
+    struct Case {
+        const char* operation;
+        int skip;
+        std::vector<std::string> boxes;
+        std::size_t framesLeft;  // in the tree frame, when it exists
+    } cases[] = {
+        {"Root::CreateLightRGB", 0, {"Light Creation failed with " + badValue}, 0},
+        {"Frame::AddLight", 0, {"Add Light failed with " + badValue}, 0},
+        {"Root::CreateFrame", 0, {"Create tree frame failed with " + badValue}, 0},
+        {"Root::CreateMeshBuilder", 2, {"Create Mesh Builder2 failed with " + badValue}, 0},
+        {"MeshBuilder::Load", 1, {"Loading Child line failed with " + badValue}, 0},
+        {"MeshBuilder::SetColorRGB", 0, {"Set Color failed with " + badValue}, 0},
+        {"Device::EnumerateTextureFormats",
+         0,
+         {"Could not Enumerate Textures failed with No error.",
+          "CreateSurface failed with " + Text(rm::kInvalidPixelFormat),
+          "Writing a person had an error"},
+         0},
+        {"Root::CreateTexture",
+         1,
+         {"Create Texture from Surface failed with " + badValue, "Writing a person had an error"},
+         1},
+        {"Texture::SetDecalTransparency",
+         0,
+         {"Set Transparency TRUE failed with " + badValue, "Writing a person had an error"},
+         0},
+        {"MeshBuilder::CreateMesh",
+         0,
+         {"Create Mesh failed with " + badValue, "Writing a person had an error"},
+         0},
+        {"Mesh::SetGroupTexture",
+         2,
+         {"Set Group Texture failed with " + badValue, "Writing a person had an error"},
+         2},
+        {"Frame::SetPosition",
+         0,
+         {"Set Position of user frame failed with " + badValue, "Writing a person had an error"},
+         0},
+        {"Frame::AddVisual",
+         1,
+         {"Add Visual of user frame failed with " + badValue, "Writing a person had an error"},
+         1},
+        // Persons are done after three meshes; the first line is a marriage line.
+        {"Mesh::Scale",
+         0,
+         {"Set Z scale failed with " + badValue, "Writing a relationship had an error"},
+         3},
+        {"Frame::SetPosition",
+         4,
+         {"Set Child line position failed with " + badValue, "Writing a relationship had an error"},
+         4},
+        {"Frame::AddVisual",
+         3,
+         {"Add Visual of user1 frame failed with " + badValue,
+          "Writing a relationship had an error"},
+         3},
+    };
+    for (const Case& c : cases) {
+        SetUpScene();
+        rm::InjectFault(c.operation, rm::kBadValue, c.skip);
+        EXPECT_FALSE(scene->BuildScene()) << c.operation;
+        rm::ClearFaults();
+        EXPECT_EQ(boxes, c.boxes) << c.operation;
+        if (scene->m_pTreeFrame) {
+            EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), c.framesLeft) << c.operation;
+        }
+        EXPECT_FALSE(scene->m_bHomeView) << c.operation;
+        boxes.clear();
+    }
+}
+
+TEST_F(C3DSceneGLTest, RelationshipKindsWithoutALineAndMissingMeshFiles) {
+    document.m_graphRelationships.push_back(Line('X', 0, 0, 0, 1, 0, 0));
+    SetUpScene();
+    EXPECT_FALSE(scene->BuildScene());
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Relationship default entered with a X",
+                                               "Writing a relationship had an error"}));
+    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u) << "the lines before it stay";
+
+    boxes.clear();
+    scene = std::make_unique<C3DScene>(document,
+                                       [this](const std::string& text) { boxes.push_back(text); });
+    ASSERT_TRUE(scene->CreateFrames());  // no mesh folder on the search path
+    ASSERT_EQ(scene->CreateDeviceAndView(device, 32, 32), rm::kOk);
+    EXPECT_FALSE(scene->BuildScene());
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes[0], "Loading individual failed with The file was not found.");
+}
+
+TEST_F(C3DSceneGLTest, DeviceAndViewFailures) {
+    SetUpScene();
+    EXPECT_EQ(scene->CreateDeviceAndView(device, 0, 48), rm::kBadValue);
+    EXPECT_TRUE(boxes.empty()) << "a zero size says nothing itself";
+    EXPECT_FALSE(scene->m_pDevice);
+
+    const std::string badValue = Text(rm::kBadValue);
+    const struct {
+        const char* operation;
+        int skip;
+        std::string box;
+        bool device;
+        bool viewport;
+    } cases[] = {
+        {"Root::CreateDevice", 0, "Failed on CreateDeviceFromClipper with " + badValue, false,
+         false},
+        {"Root::CreateViewport", 0, "Failed on CreateViewport with " + badValue, false, false},
+        {"Viewport::SetBack", 0, "Failed on Viewport SetBack with " + badValue, false, false},
+        {"Viewport::SetFront", 0, "Failed on Viewport SetFront with " + badValue, false, false},
+        {"Device::SetStateChangeOptions", 0, "Set State Render failed with " + badValue, true,
+         true},
+        {"Device::SetStateChangeOptions", 1, "Set State Light failed with " + badValue, true, true},
+        {"Device::SetTextureQuality", 0, "Set Texture Quality failed with " + badValue, true, true},
+    };
+    for (const auto& c : cases) {
+        boxes.clear();
+        rm::InjectFault(c.operation, rm::kBadValue, c.skip);
+        EXPECT_EQ(scene->CreateDeviceAndView(device, 64, 48), rm::kBadValue) << c.operation;
+        rm::ClearFaults();
+        EXPECT_EQ(boxes, std::vector<std::string>{c.box});
+        EXPECT_EQ(scene->m_pDevice != nullptr, c.device) << c.operation;
+        EXPECT_EQ(scene->m_pViewport != nullptr, c.viewport) << c.operation;
+    }
+}
+
+TEST_F(C3DSceneGLTest, TickRendersAndReportsEachFailingStepEveryTime) {
+    SetUpScene();
+    ASSERT_TRUE(scene->BuildScene());
+    const std::string badValue = Text(rm::kBadValue);
+    const struct {
+        const char* operation;
+        std::string box;
+    } cases[] = {
+        {"Frame::Move", "Scene Move failed " + badValue},
+        {"Viewport::Clear", "Viewport Clear failed with " + badValue},
+        {"Viewport::Render", "Viewport Render failed with " + badValue},
+        {"Device::Update", "Device Update failed with " + badValue},
+    };
+    std::int64_t now = 1000000;
+    for (const auto& c : cases) {
+        boxes.clear();
+        rm::InjectFault(c.operation, rm::kBadValue);
+        EXPECT_FALSE(scene->RenderFrame(now += 10)) << c.operation;
+        EXPECT_FALSE(scene->RenderFrame(now += 10)) << c.operation;
+        rm::ClearFaults();
+        EXPECT_EQ(boxes, (std::vector<std::string>{c.box, c.box})) << "again on every tick";
+    }
+    boxes.clear();
+    EXPECT_TRUE(scene->RenderFrame(now += 10));
+    EXPECT_TRUE(boxes.empty());
+
+    // Without a viewport the tick does nothing, the clock included.
+    scene->ReleaseDeviceAndView();
+    const std::int64_t last = g_lastFrameTime;
+    EXPECT_TRUE(scene->RenderFrame(now + 5000));
+    EXPECT_EQ(g_lastFrameTime, last);
+}
+
+TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
+    SetUpScene();
+    ASSERT_TRUE(scene->BuildScene());
+    const std::int64_t start = 5000000;
+    g_lastStatsTime = start;
+    g_lastFrameTime = start;
+    g_frameCount = 0;
+    scene->ToggleStats();
+    ASSERT_TRUE(scene->RenderFrame(start + 500));
+    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty());
+    ASSERT_TRUE(scene->RenderFrame(start + 1000));
+    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty()) << "exactly a second: not yet";
+    ASSERT_TRUE(scene->RenderFrame(start + 1001));
+    ASSERT_EQ(scene->m_pStatsFrame->GetVisuals().size(), 1u);
+    EXPECT_EQ(g_frameCount, 1u) << "the refreshing tick counts towards the next";
+    EXPECT_EQ(g_lastStatsTime, start + 1001);
+    const auto decal =
+        std::dynamic_pointer_cast<rm::Texture>(scene->m_pStatsFrame->GetVisuals()[0]);
+    ASSERT_TRUE(decal);
+    EXPECT_TRUE(decal->DecalTransparency());
+
+    scene->ToggleStats();
+    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty()) << "off takes it away at once";
+
+    // A refresh that cannot make its surface says so once and turns the overlay off.
+    scene->m_textureDesc = TextureDescription{};
+    scene->ToggleStats();
+    ASSERT_TRUE(scene->RenderFrame(start + 3000));
+    EXPECT_EQ(boxes, (std::vector<std::string>{"CreateSurface failed with " +
+                                               Text(rm::kInvalidPixelFormat)}));
+    EXPECT_FALSE(scene->m_bShowStats);
+}
+
+// Reviewed images: every graph type at the home view and the half-turned type's other
+// views, of a four-generation family of twenty.
+struct ImageCase {
+    const char* baseline;
+    std::vector<std::string> args;
+};
+
+class GraphImageGLTest : public ::testing::TestWithParam<ImageCase> {};
+
+TEST_P(GraphImageGLTest, MatchesTheReviewedImage) {
+    TemporaryFolder folder;
+    const std::string output = folder.File("graph.png");
+    std::vector<std::string> args = {
+        "render", TestDataPath("graph_family.ged"), "-o", output, "--size", "640x480"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunRenderCommand(args, out, err), 0) << err.str();
+    const QImage image =
+        QImage(QString::fromStdString(output)).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.width(), 640);
+    std::vector<std::uint32_t> pixels(640 * 480);
+    for (int y = 0; y < 480; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        std::copy(row, row + 640, pixels.begin() + y * 640);
+    }
+    const ImageCompareResult result = CompareWithBaseline(GetParam().baseline, 640, 480, pixels);
+    EXPECT_TRUE(result.ok) << result.message;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, GraphImageGLTest,
+    ::testing::Values(
+        ImageCase{"graph_half_turned_home.png",
+                  {"--type", "half-turned", "--start", "15", "--above", "3"}},
+        ImageCase{"graph_half_turned_top.png",
+                  {"--type", "half-turned", "--start", "15", "--above", "3", "--view", "top"}},
+        ImageCase{"graph_half_turned_side.png",
+                  {"--type", "half-turned", "--start", "15", "--above", "3", "--view", "side"}},
+        ImageCase{"graph_half_turned_front.png",
+                  {"--type", "half-turned", "--start", "15", "--above", "3", "--view", "front"}},
+        ImageCase{"graph_ancestor_home.png",
+                  {"--type", "ancestor", "--start", "15", "--above", "3"}},
+        ImageCase{"graph_descendant_home.png",
+                  {"--type", "descendant", "--start", "0", "--below", "3"}},
+        ImageCase{"graph_bloodline_home.png",
+                  {"--type", "bloodline", "--start", "4", "--above", "1", "--below", "2",
+                   "--background", "white", "--see-thru"}}));
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
