@@ -45,6 +45,8 @@ public:
     // The menu bar of this template's windows.
     void SetMenu(std::vector<MenuItem> menu) { m_menu = std::move(menu); }
     const std::vector<MenuItem>& GetMenu() const { return m_menu; }
+    // The menu, to change an item for good (the main frame rebuilds its menu bar from it).
+    std::vector<MenuItem>& GetMenu() { return m_menu; }
 
     // A new empty document titled from the document name ("3DList1"), or the document read
     // from `path`, shown in a new frame. Null on failure, with `error` saying why (empty when

@@ -162,6 +162,33 @@ void MainFrame::BuildMenu(const MenuResource& menu) {
     }
 }
 
+bool MainFrame::SetPopupItems(int position, std::vector<MenuItem> items) {
+    const QList<QAction*> popups = menuBar()->actions();
+    if (position < 0 || position >= popups.size() || !popups[position]->menu()) {
+        return false;
+    }
+    // Every kept menu with this popup at this place gets the items: the default menu and
+    // the menus of the open windows' templates.
+    const std::string title = popups[position]->text().toStdString();
+    std::vector<MenuResource*> menus = {&m_defaultMenu};
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (const auto* child = dynamic_cast<ChildFrame*>(window);
+            child && child->GetDocTemplate()) {
+            menus.push_back(&child->GetDocTemplate()->GetMenu());
+        }
+    }
+    for (MenuResource* menu : menus) {
+        if (static_cast<std::size_t>(position) < menu->size() &&
+            (*menu)[static_cast<std::size_t>(position)].text == title) {
+            (*menu)[static_cast<std::size_t>(position)].popup = items;
+        }
+    }
+    QMenu* popup = popups[position]->menu();
+    popup->clear();
+    AddItems(popup, items, this);
+    return true;
+}
+
 void MainFrame::SetDefaultMenu(const MenuResource& menu) {
     m_defaultMenu = menu;
     OnChildActivated(m_mdiArea->activeSubWindow());
@@ -169,7 +196,7 @@ void MainFrame::SetDefaultMenu(const MenuResource& menu) {
 
 void MainFrame::OnChildActivated(QMdiSubWindow* child) {
     const auto* frame = dynamic_cast<ChildFrame*>(child);
-    const MenuResource* menu = &m_defaultMenu;
+    MenuResource* menu = &m_defaultMenu;
     if (frame && frame->GetDocTemplate() && !frame->GetDocTemplate()->GetMenu().empty()) {
         menu = &frame->GetDocTemplate()->GetMenu();
     }

@@ -64,6 +64,10 @@ public:
     QAction* FindMenuAction(int id) const;
     // Asks the route for the enabled and checked state of every item in the menu bar.
     void UpdateMenuStates();
+    // Replaces the items of the menu bar's popup at `position`, in the menu bar and in the
+    // menu it was built from, so that the items stay when the menu bar is rebuilt. False
+    // when there is no such popup.
+    bool SetPopupItems(int position, std::vector<MenuItem> items);
 
     // The message pane of the status bar.
     void SetMessageText(const QString& text);
@@ -84,7 +88,7 @@ private:
     std::vector<QAction*> m_accelerators;
     MenuResource m_defaultMenu;
     // The default menu or a template's, whichever the menu bar shows now.
-    const MenuResource* m_shownMenu = nullptr;
+    MenuResource* m_shownMenu = nullptr;
     std::map<int, QString> m_prompts;
 };
 

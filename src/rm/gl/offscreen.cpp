@@ -20,6 +20,10 @@ std::string EglError(const char* what) {
     return std::string(what) + " failed (EGL error " + code + ")";
 }
 
+// The surfaceless display is one for the whole process, and terminating it ends every
+// context on it: it is terminated when the last context that initialised it goes.
+int g_displayUsers = 0;
+
 }  // namespace
 
 OffscreenContext::~OffscreenContext() {
@@ -28,7 +32,9 @@ OffscreenContext::~OffscreenContext() {
         if (m_context) {
             eglDestroyContext(m_display, m_context);
         }
-        eglTerminate(m_display);
+        if (--g_displayUsers == 0) {
+            eglTerminate(m_display);
+        }
     }
 }
 
@@ -50,6 +56,7 @@ bool OffscreenContext::Create(std::string& error) {
         return false;
     }
     m_display = display;
+    ++g_displayUsers;
     if (!eglBindAPI(EGL_OPENGL_API)) {
         error = EglError("eglBindAPI(OpenGL)");
         return false;

@@ -62,6 +62,10 @@ void WidgetDevice::ReleaseContextObjects() {
     m_renderer.reset();
 }
 
+bool WidgetDevice::IsReady() const {
+    return context() && context()->isValid() && m_renderer;
+}
+
 Result WidgetDevice::Activate() {
     // The context exists once the widget has been shown (or grabbed) at least once.
     if (!context() || !context()->isValid()) {

@@ -30,6 +30,9 @@ public:
     Result Update() override;
     Renderer& GetRenderer() override { return *m_renderer; }
 
+    // Whether the window has been shown and its context made: until then there is nothing
+    // to render into.
+    bool IsReady() const;
     // Why the last Activate failed, for messages.
     const std::string& LastError() const { return m_lastError; }
     // The renderer as the context's OpenGL names it; empty before the first Activate.

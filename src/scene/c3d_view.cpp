@@ -1,0 +1,390 @@
+#include "scene/c3d_view.h"
+
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+#include <chrono>
+
+#include "framework/application.h"
+#include "framework/document.h"
+#include "framework/frames.h"
+#include "framework/menu_item.h"
+#include "framework/message_box.h"
+#include "rm/gl/widget_device.h"
+#include "scene/command_ids.h"
+#include "scene/result_code_text.h"
+
+C3DView* g_pCurrentView = nullptr;
+
+namespace {
+
+C3DScene::DeviceFactory& TestDeviceFactory() {
+    static C3DScene::DeviceFactory factory;
+    return factory;
+}
+
+int& TestDisplayBits() {
+    static int bits = -1;
+    return bits;
+}
+
+const QString kCaption = QStringLiteral("Velkaro  3DView");
+
+}  // namespace
+
+void C3DView::SetDeviceFactory(C3DScene::DeviceFactory factory) {
+    TestDeviceFactory() = std::move(factory);
+}
+
+void C3DView::SetDisplayBitsForTests(int bits) {
+    TestDisplayBits() = bits;
+}
+
+C3DView::C3DView(QWidget* parent) : framework::View(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    // Nothing paints this widget but the device on it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    AddMotionCommands();
+}
+
+C3DView::~C3DView() {
+    OnDestroy();
+}
+
+std::string C3DView::ResultCodeText(rm::Result code) {
+    return ::ResultCodeText(code);
+}
+
+void C3DView::ShowError(const std::string& text) {
+    framework::ShowMessage(this, QString::fromStdString(text), kCaption);
+}
+
+void C3DView::OnInitialUpdate() {
+    auto* document = dynamic_cast<CVelkaroDocData*>(GetDocument());
+    g_pCurrentView = this;
+    if (!document) {
+        ShowError("Failed to build scene ");
+        return;
+    }
+    const C3DFilterDialogValue& settings = document->m_settings;
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, settings.m_nBackground == 0 ? Qt::black : Qt::white);
+    setPalette(palette);
+    m_scene =
+        std::make_unique<C3DScene>(*document, [this](const std::string& text) { ShowError(text); });
+    if (TestDeviceFactory()) {
+        m_scene->SetDeviceFactory(TestDeviceFactory());
+    } else {
+        m_scene->SetDeviceFactory(
+            [this](const std::string&, int width, int height, std::unique_ptr<rm::Device>& device) {
+                // The device is a window on this view, as large as asked; a smaller view shows
+                // its top left part.
+                auto widget = std::make_unique<rm::gl::WidgetDevice>(this);
+                widget->setGeometry(0, 0, width, height);
+                widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+                widget->show();
+                device = std::move(widget);
+                return rm::kOk;
+            });
+    }
+    m_scene->InitializeMembers();
+    framework::View::OnInitialUpdate();
+    m_scene->SetMeshSearchPath();
+
+    m_nDisplayBits = TestDisplayBits() >= 0 ? TestDisplayBits() : depth();
+    if (m_nDisplayBits < 1 || m_nDisplayBits > 32) {
+        ShowError("DeviceCaps BPP out of range with " + std::to_string(m_nDisplayBits));
+        return;
+    }
+    if (!BuildDeviceMenu()) {
+        ShowError("BuildDeviceMenu failed");
+        return;
+    }
+    if (!m_scene->CreateFrames()) {
+        return;
+    }
+    if (rm::Failed(CreateDeviceAndView(m_nCurrentDriver, width(), height()))) {
+        m_nCurrentDriver = 0;
+        if (const rm::Result r = CreateDeviceAndView(0, width(), height()); rm::Failed(r)) {
+            m_scene->Report("Failed to Device and View with ", r);
+            return;  // the window stays empty
+        }
+    }
+    if (!m_scene->BuildScene()) {
+        ShowError("Failed to build scene ");
+        return;
+    }
+    if (!m_scene->SetStateOptions()) {
+        return;
+    }
+    for (QWidget* frame = parentWidget(); frame; frame = frame->parentWidget()) {
+        if (auto* child = qobject_cast<QMdiSubWindow*>(frame)) {
+            child->showMaximized();
+            break;
+        }
+    }
+}
+
+int C3DView::FindMenuPosition(const QMenuBar* menu, const QString& text) {
+    const QList<QAction*> items = menu->actions();
+    for (int position = 0; position < items.size(); ++position) {
+        if (items[position]->text() == text) {
+            return position;
+        }
+    }
+    return -1;
+}
+
+bool C3DView::BuildDeviceMenu() {
+    std::vector<rm::DeviceInfo> devices;
+    if (const rm::Result r = m_scene->GetRoot().EnumerateOffscreenDevices(devices); rm::Failed(r)) {
+        m_scene->Report("Failed on EnumDevices with ", r);
+        return false;
+    }
+    m_drivers = ChooseDrivers(devices, m_nDisplayBits);
+    m_nCurrentDriver = m_drivers.current;
+    if (m_drivers.names.empty()) {
+        ShowError("Failed with no device drivers ");
+        return false;
+    }
+    framework::Application* application = framework::Application::Instance();
+    framework::MainFrame* main = application ? application->GetMainFrame() : nullptr;
+    if (main) {
+        const int position = FindMenuPosition(main->menuBar(), "&3D Options");
+        if (position < 0) {
+            return false;
+        }
+        std::vector<framework::MenuItem> items;
+        for (std::size_t i = 0; i < m_drivers.names.size(); ++i) {
+            items.push_back(framework::MenuItem::Command(
+                m_drivers.names[i], kFirstDriverCommand + static_cast<int>(i)));
+        }
+        main->SetPopupItems(position, std::move(items));
+    }
+    // The frame clock is the monotonic clock: always there, in ticks of its own period.
+    using Clock = std::chrono::steady_clock;
+    g_ticksPerMs = Clock::period::den / (1000 * Clock::period::num);
+    return true;
+}
+
+rm::Result C3DView::CreateDeviceAndView(int driver, int width, int height) {
+    const std::string identifier =
+        driver >= 0 && static_cast<std::size_t>(driver) < m_drivers.identifiers.size()
+            ? m_drivers.identifiers[static_cast<std::size_t>(driver)]
+            : std::string();
+    return m_scene->CreateDeviceAndView(identifier, width, height);
+}
+
+bool C3DView::OnCmdMsg(int id, framework::CommandUI* ui) {
+    if (id < kFirstDriverCommand || id >= kFirstDriverCommand + kMaxDrivers) {
+        return framework::View::OnCmdMsg(id, ui);
+    }
+    if (ui) {
+        ui->SetCheck(id - kFirstDriverCommand == m_nCurrentDriver);
+        return true;
+    }
+    if (!m_scene || !m_scene->m_pCamera) {
+        return true;
+    }
+    m_nCurrentDriver = id - kFirstDriverCommand;
+    if (const rm::Result r = CreateDeviceAndView(m_nCurrentDriver, width(), height());
+        rm::Failed(r)) {
+        m_scene->Report("Failed to Device and View with ", r);
+        return true;
+    }
+    if (!m_scene->SetStateOptions()) {
+        return true;
+    }
+    update();
+    return true;
+}
+
+void C3DView::resizeEvent(QResizeEvent* event) {
+    framework::View::resizeEvent(event);
+    OnSize(event->size().width(), event->size().height());
+}
+
+void C3DView::OnSize(int cx, int cy) {
+    if (!m_scene || cx == 0 || cy == 0 || !m_scene->m_pViewport || !m_scene->m_pDevice) {
+        m_bResizePending = true;
+        return;
+    }
+    rm::Viewport& viewport = *m_scene->m_pViewport;
+    rm::Device& device = *m_scene->m_pDevice;
+    if (viewport.GetWidth() == cx && viewport.GetHeight() == cy && !m_bResizePending) {
+        m_bResizePending = false;
+        return;
+    }
+    if (cx > device.GetWidth() || cy > device.GetHeight()) {
+        m_scene->ReleaseDeviceAndView();
+        if (rm::Failed(CreateDeviceAndView(m_nCurrentDriver, cx, cy))) {
+            m_nCurrentDriver = 0;
+            const rm::Result second = CreateDeviceAndView(0, cx, cy);
+            if (rm::Failed(second)) {
+                m_scene->Report("D3DRM creation failed with ", second);
+            } else {
+                ShowError(
+                    "Not enough vidmem to use the 3D hardware device.\nUsing software "
+                    "rendering failed with " +
+                    ResultCodeText(rm::kOk));
+            }
+        }
+    } else {
+        m_scene->m_pViewport.reset();
+        std::unique_ptr<rm::Viewport> smaller;
+        if (const rm::Result r = m_scene->GetRoot().CreateViewport(device, *m_scene->m_pCamera, 0,
+                                                                   0, cx, cy, smaller);
+            rm::Failed(r)) {
+            m_scene->Report("Making Viewport smaller failed with ", r);
+        } else {
+            if (const rm::Result r = smaller->SetBack(5000.0f); rm::Failed(r)) {
+                m_scene->Report("Viewport setback failed with ", r);
+            }
+            if (const rm::Result r = smaller->SetFront(m_scene->m_fFrontClip); rm::Failed(r)) {
+                m_scene->Report("Viewport setfront with ", r);
+            }
+            m_scene->m_pViewport = std::move(smaller);
+        }
+    }
+    m_bResizePending = false;
+}
+
+void C3DView::OnDestroy() {
+    if (g_pCurrentView == this) {
+        g_pCurrentView = nullptr;
+    }
+    if (m_scene) {
+        m_scene->OnDestroy();
+    }
+}
+
+bool C3DView::RenderFrame() {
+    framework::Application* application = framework::Application::Instance();
+    const QWidget* main = application ? application->GetMainFrame() : window();
+    if (main && main->isMinimized()) {
+        return false;
+    }
+    if (!m_scene) {
+        return true;
+    }
+    // A window device has nothing to draw into until its window has been shown.
+    if (auto* widget = dynamic_cast<rm::gl::WidgetDevice*>(m_scene->m_pDevice.get());
+        widget && !widget->IsReady()) {
+        return true;
+    }
+    return m_scene->RenderFrame(FrameClockNow());
+}
+
+bool* C3DView::MotionFlagForKey(int key) {
+    if (!m_scene) {
+        return nullptr;
+    }
+    switch (key) {
+        case Qt::Key_PageUp:
+            return &m_scene->m_bRotateUp;
+        case Qt::Key_Home:
+            return &m_scene->m_bRotateDown;
+        case Qt::Key_End:
+            return &m_scene->m_bRotateLeft;
+        case Qt::Key_PageDown:
+            return &m_scene->m_bRotateRight;
+        case Qt::Key_Left:
+            return &m_scene->m_bMoveLeft;
+        case Qt::Key_Up:
+            return &m_scene->m_bMoveUp;
+        case Qt::Key_Right:
+            return &m_scene->m_bMoveRight;
+        case Qt::Key_Down:
+            return &m_scene->m_bMoveDown;
+        default:
+            return nullptr;
+    }
+}
+
+void C3DView::keyPressEvent(QKeyEvent* event) {
+    // The keypad's plus and minus zoom; the same keys elsewhere on the keyboard do not.
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    bool* flag = MotionFlagForKey(event->key());
+    if (m_scene && keypad && event->key() == Qt::Key_Plus) {
+        flag = &m_scene->m_bZoomIn;
+    } else if (m_scene && keypad && event->key() == Qt::Key_Minus) {
+        flag = &m_scene->m_bZoomOut;
+    }
+    if (flag) {
+        *flag = true;
+    }
+    event->accept();
+}
+
+void C3DView::keyReleaseEvent(QKeyEvent* event) {
+    const bool keypad = event->modifiers() & Qt::KeypadModifier;
+    bool* flag = MotionFlagForKey(event->key());
+    if (m_scene && keypad && event->key() == Qt::Key_Plus) {
+        flag = &m_scene->m_bZoomIn;
+    } else if (m_scene && keypad && event->key() == Qt::Key_Minus) {
+        flag = &m_scene->m_bZoomOut;
+    }
+    if (flag && !event->isAutoRepeat()) {
+        *flag = false;
+    }
+    event->accept();
+}
+
+void C3DView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_scene) {
+        // Qt keeps sending moves and the release to the widget the button went down on.
+        m_scene->OnLButtonDown(event->position().toPoint().x(), event->position().toPoint().y());
+    }
+    framework::View::mousePressEvent(event);
+}
+
+void C3DView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && m_scene) {
+        m_scene->OnLButtonUp();
+    }
+    framework::View::mouseReleaseEvent(event);
+}
+
+void C3DView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_scene) {
+        m_scene->OnMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+    }
+    framework::View::mouseMoveEvent(event);
+}
+
+void C3DView::AddMotionCommands() {
+    // Each command toggles its flag; the toolbar button shows pressed while it is set.
+    const struct {
+        int id;
+        bool C3DScene::*flag;
+    } commands[] = {
+        {ID_ROTATE_UP, &C3DScene::m_bRotateUp},     {ID_ROTATE_DOWN, &C3DScene::m_bRotateDown},
+        {ID_ROTATE_LEFT, &C3DScene::m_bRotateLeft}, {ID_ROTATE_RIGHT, &C3DScene::m_bRotateRight},
+        {ID_MOVE_LEFT, &C3DScene::m_bMoveLeft},     {ID_MOVE_UP, &C3DScene::m_bMoveUp},
+        {ID_MOVE_RIGHT, &C3DScene::m_bMoveRight},   {ID_MOVE_DOWN, &C3DScene::m_bMoveDown},
+        {ID_ZOOM_IN, &C3DScene::m_bZoomIn},         {ID_ZOOM_OUT, &C3DScene::m_bZoomOut},
+        {ID_HOME_VIEW, &C3DScene::m_bHomeView},     {ID_SIDE_VIEW, &C3DScene::m_bSideView},
+        {ID_TOP_VIEW, &C3DScene::m_bTopView},       {ID_FRONT_VIEW, &C3DScene::m_bFrontView},
+    };
+    for (const auto& c : commands) {
+        const auto flag = c.flag;
+        OnCommand(c.id, [this, flag] {
+            if (m_scene) {
+                (*m_scene).*flag = !((*m_scene).*flag);
+            }
+        });
+        OnUpdateCommandUI(c.id, [this, flag](framework::CommandUI& ui) {
+            ui.SetCheck(m_scene && (*m_scene).*flag);
+        });
+    }
+    OnCommand(ID_VIEW_STATS, [this] {
+        if (m_scene) {
+            m_scene->ToggleStats();
+        }
+    });
+}

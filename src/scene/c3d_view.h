@@ -1,0 +1,71 @@
+// The 3D graph window: the view of the "3DGraph" template. It sets up its scene and device
+// when first shown, keeps the device matched to its size and to the device chosen in the
+// "&3D Options" menu, turns keys and the mouse into camera motions, and is redrawn from the
+// application's idle passes (RenderFrame), never from its paint event.
+#pragma once
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+#include "framework/view.h"
+#include "scene/c3d_scene.h"
+#include "scene/device_choice.h"
+
+class QMenuBar;
+
+class C3DView : public framework::View {
+public:
+    explicit C3DView(QWidget* parent = nullptr);
+    ~C3DView() override;
+
+    void OnInitialUpdate() override;
+    // Device commands 1000 to 1004 and their check marks; everything else as any view.
+    bool OnCmdMsg(int id, framework::CommandUI* ui) override;
+    // One frame tick; false when the main window is minimised or rendering failed.
+    virtual bool RenderFrame();
+
+    bool BuildDeviceMenu();
+    // The position of the first item of `menu` whose text is `text` exactly; -1 when none.
+    static int FindMenuPosition(const QMenuBar* menu, const QString& text);
+    rm::Result CreateDeviceAndView(int driver, int width, int height);
+    static std::string ResultCodeText(rm::Result code);
+
+    // Window events: a new client size, and the window's end.
+    void OnSize(int cx, int cy);
+    void OnDestroy();
+
+    C3DScene* GetScene() const { return m_scene.get(); }
+    const DriverTable& GetDrivers() const { return m_drivers; }
+    int GetCurrentDriver() const { return m_nCurrentDriver; }
+
+    // Tests render into memory instead of a window: every view made afterwards makes its
+    // devices with this (an empty factory restores window devices).
+    static void SetDeviceFactory(C3DScene::DeviceFactory factory);
+    // The bits per pixel the view takes the display to have (tests check the range rule).
+    static void SetDisplayBitsForTests(int bits);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void ShowError(const std::string& text);
+    // The flag a key sets while it is down; null for other keys.
+    bool* MotionFlagForKey(int key);
+    void AddMotionCommands();
+
+    std::unique_ptr<C3DScene> m_scene;
+    DriverTable m_drivers;
+    int m_nCurrentDriver = -1;
+    int m_nDisplayBits = 0;
+    bool m_bResizePending = false;
+};
+
+// The view the idle passes drive: the 3D window set up last, until it closes.
+extern C3DView* g_pCurrentView;

@@ -1,0 +1,18 @@
+// Command ids of the 3D window: camera motions, preset views and the statistics overlay.
+#pragma once
+
+constexpr int ID_MOVE_RIGHT = 32778;
+constexpr int ID_MOVE_LEFT = 32780;
+constexpr int ID_MOVE_UP = 32781;
+constexpr int ID_MOVE_DOWN = 32782;
+constexpr int ID_ROTATE_RIGHT = 32783;
+constexpr int ID_ROTATE_LEFT = 32784;
+constexpr int ID_ROTATE_DOWN = 32785;
+constexpr int ID_ROTATE_UP = 32786;
+constexpr int ID_ZOOM_IN = 32787;
+constexpr int ID_ZOOM_OUT = 32788;
+constexpr int ID_VIEW_STATS = 32789;
+constexpr int ID_HOME_VIEW = 32796;
+constexpr int ID_TOP_VIEW = 32797;
+constexpr int ID_SIDE_VIEW = 32798;
+constexpr int ID_FRONT_VIEW = 32801;

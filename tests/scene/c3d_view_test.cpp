@@ -1,0 +1,303 @@
+// The 3D window in the document/view framework, on offscreen devices: set-up, the device
+// menu, sizes, keys, commands and closing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "framework/application.h"
+#include "framework/doc_template.h"
+#include "framework/document.h"
+#include "framework/frames.h"
+#include "framework/message_box.h"
+#include "rm/faults.h"
+#include "scene/c3d_view.h"
+#include "scene/command_ids.h"
+#include "scene/result_code_text.h"
+
+namespace {
+
+// A document of the graph: three persons and two lines.
+class GraphDocument : public framework::Document, public CVelkaroDocData {
+public:
+    bool OnNewDocument() override {
+        m_settings.m_nGraphType = 2;
+        for (const auto& [x, y, z, sex] :
+             {std::tuple{0.0f, 0.0f, 0.0f, "M"}, std::tuple{0.0f, 0.0f, 1.0f, "F"},
+              std::tuple{1.0f, -1.0f, 0.0f, "M"}}) {
+            CGraphPerson person;
+            person.m_x = x, person.m_y = y, person.m_z = z;
+            person.m_strSex = sex;
+            person.m_strFirstName = "Name";
+            m_graphPersons.push_back(person);
+        }
+        CGraphRelationship marriage;
+        marriage.m_kind = 'M';
+        marriage.m_z2 = 1;
+        m_graphRelationships.push_back(marriage);
+        return framework::Document::OnNewDocument();
+    }
+};
+
+class C3DViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        settingsFolder = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_CONFIG_HOME", settingsFolder->path().toUtf8());
+        framework::SetMessageHandler([this](const framework::MessageRequest& request) {
+            EXPECT_EQ(request.caption, "Velkaro  3DView");
+            EXPECT_EQ(request.buttons, framework::MessageButtons::Ok);
+            boxes.push_back(request.text.toStdString());
+            return framework::MessageAnswer::Ok;
+        });
+        C3DView::SetDeviceFactory([this](const std::string& identifier, int width, int height,
+                                         std::unique_ptr<rm::Device>& device) {
+            if (failingDevices > 0) {
+                --failingDevices;
+                return rm::kOutOfMemory;
+            }
+            rm::Root root;
+            return root.CreateOffscreenDevice(identifier, width, height, device);
+        });
+        main = new framework::MainFrame();
+        application.SetMainFrame(main);
+        auto graphTemplate = std::make_unique<framework::DocTemplate>(
+            131, "\n3DGraph\n3DGraph\n\n\n\n", [] { return std::make_unique<GraphDocument>(); },
+            [] { return new C3DView(); });
+        graphTemplate->SetMenu({framework::MenuItem::Popup("&File", {}),
+                                framework::MenuItem::Popup(menuTitle, {}),
+                                framework::MenuItem::Popup("&View", {})});
+        graph = graphTemplate.get();
+        application.AddDocTemplate(std::move(graphTemplate));
+        main->SetDefaultMenu(graph->GetMenu());
+        main->resize(900, 700);
+        main->show();
+    }
+    void TearDown() override {
+        delete main;
+        framework::SetMessageHandler({});
+        C3DView::SetDeviceFactory({});
+        C3DView::SetDisplayBitsForTests(-1);
+        rm::ClearFaults();
+    }
+
+    C3DView* OpenView() {
+        std::string error;
+        framework::Document* document = graph->OpenDocumentFile(nullptr, error);
+        EXPECT_NE(document, nullptr) << error;
+        return dynamic_cast<C3DView*>(main->ActiveView());
+    }
+    // A view that is set up at the given size, outside any frame.
+    std::unique_ptr<C3DView> ViewOfSize(int width, int height,
+                                        std::unique_ptr<GraphDocument>& document) {
+        document = std::make_unique<GraphDocument>();
+        document->OnNewDocument();
+        auto view = std::make_unique<C3DView>();
+        view->resize(width, height);
+        view->AttachDocument(document.get());
+        view->OnInitialUpdate();
+        return view;
+    }
+    bool Checked(int id) {
+        framework::CommandUI ui(id);
+        application.RouteUpdate(ui);
+        return ui.Checked();
+    }
+
+    std::unique_ptr<QTemporaryDir> settingsFolder;
+    std::vector<std::string> boxes;
+    framework::Application application;
+    framework::MainFrame* main = nullptr;
+    framework::DocTemplate* graph = nullptr;
+    std::string menuTitle = "&3D Options";
+    // Device requests that fail before they succeed again.
+    int failingDevices = 0;
+};
+
+TEST_F(C3DViewTest, SetsUpListsTheDevicesAndRendersFromTheIdleTick) {
+    C3DView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_EQ(g_pCurrentView, view);
+    ASSERT_GE(view->GetDrivers().names.size(), 1u);
+    const int position = C3DView::FindMenuPosition(main->menuBar(), "&3D Options");
+    ASSERT_EQ(position, 1);
+    const QList<QAction*> items = main->menuBar()->actions()[position]->menu()->actions();
+    ASSERT_EQ(static_cast<std::size_t>(items.size()), view->GetDrivers().names.size());
+    EXPECT_EQ(items[0]->data().toInt(), 1000);
+    EXPECT_EQ(items[0]->text().toStdString(), view->GetDrivers().names[0]);
+    EXPECT_TRUE(Checked(1000)) << "the device in use";
+    EXPECT_FALSE(Checked(1001));
+
+    C3DScene& scene = *view->GetScene();
+    EXPECT_EQ(scene.m_pTreeFrame->GetChildren().size(), 4u);
+    EXPECT_TRUE(scene.m_bHomeView);
+    EXPECT_TRUE(view->RenderFrame());
+    EXPECT_FALSE(scene.m_bHomeView) << "the first tick places the camera";
+
+    // The menu keeps its devices when the menu bar is rebuilt.
+    main->SetMenu({});
+    main->SetDefaultMenu(graph->GetMenu());
+    EXPECT_EQ(main->menuBar()->actions()[1]->menu()->actions().size(), items.size());
+}
+
+TEST_F(C3DViewTest, SetUpFailuresShowTheirBoxAndLeaveAnEmptyWindow) {
+    std::unique_ptr<GraphDocument> document;
+    auto view = ViewOfSize(0, 0, document);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to Device and View with " +
+                                               ResultCodeText(rm::kBadValue)}))
+        << "a zero-sized window: both tries fail, one box";
+    EXPECT_FALSE(view->GetScene()->m_pDevice);
+    EXPECT_TRUE(view->RenderFrame()) << "no viewport: the tick does nothing";
+
+    boxes.clear();
+    C3DView::SetDisplayBitsForTests(0);
+    view = ViewOfSize(100, 100, document);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"DeviceCaps BPP out of range with 0"}));
+    C3DView::SetDisplayBitsForTests(-1);
+
+    boxes.clear();
+    main->SetMenu({framework::MenuItem::Popup("&3D options", {})});
+    view = ViewOfSize(100, 100, document);
+    EXPECT_EQ(boxes, (std::vector<std::string>{"BuildDeviceMenu failed"}))
+        << "the menu title must match exactly";
+
+    // The chosen device fails: its own box, then device 0 is tried and works.
+    boxes.clear();
+    main->SetDefaultMenu(graph->GetMenu());
+    failingDevices = 1;
+    rm::InjectFault("Frame::AddLight", rm::kBadValue);
+    view = ViewOfSize(100, 100, document);
+    ASSERT_GE(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0],
+              "Failed on CreateDeviceFromClipper with " + ResultCodeText(rm::kOutOfMemory));
+    EXPECT_EQ(boxes.back(), "Failed to build scene ");
+}
+
+TEST_F(C3DViewTest, ResizingKeepsTheDeviceUnlessTheWindowOutgrowsIt) {
+    std::unique_ptr<GraphDocument> document;
+    auto view = ViewOfSize(800, 600, document);
+    ASSERT_TRUE(boxes.empty());
+    C3DScene& scene = *view->GetScene();
+    const rm::Device* device = scene.m_pDevice.get();
+
+    view->OnSize(400, 300);
+    EXPECT_EQ(scene.m_pDevice.get(), device) << "a device is never made smaller";
+    EXPECT_EQ(scene.m_pViewport->GetWidth(), 400);
+    EXPECT_EQ(scene.m_pViewport->GetHeight(), 300);
+    view->OnSize(800, 600);
+    EXPECT_EQ(scene.m_pDevice.get(), device);
+    EXPECT_EQ(scene.m_pViewport->GetWidth(), 800);
+    view->OnSize(801, 600);
+    EXPECT_EQ(scene.m_pDevice->GetWidth(), 801) << "outgrown: a new device";
+    EXPECT_EQ(scene.m_pViewport->GetWidth(), 801);
+
+    // A zero size releases nothing; the same size afterwards still makes a new viewport.
+    // (A viewport made anew has the default field again.)
+    scene.m_pViewport->SetField(0.7f);
+    view->OnSize(0, 600);
+    EXPECT_FLOAT_EQ(scene.m_pViewport->GetField(), 0.7f);
+    view->OnSize(801, 600);
+    EXPECT_FLOAT_EQ(scene.m_pViewport->GetField(), 0.5f) << "the pending resize is done";
+    scene.m_pViewport->SetField(0.7f);
+    view->OnSize(801, 600);
+    EXPECT_FLOAT_EQ(scene.m_pViewport->GetField(), 0.7f) << "nothing pending, nothing changed";
+    EXPECT_TRUE(boxes.empty());
+
+    // Outgrowing with a failing device: its box, then device 0 with the notice.
+    failingDevices = 1;
+    view->OnSize(900, 600);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1],
+              "Not enough vidmem to use the 3D hardware device.\nUsing software rendering "
+              "failed with No error.");
+    EXPECT_EQ(view->GetCurrentDriver(), 0);
+    EXPECT_TRUE(view->RenderFrame());
+}
+
+TEST_F(C3DViewTest, DeviceMenuCommandsRemakeTheDevice) {
+    C3DView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    // (A device made anew has the texture quality the set-up gives it.)
+    view->GetScene()->m_pDevice->SetTextureQuality(rm::TextureQuality::Nearest);
+    EXPECT_TRUE(application.RouteCommand(1000));
+    EXPECT_EQ(view->GetScene()->m_pDevice->GetTextureQuality(), rm::TextureQuality::LinearMipLinear)
+        << "chosen again: made again";
+    EXPECT_TRUE(boxes.empty());
+
+    failingDevices = 1;
+    application.RouteCommand(1000);
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[1], "Failed to Device and View with " + ResultCodeText(rm::kOutOfMemory));
+    EXPECT_FALSE(view->GetScene()->m_pDevice) << "no fall-back from the menu";
+    EXPECT_TRUE(view->RenderFrame());
+    application.RouteCommand(1000);
+    EXPECT_TRUE(view->GetScene()->m_pViewport) << "the menu brings the view back";
+}
+
+TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
+    C3DView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    C3DScene& scene = *view->GetScene();
+    auto key = [&](QEvent::Type type, int code, Qt::KeyboardModifiers modifiers = {},
+                   bool autoRepeat = false) {
+        QKeyEvent event(type, code, modifiers, QString(), autoRepeat);
+        QCoreApplication::sendEvent(view, &event);
+    };
+    key(QEvent::KeyPress, Qt::Key_Left);
+    EXPECT_TRUE(scene.m_bMoveLeft);
+    key(QEvent::KeyRelease, Qt::Key_Left, {}, true);
+    EXPECT_TRUE(scene.m_bMoveLeft) << "auto-repeat is not a release";
+    key(QEvent::KeyRelease, Qt::Key_Left);
+    EXPECT_FALSE(scene.m_bMoveLeft);
+    key(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
+    EXPECT_TRUE(scene.m_bZoomIn);
+    key(QEvent::KeyPress, Qt::Key_Minus);
+    EXPECT_FALSE(scene.m_bZoomOut) << "minus off the keypad does nothing";
+    key(QEvent::KeyPress, Qt::Key_PageUp);
+    EXPECT_TRUE(scene.m_bRotateUp);
+
+    // A toolbar command toggles; a key release stops it whoever started it.
+    application.RouteCommand(ID_MOVE_RIGHT);
+    EXPECT_TRUE(Checked(ID_MOVE_RIGHT));
+    key(QEvent::KeyRelease, Qt::Key_Right);
+    EXPECT_FALSE(Checked(ID_MOVE_RIGHT));
+    application.RouteCommand(ID_TOP_VIEW);
+    application.RouteCommand(ID_TOP_VIEW);
+    EXPECT_FALSE(scene.m_bTopView) << "twice between ticks: nothing";
+
+    application.RouteCommand(ID_VIEW_STATS);
+    EXPECT_TRUE(scene.m_bShowStats);
+    EXPECT_FALSE(Checked(ID_VIEW_STATS)) << "Stats has no check mark";
+}
+
+TEST_F(C3DViewTest, ClosingOneWindowLeavesTheOtherWorking) {
+    C3DView* first = OpenView();
+    C3DView* second = OpenView();
+    ASSERT_TRUE(first && second && first != second);
+    EXPECT_EQ(g_pCurrentView, second);
+    for (QMdiSubWindow* child : main->GetMdiArea()->subWindowList()) {
+        if (child->isAncestorOf(second)) {
+            child->close();
+        }
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(g_pCurrentView, nullptr);
+    EXPECT_TRUE(first->RenderFrame());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
