@@ -21,6 +21,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     ++g_frameCount;
     MotionStep(dt, pos);
     PresetStep();
+    UpdateLabelDetail(nowMs);
     return !rm::Failed(RenderScene());
 }
 

@@ -5,12 +5,12 @@
 namespace rm {
 
 std::vector<MipLevel> BuildMipLevels(const std::vector<std::uint32_t>& pixels, int width,
-                                     int height, std::optional<std::uint32_t> key) {
+                                     int height, std::optional<std::uint32_t> key, int maxLevels) {
     std::vector<MipLevel> levels;
     const std::vector<std::uint32_t>* source = &pixels;
     int w = width;
     int h = height;
-    while (w > 1 || h > 1) {
+    while ((w > 1 || h > 1) && (maxLevels < 0 || static_cast<int>(levels.size()) < maxLevels)) {
         MipLevel level;
         level.width = std::max(1, w / 2);
         level.height = std::max(1, h / 2);

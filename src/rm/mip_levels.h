@@ -18,7 +18,9 @@ struct MipLevel {
 // average of the (up to) four it covers. Texels of the transparent colour `key` (RGB) are
 // left out of the averages so that see-through parts keep clean edges; four of them give
 // the key again.
+// `maxLevels` (when not negative) stops after that many levels.
 std::vector<MipLevel> BuildMipLevels(const std::vector<std::uint32_t>& pixels, int width,
-                                     int height, std::optional<std::uint32_t> key);
+                                     int height, std::optional<std::uint32_t> key,
+                                     int maxLevels = -1);
 
 }  // namespace rm

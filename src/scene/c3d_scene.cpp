@@ -287,6 +287,14 @@ bool C3DScene::BuildScene() {
     }
 
     SceneExtent extent;
+    m_labels.clear();
+    m_labels.reserve(m_document.m_graphPersons.size());
+    m_detailedLabels = m_document.m_graphPersons.size() > kAllFullLabels;
+    // Past 20,000 persons even quarter-size labels add up (100,000 of them take 400 MB at
+    // 32 bits, and as much again on the device): an eighth.
+    const bool huge = m_document.m_graphPersons.size() > 20000;
+    m_farLabelWidth = kLabelWidth / (huge ? 8 : 4);
+    m_farLabelHeight = kLabelHeight / (huge ? 8 : 4);
     for (const CGraphPerson& p : m_document.m_graphPersons) {
         if (!WritePerson(*person, m_textureDesc, *m_pTreeFrame, p.m_strFirstName, p.m_strLastName,
                          p.m_strDates, p.m_strSex, p.m_x, p.m_y, p.m_z)) {
@@ -324,9 +332,18 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         return false;
     }
     const bool start = x == 0 && y == 0 && z == 0;
-    surface = DrawPersonLabel(firstName, lastName, dates, sex, start, surface.format());
     std::shared_ptr<rm::Texture> texture;
-    if (const rm::Result r = TextureFromSurface(surface, texture); rm::Failed(r)) {
+    rm::Result made = rm::kOk;
+    if (m_detailedLabels) {
+        made = m_root.CreateTexture(m_farLabelWidth, m_farLabelHeight,
+                                    DrawFarPersonLabel(firstName, lastName, dates, sex, start,
+                                                       m_farLabelWidth, m_farLabelHeight),
+                                    texture);
+    } else {
+        surface = DrawPersonLabel(firstName, lastName, dates, sex, start, surface.format());
+        made = TextureFromSurface(surface, texture);
+    }
+    if (const rm::Result r = made; rm::Failed(r)) {
         Report("Create Texture from Surface failed with ", r);
         return false;
     }
@@ -363,6 +380,7 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         treeFrame.DeleteChild(frame);
         return false;
     }
+    m_labels.push_back(PersonLabel{texture, !m_detailedLabels, {}});
     return true;
 }
 

@@ -66,6 +66,16 @@ public:
     // Takes the device and viewport away (the window device goes with its window).
     void ReleaseDeviceAndView();
 
+    // Large graphs: persons near the camera get their full label, the others a quarter-size
+    // one (at the distances they are seen from, nothing more shows). Run by the tick; gives
+    // at most a few hundred persons a new label each time.
+    void UpdateLabelDetail(std::int64_t nowMs);
+    // Graphs with more persons than this start with quarter-size labels.
+    static constexpr std::size_t kAllFullLabels = 2000;
+    // At most this many full labels at a time.
+    static constexpr std::size_t kMaxFullLabels = 1024;
+    std::size_t FullLabelCount() const;
+
     // The frame tick without the minimised check; `nowMs` from the frame clock.
     bool RenderFrame(std::int64_t nowMs);
     rm::Result RenderScene();
@@ -122,6 +132,18 @@ private:
     // its texel layout; kInvalidPixelFormat when the description has none.
     rm::Result CreateSurface(const TextureDescription& description, QImage& surface) const;
     rm::Result TextureFromSurface(const QImage& surface, std::shared_ptr<rm::Texture>& texture);
+
+    // A person's label texture and, while the full label is shown, its small image.
+    struct PersonLabel {
+        std::shared_ptr<rm::Texture> texture;
+        bool full = true;
+        std::vector<std::uint32_t> small;
+    };
+    std::vector<PersonLabel> m_labels;
+    bool m_detailedLabels = false;
+    int m_farLabelWidth = 64;
+    int m_farLabelHeight = 16;
+    std::int64_t m_lastLabelUpdate = 0;
 
     CVelkaroDocData& m_document;
     ErrorBox m_errorBox;

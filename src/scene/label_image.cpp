@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
+
 #include "family/text_encoding.h"
 
 namespace {
@@ -32,8 +34,12 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
                        QImage::Format format) {
     QImage image = NewSurface(format);
     QPainter painter(&image);
-    painter.setPen(startPerson ? QColor(255, 255, 255) : QColor(0, 0, 200));
-    painter.drawRect(0, 0, kLabelWidth - 1, kLabelHeight - 1);
+    // The border, a pixel wide, as four filled strips (far quicker than a stroked outline).
+    const QColor border = startPerson ? QColor(255, 255, 255) : QColor(0, 0, 200);
+    painter.fillRect(0, 0, kLabelWidth, 1, border);
+    painter.fillRect(0, kLabelHeight - 1, kLabelWidth, 1, border);
+    painter.fillRect(0, 0, 1, kLabelHeight, border);
+    painter.fillRect(kLabelWidth - 1, 0, 1, kLabelHeight, border);
     QFont font("Arial");
     font.setPointSize(12);
     painter.setFont(font);
@@ -44,6 +50,43 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
     TextOut(painter, 0, 20, Display(lastName));
     TextOut(painter, 0, 0, Display(firstName));
     return image;
+}
+
+std::vector<std::uint32_t> DrawFarPersonLabel(const std::string& firstName,
+                                              const std::string& lastName, const std::string& dates,
+                                              const std::string& sex, bool startPerson, int width,
+                                              int height) {
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0xFF000000u);
+    const std::uint32_t border = startPerson ? 0xFFFFFFFFu : 0xFF0000C8u;
+    const std::uint32_t cell = sex == "M" ? 0xFF3232FFu : 0xFFC83232u;
+    // What the text does to a cell seen from afar: a lighter band.
+    const std::uint32_t text = sex == "M" ? 0xFF9898FFu : 0xFFE49898u;
+    static const QFontMetrics metrics([] {
+        QFont font("Arial");
+        font.setPointSize(12);
+        return font;
+    }());
+    const std::string* lines[3] = {&firstName, &lastName, &dates};
+    for (int line = 0; line < 3; ++line) {
+        // The full label's cell: 17 rows from row 20 * line, as wide as the text.
+        const int advance = metrics.horizontalAdvance(Display(*lines[line]));
+        const int cellWidth = std::min(width, (advance * width + kLabelWidth - 1) / kLabelWidth);
+        const int top = line * 20 * height / kLabelHeight;
+        const int bottom = std::max(top + 1, (line * 20 + 17) * height / kLabelHeight);
+        for (int y = top; y < bottom && y < height; ++y) {
+            const bool band = bottom - top >= 3 && y > top && y + 1 < bottom;
+            for (int x = 0; x < cellWidth; ++x) {
+                pixels[y * width + x] = band && x > 0 && x + 1 < cellWidth ? text : cell;
+            }
+        }
+    }
+    for (int x = 0; x < width; ++x) {
+        pixels[x] = pixels[(height - 1) * width + x] = border;
+    }
+    for (int y = 0; y < height; ++y) {
+        pixels[y * width] = pixels[y * width + width - 1] = border;
+    }
+    return pixels;
 }
 
 QImage DrawStatsImage(const std::string& position, const std::string& direction,

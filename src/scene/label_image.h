@@ -5,7 +5,9 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr int kLabelWidth = 256;
 constexpr int kLabelHeight = 64;
@@ -17,6 +19,14 @@ constexpr int kLabelHeight = 64;
 QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName,
                        const std::string& dates, const std::string& sex, bool startPerson,
                        QImage::Format format);
+
+// A label as a person far away shows it, `width` x `height` (a quarter of the full size or
+// less), drawn without the text: its cells in their colours with a lighter band where the
+// letters are, which is all that shows at that size. 0xAARRGGBB.
+std::vector<std::uint32_t> DrawFarPersonLabel(const std::string& firstName,
+                                              const std::string& lastName, const std::string& dates,
+                                              const std::string& sex, bool startPerson, int width,
+                                              int height);
 
 // White text on black cells at y 0, 20 and 40, in the default font.
 QImage DrawStatsImage(const std::string& position, const std::string& direction,

@@ -91,9 +91,12 @@ protected:
         EXPECT_NE(document, nullptr) << error;
         return dynamic_cast<C3DView*>(main->ActiveView());
     }
-    // A view that is set up at the given size, outside any frame.
+    // A view that is set up at the given size, outside any frame (the view before it, and
+    // its document, go first).
     std::unique_ptr<C3DView> ViewOfSize(int width, int height,
-                                        std::unique_ptr<GraphDocument>& document) {
+                                        std::unique_ptr<GraphDocument>& document,
+                                        std::unique_ptr<C3DView> previous = nullptr) {
+        previous.reset();
         document = std::make_unique<GraphDocument>();
         document->OnNewDocument();
         auto view = std::make_unique<C3DView>();
@@ -156,13 +159,13 @@ TEST_F(C3DViewTest, SetUpFailuresShowTheirBoxAndLeaveAnEmptyWindow) {
 
     boxes.clear();
     C3DView::SetDisplayBitsForTests(0);
-    view = ViewOfSize(100, 100, document);
+    view = ViewOfSize(100, 100, document, std::move(view));
     EXPECT_EQ(boxes, (std::vector<std::string>{"DeviceCaps BPP out of range with 0"}));
     C3DView::SetDisplayBitsForTests(-1);
 
     boxes.clear();
     main->SetMenu({framework::MenuItem::Popup("&3D options", {})});
-    view = ViewOfSize(100, 100, document);
+    view = ViewOfSize(100, 100, document, std::move(view));
     EXPECT_EQ(boxes, (std::vector<std::string>{"BuildDeviceMenu failed"}))
         << "the menu title must match exactly";
 
@@ -171,7 +174,7 @@ TEST_F(C3DViewTest, SetUpFailuresShowTheirBoxAndLeaveAnEmptyWindow) {
     main->SetDefaultMenu(graph->GetMenu());
     failingDevices = 1;
     rm::InjectFault("Frame::AddLight", rm::kBadValue);
-    view = ViewOfSize(100, 100, document);
+    view = ViewOfSize(100, 100, document, std::move(view));
     ASSERT_GE(boxes.size(), 2u);
     EXPECT_EQ(boxes[0],
               "Failed on CreateDeviceFromClipper with " + ResultCodeText(rm::kOutOfMemory));

@@ -318,6 +318,41 @@ TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
     EXPECT_FALSE(scene->m_bShowStats);
 }
 
+TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
+    document.m_graphPersons.clear();
+    document.m_graphRelationships.clear();
+    for (int i = 0; i < 2100; ++i) {
+        document.m_graphPersons.push_back(Person(static_cast<float>(i), 0, 0, "M", "Many"));
+    }
+    SetUpScene(640, 480);
+    ASSERT_TRUE(scene->BuildScene());
+    EXPECT_EQ(scene->FullLabelCount(), 0u);
+    EXPECT_EQ(Label(1000).Width(), 64) << "a quarter-size label to start with";
+    const std::vector<std::uint32_t> far = Label(1000).Pixels();
+
+    std::int64_t now = 7000000;
+    ASSERT_TRUE(scene->RenderFrame(now));  // the home view: everybody far away
+    EXPECT_EQ(scene->FullLabelCount(), 0u);
+
+    // Close to person 1000 (x 2100 in the scene), the graph unturned.
+    scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
+    scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -20);
+    ASSERT_TRUE(scene->RenderFrame(now += 300));
+    const std::size_t full = scene->FullLabelCount();
+    EXPECT_GT(full, 50u);
+    EXPECT_LE(full, C3DScene::kMaxFullLabels);
+    EXPECT_EQ(Label(1000).Width(), 256);
+    EXPECT_EQ(Label(0).Width(), 64);
+    ASSERT_TRUE(scene->RenderFrame(now += 300));
+    EXPECT_EQ(scene->FullLabelCount(), full) << "nothing changes while the camera stays";
+
+    scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -4000);
+    ASSERT_TRUE(scene->RenderFrame(now += 300));
+    EXPECT_EQ(scene->FullLabelCount(), 0u);
+    EXPECT_EQ(Label(1000).Pixels(), far) << "the same small label again";
+    EXPECT_TRUE(boxes.empty());
+}
+
 // Reviewed images: every graph type at the home view and the half-turned type's other
 // views, of a four-generation family of twenty.
 struct ImageCase {
