@@ -204,6 +204,13 @@ bool C3DView::OnCmdMsg(int id, framework::CommandUI* ui) {
     return true;
 }
 
+void C3DView::focusInEvent(QFocusEvent* event) {
+    framework::View::focusInEvent(event);
+    if (m_scene) {
+        g_pCurrentView = this;
+    }
+}
+
 void C3DView::resizeEvent(QResizeEvent* event) {
     framework::View::resizeEvent(event);
     OnSize(event->size().width(), event->size().height());

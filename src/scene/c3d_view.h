@@ -48,6 +48,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The 3D window the user turns to is the one the idle passes drive.
+    void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -67,5 +69,5 @@ private:
     bool m_bResizePending = false;
 };
 
-// The view the idle passes drive: the 3D window set up last, until it closes.
+// The view the idle passes drive: the 3D window set up or turned to last, until it closes.
 extern C3DView* g_pCurrentView;

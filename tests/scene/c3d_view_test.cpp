@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -283,6 +284,10 @@ TEST_F(C3DViewTest, ClosingOneWindowLeavesTheOtherWorking) {
     C3DView* second = OpenView();
     ASSERT_TRUE(first && second && first != second);
     EXPECT_EQ(g_pCurrentView, second);
+    QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(first, &focus);
+    EXPECT_EQ(g_pCurrentView, first) << "the window turned to is the one ticked";
+    QCoreApplication::sendEvent(second, &focus);
     for (QMdiSubWindow* child : main->GetMdiArea()->subWindowList()) {
         if (child->isAncestorOf(second)) {
             child->close();
