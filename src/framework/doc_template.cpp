@@ -85,6 +85,11 @@ ChildFrame* DocTemplate::CreateNewFrame(Document* document, ChildFrame*) {
 }
 
 void DocTemplate::InitialUpdateFrame(ChildFrame* frame, Document* document, bool makeVisible) {
+    // A new window is the active one from the start: its menu bar is there for its view's
+    // initial update.
+    if (m_mainFrame && makeVisible && !m_menu.empty()) {
+        m_mainFrame->ShowMenuOf(this);
+    }
     if (View* view = frame->GetView()) {
         view->OnInitialUpdate();
         view->OnTitleChanged();

@@ -189,6 +189,15 @@ bool MainFrame::SetPopupItems(int position, std::vector<MenuItem> items) {
     return true;
 }
 
+void MainFrame::ShowMenuOf(DocTemplate* docTemplate) {
+    MenuResource* menu =
+        docTemplate && !docTemplate->GetMenu().empty() ? &docTemplate->GetMenu() : &m_defaultMenu;
+    if (menu != m_shownMenu) {
+        BuildMenu(*menu);
+        m_shownMenu = menu;
+    }
+}
+
 void MainFrame::SetDefaultMenu(const MenuResource& menu) {
     m_defaultMenu = menu;
     OnChildActivated(m_mdiArea->activeSubWindow());

@@ -49,6 +49,8 @@ public:
     // The menu shown while no child window is active (the children's come from their
     // templates).
     void SetDefaultMenu(const MenuResource& menu);
+    // Shows the menu of a template's windows (as the activation of one of them does).
+    void ShowMenuOf(DocTemplate* docTemplate);
     // Keys that send commands wherever the focus is in the main window, menus or not.
     void SetAccelerators(const std::vector<std::pair<QKeySequence, int>>& accelerators);
     const std::vector<QAction*>& GetAccelerators() const { return m_accelerators; }

@@ -1,0 +1,50 @@
+#include "shell/main_frame.h"
+
+#include "framework/application.h"
+#include "framework/doc_template.h"
+#include "framework/message_box.h"
+#include "framework/standard_ids.h"
+#include "framework/view.h"
+#include "shell/shell_ids.h"
+#include "shell/shell_resources.h"
+#include "shell/toolbar_icons.h"
+#include "shell/velkaro_app.h"
+
+CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
+    setWindowTitle("Velkaro");
+    SetPrompts(CommandPrompts());
+    std::map<int, QString> tips;
+    for (const auto& [id, prompt] : CommandPrompts()) {
+        tips[id] = prompt;
+    }
+    SetToolBar(MainToolBar(), ToolBarIcons(), tips);
+    SetAccelerators(MainAccelerators());
+    SetDefaultMenu(MainMenu());
+    OnCommand(ID_WINDOW_FORM, [this] {
+        OpenWindow(CVelkaroApp::Instance() ? CVelkaroApp::Instance()->m_pFormTemplate : nullptr,
+                   false);
+    });
+    OnCommand(ID_WINDOW_FILTERED, [this] {
+        OpenWindow(CVelkaroApp::Instance() ? CVelkaroApp::Instance()->m_pFilteredTemplate : nullptr,
+                   true);
+    });
+    OnCommand(ID_WINDOW_GRAPH, [this] {
+        OpenWindow(CVelkaroApp::Instance() ? CVelkaroApp::Instance()->m_pGraphTemplate : nullptr,
+                   false);
+    });
+}
+
+void CMainFrame::OpenWindow(framework::DocTemplate* docTemplate, bool passActiveFrame) {
+    framework::ChildFrame* active = ActiveChild();
+    framework::View* view = ActiveView();
+    framework::Document* document = view ? view->GetDocument() : nullptr;
+    framework::ChildFrame* frame =
+        docTemplate && document
+            ? docTemplate->CreateNewFrame(document, passActiveFrame ? active : nullptr)
+            : nullptr;
+    if (!frame) {
+        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro");
+        return;
+    }
+    docTemplate->InitialUpdateFrame(frame, document, true);
+}

@@ -1,0 +1,104 @@
+#include "shell/person_list_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "family/text_encoding.h"
+
+const char* const kPersonColumnHeadings[8] = {"Number",     "First Name", "Last Name", "Gender",
+                                              "Birth Date", "Death Date", "F Spouse",  "F Child"};
+const int kPersonColumnWidths[8] = {75, 150, 150, 50, 100, 100, 75, 75};
+
+namespace {
+
+bool IsNumberColumn(int column) {
+    return column == 0 || column == 6 || column == 7;
+}
+
+}  // namespace
+
+PersonListModel::PersonListModel(const CFamilyData& family, QObject* parent)
+    : QAbstractTableModel(parent), m_family(family) {
+    Refill();
+}
+
+int PersonListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_order.size());
+}
+
+int PersonListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : 8;
+}
+
+std::string PersonListModel::CellText(std::size_t person, int column) const {
+    const CPerson& p = m_family.m_persons[person];
+    switch (column) {
+        case 0:
+            return std::to_string(p.m_number);
+        case 1:
+            return p.m_firstName;
+        case 2:
+            return p.m_lastName;
+        case 3:
+            return p.m_gender;
+        case 4:
+            return p.m_birthDate;
+        case 5:
+            return p.m_deathDate;
+        case 6:
+            return std::to_string(p.m_spouseFamily[0]);
+        case 7:
+            return std::to_string(p.m_childFamily);
+        default:
+            return {};
+    }
+}
+
+QVariant PersonListModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || static_cast<std::size_t>(index.row()) >= m_order.size()) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return QString::fromStdString(
+            DecodeForDisplay(CellText(PersonAt(index.row()), index.column())));
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return IsNumberColumn(index.column()) ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                              : int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || section < 0 || section >= 8) {
+        return {};
+    }
+    if (role == Qt::DisplayRole) {
+        return QString(kPersonColumnHeadings[section]);
+    }
+    if (role == Qt::TextAlignmentRole) {
+        return IsNumberColumn(section) ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                       : int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    return {};
+}
+
+void PersonListModel::Refill() {
+    beginResetModel();
+    m_order.resize(m_family.m_persons.size());
+    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
+    endResetModel();
+}
+
+void PersonListModel::SortByColumn(int column) {
+    beginResetModel();
+    // The texts once each, then a sort of the row numbers by them (std::string compares
+    // bytes as unsigned characters).
+    std::vector<std::string> texts(m_family.m_persons.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        texts[i] = CellText(i, column);
+    }
+    std::stable_sort(m_order.begin(), m_order.end(),
+                     [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+    endResetModel();
+}

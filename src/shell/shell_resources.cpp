@@ -1,0 +1,184 @@
+#include "shell/shell_resources.h"
+
+#include "framework/standard_ids.h"
+#include "scene/command_ids.h"
+#include "shell/shell_ids.h"
+
+using framework::MenuItem;
+using framework::MenuResource;
+
+namespace {
+
+MenuItem ViewMenu(bool stats) {
+    std::vector<MenuItem> items = {MenuItem::Command("&Toolbar", framework::ID_VIEW_TOOLBAR),
+                                   MenuItem::Command("&Status Bar", framework::ID_VIEW_STATUS_BAR),
+                                   MenuItem::Command("&Genie ", ID_GENIE)};
+    if (stats) {
+        items.push_back(MenuItem::Command("Stats", ID_VIEW_STATS));
+    }
+    return MenuItem::Popup("&View", std::move(items));
+}
+
+MenuItem HelpMenu(const char* about) {
+    return MenuItem::Popup("&Help", {MenuItem::Command(about, ID_APP_ABOUT),
+                                     MenuItem::Command("&Contents", ID_HELP_CONTENTS),
+                                     MenuItem::Command("&Index", ID_HELP_INDEX),
+                                     MenuItem::Command("E-mail Support", ID_EMAIL_SUPPORT)});
+}
+
+}  // namespace
+
+MenuResource MainMenu() {
+    return {
+        MenuItem::Popup(
+            "&File",
+            {MenuItem::Command("&New\tCtrl+N", framework::ID_FILE_NEW),
+             MenuItem::Command("&Open...\tCtrl+O", framework::ID_FILE_OPEN), MenuItem::Separator(),
+             MenuItem::Command("Recent File", framework::ID_FILE_MRU_FILE1), MenuItem::Separator(),
+             MenuItem::Command("E&xit", framework::ID_APP_EXIT)}),
+        ViewMenu(false), HelpMenu("&About Velkaro...")};
+}
+
+MenuResource TemplateMenu(int templateId) {
+    std::vector<MenuItem> file = {MenuItem::Command("&New\tCtrl+N", framework::ID_FILE_NEW),
+                                  MenuItem::Command("&Open...\tCtrl+O", framework::ID_FILE_OPEN),
+                                  MenuItem::Command("&Close", framework::ID_FILE_CLOSE),
+                                  MenuItem::Command("&Save\tCtrl+S", framework::ID_FILE_SAVE),
+                                  MenuItem::Command("Save &As...", framework::ID_FILE_SAVE_AS),
+                                  MenuItem::Separator(),
+                                  MenuItem::Command("&Import", ID_FILE_IMPORT),
+                                  MenuItem::Separator(),
+                                  MenuItem::Command("Recent File", framework::ID_FILE_MRU_FILE1),
+                                  MenuItem::Separator()};
+    if (templateId == IDR_LIST_TEMPLATE) {
+        file.push_back(MenuItem::Command("Open Evaluation Data", ID_OPEN_EVALUATION_DATA));
+        file.push_back(MenuItem::Separator());
+    }
+    file.push_back(MenuItem::Command("E&xit", framework::ID_APP_EXIT));
+    MenuResource menu = {
+        MenuItem::Popup("&File", std::move(file)), ViewMenu(templateId == IDR_GRAPH_TEMPLATE),
+        MenuItem::Popup("&Window",
+                        {MenuItem::Command("Filtered Tree &View", ID_WINDOW_FILTERED),
+                         MenuItem::Command("&Cascade", framework::ID_WINDOW_CASCADE),
+                         MenuItem::Command("&Tile", framework::ID_WINDOW_TILE_HORZ),
+                         MenuItem::Command("&Arrange Icons", framework::ID_WINDOW_ARRANGE)})};
+    if (templateId == IDR_GRAPH_TEMPLATE) {
+        // Filled with the rendering devices by the 3D window.
+        menu.push_back(MenuItem::Popup("&3D Options", {MenuItem::Separator()}));
+    }
+    menu.push_back(HelpMenu("&About Velkaro"));
+    return menu;
+}
+
+std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
+    return {{QKeySequence("Ctrl+C"), ID_EDIT_COPY},
+            {QKeySequence("Ctrl+N"), framework::ID_FILE_NEW},
+            {QKeySequence("Ctrl+O"), framework::ID_FILE_OPEN},
+            {QKeySequence("Ctrl+S"), framework::ID_FILE_SAVE},
+            {QKeySequence("Ctrl+V"), ID_EDIT_PASTE},
+            {QKeySequence("Alt+Backspace"), ID_EDIT_UNDO},
+            {QKeySequence("Shift+Del"), ID_EDIT_CUT},
+            {QKeySequence(Qt::Key_Down), ID_MOVE_DOWN},
+            {QKeySequence("F6"), ID_NEXT_PANE},
+            {QKeySequence("Shift+F6"), ID_PREV_PANE},
+            {QKeySequence("Ctrl+Ins"), ID_EDIT_COPY},
+            {QKeySequence("Shift+Ins"), ID_EDIT_PASTE},
+            {QKeySequence("Ctrl+X"), ID_EDIT_CUT},
+            {QKeySequence("Ctrl+Z"), ID_EDIT_UNDO}};
+}
+
+std::vector<int> MainToolBar() {
+    return {framework::ID_FILE_NEW,
+            0,
+            framework::ID_FILE_OPEN,
+            framework::ID_FILE_SAVE,
+            0,
+            ID_EDIT_CUT,
+            ID_EDIT_COPY,
+            ID_EDIT_PASTE,
+            0,
+            ID_FILE_PRINT,
+            0,
+            ID_APP_ABOUT,
+            0,
+            ID_MOVE_LEFT,
+            ID_MOVE_UP,
+            ID_MOVE_RIGHT,
+            ID_MOVE_DOWN,
+            0,
+            ID_ROTATE_RIGHT,
+            ID_ROTATE_LEFT,
+            ID_ROTATE_DOWN,
+            ID_ROTATE_UP,
+            0,
+            ID_ZOOM_IN,
+            ID_ZOOM_OUT,
+            0,
+            ID_HOME_VIEW,
+            ID_TOP_VIEW,
+            0,
+            ID_SIDE_VIEW,
+            ID_FRONT_VIEW};
+}
+
+std::map<int, QString> CommandPrompts() {
+    return {
+        {ID_HELP_CONTENTS, "Display the Help Contents"},
+        {ID_MOVE_RIGHT, "Move graph right"},
+        {ID_MOVE_LEFT, "Move graph left"},
+        {ID_MOVE_UP, "Move graph up"},
+        {ID_MOVE_DOWN, "Move graph down"},
+        {ID_ROTATE_RIGHT, "Rotate graph right"},
+        {ID_ROTATE_LEFT, "Rotate graph left"},
+        {ID_ROTATE_DOWN, "Rotate graph down"},
+        {ID_ROTATE_UP, "Rotate graph up"},
+        {ID_ZOOM_IN, "Zoom In"},
+        {ID_ZOOM_OUT, "Zoom Out"},
+        {ID_VIEW_STATS, "Show 3D stats"},
+        {ID_HOME_VIEW, "Original Position"},
+        {ID_TOP_VIEW, "Top View"},
+        {ID_SIDE_VIEW, "Side View"},
+        {ID_GENIE, "Turn the Genie on or off"},
+        {ID_EMAIL_SUPPORT, "Send an Email to Technical Support"},
+        {ID_FRONT_VIEW, "Front View"},
+        // The framework's own.
+        {framework::ID_FILE_NEW, "Create a new document"},
+        {framework::ID_FILE_OPEN, "Open an existing document"},
+        {framework::ID_FILE_CLOSE, "Close the active document"},
+        {framework::ID_FILE_SAVE, "Save the active document"},
+        {framework::ID_FILE_SAVE_AS, "Save the active document with a new name"},
+        {framework::ID_APP_EXIT, "Quit the application; prompts to save documents"},
+        {framework::ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
+        {framework::ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
+        {framework::ID_WINDOW_CASCADE, "Arrange windows so they overlap"},
+        {framework::ID_WINDOW_TILE_HORZ, "Arrange windows as non-overlapping tiles"},
+        {framework::ID_WINDOW_ARRANGE, "Arrange icons at the bottom of the window"},
+        {framework::ID_FILE_MRU_FILE1, "Open this document"},
+        {ID_APP_ABOUT, "Display program information, version number and copyright"},
+        {ID_HELP_INDEX, "Display the Help Index"},
+        {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},
+        {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard"},
+        {ID_EDIT_PASTE, "Insert Clipboard contents"},
+        {ID_FILE_PRINT, "Print the active document"},
+        {ID_FILE_IMPORT, "Import a GEDCOM file"},
+        {ID_WINDOW_FILTERED, "Open a list of the persons in the current graph"},
+    };
+}
+
+const char* TemplateStrings(int templateId) {
+    switch (templateId) {
+        case IDR_LIST_TEMPLATE:
+            return "\n3DList\n3DList\n3DList Files (*.velk)\n.velk\nVelkaro.Document\n3DList "
+                   "Document";
+        case IDR_FORM_TEMPLATE:
+            return "\n3DDialog\n\n3DDialog Files (*.velk)\n.velk\nVelkaro.Document\n3D Graph "
+                   "Document";
+        case IDR_GRAPH_TEMPLATE:
+            return "\n3DGraph\n\n3DGraph Files (*.velk)\n.velk\nVelkaro.Document\n3D Graph "
+                   "Document";
+        case IDR_FILTERED_TEMPLATE:
+            return "\n3DView\n\n3DView Files (*.velk)\n.velk\nVelkaro.Document\n3D Graph Document";
+        default:
+            return "";
+    }
+}

@@ -1,0 +1,119 @@
+#include "shell/velkaro_app.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "framework/doc_template.h"
+#include "framework/message_box.h"
+#include "scene/c3d_view.h"
+#include "shell/filter_tree_dialog.h"
+#include "shell/filtered_tree_view.h"
+#include "shell/main_frame.h"
+#include "shell/shell_ids.h"
+#include "shell/shell_resources.h"
+#include "shell/velkaro_doc.h"
+#include "shell/velkaro_view.h"
+
+namespace {
+
+CVelkaroApp* g_app = nullptr;
+
+// How often the toolbar asks the commands for their state.
+constexpr qint64 kToolBarUpdateMs = 100;
+
+}  // namespace
+
+CVelkaroApp::CVelkaroApp() {
+    g_app = this;
+    OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+}
+
+CVelkaroApp::~CVelkaroApp() {
+    // The main window takes its windows, and with them the documents' views, along.
+    delete m_mainWindow;
+    g_app = nullptr;
+}
+
+CVelkaroApp* CVelkaroApp::Instance() {
+    return g_app;
+}
+
+bool CVelkaroApp::InitInstance(const QStringList& arguments) {
+    m_profile = std::make_unique<framework::Profile>("Quenvik, Inc", "Velkaro");
+    SetProfile(m_profile.get());
+    SetDefaultDocumentFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    m_mainWindow = new CMainFrame();
+    SetMainFrame(m_mainWindow);
+    const auto document = [] { return std::make_unique<CVelkaroDoc>(); };
+    const struct {
+        int id;
+        framework::DocTemplate::ViewFactory view;
+        framework::DocTemplate** member;
+    } templates[] = {
+        {IDR_LIST_TEMPLATE, [] { return new CVelkaroView(); }, &m_pListTemplate},
+        {IDR_FORM_TEMPLATE, [] { return new C3DFilterTreeDialog(); }, &m_pFormTemplate},
+        {IDR_FILTERED_TEMPLATE, [] { return new C3DFilteredTreeView(); }, &m_pFilteredTemplate},
+        {IDR_GRAPH_TEMPLATE, [] { return new C3DView(); }, &m_pGraphTemplate},
+    };
+    for (const auto& t : templates) {
+        auto docTemplate =
+            std::make_unique<framework::DocTemplate>(t.id, TemplateStrings(t.id), document, t.view);
+        docTemplate->SetMenu(TemplateMenu(t.id));
+        *t.member = docTemplate.get();
+        AddDocTemplate(std::move(docTemplate));
+    }
+
+    auto toolBarClock = std::make_shared<QElapsedTimer>();
+    toolBarClock->start();
+    SetIdleHandler([this, toolBarClock] {
+        OnIdle();
+        if (toolBarClock->elapsed() >= kToolBarUpdateMs) {
+            toolBarClock->restart();
+            m_mainWindow->UpdateToolBarStates();
+        }
+    });
+
+    // No argument: a new person list. A document opens; any other file is imported.
+    if (arguments.isEmpty()) {
+        OnFileNew();
+    } else {
+        const QString path = arguments.front();
+        if (path.endsWith(".velk", Qt::CaseInsensitive)) {
+            if (!OpenDocumentFile(path)) {
+                OnFileNew();
+            }
+        } else {
+            OnFileNew();
+            const auto& documents = m_pListTemplate->GetDocuments();
+            auto* document =
+                documents.empty() ? nullptr : dynamic_cast<CVelkaroDoc*>(documents.back().get());
+            std::string error;
+            if (document && !document->ImportFile(path.toStdString(), error)) {
+                framework::ShowMessage(
+                    m_mainWindow,
+                    QString("Cannot import \"%1\": %2")
+                        .arg(path, QString::fromStdString(error.empty() ? "cancelled" : error)),
+                    "Velkaro");
+            }
+        }
+    }
+    m_mainWindow->UpdateToolBarStates();
+    m_mainWindow->showMaximized();
+    return true;
+}
+
+void CVelkaroApp::OnIdle() {
+    if (g_pCurrentView) {
+        g_pCurrentView->RenderFrame();
+    }
+}
+
+void CVelkaroApp::OnAppAbout() {
+    framework::ShowMessage(
+        m_mainWindow,
+        "Velkaro\n\nA 3D viewer of family trees.\nVersion " + QApplication::applicationVersion(),
+        "About Velkaro");
+}

@@ -1,0 +1,101 @@
+#include "shell/velkaro_doc.h"
+
+#include <QApplication>
+#include <QProgressDialog>
+
+#include "framework/application.h"
+#include "framework/file_dialog.h"
+#include "framework/frames.h"
+#include "framework/message_box.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+// Files smaller than this import before a progress dialog would be worth showing.
+constexpr std::uint64_t kProgressFromBytes = 4 << 20;
+
+std::string DescribeImport(const GedcomImportSummary& summary) {
+    return "Imported " + std::to_string(summary.persons) +
+           (summary.persons == 1 ? " person" : " persons") + " (character set " +
+           (summary.characterSet.empty() ? std::string("not declared") : summary.characterSet) +
+           (summary.convertedToUtf8 ? ", converted to UTF-8" : "") + "; " +
+           std::to_string(summary.linesSkipped) +
+           (summary.linesSkipped == 1 ? " line skipped)" : " lines skipped)");
+}
+
+}  // namespace
+
+CVelkaroDoc::CVelkaroDoc() {
+    OnCommand(ID_FILE_IMPORT, [this] { OnFileImport(); });
+}
+
+void CVelkaroDoc::DeleteContents() {
+    CVelkaroDocData::DeleteContents();
+}
+
+bool CVelkaroDoc::OnNewDocument() {
+    DeleteContents();
+    return framework::Document::OnNewDocument();
+}
+
+bool CVelkaroDoc::OnOpenDocument(const std::string& path, std::string& error) {
+    return LoadFile(path, error);
+}
+
+bool CVelkaroDoc::OnSaveDocument(const std::string& path, std::string& error) {
+    return SaveFile(path, error);
+}
+
+bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
+    framework::Application* application = framework::Application::Instance();
+    framework::MainFrame* main = application ? application->GetMainFrame() : nullptr;
+    std::unique_ptr<QProgressDialog> progress;
+    GedcomImportSummary summary;
+    const bool imported =
+        ImportGedcomFile(path, summary, error, [&](std::uint64_t done, std::uint64_t total) {
+            if (total < kProgressFromBytes) {
+                return true;
+            }
+            if (!progress) {
+                progress = std::make_unique<QProgressDialog>(
+                    QString("Importing %1").arg(QString::fromStdString(path)), "Cancel", 0, 1000,
+                    main);
+                progress->setWindowTitle("Velkaro");
+                progress->setWindowModality(Qt::WindowModal);
+                progress->setMinimumDuration(300);
+            }
+            progress->setValue(static_cast<int>(done * 1000 / total));
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            return !progress->wasCanceled();
+        });
+    if (!imported) {
+        return false;
+    }
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr);
+    if (main) {
+        main->SetMessageText(QString::fromStdString(DescribeImport(summary)));
+    }
+    return true;
+}
+
+bool CVelkaroDoc::OnFileImport() {
+    framework::FileDialogRequest request;
+    request.open = true;
+    request.title = "Import GEDCOM File";
+    request.defaultExtension = "ged";
+    request.filter = "GEDCOM Files (*.ged *.GED);;All Files (*)";
+    request.acceptText = "Import";
+    const std::optional<QString> path = framework::ShowFileDialog(request);
+    if (!path) {
+        return false;
+    }
+    std::string error;
+    if (!ImportFile(path->toStdString(), error)) {
+        if (!error.empty()) {
+            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro");
+        }
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,27 @@
+// The family document: the persons, the graph settings and the last graph, kept in a .velk
+// file; GEDCOM files are imported into it.
+#pragma once
+
+#include <string>
+
+#include "framework/document.h"
+#include "layout/document_data.h"
+
+class CVelkaroDoc : public framework::Document, public CVelkaroDocData {
+public:
+    CVelkaroDoc();
+
+    // Empties the persons and the graph persons (both bases' contents).
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    // Reads into a fresh family and takes it only when the whole file was read.
+    bool OnOpenDocument(const std::string& path, std::string& error) override;
+    // Writes through a temporary file that replaces the old one only when complete.
+    bool OnSaveDocument(const std::string& path, std::string& error) override;
+
+    // File Import (32771): a GEDCOM file replaces the persons; progress is shown for large
+    // files and the summary goes to the status bar. False when cancelled or failed.
+    bool OnFileImport();
+    // The import without the file dialog (the command line and tests use it).
+    bool ImportFile(const std::string& path, std::string& error);
+};

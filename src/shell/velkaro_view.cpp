@@ -1,0 +1,100 @@
+#include "shell/velkaro_view.h"
+
+#include <QHeaderView>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "framework/doc_template.h"
+#include "framework/frames.h"
+#include "framework/message_box.h"
+#include "framework/standard_ids.h"
+#include "shell/person_list_model.h"
+#include "shell/velkaro_app.h"
+#include "shell/velkaro_doc.h"
+
+int g_sortColumn = 0;
+
+CVelkaroView::CVelkaroView(QWidget* parent)
+    : framework::View(parent), m_table(new QTableView(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_table);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 4);
+    m_table->setShowGrid(false);
+    m_table->setWordWrap(false);
+    m_table->horizontalHeader()->setSectionsClickable(true);
+    m_table->horizontalHeader()->setHighlightSections(false);
+    connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { SortByColumn(column); });
+    connect(m_table, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OpenFormForRow(index.row()); });
+    setFocusProxy(m_table);
+}
+
+CVelkaroView::~CVelkaroView() = default;
+
+CVelkaroDoc* CVelkaroView::Document() const {
+    return dynamic_cast<CVelkaroDoc*>(GetDocument());
+}
+
+void CVelkaroView::OnInitialUpdate() {
+    CVelkaroDoc* document = Document();
+    if (!document) {
+        return;
+    }
+    // A new document is called "Data"; Save proposes Data.velk in the documents folder.
+    if (document->GetPathName().empty()) {
+        document->SetTitle("Data");
+    }
+    if (!m_model) {
+        m_model = std::make_unique<PersonListModel>(*document);
+        m_table->setModel(m_model.get());
+        // Rows are all alike: the view need not measure them (a million rows list at once).
+        m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        for (int column = 0; column < 8; ++column) {
+            m_table->setColumnWidth(column, kPersonColumnWidths[column]);
+        }
+    }
+    framework::View::OnInitialUpdate();
+}
+
+void CVelkaroView::OnUpdate(framework::View*, long) {
+    if (m_model) {
+        m_model->Refill();
+    }
+}
+
+void CVelkaroView::SortByColumn(int column) {
+    if (!m_model || column < 0 || column >= 8) {
+        return;
+    }
+    g_sortColumn = column;
+    m_model->SortByColumn(g_sortColumn);
+}
+
+void CVelkaroView::OpenFormForRow(int row) {
+    CVelkaroDoc* document = Document();
+    if (!document || !m_model) {
+        return;
+    }
+    std::string last;
+    std::string first;
+    if (row >= 0 && row < m_model->rowCount()) {
+        last = m_model->CellText(m_model->PersonAt(row), 2);
+        first = m_model->CellText(m_model->PersonAt(row), 1);
+    }
+    document->m_settings.m_strListedPerson = last + ",  " + first;
+    CVelkaroApp* app = CVelkaroApp::Instance();
+    framework::ChildFrame* frame = app && app->m_pFormTemplate
+                                       ? app->m_pFormTemplate->CreateNewFrame(document, nullptr)
+                                       : nullptr;
+    if (!frame) {
+        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro");
+        return;
+    }
+    app->m_pFormTemplate->InitialUpdateFrame(frame, document, true);
+}

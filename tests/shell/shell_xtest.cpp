@@ -1,0 +1,208 @@
+// The application end to end under a virtual X server: start-up, the person list, the
+// options form, the 3D window and the graph list. With VELKARO_SCREENSHOTS set to a folder,
+// it also writes screenshots of each window there.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include "framework/message_box.h"
+#include "framework/standard_ids.h"
+#include "rm/gl/widget_device.h"
+#include "scene/c3d_view.h"
+#include "scene/command_ids.h"
+#include "shell/filter_tree_dialog.h"
+#include "shell/filtered_tree_view.h"
+#include "shell/main_frame.h"
+#include "shell/person_list_model.h"
+#include "shell/shell_ids.h"
+#include "shell/velkaro_app.h"
+#include "shell/velkaro_doc.h"
+#include "shell/velkaro_view.h"
+
+namespace {
+
+const QString kFamily = QStringLiteral(VELKARO_TEST_DATA "/graph_family.ged");
+
+class Shell : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+        framework::SetMessageHandler([this](const framework::MessageRequest& request) {
+            boxes.push_back(request.text.toStdString());
+            return framework::MessageAnswer::Ok;
+        });
+    }
+    void TearDown() override {
+        app.reset();
+        framework::SetMessageHandler({});
+    }
+    void Start(const QStringList& arguments) {
+        app = std::make_unique<CVelkaroApp>();
+        ASSERT_TRUE(app->InitInstance(arguments));
+        main = app->GetMainWindow();
+        main->activateWindow();
+        QApplication::processEvents();
+    }
+    template <typename T>
+    T* Active() {
+        return dynamic_cast<T*>(main->ActiveView());
+    }
+    std::vector<std::string> MenuTitles() {
+        std::vector<std::string> titles;
+        for (QAction* action : main->menuBar()->actions()) {
+            titles.push_back(action->text().toStdString());
+        }
+        return titles;
+    }
+    bool ToolBarEnabled(int id) {
+        main->UpdateToolBarStates();
+        for (QAction* action : main->GetToolBar()->actions()) {
+            if (action->data().toInt() == id) {
+                return action->isEnabled();
+            }
+        }
+        return false;
+    }
+    void Screenshot(QWidget* widget, const char* name) {
+        const QByteArray folder = qgetenv("VELKARO_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            widget->grab().save(QString::fromUtf8(folder) + "/" + name);
+        }
+    }
+
+    QTemporaryDir settings;
+    std::vector<std::string> boxes;
+    std::unique_ptr<CVelkaroApp> app;
+    CMainFrame* main = nullptr;
+};
+
+TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
+    Start({});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Data");
+    EXPECT_EQ(list->GetModel()->rowCount(), 0);
+    EXPECT_EQ(list->GetModel()->columnCount(), 8);
+    EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&View", "&Window", "&Help"}));
+    EXPECT_FALSE(ToolBarEnabled(ID_MOVE_LEFT)) << "no 3D window";
+    EXPECT_FALSE(ToolBarEnabled(ID_EDIT_CUT)) << "nobody handles Cut";
+    EXPECT_TRUE(ToolBarEnabled(framework::ID_FILE_NEW));
+    app.reset();
+
+    Start({kFamily});
+    list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetModel()->rowCount(), 20) << "the GEDCOM file imported";
+    EXPECT_TRUE(boxes.empty());
+    auto* document = dynamic_cast<CVelkaroDoc*>(list->GetDocument());
+    const QString saved = settings.filePath("family.velk");
+    std::string error;
+    ASSERT_TRUE(document->SaveFile(saved.toStdString(), error)) << error;
+    app.reset();
+
+    Start({saved});
+    list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetModel()->rowCount(), 20) << "the document opened";
+    app.reset();
+
+    Start({settings.filePath("missing.ged")});
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("missing.ged"), std::string::npos) << boxes[0];
+    EXPECT_NE(Active<CVelkaroView>(), nullptr) << "an empty list all the same";
+}
+
+TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    Screenshot(main, "main_window_person_list.png");
+    list->SortByColumn(2);  // Last Name
+    const PersonListModel& model = *list->GetModel();
+    EXPECT_EQ(model.CellText(model.PersonAt(0), 2), "Ahl");
+    // "Holm" rows come after "Ek" and "Dahl"; take the first Holm shown.
+    int holm = 0;
+    while (model.CellText(model.PersonAt(holm), 2) != "Holm") {
+        ++holm;
+    }
+    const std::string first = model.CellText(model.PersonAt(holm), 1);
+    list->OpenFormForRow(holm);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&View", "&Window", "&Help"}));
+    const QModelIndex selected = form->m_startList->currentIndex();
+    ASSERT_TRUE(selected.isValid());
+    EXPECT_EQ(form->m_startModel->Entry(selected.row()).rfind("Holm,  " + first, 0), 0u)
+        << form->m_startModel->Entry(selected.row());
+    Screenshot(main, "options_form.png");
+
+    // A value out of range: the standard message, nothing else.
+    form->m_above->setText("1000");
+    EXPECT_FALSE(form->OnOK());
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Please enter an integer between 0 and 999."}));
+    auto* document = dynamic_cast<CVelkaroDoc*>(form->GetDocument());
+    EXPECT_EQ(document->m_settings.m_nGenerationsAbove, 1) << "the settings keep earlier values";
+    EXPECT_TRUE(document->m_graphPersons.empty());
+    boxes.clear();
+
+    form->m_above->setText("1");
+    form->m_below->setText("2");
+    form->m_graphTypes[3]->setChecked(true);
+    ASSERT_TRUE(form->OnOK());
+    for (const std::string& box : boxes) {
+        ADD_FAILURE() << box;
+    }
+    EXPECT_EQ(document->m_settings.m_nGraphType, 3);
+    EXPECT_FALSE(document->m_graphPersons.empty());
+    auto* view = Active<C3DView>();
+    ASSERT_NE(view, nullptr) << "OK opens a 3D window";
+    EXPECT_EQ(MenuTitles(),
+              (std::vector<std::string>{"&File", "&View", "&Window", "&3D Options", "&Help"}));
+    EXPECT_TRUE(ToolBarEnabled(ID_MOVE_LEFT)) << "a 3D window is active";
+
+    // The idle passes draw the graph into the window.
+    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get());
+    ASSERT_NE(device, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 3000) {
+        QApplication::processEvents();
+    }
+    EXPECT_FALSE(view->GetScene()->m_bHomeView) << "ticked: the home view is in place";
+    Screenshot(main, "graph_window.png");
+
+    // The graph list of the same document.
+    app->RouteCommand(ID_WINDOW_FILTERED);
+    auto* graphList = Active<C3DFilteredTreeView>();
+    ASSERT_NE(graphList, nullptr);
+    EXPECT_EQ(static_cast<std::size_t>(graphList->GetTable()->model()->rowCount()),
+              document->m_graphPersons.size());
+    Screenshot(main, "graph_list.png");
+    EXPECT_TRUE(app->RouteCommand(ID_WINDOW_FILTERED)) << "handled, and nothing opens";
+    EXPECT_EQ(Active<C3DFilteredTreeView>(), graphList);
+    for (QMdiSubWindow* child : main->GetMdiArea()->subWindowList()) {
+        if (child->isAncestorOf(graphList)) {
+            child->close();
+        }
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(document->m_graphPersons.empty()) << "closing the list forgets the graph";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
