@@ -1,5 +1,9 @@
 #include "shell/main_frame.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+
 #include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
@@ -20,6 +24,14 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     SetToolBar(MainToolBar(), ToolBarIcons(), tips);
     SetAccelerators(MainAccelerators());
     SetDefaultMenu(MainMenu());
+    // Help and support come with the help files; until they are installed, say so.
+    for (const int id : {ID_HELP_CONTENTS, ID_HELP_INDEX, ID_EMAIL_SUPPORT}) {
+        OnCommand(id, [this] {
+            framework::ShowMessage(this, "The Velkaro help is not installed.", "Velkaro");
+        });
+    }
+    // Files dropped on the window open as from File Open (documents) or are imported.
+    setAcceptDrops(true);
     OnCommand(ID_WINDOW_FORM, [this] {
         OpenWindow(CVelkaroApp::Instance() ? CVelkaroApp::Instance()->m_pFormTemplate : nullptr,
                    false);
@@ -32,6 +44,21 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
         OpenWindow(CVelkaroApp::Instance() ? CVelkaroApp::Instance()->m_pGraphTemplate : nullptr,
                    false);
     });
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasUrls()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    for (const QUrl& url : event->mimeData()->urls()) {
+        if (url.isLocalFile() && CVelkaroApp::Instance()) {
+            CVelkaroApp::Instance()->OpenOrImport(url.toLocalFile());
+        }
+    }
+    event->acceptProposedAction();
 }
 
 void CMainFrame::OpenWindow(framework::DocTemplate* docTemplate, bool passActiveFrame) {

@@ -8,6 +8,10 @@ class CMainFrame : public framework::MainFrame {
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     // Opens one more view of the active document with `docTemplate`.
     void OpenWindow(framework::DocTemplate* docTemplate, bool passActiveFrame);

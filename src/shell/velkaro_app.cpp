@@ -8,6 +8,7 @@
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
 #include "scene/c3d_view.h"
+#include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/filtered_tree_view.h"
 #include "shell/main_frame.h"
@@ -76,33 +77,43 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
         }
     });
 
+    // The document type on the desktop, for this user, where it is not yet known. A failure
+    // costs only the file association: it is not worth a box at every start.
+    QString registrationError;
+    if (!RegisterFileTypes(QCoreApplication::applicationFilePath(), registrationError)) {
+        m_mainWindow->SetMessageText("File types not registered: " + registrationError);
+    }
+
     // No argument: a new person list. A document opens; any other file is imported.
     if (arguments.isEmpty()) {
         OnFileNew();
     } else {
-        const QString path = arguments.front();
-        if (path.endsWith(".velk", Qt::CaseInsensitive)) {
-            if (!OpenDocumentFile(path)) {
-                OnFileNew();
-            }
-        } else {
-            OnFileNew();
-            const auto& documents = m_pListTemplate->GetDocuments();
-            auto* document =
-                documents.empty() ? nullptr : dynamic_cast<CVelkaroDoc*>(documents.back().get());
-            std::string error;
-            if (document && !document->ImportFile(path.toStdString(), error)) {
-                framework::ShowMessage(
-                    m_mainWindow,
-                    QString("Cannot import \"%1\": %2")
-                        .arg(path, QString::fromStdString(error.empty() ? "cancelled" : error)),
-                    "Velkaro");
-            }
-        }
+        OpenOrImport(arguments.front());
     }
     m_mainWindow->UpdateToolBarStates();
     m_mainWindow->showMaximized();
     return true;
+}
+
+void CVelkaroApp::OpenOrImport(const QString& path) {
+    if (path.endsWith(".velk", Qt::CaseInsensitive)) {
+        if (!OpenDocumentFile(path) && m_pListTemplate->GetDocuments().empty()) {
+            OnFileNew();
+        }
+        return;
+    }
+    OnFileNew();
+    const auto& documents = m_pListTemplate->GetDocuments();
+    auto* document =
+        documents.empty() ? nullptr : dynamic_cast<CVelkaroDoc*>(documents.back().get());
+    std::string error;
+    if (document && !document->ImportFile(path.toStdString(), error)) {
+        framework::ShowMessage(
+            m_mainWindow,
+            QString("Cannot import \"%1\": %2")
+                .arg(path, QString::fromStdString(error.empty() ? "cancelled" : error)),
+            "Velkaro");
+    }
 }
 
 void CVelkaroApp::OnIdle() {

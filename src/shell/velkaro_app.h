@@ -22,6 +22,9 @@ public:
     // program's name: none opens a new person list; a .velk path opens it; any other path is
     // imported as GEDCOM into a new person list). False when the program cannot go on.
     bool InitInstance(const QStringList& arguments);
+    // A .velk document opens in a person list; any other file is imported as GEDCOM into a
+    // new person list. A failure is told in a box.
+    void OpenOrImport(const QString& path);
     // One idle pass: the current 3D window renders a frame.
     void OnIdle();
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
@@ -20,6 +21,7 @@
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
+#include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/filtered_tree_view.h"
 #include "shell/main_frame.h"
@@ -37,6 +39,7 @@ class Shell : public ::testing::Test {
 protected:
     void SetUp() override {
         qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+        qputenv("XDG_DATA_HOME", settings.filePath("data").toUtf8());
         framework::SetMessageHandler([this](const framework::MessageRequest& request) {
             boxes.push_back(request.text.toStdString());
             return framework::MessageAnswer::Ok;
@@ -97,6 +100,14 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     EXPECT_FALSE(ToolBarEnabled(ID_MOVE_LEFT)) << "no 3D window";
     EXPECT_FALSE(ToolBarEnabled(ID_EDIT_CUT)) << "nobody handles Cut";
     EXPECT_TRUE(ToolBarEnabled(framework::ID_FILE_NEW));
+    // The document type registered for this user, in the user's own data folder.
+    QFile entry(settings.filePath("data/applications/velkaro.desktop"));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(entry.readAll().contains("MimeType=application/x-velkaro-document;"));
+    EXPECT_TRUE(QFile::exists(settings.filePath("data/mime/packages/velkaro.xml")));
+    QFile installed(VELKARO_RESOURCES "/velkaro-mime.xml");
+    ASSERT_TRUE(installed.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(installed.readAll()), MimeTypeXml()) << "the installed one alike";
     app.reset();
 
     Start({kFamily});

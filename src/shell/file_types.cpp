@@ -1,0 +1,75 @@
+#include "shell/file_types.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+// A desktop entry's Exec argument: in double quotes, with ", `, $ and \ escaped, and % as
+// %% (field codes begin with it).
+QString QuoteForExec(const QString& path) {
+    QString quoted;
+    for (const QChar c : path) {
+        if (c == '"' || c == '`' || c == '$' || c == '\\') {
+            quoted += '\\';
+        }
+        quoted += c;
+        if (c == '%') {
+            quoted += '%';
+        }
+    }
+    return '"' + quoted + '"';
+}
+
+bool WriteIfMissing(const QString& path, const QString& text, QString& error) {
+    if (QFile::exists(path)) {
+        return true;
+    }
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+        error = "cannot make the folder of " + path;
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        error = "cannot write " + path + ": " + file.errorString();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+QString MimeTypeXml() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+           "  <mime-type type=\"application/x-velkaro-document\">\n"
+           "    <comment>3DList Document</comment>\n"
+           "    <glob pattern=\"*.velk\"/>\n"
+           "  </mime-type>\n"
+           "</mime-info>\n";
+}
+
+QString DesktopEntry(const QString& executable) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Velkaro\n"
+           "Comment=Fly through a family tree in 3D\n"
+           "Exec=" +
+           QuoteForExec(executable) +
+           " %f\n"
+           "MimeType=application/x-velkaro-document;\n"
+           "Categories=Education;Graphics;\n"
+           "Terminal=false\n";
+}
+
+bool RegisterFileTypes(const QString& executable, QString& error) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) {
+        error = "there is no data folder for this user";
+        return false;
+    }
+    return WriteIfMissing(data + "/mime/packages/velkaro.xml", MimeTypeXml(), error) &&
+           WriteIfMissing(data + "/applications/velkaro.desktop", DesktopEntry(executable), error);
+}

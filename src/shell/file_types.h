@@ -1,0 +1,14 @@
+// The document type on the desktop: a shared-mime-info type for .velk files ("Velkaro.
+// Document") and a desktop entry that opens them with the viewer.
+#pragma once
+
+#include <QString>
+
+// The two files' texts. `executable` is quoted as a desktop entry needs.
+QString MimeTypeXml();
+QString DesktopEntry(const QString& executable);
+
+// Writes them into the user's own data folder (XDG_DATA_HOME: applications/velkaro.desktop,
+// mime/packages/velkaro.xml) where they are missing; nothing outside it. False with `error`
+// when a file could not be written.
+bool RegisterFileTypes(const QString& executable, QString& error);
