@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "family/person.h"
 #include "framework/view.h"
 
 class QCheckBox;
@@ -17,20 +18,23 @@ class QRadioButton;
 class CVelkaroDoc;
 
 // The starting-person entries ("Surname,  Given names        number"), kept in the order a
-// sorted list box keeps them: by text, ignoring case.
+// sorted list box keeps them: by text, ignoring case. An entry's text is made when it is
+// asked for: a million persons cost only their order.
 class StartPersonModel : public QAbstractListModel {
 public:
     explicit StartPersonModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
-    void SetEntries(std::vector<std::string> entries);
+    // The persons to list (they must outlive the model or be set again).
+    void SetPersons(const CPersonArray* persons);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    const std::string& Entry(int row) const { return m_entries[static_cast<std::size_t>(row)]; }
+    std::string Entry(int row) const;
     // The first row whose entry begins with `prefix`, ignoring case; -1 when none does or the
     // prefix is empty.
     int FindPrefix(const std::string& prefix) const;
 
 private:
-    std::vector<std::string> m_entries;
+    const CPersonArray* m_persons = nullptr;
+    std::vector<std::uint32_t> m_order;
 };
 
 class C3DFilterTreeDialog : public framework::View {

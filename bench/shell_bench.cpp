@@ -1,0 +1,67 @@
+// The application's own waits, with a large family: start-up to a shown main window, opening
+// a .velk document to a filled list, sorting it by "Last Name", and opening the options form
+// on it. Run as: velkaro_shell_bench FAMILY.velk (under Qt's offscreen platform).
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include "framework/message_box.h"
+#include "shell/filter_tree_dialog.h"
+#include "shell/main_frame.h"
+#include "shell/person_list_model.h"
+#include "shell/velkaro_app.h"
+#include "shell/velkaro_view.h"
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velkaro_shell_bench FAMILY.velk\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home.path().toUtf8());
+    QElapsedTimer clock;
+    clock.start();
+    QApplication application(argc, argv);
+    framework::SetMessageHandler([](const framework::MessageRequest& request) {
+        std::fprintf(stderr, "box: %s\n", request.text.toUtf8().constData());
+        return framework::MessageAnswer::Ok;
+    });
+    CVelkaroApp app;
+    if (!app.InitInstance({})) {
+        return 1;
+    }
+    QApplication::processEvents();
+    const double startUp = clock.nsecsElapsed() / 1e9;
+
+    clock.restart();
+    app.OpenOrImport(QString::fromLocal8Bit(argv[1]));
+    QApplication::processEvents();
+    auto* view = dynamic_cast<CVelkaroView*>(app.GetMainWindow()->ActiveView());
+    if (!view) {
+        return 1;
+    }
+    const double open = clock.nsecsElapsed() / 1e9;
+    const int rows = view->GetModel()->rowCount();
+
+    clock.restart();
+    view->SortByColumn(2);
+    QApplication::processEvents();
+    const double sort = clock.nsecsElapsed() / 1e9;
+
+    clock.restart();
+    view->OpenFormForRow(rows / 2);
+    QApplication::processEvents();
+    const double form = clock.nsecsElapsed() / 1e9;
+    const bool formShown =
+        dynamic_cast<C3DFilterTreeDialog*>(app.GetMainWindow()->ActiveView()) != nullptr;
+
+    std::printf(
+        "start-up %.3f s; open %d persons %.3f s; sort by Last Name %.3f s; options form%s "
+        "%.3f s\n",
+        startUp, rows, open, sort, formShown ? "" : " (not shown!)", form);
+    return 0;
+}
