@@ -18,6 +18,7 @@
 
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
+#include "image_compare.h"
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
@@ -127,6 +128,22 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     EXPECT_EQ(list->GetModel()->rowCount(), 20) << "the document opened";
     app.reset();
 
+    // A file that is no document: the reader's reason, and the list stays as it was.
+    const QString bad = settings.filePath("bad.velk");
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a document");
+    }
+    Start({saved});
+    boxes.clear();
+    app->OpenOrImport(bad);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("bad.velk"), std::string::npos) << boxes[0];
+    EXPECT_EQ(Active<CVelkaroView>()->GetModel()->rowCount(), 20);
+    app.reset();
+    boxes.clear();
+
     Start({settings.filePath("missing.ged")});
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("missing.ged"), std::string::npos) << boxes[0];
@@ -138,6 +155,13 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     auto* list = Active<CVelkaroView>();
     ASSERT_NE(list, nullptr);
     Screenshot(main, "main_window_person_list.png");
+    // Numbers sort as text: 0, 1, 10, 11, ..., 19, 2, 3.
+    list->SortByColumn(0);
+    std::vector<std::string> numbers;
+    for (int row = 0; row < 4; ++row) {
+        numbers.push_back(list->GetModel()->CellText(list->GetModel()->PersonAt(row), 0));
+    }
+    EXPECT_EQ(numbers, (std::vector<std::string>{"0", "1", "10", "11"}));
     list->SortByColumn(2);  // Last Name
     const PersonListModel& model = *list->GetModel();
     EXPECT_EQ(model.CellText(model.PersonAt(0), 2), "Ahl");
@@ -191,6 +215,17 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     }
     EXPECT_FALSE(view->GetScene()->m_bHomeView) << "ticked: the home view is in place";
     Screenshot(main, "graph_window.png");
+    const QImage image = device->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            pixels.push_back(row[x] | 0xFF000000u);  // as shown: the window is opaque
+        }
+    }
+    const ImageCompareResult compared =
+        CompareWithBaseline("shell_bloodline.png", image.width(), image.height(), pixels);
+    EXPECT_TRUE(compared.ok) << compared.message;
 
     // The graph list of the same document.
     app->RouteCommand(ID_WINDOW_FILTERED);
