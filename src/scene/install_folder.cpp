@@ -28,3 +28,12 @@ InstallFolderLookup FindInstallFolder(std::string& folder) {
     }
     return InstallFolderLookup::NoEntry;
 }
+
+std::string ProgramDataFolder() {
+    std::string meshes;
+    if (FindInstallFolder(meshes) == InstallFolderLookup::Found) {
+        return QFileInfo(QString::fromStdString(meshes)).absolutePath().toStdString();
+    }
+    return QCoreApplication::instance() ? QCoreApplication::applicationDirPath().toStdString()
+                                        : std::string(".");
+}

@@ -14,3 +14,7 @@ enum class InstallFolderLookup {
 // The system-wide setting: "Path" in the "Quenvik, Inc"/"Velkaro" settings of the system
 // scope (for instance /etc/xdg/Quenvik, Inc/Velkaro.conf).
 InstallFolderLookup FindInstallFolder(std::string& folder);
+
+// The program's data folder (the one holding the meshes folder, the sample family and the
+// help); the program's own folder when none is found.
+std::string ProgramDataFolder();

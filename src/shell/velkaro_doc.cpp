@@ -7,6 +7,7 @@
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
+#include "scene/install_folder.h"
 #include "shell/shell_ids.h"
 
 namespace {
@@ -27,6 +28,7 @@ std::string DescribeImport(const GedcomImportSummary& summary) {
 
 CVelkaroDoc::CVelkaroDoc() {
     OnCommand(ID_FILE_IMPORT, [this] { OnFileImport(); });
+    OnCommand(ID_OPEN_EVALUATION_DATA, [this] { OnOpenEvaluationData(); });
 }
 
 void CVelkaroDoc::DeleteContents() {
@@ -77,6 +79,27 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
         main->SetMessageText(QString::fromStdString(DescribeImport(summary)));
     }
     return true;
+}
+
+void CVelkaroDoc::OnOpenEvaluationData() {
+    framework::FileDialogRequest request;
+    request.open = true;
+    request.title = "Read Evaluation Data";
+    request.defaultExtension = "velk";
+    request.filter = "Velkaro Files (*.velk *.Velk)";
+    request.initialFolder = QString::fromStdString(ProgramDataFolder());
+    const std::optional<QString> path = framework::ShowFileDialog(request);
+    if (path) {
+        SetPathName(path->toStdString());
+        if (framework::Application* application = framework::Application::Instance()) {
+            application->AddToRecentFileList(*path);
+        }
+        std::string error;
+        if (!OnOpenDocument(path->toStdString(), error)) {
+            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro");
+        }
+    }
+    UpdateAllViews(nullptr);
 }
 
 bool CVelkaroDoc::OnFileImport() {

@@ -22,6 +22,9 @@ public:
     // File Import (32771): a GEDCOM file replaces the persons; progress is shown for large
     // files and the summary goes to the status bar. False when cancelled or failed.
     bool OnFileImport();
+    // Open Evaluation Data (32791): a document chosen in the program's data folder, where
+    // the sample family lies, replaces this one's persons.
+    void OnOpenEvaluationData();
     // The import without the file dialog (the command line and tests use it).
     bool ImportFile(const std::string& path, std::string& error);
 };

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 
+#include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
 #include "image_compare.h"
@@ -148,6 +149,25 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("missing.ged"), std::string::npos) << boxes[0];
     EXPECT_NE(Active<CVelkaroView>(), nullptr) << "an empty list all the same";
+}
+
+TEST_F(Shell, OpenEvaluationDataLoadsTheSampleFamily) {
+    Start({});
+    std::vector<framework::FileDialogRequest> asked;
+    framework::SetFileDialogHandler([&](const framework::FileDialogRequest& request) {
+        asked.push_back(request);
+        return std::optional<QString>(request.initialFolder + "/Tellwyn.velk");
+    });
+    EXPECT_TRUE(app->RouteCommand(ID_OPEN_EVALUATION_DATA));
+    framework::SetFileDialogHandler({});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, "Read Evaluation Data");
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetModel()->rowCount(), 62) << asked[0].initialFolder.toStdString();
+    EXPECT_EQ(list->GetModel()->CellText(17, 1), "Corvel ") << "number 17, as the guide says";
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Tellwyn.velk");
+    EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
