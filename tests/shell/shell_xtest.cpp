@@ -201,11 +201,18 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
         << form->m_startModel->Entry(selected.row());
     Screenshot(main, "options_form.png");
 
+    // The form's defaults, whatever the settings held.
+    auto* document = dynamic_cast<CVelkaroDoc*>(form->GetDocument());
+    EXPECT_EQ(form->m_above->text(), "1");
+    EXPECT_EQ(form->m_distanceY->text(), "1.25");
+    EXPECT_TRUE(form->m_graphTypes[0]->isChecked());
+    EXPECT_TRUE(form->m_pedigree[1]->isChecked());
+    EXPECT_TRUE(form->m_seeThru[0]->isChecked() && form->m_background[0]->isChecked());
+
     // A value out of range: the standard message, nothing else.
     form->m_above->setText("1000");
     EXPECT_FALSE(form->OnOK());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Please enter an integer between 0 and 999."}));
-    auto* document = dynamic_cast<CVelkaroDoc*>(form->GetDocument());
     EXPECT_EQ(document->m_settings.m_nGenerationsAbove, 1) << "the settings keep earlier values";
     EXPECT_TRUE(document->m_graphPersons.empty());
     boxes.clear();
