@@ -187,47 +187,64 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
     return true;
 }
 
-int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CliDocument document;
-    LayoutOptions options;
-    std::string path;
-    std::string format = "json";
-    const auto bad = [&](const std::string& message) {
-        err << "velkaro-cli layout: " << message << "\n" << kLayoutUsage;
-        return 2;
-    };
+std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
+                                 std::string& path,
+                                 const std::function<bool(const std::string& option)>& isFlag,
+                                 const std::function<std::optional<std::string>(
+                                     const std::string& option, const std::string& value)>& own) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (!option.empty() && option[0] != '-') {
             if (!path.empty()) {
-                return bad("more than one file");
+                return "more than one file";
             }
             path = option;
             continue;
         }
+        if (isFlag(option)) {
+            if (const auto problem = own(option, std::string())) {
+                return *problem;
+            }
+            continue;
+        }
         if (i + 1 >= args.size()) {
-            return bad("\"" + option + "\" needs a value");
+            return "\"" + option + "\" needs a value";
         }
         const std::string& value = args[++i];
         std::string message;
         const int taken = TakeLayoutOption(option, value, options, message);
         if (taken < 0) {
-            return bad(message);
+            return message;
         }
-        if (taken > 0) {
-            continue;
-        }
-        if (option == "--format") {
-            if (value != "json" && value != "tsv") {
-                return bad("--format is json or tsv");
+        if (taken == 0) {
+            if (const auto problem = own(option, value)) {
+                return *problem;
             }
-            format = value;
-        } else {
-            return bad("unknown option \"" + option + "\"");
         }
     }
-    if (path.empty()) {
-        return bad("needs a file");
+    return path.empty() ? "needs a file" : std::string();
+}
+
+int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    CliDocument document;
+    LayoutOptions options;
+    std::string path;
+    std::string format = "json";
+    const std::string problem = ParseLayoutArguments(
+        args, options, path, [](const std::string&) { return false; },
+        [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
+            if (option != "--format") {
+                return "unknown option \"" + option + "\"";
+            }
+            if (value != "json" && value != "tsv") {
+                return "--format is json or tsv";
+            }
+            format = value;
+            return std::nullopt;
+        });
+    if (!problem.empty()) {
+        err << "velkaro-cli layout: " << problem << "\n" << kLayoutUsage;
+        return 2;
     }
     if (!LoadAndLayOut(path, options, document, err, "layout")) {
         return 1;

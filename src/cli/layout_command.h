@@ -1,6 +1,8 @@
 // velkaro-cli layout: a graph's records for a family file.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -22,6 +24,15 @@ struct LayoutOptions {
 // -1 when its value is wrong (`message` says why).
 int TakeLayoutOption(const std::string& option, const std::string& value, LayoutOptions& options,
                      std::string& message);
+
+// Reads a command's arguments: one file, the layout options, and the command's own options
+// through `own`, which gets each with its value (empty for the flags `isFlag` names) and
+// gives back nothing when it took it, else what is wrong. Empty, or what is wrong.
+std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
+                                 std::string& path,
+                                 const std::function<bool(const std::string& option)>& isFlag,
+                                 const std::function<std::optional<std::string>(
+                                     const std::string& option, const std::string& value)>& own);
 
 // Loads the family file and runs the layout into `document`; false after writing why to
 // `err`. A cut graph is a warning.

@@ -70,64 +70,40 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::string view = "home";
     int width = 1280;
     int height = 1024;
-    const auto bad = [&](const std::string& message) {
-        err << "velkaro-cli render: " << message << "\n" << kUsage;
+    const std::string problem = ParseLayoutArguments(
+        args, options, path, [](const std::string& option) { return option == "--see-thru"; },
+        [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
+            if (option == "--see-thru") {
+                options.settings.m_nSeeThru = 1;
+            } else if (option == "-o") {
+                output = value;
+            } else if (option == "--view") {
+                if (value != "home" && value != "top" && value != "side" && value != "front") {
+                    return "--view is home, top, side or front";
+                }
+                view = value;
+            } else if (option == "--size") {
+                if (!ParseSize(value, width, height)) {
+                    return "--size is WIDTHxHEIGHT, each from 16 to 8192";
+                }
+            } else if (option == "--background") {
+                if (value != "black" && value != "white") {
+                    return "--background is black or white";
+                }
+                options.settings.m_nBackground = value == "black" ? 0 : 1;
+            } else if (option == "--distances") {
+                if (!ParseDistances(value, options.settings)) {
+                    return "--distances is X,Y,Z, each from 1 to 5";
+                }
+            } else {
+                return "unknown option \"" + option + "\"";
+            }
+            return std::nullopt;
+        });
+    if (!problem.empty() || output.empty()) {
+        err << "velkaro-cli render: " << (problem.empty() ? "needs -o OUT.png" : problem) << "\n"
+            << kUsage;
         return 2;
-    };
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (!option.empty() && option[0] != '-') {
-            if (!path.empty()) {
-                return bad("more than one file");
-            }
-            path = option;
-            continue;
-        }
-        if (option == "--see-thru") {
-            options.settings.m_nSeeThru = 1;
-            continue;
-        }
-        if (i + 1 >= args.size()) {
-            return bad("\"" + option + "\" needs a value");
-        }
-        const std::string& value = args[++i];
-        std::string message;
-        const int taken = TakeLayoutOption(option, value, options, message);
-        if (taken < 0) {
-            return bad(message);
-        }
-        if (taken > 0) {
-            continue;
-        }
-        if (option == "-o") {
-            output = value;
-        } else if (option == "--view") {
-            if (value != "home" && value != "top" && value != "side" && value != "front") {
-                return bad("--view is home, top, side or front");
-            }
-            view = value;
-        } else if (option == "--size") {
-            if (!ParseSize(value, width, height)) {
-                return bad("--size is WIDTHxHEIGHT, each from 16 to 8192");
-            }
-        } else if (option == "--background") {
-            if (value != "black" && value != "white") {
-                return bad("--background is black or white");
-            }
-            options.settings.m_nBackground = value == "black" ? 0 : 1;
-        } else if (option == "--distances") {
-            if (!ParseDistances(value, options.settings)) {
-                return bad("--distances is X,Y,Z, each from 1 to 5");
-            }
-        } else {
-            return bad("unknown option \"" + option + "\"");
-        }
-    }
-    if (path.empty()) {
-        return bad("needs a file");
-    }
-    if (output.empty()) {
-        return bad("needs -o OUT.png");
     }
     RenderDocument document;
     if (!LoadAndLayOut(path, options, document, err, "render")) {

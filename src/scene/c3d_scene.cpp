@@ -146,16 +146,7 @@ rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int widt
         Report("Failed on Viewport SetFront with ", r);
         return r;
     }
-    if (const rm::Result r =
-            m_pDevice->SetStateChangeOptions(kStateChangeRender, 0, kStateChangeNonVolatile);
-        rm::Failed(r)) {
-        Report("Set State Render failed with ", r);
-        return r;
-    }
-    if (const rm::Result r =
-            m_pDevice->SetStateChangeOptions(kStateChangeLight, 0, kStateChangeNonVolatile);
-        rm::Failed(r)) {
-        Report("Set State Light failed with ", r);
+    if (const rm::Result r = ApplyStateOptions(); rm::Failed(r)) {
         return r;
     }
     if (const rm::Result r = m_pDevice->SetTextureQuality(rm::TextureQuality::LinearMipLinear);
@@ -166,20 +157,24 @@ rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int widt
     return rm::kOk;
 }
 
-bool C3DScene::SetStateOptions() {
+rm::Result C3DScene::ApplyStateOptions() {
     if (const rm::Result r =
             m_pDevice->SetStateChangeOptions(kStateChangeRender, 0, kStateChangeNonVolatile);
         rm::Failed(r)) {
         Report("Set State Render failed with ", r);
-        return false;
+        return r;
     }
     if (const rm::Result r =
             m_pDevice->SetStateChangeOptions(kStateChangeLight, 0, kStateChangeNonVolatile);
         rm::Failed(r)) {
         Report("Set State Light failed with ", r);
-        return false;
+        return r;
     }
-    return true;
+    return rm::kOk;
+}
+
+bool C3DScene::SetStateOptions() {
+    return !rm::Failed(ApplyStateOptions());
 }
 
 SceneScale C3DScene::CurrentScale() const {

@@ -127,6 +127,8 @@ public:
     SceneScaleFactors m_scaleFactors;
 
 private:
+    // The device's render and light state options; 0 or the failing call's code (reported).
+    rm::Result ApplyStateOptions();
     SceneScale CurrentScale() const;
     // Makes the surface of a label or the statistics: an image of the description's size in
     // its texel layout; kInvalidPixelFormat when the description has none.

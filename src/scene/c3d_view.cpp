@@ -313,29 +313,27 @@ bool* C3DView::MotionFlagForKey(int key) {
     }
 }
 
-void C3DView::keyPressEvent(QKeyEvent* event) {
+bool* C3DView::MotionFlagForKey(const QKeyEvent& event) {
     // The keypad's plus and minus zoom; the same keys elsewhere on the keyboard do not.
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    bool* flag = MotionFlagForKey(event->key());
-    if (m_scene && keypad && event->key() == Qt::Key_Plus) {
-        flag = &m_scene->m_bZoomIn;
-    } else if (m_scene && keypad && event->key() == Qt::Key_Minus) {
-        flag = &m_scene->m_bZoomOut;
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (m_scene && keypad && event.key() == Qt::Key_Plus) {
+        return &m_scene->m_bZoomIn;
     }
-    if (flag) {
+    if (m_scene && keypad && event.key() == Qt::Key_Minus) {
+        return &m_scene->m_bZoomOut;
+    }
+    return MotionFlagForKey(event.key());
+}
+
+void C3DView::keyPressEvent(QKeyEvent* event) {
+    if (bool* flag = MotionFlagForKey(*event)) {
         *flag = true;
     }
     event->accept();
 }
 
 void C3DView::keyReleaseEvent(QKeyEvent* event) {
-    const bool keypad = event->modifiers() & Qt::KeypadModifier;
-    bool* flag = MotionFlagForKey(event->key());
-    if (m_scene && keypad && event->key() == Qt::Key_Plus) {
-        flag = &m_scene->m_bZoomIn;
-    } else if (m_scene && keypad && event->key() == Qt::Key_Minus) {
-        flag = &m_scene->m_bZoomOut;
-    }
+    bool* flag = MotionFlagForKey(*event);
     if (flag && !event->isAutoRepeat()) {
         *flag = false;
     }

@@ -13,6 +13,7 @@
 #include "scene/c3d_scene.h"
 #include "scene/device_choice.h"
 
+class QKeyEvent;
 class QMenuBar;
 
 class C3DView : public framework::View {
@@ -60,6 +61,7 @@ private:
     void ShowError(const std::string& text);
     // The flag a key sets while it is down; null for other keys.
     bool* MotionFlagForKey(int key);
+    bool* MotionFlagForKey(const QKeyEvent& event);
     void AddMotionCommands();
 
     std::unique_ptr<C3DScene> m_scene;
