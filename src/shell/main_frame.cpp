@@ -3,12 +3,15 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QUrl>
 
 #include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
+#include "framework/url_opener.h"
 #include "framework/view.h"
+#include "shell/about_box.h"
 #include "shell/shell_ids.h"
 #include "shell/shell_resources.h"
 #include "shell/toolbar_icons.h"
@@ -24,8 +27,10 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     SetToolBar(MainToolBar(), ToolBarIcons(), tips);
     SetAccelerators(MainAccelerators());
     SetDefaultMenu(MainMenu());
-    // Help and support come with the help files; until they are installed, say so.
-    for (const int id : {ID_HELP_CONTENTS, ID_HELP_INDEX, ID_EMAIL_SUPPORT}) {
+    // A new message to technical support in the user's mail program.
+    OnCommand(ID_EMAIL_SUPPORT, [] { framework::OpenUrl(QUrl("mailto:" + SupportAddress())); });
+    // The help comes with the help file; until it is installed, say so.
+    for (const int id : {ID_HELP_CONTENTS, ID_HELP_INDEX}) {
         OnCommand(id, [this] {
             framework::ShowMessage(this, "The Velkaro help is not installed.", "Velkaro");
         });

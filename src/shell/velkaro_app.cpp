@@ -8,6 +8,7 @@
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
 #include "scene/c3d_view.h"
+#include "shell/about_box.h"
 #include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/filtered_tree_view.h"

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -18,11 +20,14 @@
 
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
+#include "framework/profile.h"
 #include "framework/standard_ids.h"
+#include "framework/url_opener.h"
 #include "image_compare.h"
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
+#include "shell/about_box.h"
 #include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/filtered_tree_view.h"
@@ -149,6 +154,25 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("missing.ged"), std::string::npos) << boxes[0];
     EXPECT_NE(Active<CVelkaroView>(), nullptr) << "an empty list all the same";
+}
+
+TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
+    Start({});
+    std::vector<std::string> opened;
+    framework::SetUrlHandler([&](const QUrl& url) {
+        opened.push_back(url.toString().toStdString());
+        return true;
+    });
+    EXPECT_TRUE(app->RouteCommand(ID_EMAIL_SUPPORT));
+    CAboutDlg about(main);
+    EXPECT_NE(about.findChild<QLabel*>(), nullptr);
+    about.HomePageButton()->click();
+    app->GetProfile()->WriteString(g_profileSection, "SupportAddress", "help@example.org");
+    app->RouteCommand(ID_EMAIL_SUPPORT);
+    framework::SetUrlHandler({});
+    EXPECT_EQ(opened, (std::vector<std::string>{"mailto:support@quenvik.com",
+                                                "https://www.quenvik.com/velkaro",
+                                                "mailto:help@example.org"}));
 }
 
 TEST_F(Shell, OpenEvaluationDataLoadsTheSampleFamily) {

@@ -1,0 +1,49 @@
+#include "shell/about_box.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "framework/application.h"
+#include "framework/profile.h"
+#include "framework/url_opener.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+QString Setting(const char* key, const char* fallback) {
+    framework::Application* application = framework::Application::Instance();
+    framework::Profile* profile = application ? application->GetProfile() : nullptr;
+    return profile ? profile->GetString(g_profileSection, key, fallback) : QString(fallback);
+}
+
+}  // namespace
+
+QString VendorHomePage() {
+    return Setting("HomePage", kDefaultHomePage);
+}
+
+QString SupportAddress() {
+    return Setting("SupportAddress", kDefaultSupportAddress);
+}
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("About Velkaro");
+    auto* layout = new QVBoxLayout(this);
+    auto* name = new QLabel(
+        QString("<b>Velkaro</b> Version %1").arg(QApplication::applicationVersion()), this);
+    layout->addWidget(name);
+    layout->addWidget(new QLabel("A 3D viewer of family trees.", this));
+    layout->addWidget(new QLabel("Copyright \u00a9 Quenvik, Inc", this));
+    m_homePage = new QPushButton("Visit the Velkaro home page", this);
+    // The box stays open; the page opens in the user's browser.
+    connect(m_homePage, &QPushButton::clicked, this,
+            [] { framework::OpenUrl(QUrl(VendorHomePage())); });
+    layout->addWidget(m_homePage);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
