@@ -8,11 +8,14 @@
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
+#include "shell/graphics_probe.h"
 #include "shell/person_list_model.h"
+#include "shell/prerequisite_dlg.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 
 int g_sortColumn = 0;
+std::function<void(std::uint32_t*, std::uint32_t*)> g_graphicsProbe;
 
 CVelkaroView::CVelkaroView(QWidget* parent)
     : framework::View(parent), m_table(new QTableView(this)) {
@@ -60,6 +63,17 @@ void CVelkaroView::OnInitialUpdate() {
         }
     }
     framework::View::OnInitialUpdate();
+    // The 3D graph needs OpenGL 3.3: say so (once per list) when the drivers cannot give it.
+    std::uint32_t version = 0;
+    std::uint32_t platform = 0;
+    if (g_graphicsProbe) {
+        g_graphicsProbe(&version, &platform);
+    } else {
+        ProbeDirectXVersion(&version, &platform);
+    }
+    if (version < kRequiredGraphicsVersion) {
+        CPrerequisiteDlg::Show(this);
+    }
 }
 
 void CVelkaroView::OnUpdate(framework::View*, long) {

@@ -2,6 +2,8 @@
 // column's heading; a double click opens the graph options form for that person.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "framework/view.h"
@@ -35,3 +37,5 @@ private:
 
 // The column the person lists were last sorted by (shared by all of them).
 extern int g_sortColumn;
+// Tests put a made-up graphics probe here (empty: the real one).
+extern std::function<void(std::uint32_t*, std::uint32_t*)> g_graphicsProbe;

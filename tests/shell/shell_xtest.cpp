@@ -33,6 +33,7 @@
 #include "shell/filtered_tree_view.h"
 #include "shell/main_frame.h"
 #include "shell/person_list_model.h"
+#include "shell/prerequisite_dlg.h"
 #include "shell/shell_ids.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
@@ -173,6 +174,34 @@ TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:support@quenvik.com",
                                                 "https://www.quenvik.com/velkaro",
                                                 "mailto:help@example.org"}));
+}
+
+TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
+    std::vector<std::string> shown;
+    std::vector<std::string> opened;
+    framework::SetUrlHandler([&](const QUrl& url) {
+        opened.push_back(url.toString().toStdString());
+        return true;
+    });
+    CPrerequisiteDlg::SetShowHandler([&](CPrerequisiteDlg& dialog) {
+        shown.push_back(dialog.windowTitle().toStdString());
+        dialog.UpgradeButton()->click();
+        EXPECT_TRUE(dialog.CancelButton()->isDefault());
+    });
+    for (const std::uint32_t version : {0x700u, 0x600u, 0x500u, 0u}) {
+        g_graphicsProbe = [version](std::uint32_t* v, std::uint32_t* platform) {
+            *v = version;
+            *platform = 1;
+        };
+        Start({});
+        app.reset();
+    }
+    g_graphicsProbe = nullptr;
+    CPrerequisiteDlg::SetShowHandler({});
+    framework::SetUrlHandler({});
+    EXPECT_EQ(shown, (std::vector<std::string>{"Velkaro Prerequesite", "Velkaro Prerequesite"}))
+        << "below 0x600 only";
+    EXPECT_EQ(opened, (std::vector<std::string>{kDefaultDriversPage, kDefaultDriversPage}));
 }
 
 TEST_F(Shell, OpenEvaluationDataLoadsTheSampleFamily) {

@@ -38,7 +38,7 @@ OffscreenContext::~OffscreenContext() {
     }
 }
 
-bool OffscreenContext::Create(std::string& error) {
+bool OffscreenContext::Open(std::string& error) {
     const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
@@ -61,6 +61,38 @@ bool OffscreenContext::Create(std::string& error) {
         error = EglError("eglBindAPI(OpenGL)");
         return false;
     }
+    return true;
+}
+
+bool OffscreenContext::CreateDefault(std::string& error) {
+    if (!Open(error)) {
+        return false;
+    }
+    EGLContext context = eglCreateContext(m_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nullptr);
+    if (context == EGL_NO_CONTEXT) {
+        error = EglError("creating an OpenGL context");
+        return false;
+    }
+    m_context = context;
+    if (!eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
+        error = EglError("eglMakeCurrent");
+        return false;
+    }
+    return true;
+}
+
+std::string OffscreenContext::VersionString() const {
+    using GetString = const GLubyte* (*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(eglGetProcAddress("glGetString"));
+    const GLubyte* version = getString ? getString(GL_VERSION) : nullptr;
+    return version ? reinterpret_cast<const char*>(version) : "";
+}
+
+bool OffscreenContext::Create(std::string& error) {
+    if (!Open(error)) {
+        return false;
+    }
+    EGLDisplay display = m_display;
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
                                  3,
                                  EGL_CONTEXT_MINOR_VERSION,

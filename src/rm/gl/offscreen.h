@@ -19,6 +19,11 @@ public:
 
     // Creates the context, makes it current and loads the functions; false with `error`.
     bool Create(std::string& error);
+    // A context of whatever version the driver gives by default, current, without the
+    // function table: only VersionString works on it. For probing what the driver offers.
+    bool CreateDefault(std::string& error);
+    // GL_VERSION of the current context ("4.5 (Compatibility Profile) Mesa 22.3.6").
+    std::string VersionString() const;
     const Api& GetApi() const { return m_api; }
     // Makes this context the current one of the thread again.
     bool MakeCurrent();
@@ -26,6 +31,8 @@ public:
     std::string RendererName() const;
 
 private:
+    bool Open(std::string& error);
+
     void* m_display = nullptr;
     void* m_context = nullptr;
     Api m_api;

@@ -1,0 +1,67 @@
+#include "shell/prerequisite_dlg.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "framework/application.h"
+#include "framework/profile.h"
+#include "framework/url_opener.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+std::function<void(CPrerequisiteDlg&)>& ShowHandler() {
+    static std::function<void(CPrerequisiteDlg&)> handler;
+    return handler;
+}
+
+QString DriversPage() {
+    framework::Application* application = framework::Application::Instance();
+    framework::Profile* profile = application ? application->GetProfile() : nullptr;
+    return profile ? profile->GetString(g_profileSection, "DriversPage", kDefaultDriversPage)
+                   : QString(kDefaultDriversPage);
+}
+
+}  // namespace
+
+CPrerequisiteDlg::CPrerequisiteDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle("Velkaro Prerequesite");
+    auto* layout = new QVBoxLayout(this);
+    for (const char* text :
+         {"The OpenGL graphics drivers found on this computer are not sufficient to run the "
+          "Velkaro 3D graph.  It needs OpenGL 3.3; you will need to install current graphics "
+          "drivers (Mesa, or your graphics card maker's) for Linux.",
+          "Press the upgrade button now to read how to get the most current graphics drivers."}) {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    auto* buttons = new QHBoxLayout();
+    m_upgrade = new QPushButton("Upgrade Drivers", this);
+    m_cancel = new QPushButton("Cancel", this);
+    m_cancel->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(m_upgrade);
+    buttons->addWidget(m_cancel);
+    layout->addLayout(buttons);
+    // The page opens in the user's browser; the dialog stays open.
+    connect(m_upgrade, &QPushButton::clicked, this,
+            [] { framework::OpenUrl(QUrl(DriversPage())); });
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void CPrerequisiteDlg::Show(QWidget* parent) {
+    CPrerequisiteDlg dialog(parent);
+    if (ShowHandler()) {
+        ShowHandler()(dialog);
+    } else {
+        dialog.exec();
+    }
+}
+
+void CPrerequisiteDlg::SetShowHandler(std::function<void(CPrerequisiteDlg&)> handler) {
+    ShowHandler() = std::move(handler);
+}

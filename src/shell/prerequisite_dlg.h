@@ -1,0 +1,28 @@
+// Dialog 142: the graphics drivers cannot run the 3D graph; a button opens a page about
+// installing current ones. It only warns: the program goes on.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QPushButton;
+
+// The page the upgrade button opens: the setting "DriversPage" in the profile's "1.1" group,
+// else this.
+constexpr const char* kDefaultDriversPage = "https://wiki.debian.org/GraphicsCard";
+
+class CPrerequisiteDlg : public QDialog {
+public:
+    explicit CPrerequisiteDlg(QWidget* parent = nullptr);
+    QPushButton* UpgradeButton() const { return m_upgrade; }
+    QPushButton* CancelButton() const { return m_cancel; }
+
+    // Shows it modally; tests replace how (an empty function restores it).
+    static void Show(QWidget* parent);
+    static void SetShowHandler(std::function<void(CPrerequisiteDlg&)> handler);
+
+private:
+    QPushButton* m_upgrade;
+    QPushButton* m_cancel;
+};
