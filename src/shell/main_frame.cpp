@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -11,7 +12,9 @@
 #include "framework/standard_ids.h"
 #include "framework/url_opener.h"
 #include "framework/view.h"
+#include "scene/install_folder.h"
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/shell_ids.h"
 #include "shell/shell_resources.h"
 #include "shell/toolbar_icons.h"
@@ -29,12 +32,9 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     SetDefaultMenu(MainMenu());
     // A new message to technical support in the user's mail program.
     OnCommand(ID_EMAIL_SUPPORT, [] { framework::OpenUrl(QUrl("mailto:" + SupportAddress())); });
-    // The help comes with the help file; until it is installed, say so.
-    for (const int id : {ID_HELP_CONTENTS, ID_HELP_INDEX}) {
-        OnCommand(id, [this] {
-            framework::ShowMessage(this, "The Velkaro help is not installed.", "Velkaro");
-        });
-    }
+    // The help file in the program's data folder, at its first page or its index.
+    OnCommand(ID_HELP_CONTENTS, [this] { ShowHelp(false); });
+    OnCommand(ID_HELP_INDEX, [this] { ShowHelp(true); });
     // Files dropped on the window open as from File Open (documents) or are imported.
     setAcceptDrops(true);
     OnCommand(ID_WINDOW_FORM, [this] {
@@ -49,6 +49,24 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
         OpenWindow(CVelkaroApp::Instance() ? CVelkaroApp::Instance()->m_pGraphTemplate : nullptr,
                    false);
     });
+}
+
+void CMainFrame::ShowHelp(bool index) {
+    std::string meshes;
+    if (FindInstallFolder(meshes) != InstallFolderLookup::Found) {
+        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro");
+        return;
+    }
+    const QString folder = QFileInfo(QString::fromStdString(meshes)).absolutePath();
+    if (!m_help) {
+        m_help = new CHelpWindow(this);
+    }
+    // A missing help file shows nothing (the window says why on standard error).
+    if (index) {
+        m_help->ShowIndex(HelpIndexLocation(folder));
+    } else {
+        m_help->ShowTopic(HelpContentsLocation(folder));
+    }
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {

@@ -4,9 +4,15 @@
 
 #include "framework/frames.h"
 
+class CHelpWindow;
+
 class CMainFrame : public framework::MainFrame {
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
+
+    // Help Contents (false) and Index (true).
+    void ShowHelp(bool index);
+    CHelpWindow* GetHelpWindow() const { return m_help; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -15,4 +21,6 @@ protected:
 private:
     // Opens one more view of the active document with `docTemplate`.
     void OpenWindow(framework::DocTemplate* docTemplate, bool passActiveFrame);
+
+    CHelpWindow* m_help = nullptr;  // made when first asked for; a child of this window
 };

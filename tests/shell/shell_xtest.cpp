@@ -9,14 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
@@ -31,6 +34,7 @@
 #include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/filtered_tree_view.h"
+#include "shell/help_window.h"
 #include "shell/main_frame.h"
 #include "shell/person_list_model.h"
 #include "shell/prerequisite_dlg.h"
@@ -202,6 +206,36 @@ TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Velkaro Prerequesite", "Velkaro Prerequesite"}))
         << "below 0x600 only";
     EXPECT_EQ(opened, (std::vector<std::string>{kDefaultDriversPage, kDefaultDriversPage}));
+}
+
+TEST_F(Shell, HelpOpensAtItsFirstPageAndAtItsIndex) {
+    Start({});
+    EXPECT_TRUE(app->RouteCommand(ID_HELP_CONTENTS));
+    CHelpWindow* help = main->GetHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->Browser()->toPlainText().contains("Welcome to Velkaro"));
+    EXPECT_EQ(help->Contents()->topLevelItemCount(), 8);
+    EXPECT_EQ(help->Tabs()->currentWidget(), help->Contents());
+    // A link to a page with pictures and the style sheet, all from the help file.
+    help->Browser()->setSource(QUrl("graph_options.htm"));
+    EXPECT_TRUE(help->Browser()->toPlainText().contains("All in One (Bloodline)"));
+    const QVariant picture =
+        help->Browser()->document()->resource(QTextDocument::ImageResource, QUrl("bloodline.png"));
+    EXPECT_FALSE(picture.value<QImage>().isNull()) << "the picture comes from the help file";
+    Screenshot(help, "help_window.png");
+
+    EXPECT_TRUE(app->RouteCommand(ID_HELP_INDEX));
+    EXPECT_EQ(help->Tabs()->currentWidget(), help->Index());
+    EXPECT_GE(help->Index()->count(), 10);
+
+    // The folder as given, a trailing slash and all; a missing file shows nothing.
+    EXPECT_EQ(HelpContentsLocation("/opt/velkaro/"),
+              "/opt/velkaro//Velkaro.chm::/introduction.htm");
+    CHelpWindow other;
+    EXPECT_FALSE(other.ShowTopic(HelpContentsLocation(settings.path())));
+    EXPECT_FALSE(other.isVisible());
 }
 
 TEST_F(Shell, OpenEvaluationDataLoadsTheSampleFamily) {
