@@ -17,6 +17,16 @@ constexpr int kPageLayers = 256;
 // none; decal transparency 0 or 1) and the transparent colour.
 constexpr int kInstanceFloats = 16 + 4 + 2 + 3;
 
+// Where each per-instance attribute of the mesh shader lies in an instance: its location,
+// its floats and its first float.
+struct InstanceAttribute {
+    GLuint location;
+    GLint size;
+    int offset;
+};
+constexpr InstanceAttribute kInstanceAttributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8}, {5, 4, 12},
+                                                     {6, 4, 16}, {7, 2, 20}, {8, 3, 22}};
+
 constexpr const char* kMeshVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec2 uv;
@@ -499,15 +509,9 @@ void Renderer::Execute(const std::vector<Draw>& draws) {
     // Each draw points the instance attributes at its part of the instance buffer.
     m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     const GLsizei stride = kInstanceFloats * sizeof(float);
-    const struct {
-        GLuint location;
-        GLint size;
-        int offset;
-    } attributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8}, {5, 4, 12},
-                      {6, 4, 16}, {7, 2, 20}, {8, 3, 22}};
     for (const Draw& draw : draws) {
         m_api.BindVertexArray(draw.group->vertexArray);
-        for (const auto& a : attributes) {
+        for (const InstanceAttribute& a : kInstanceAttributes) {
             m_api.VertexAttribPointer(
                 a.location, a.size, GL_FLOAT, GL_FALSE, stride,
                 reinterpret_cast<const void*>(draw.offset + a.offset * sizeof(float)));
@@ -581,13 +585,7 @@ Renderer::GpuGeometry& Renderer::Upload(const std::shared_ptr<const MeshGeometry
         // The per-instance attributes come from the shared instance buffer.
         m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
         const GLsizei stride = kInstanceFloats * sizeof(float);
-        const struct {
-            GLuint location;
-            GLint size;
-            int offset;
-        } attributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8}, {5, 4, 12},
-                          {6, 4, 16}, {7, 2, 20}, {8, 3, 22}};
-        for (const auto& a : attributes) {
+        for (const InstanceAttribute& a : kInstanceAttributes) {
             m_api.EnableVertexAttribArray(a.location);
             m_api.VertexAttribPointer(a.location, a.size, GL_FLOAT, GL_FALSE, stride,
                                       reinterpret_cast<const void*>(a.offset * sizeof(float)));
