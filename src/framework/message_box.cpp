@@ -20,8 +20,8 @@ MessageHandler SetMessageHandler(MessageHandler handler) {
 }
 
 MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
-                          MessageButtons buttons) {
-    const MessageRequest request{owner, text, caption, buttons};
+                          MessageButtons buttons, MessageIcon icon) {
+    const MessageRequest request{owner, text, caption, buttons, icon};
     if (Handler()) {
         return Handler()(request);
     }
@@ -40,7 +40,10 @@ MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& ca
             standard = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
     }
-    QMessageBox box(QMessageBox::NoIcon, caption, text, standard, owner);
+    const QMessageBox::Icon shown = icon == MessageIcon::Information ? QMessageBox::Information
+                                    : icon == MessageIcon::Warning   ? QMessageBox::Warning
+                                                                     : QMessageBox::NoIcon;
+    QMessageBox box(shown, caption, text, standard, owner);
     switch (box.exec()) {
         case QMessageBox::Ok:
             return MessageAnswer::Ok;

@@ -12,12 +12,14 @@ namespace framework {
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
+enum class MessageIcon { None, Information, Warning };
 
 struct MessageRequest {
     QWidget* owner = nullptr;
     QString text;
     QString caption;
     MessageButtons buttons = MessageButtons::Ok;
+    MessageIcon icon = MessageIcon::None;
 };
 
 using MessageHandler = std::function<MessageAnswer(const MessageRequest&)>;
@@ -26,8 +28,9 @@ using MessageHandler = std::function<MessageAnswer(const MessageRequest&)>;
 // handler that was in place.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
-// A box with no icon; the answer the user gave (Cancel or No when closed otherwise).
+// A box; the answer the user gave (Cancel or No when closed otherwise).
 MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
-                          MessageButtons buttons = MessageButtons::Ok);
+                          MessageButtons buttons = MessageButtons::Ok,
+                          MessageIcon icon = MessageIcon::None);
 
 }  // namespace framework

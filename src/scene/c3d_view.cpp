@@ -13,6 +13,7 @@
 #include "framework/frames.h"
 #include "framework/menu_item.h"
 #include "framework/message_box.h"
+#include "guide/demo_guide.h"
 #include "rm/gl/widget_device.h"
 #include "scene/command_ids.h"
 #include "scene/result_code_text.h"
@@ -128,6 +129,7 @@ void C3DView::OnInitialUpdate() {
             break;
         }
     }
+    SpeakGraphStep(this);
 }
 
 int C3DView::FindMenuPosition(const QMenuBar* menu, const QString& text) {

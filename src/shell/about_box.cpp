@@ -14,6 +14,11 @@
 
 namespace {
 
+std::function<void(CAboutDlg&)>& ShowHandler() {
+    static std::function<void(CAboutDlg&)> handler;
+    return handler;
+}
+
 QString Setting(const char* key, const char* fallback) {
     framework::Application* application = framework::Application::Instance();
     framework::Profile* profile = application ? application->GetProfile() : nullptr;
@@ -46,4 +51,17 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
+}
+
+void CAboutDlg::Show(QWidget* parent) {
+    CAboutDlg dialog(parent);
+    if (ShowHandler()) {
+        ShowHandler()(dialog);
+    } else {
+        dialog.exec();
+    }
+}
+
+void CAboutDlg::SetShowHandler(std::function<void(CAboutDlg&)> handler) {
+    ShowHandler() = std::move(handler);
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QPushButton;
 
 // The vendor's addresses: settings in the profile's "1.1" group ("HomePage", "SupportAddress"),
@@ -17,6 +19,10 @@ class CAboutDlg : public QDialog {
 public:
     explicit CAboutDlg(QWidget* parent = nullptr);
     QPushButton* HomePageButton() const { return m_homePage; }
+
+    // Shows it modally; tests replace how (an empty function restores it).
+    static void Show(QWidget* parent);
+    static void SetShowHandler(std::function<void(CAboutDlg&)> handler);
 
 private:
     QPushButton* m_homePage;

@@ -21,6 +21,7 @@
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
+#include "guide/demo_guide.h"
 #include "layout/graph_layout.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
@@ -307,6 +308,7 @@ void C3DFilterTreeDialog::OnInitialUpdate() {
         m_startList->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
     UpdateData(false);
+    SpeakOptionsFormStep(this);
     framework::View::OnInitialUpdate();
 }
 

@@ -7,6 +7,7 @@
 
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
+#include "guide/demo_guide.h"
 #include "scene/c3d_view.h"
 #include "shell/about_box.h"
 #include "shell/file_types.h"
@@ -30,9 +31,12 @@ constexpr qint64 kToolBarUpdateMs = 100;
 CVelkaroApp::CVelkaroApp() {
     g_app = this;
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    OnCommand(ID_GENIE, [] { OnGenie(); });
+    OnUpdateCommandUI(ID_GENIE, [](framework::CommandUI& ui) { ui.SetCheck(g_bGenieOn); });
 }
 
 CVelkaroApp::~CVelkaroApp() {
+    ShutdownGenie();
     // The main window takes its windows, and with them the documents' views, along.
     delete m_mainWindow;
     g_app = nullptr;
@@ -93,6 +97,7 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
     }
     m_mainWindow->UpdateToolBarStates();
     m_mainWindow->showMaximized();
+    StartGenie();
     return true;
 }
 
@@ -124,8 +129,5 @@ void CVelkaroApp::OnIdle() {
 }
 
 void CVelkaroApp::OnAppAbout() {
-    framework::ShowMessage(
-        m_mainWindow,
-        "Velkaro\n\nA 3D viewer of family trees.\nVersion " + QApplication::applicationVersion(),
-        "About Velkaro");
+    CAboutDlg::Show(m_mainWindow);
 }

@@ -7,6 +7,7 @@
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
+#include "guide/demo_guide.h"
 #include "scene/install_folder.h"
 #include "shell/shell_ids.h"
 
@@ -97,6 +98,8 @@ void CVelkaroDoc::OnOpenEvaluationData() {
         std::string error;
         if (!OnOpenDocument(path->toStdString(), error)) {
             framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro");
+        } else {
+            SpeakEvaluationDataStep();
         }
     }
     UpdateAllViews(nullptr);

@@ -1,0 +1,26 @@
+// The window a guide character lives in: small, frameless, above every other window, never
+// taking the keyboard focus, and see-through where the picture is.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+namespace agent {
+
+class CharacterWindow : public QWidget {
+public:
+    CharacterWindow();
+    // Shows this picture; the window takes its size and, where the picture is see-through,
+    // lets the desktop show (with a compositor softly, without one by a cut-out shape).
+    void SetPicture(QImage picture);
+    const QImage& Picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+    QImage m_shape;  // the alpha mask the window's shape was last made from
+};
+
+}  // namespace agent

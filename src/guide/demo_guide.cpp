@@ -1,0 +1,245 @@
+#include "guide/demo_guide.h"
+
+#include <QFileInfo>
+#include <QWidget>
+
+#include <cstdio>
+
+#include "framework/application.h"
+#include "framework/frames.h"
+#include "framework/message_box.h"
+#include "framework/profile.h"
+#include "guide/genie_upgrade_dlg.h"
+#include "scene/install_folder.h"
+#include "shell/shell_ids.h"
+
+int g_bGenieOn = 0;
+std::unique_ptr<agent::Server> g_pAgent;
+agent::Character* g_pCharacter = nullptr;
+long g_characterId = 0;
+long g_requestId = 0;
+std::optional<QString> g_loadPath;
+
+namespace {
+
+constexpr const char* kDemoKey = "Demo";
+constexpr const char* kCharacterFile = "Genie.character";
+constexpr const char* kViewCaption = "Velkaro  3DView";
+
+// A load succeeded and has not been undone: the server holds a character to unload.
+bool g_characterLoaded = false;
+
+QWidget* MainWindow() {
+    framework::Application* application = framework::Application::Instance();
+    return application ? application->GetMainFrame() : nullptr;
+}
+
+void WriteDemo(const char* value) {
+    framework::Application* application = framework::Application::Instance();
+    if (application && application->GetProfile()) {
+        application->GetProfile()->WriteString(g_profileSection, kDemoKey, value);
+    }
+}
+
+void Inform(const QString& text) {
+    framework::ShowMessage(MainWindow(), text, "Velkaro", framework::MessageButtons::Ok,
+                           framework::MessageIcon::Information);
+}
+
+// A box from a window of the graph (the options form, the 3D view).
+void ViewMessage(QWidget* owner, const QString& text) {
+    framework::ShowMessage(owner, text, kViewCaption);
+}
+
+// The character file that comes with the program; false when the program's data folder
+// cannot be found.
+bool InstalledCharacterPath(QString& path) {
+    std::string meshes;
+    if (FindInstallFolder(meshes) != InstallFolderLookup::Found) {
+        return false;
+    }
+    path = QFileInfo(QString::fromStdString(meshes)).absolutePath() + "/" + kCharacterFile;
+    return true;
+}
+
+// Lets the character and the server go. Also after a failed start, so that a guide that is
+// off never holds a character that the speaking places would find.
+void ReleaseGenie() {
+    g_pCharacter = nullptr;
+    if (g_pAgent) {
+        if (g_characterLoaded) {
+            g_pAgent->Unload(g_characterId);
+        }
+        g_pAgent.reset();
+        agent::Uninitialize();
+    }
+    g_characterLoaded = false;
+    g_characterId = 0;
+    g_loadPath.reset();
+}
+
+// A start that failed after the server was made: the message, dialog 146, the guide off.
+void FailStart(const QString& message, const QString& problem) {
+    std::fprintf(stderr, "velkaro: the demo guide cannot start: %s\n", qPrintable(problem));
+    Inform(message);
+    CGenieUpgradeDlg::Show(MainWindow(), problem);
+    ReleaseGenie();
+    g_bGenieOn = 0;
+    WriteDemo("No");
+}
+
+void TurnOn() {
+    if (!agent::Initialize()) {
+        Inform("Failed to initialize the demo helper.  Is a graphical desktop session running?");
+        g_bGenieOn = 0;
+        WriteDemo("No");
+        return;
+    }
+    g_pAgent = agent::CreateServer();
+    if (!g_pAgent) {
+        CGenieUpgradeDlg::Show(MainWindow(), "the demo helper could not be started");
+        g_bGenieOn = 0;
+        agent::Uninitialize();
+        WriteDemo("No");
+        return;
+    }
+    // The user's own character first, else the one that comes with the program.
+    g_loadPath.reset();
+    if (g_pAgent->Load(g_loadPath, g_characterId, g_requestId) != agent::kOk) {
+        QString path;
+        if (!InstalledCharacterPath(path)) {
+            FailStart("Failed to get the genie character.", "Velkaro's data folder was not found");
+            return;
+        }
+        g_loadPath = path;
+        if (g_pAgent->Load(g_loadPath, g_characterId, g_requestId) != agent::kOk) {
+            FailStart("Failed to load genie character", g_pAgent->LastError());
+            return;
+        }
+    }
+    g_characterLoaded = true;
+    agent::Character* character = nullptr;
+    if (g_pAgent->GetCharacterEx(g_characterId, character) != agent::kOk || !character) {
+        FailStart("Failed to load character interface", "the loaded character was not found");
+        return;
+    }
+    g_pCharacter = character;
+    if (g_pCharacter->SetLanguageID(agent::kLanguageUsEnglish) != agent::kOk) {
+        FailStart("Failed to set language", "the character cannot speak US English");
+        return;
+    }
+    WriteDemo("Yes");
+}
+
+agent::Result Speak(const char* text) {
+    return g_pCharacter->Speak(QString::fromUtf8(text), g_requestId);
+}
+
+}  // namespace
+
+void OnGenie() {
+    const bool wasOn = g_bGenieOn != 0;
+    g_bGenieOn = wasOn ? 0 : 1;
+    if (!wasOn) {
+        TurnOn();
+        return;
+    }
+    if (!g_pCharacter) {
+        return;
+    }
+    ReleaseGenie();
+    g_bGenieOn = 0;
+    WriteDemo("No");
+}
+
+void StartGenie() {
+    framework::Application* application = framework::Application::Instance();
+    const QString demo =
+        application && application->GetProfile()
+            ? application->GetProfile()->GetString(g_profileSection, kDemoKey, QString())
+            : QString();
+    // The toggle turns it round: a stored "Yes" turns the guide on, anything else leaves it
+    // off without writing.
+    g_bGenieOn = demo == "Yes" ? 0 : 1;
+    OnGenie();
+    if (g_bGenieOn != 1 || !g_pCharacter) {
+        return;
+    }
+    if (g_pCharacter->Show(false, g_requestId) != agent::kOk) {
+        Inform("Failed to show the character");
+        return;
+    }
+    if (Speak("\\Vol=65535\\Hello, Welcome to the Velkaro Demo. This presentation will show "
+              "you how to read the Tellwyn family tree, choose graph options and then move the "
+              "graph.") != agent::kOk) {
+        Inform("Failed to speak");
+        return;
+    }
+    g_pCharacter->SetPosition(40, 40);
+    if (g_pCharacter->Play("GestureRight", g_requestId) != agent::kOk) {
+        Inform("Failed to gesture right");
+        return;
+    }
+    if (Speak("Now, use the File. Open Evaluation Data, command to open the Tellwyn family "
+              "tree.") != agent::kOk) {
+        Inform("Failed to speak");
+    }
+}
+
+void ShutdownGenie() {
+    if (g_pCharacter) {
+        ReleaseGenie();
+    }
+}
+
+void SpeakEvaluationDataStep() {
+    if (!g_pCharacter) {
+        return;
+    }
+    g_pCharacter->Show(false, g_requestId);
+    if (Speak("Very good.  You should now see a list of family members from the Tellwyns.") !=
+        agent::kOk) {
+        Inform("Failed to speak");
+    }
+    g_pCharacter->Play("GestureDown", g_requestId);
+    Speak(
+        "Now, double click on Corvel, he should be number 17 in the list.  Corvel will then "
+        "be the starting person for the graph.");
+}
+
+void SpeakOptionsFormStep(QWidget* form) {
+    if (!g_pCharacter) {
+        return;
+    }
+    g_pCharacter->Show(false, g_requestId);
+    if (Speak("This is the graph options screen.  It will let you select what type of graph "
+              "options you want to display.") != agent::kOk) {
+        ViewMessage(form, "Failed to speak");
+    }
+    if (g_pCharacter->Play("GestureLeft", g_requestId) != agent::kOk) {
+        Inform("Failed to gesture left");
+    }
+    if (Speak("Choose a graph type of All-in-One and click on the OK button.") != agent::kOk) {
+        Inform("Failed to speak");
+    }
+}
+
+void SpeakGraphStep(QWidget* view) {
+    if (!g_pCharacter) {
+        return;
+    }
+    g_pCharacter->Show(false, g_requestId);
+    if (Speak("This is the 3D graph of Corvel's immediate family.  There are many ways you can "
+              "move the graph.") != agent::kOk) {
+        ViewMessage(view, "Failed to speak");
+    }
+    if (g_pCharacter->Play("GestureLeft", g_requestId) != agent::kOk) {
+        Inform("Failed to gesture left");
+    }
+    if (Speak("Use your mouse to choose a movement button.  This will cause the graph to move.  "
+              "If you want to create another graph, just close this window and choose new graph "
+              "options from the screen.") != agent::kOk) {
+        Inform("Failed to speak");
+    }
+    g_pCharacter->Hide(false, g_requestId);
+}

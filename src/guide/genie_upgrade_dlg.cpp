@@ -1,0 +1,93 @@
+#include "guide/genie_upgrade_dlg.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "framework/application.h"
+#include "framework/profile.h"
+#include "framework/url_opener.h"
+#include "shell/shell_ids.h"
+
+namespace {
+
+std::function<void(CGenieUpgradeDlg&)>& ShowHandler() {
+    static std::function<void(CGenieUpgradeDlg&)> handler;
+    return handler;
+}
+
+QString GeniePage() {
+    framework::Application* application = framework::Application::Instance();
+    framework::Profile* profile = application ? application->GetProfile() : nullptr;
+    return profile ? profile->GetString(g_profileSection, "GeniePage", kDefaultGeniePage)
+                   : QString(kDefaultGeniePage);
+}
+
+}  // namespace
+
+CGenieUpgradeDlg::CGenieUpgradeDlg(QWidget* parent, const QString& problem) : QDialog(parent) {
+    setWindowTitle("Velkaro Demo upgrade instructions");
+    auto* layout = new QVBoxLayout(this);
+    QStringList texts = {
+        "The demo help is not a requirement for the Velkaro program.  However, the demo "
+        "helper's character could not be started on this computer.",
+        "If you want to run the demo, you will need the helper's character file, and a speech "
+        "engine to hear the helper as well as read its words.  They come with the Velkaro "
+        "program and with Debian's packages:",
+        "\u2022 the character file \"Genie.character\", in Velkaro's data folder\n"
+        "\u2022 Qt's speech support, the package libqt6texttospeech6\n"
+        "\u2022 a speech engine, the package qt6-speech-flite-plugin",
+        "After it is installed, use the View, Genie command in Velkaro to see the Genie when a "
+        "screen starts.  Restart the Velkaro program to get the best results.",
+        "Press the Upgrade button to read how to install the demo helper."};
+    if (!problem.isEmpty()) {
+        texts.insert(1, "What went wrong: " + problem + ".");
+    }
+    for (const QString& text : texts) {
+        auto* label = new QLabel(text, this);
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        layout->addWidget(label);
+    }
+    auto* buttons = new QHBoxLayout();
+    m_upgrade = new QPushButton("Upgrade Genie", this);
+    m_runWithout = new QPushButton("Run Velkaro without Genie", this);
+    m_runWithout->setDefault(true);
+    buttons->addStretch();
+    buttons->addWidget(m_upgrade);
+    buttons->addWidget(m_runWithout);
+    layout->addLayout(buttons);
+    connect(m_upgrade, &QPushButton::clicked, this, [this] { OnUpgrade(); });
+    connect(m_runWithout, &QPushButton::clicked, this, &QDialog::accept);
+    setMinimumWidth(460);
+}
+
+void CGenieUpgradeDlg::OnUpgrade() {
+    // The page opens in the user's browser; the dialog stays open.
+    framework::OpenUrl(QUrl(GeniePage()));
+}
+
+void CGenieUpgradeDlg::reject() {
+    OnUpgrade();
+}
+
+void CGenieUpgradeDlg::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    OnUpgrade();
+}
+
+void CGenieUpgradeDlg::Show(QWidget* parent, const QString& problem) {
+    CGenieUpgradeDlg dialog(parent, problem);
+    if (ShowHandler()) {
+        ShowHandler()(dialog);
+    } else {
+        dialog.exec();
+    }
+}
+
+void CGenieUpgradeDlg::SetShowHandler(std::function<void(CGenieUpgradeDlg&)> handler) {
+    ShowHandler() = std::move(handler);
+}
