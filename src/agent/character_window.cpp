@@ -3,6 +3,8 @@
 #include <QBitmap>
 #include <QPainter>
 
+#include "agent/desktop_compositing.h"
+
 namespace agent {
 
 CharacterWindow::CharacterWindow()
@@ -19,13 +21,38 @@ void CharacterWindow::SetPicture(QImage picture) {
     if (size() != m_picture.size()) {
         setFixedSize(m_picture.size());
     }
-    // Making the window's shape costs more than drawing it: only when the outline moved.
-    QImage shape = m_picture.createAlphaMask();
-    if (shape != m_shape) {
-        m_shape = std::move(shape);
-        setMask(QBitmap::fromImage(m_shape));
+    Present();
+}
+
+void CharacterWindow::Present() {
+    if (m_composited) {
+        m_shown = m_picture;
+        if (!m_shape.isNull()) {
+            m_shape = QImage();
+            clearMask();
+        }
+    } else {
+        // No blending: the window takes the picture's outline (pixels at least half opaque)
+        // and shows their colours at full strength, not darkened towards black.
+        m_shown = m_picture.convertToFormat(QImage::Format_RGB32);
+        QImage shape = m_picture.createAlphaMask();
+        // Making the window's shape costs more than drawing it: only when the outline moved.
+        if (shape != m_shape) {
+            m_shape = std::move(shape);
+            setMask(QBitmap::fromImage(m_shape));
+        }
     }
     update();
+}
+
+void CharacterWindow::showEvent(QShowEvent* event) {
+    // A compositor may have come or gone while the window was hidden.
+    const bool composited = DesktopComposites();
+    if (composited != m_composited) {
+        m_composited = composited;
+        Present();
+    }
+    QWidget::showEvent(event);
 }
 
 void CharacterWindow::paintEvent(QPaintEvent*) {

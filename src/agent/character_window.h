@@ -17,10 +17,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void Present();
+
     QImage m_picture;
+    QImage m_shown;  // what the window draws: the picture, made opaque without a compositor
     QImage m_shape;  // the alpha mask the window's shape was last made from
+    bool m_composited = false;
 };
 
 }  // namespace agent

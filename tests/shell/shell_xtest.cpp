@@ -15,17 +15,22 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "agent/desktop_character.h"
+#include "agent/voice.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "framework/profile.h"
 #include "framework/standard_ids.h"
 #include "framework/url_opener.h"
+#include "guide/demo_guide.h"
 #include "image_compare.h"
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
@@ -169,6 +174,12 @@ TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
         return true;
     });
     EXPECT_TRUE(app->RouteCommand(ID_EMAIL_SUPPORT));
+    std::vector<std::string> dialogs;
+    CAboutDlg::SetShowHandler(
+        [&](CAboutDlg& shown) { dialogs.push_back(shown.windowTitle().toStdString()); });
+    EXPECT_TRUE(app->RouteCommand(ID_APP_ABOUT));
+    CAboutDlg::SetShowHandler({});
+    EXPECT_EQ(dialogs, std::vector<std::string>{"About Velkaro"});
     CAboutDlg about(main);
     EXPECT_NE(about.findChild<QLabel*>(), nullptr);
     about.HomePageButton()->click();
@@ -357,6 +368,99 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(document->m_graphPersons.empty()) << "closing the list forgets the graph";
+}
+
+// A voice that is never heard: the guide shows its words in balloons.
+class SilentVoice : public agent::Voice {
+public:
+    explicit SilentVoice(std::vector<std::string>& said) : m_said(said) {}
+    bool Say(const QString& text, double) override {
+        m_said.push_back(text.toStdString());
+        return false;
+    }
+    void Stop() override {}
+
+private:
+    std::vector<std::string>& m_said;
+};
+
+TEST_F(Shell, TheGuideWalksThroughTheSampleFamily) {
+    std::vector<std::string> said;
+    agent::SetVoiceFactory([&] { return std::make_unique<SilentVoice>(said); });
+    QSettings("Quenvik, Inc", "Velkaro").setValue("1.1/Demo", "Yes");
+    Start({});
+    // No window manager here to maximise it.
+    main->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    ASSERT_NE(g_pCharacter, nullptr) << "the guide was on last time";
+    auto* genie = dynamic_cast<agent::DesktopCharacter*>(g_pCharacter);
+    ASSERT_NE(genie, nullptr);
+    framework::CommandUI check(ID_GENIE);
+    app->RouteUpdate(check);
+    EXPECT_TRUE(check.Checked());
+
+    // Moves the guide on (faster than the clock) until it says a text, and lets it show.
+    const auto until = [&](const std::string& start) {
+        for (int step = 0; step < 2000 && genie->Queue().BalloonText().rfind(start, 0) != 0;
+             ++step) {
+            genie->Advance(100);
+        }
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 300) {
+            QApplication::processEvents();
+        }
+        return genie->Queue().BalloonText();
+    };
+    const auto screenshot = [&](const char* name) {
+        const QByteArray folder = qgetenv("VELKARO_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" +
+                                                                 name);
+        }
+    };
+
+    EXPECT_EQ(until("Hello"),
+              "Hello, Welcome to the Velkaro Demo. This presentation will show you how to read "
+              "the Tellwyn family tree, choose graph options and then move the graph.")
+        << "the volume tag is not shown";
+    EXPECT_TRUE(genie->Window().isVisible());
+    EXPECT_EQ(genie->Window().pos(), QPoint(40, 40));
+    until("Now, use the File.");
+    screenshot("guide_welcome.png");
+
+    framework::SetFileDialogHandler([&](const framework::FileDialogRequest& request) {
+        return std::optional<QString>(request.initialFolder + "/Tellwyn.velk");
+    });
+    app->RouteCommand(ID_OPEN_EVALUATION_DATA);
+    framework::SetFileDialogHandler({});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    until("Now, double click on Corvel");
+    screenshot("guide_person_list.png");
+
+    list->OpenFormForRow(17);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    until("Choose a graph type of All-in-One");
+    screenshot("guide_options_form.png");
+
+    form->m_graphTypes[3]->setChecked(true);
+    ASSERT_TRUE(form->OnOK());
+    ASSERT_NE(Active<C3DView>(), nullptr);
+    until("Use your mouse");
+    screenshot("guide_graph.png");
+    genie->Advance(60'000);
+    EXPECT_FALSE(genie->Window().isVisible()) << "the last step hides the guide";
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(said.size(), 8u) << "every text went to the voice";
+
+    app->RouteCommand(ID_GENIE);
+    EXPECT_EQ(g_pCharacter, nullptr);
+    app->RouteUpdate(check);
+    EXPECT_FALSE(check.Checked());
+    app.reset();
+    EXPECT_EQ(QSettings("Quenvik, Inc", "Velkaro").value("1.1/Demo").toString(), "No");
+    agent::SetVoiceFactory({});
 }
 
 }  // namespace
