@@ -435,6 +435,7 @@ TEST_F(Shell, TheGuideWalksThroughTheSampleFamily) {
     framework::SetFileDialogHandler({});
     auto* list = Active<CVelkaroView>();
     ASSERT_NE(list, nullptr);
+    main->GetMdiArea()->activeSubWindow()->showMaximized();  // as a user would, to see more
     until("Now, double click on Corvel");
     screenshot("guide_person_list.png");
 
