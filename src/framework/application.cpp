@@ -183,4 +183,17 @@ void Application::RouteUpdate(CommandUI& ui) {
     ui.Enable(false);
 }
 
+QString ProfileString(const QString& section, const QString& key, const QString& fallback) {
+    const Application* application = Application::Instance();
+    const Profile* profile = application ? application->GetProfile() : nullptr;
+    return profile ? profile->GetString(section, key, fallback) : fallback;
+}
+
+void WriteProfileString(const QString& section, const QString& key, const QString& value) {
+    const Application* application = Application::Instance();
+    if (Profile* profile = application ? application->GetProfile() : nullptr) {
+        profile->WriteString(section, key, value);
+    }
+}
+
 }  // namespace framework

@@ -66,4 +66,9 @@ private:
     std::unique_ptr<QTimer> m_idleTimer;
 };
 
+// A string of the running application's profile; `fallback` when there is no application or
+// no profile. Writing without one does nothing.
+QString ProfileString(const QString& section, const QString& key, const QString& fallback);
+void WriteProfileString(const QString& section, const QString& key, const QString& value);
+
 }  // namespace framework

@@ -8,7 +8,6 @@
 #include "framework/application.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
-#include "framework/profile.h"
 #include "guide/genie_upgrade_dlg.h"
 #include "scene/install_folder.h"
 #include "shell/shell_ids.h"
@@ -35,10 +34,7 @@ QWidget* MainWindow() {
 }
 
 void WriteDemo(const char* value) {
-    framework::Application* application = framework::Application::Instance();
-    if (application && application->GetProfile()) {
-        application->GetProfile()->WriteString(g_profileSection, kDemoKey, value);
-    }
+    framework::WriteProfileString(g_profileSection, kDemoKey, value);
 }
 
 void Inform(const QString& text) {
@@ -135,6 +131,21 @@ agent::Result Speak(const char* text) {
     return g_pCharacter->Speak(QString::fromUtf8(text), g_requestId);
 }
 
+// The step of a window of the graph: a text whose failure the window itself tells, a gesture
+// to the left, and a second text.
+void SpeakWindowStep(QWidget* window, const char* first, const char* second) {
+    g_pCharacter->Show(false, g_requestId);
+    if (Speak(first) != agent::kOk) {
+        ViewMessage(window, "Failed to speak");
+    }
+    if (g_pCharacter->Play("GestureLeft", g_requestId) != agent::kOk) {
+        Inform("Failed to gesture left");
+    }
+    if (Speak(second) != agent::kOk) {
+        Inform("Failed to speak");
+    }
+}
+
 }  // namespace
 
 void OnGenie() {
@@ -153,11 +164,7 @@ void OnGenie() {
 }
 
 void StartGenie() {
-    framework::Application* application = framework::Application::Instance();
-    const QString demo =
-        application && application->GetProfile()
-            ? application->GetProfile()->GetString(g_profileSection, kDemoKey, QString())
-            : QString();
+    const QString demo = framework::ProfileString(g_profileSection, kDemoKey, QString());
     // The toggle turns it round: a stored "Yes" turns the guide on, anything else leaves it
     // off without writing.
     g_bGenieOn = demo == "Yes" ? 0 : 1;
@@ -211,35 +218,21 @@ void SpeakOptionsFormStep(QWidget* form) {
     if (!g_pCharacter) {
         return;
     }
-    g_pCharacter->Show(false, g_requestId);
-    if (Speak("This is the graph options screen.  It will let you select what type of graph "
-              "options you want to display.") != agent::kOk) {
-        ViewMessage(form, "Failed to speak");
-    }
-    if (g_pCharacter->Play("GestureLeft", g_requestId) != agent::kOk) {
-        Inform("Failed to gesture left");
-    }
-    if (Speak("Choose a graph type of All-in-One and click on the OK button.") != agent::kOk) {
-        Inform("Failed to speak");
-    }
+    SpeakWindowStep(form,
+                    "This is the graph options screen.  It will let you select what type of graph "
+                    "options you want to display.",
+                    "Choose a graph type of All-in-One and click on the OK button.");
 }
 
 void SpeakGraphStep(QWidget* view) {
     if (!g_pCharacter) {
         return;
     }
-    g_pCharacter->Show(false, g_requestId);
-    if (Speak("This is the 3D graph of Corvel's immediate family.  There are many ways you can "
-              "move the graph.") != agent::kOk) {
-        ViewMessage(view, "Failed to speak");
-    }
-    if (g_pCharacter->Play("GestureLeft", g_requestId) != agent::kOk) {
-        Inform("Failed to gesture left");
-    }
-    if (Speak("Use your mouse to choose a movement button.  This will cause the graph to move.  "
-              "If you want to create another graph, just close this window and choose new graph "
-              "options from the screen.") != agent::kOk) {
-        Inform("Failed to speak");
-    }
+    SpeakWindowStep(view,
+                    "This is the 3D graph of Corvel's immediate family.  There are many ways you "
+                    "can move the graph.",
+                    "Use your mouse to choose a movement button.  This will cause the graph to "
+                    "move.  If you want to create another graph, just close this window and "
+                    "choose new graph options from the screen.");
     g_pCharacter->Hide(false, g_requestId);
 }

@@ -8,22 +8,14 @@
 #include <QVBoxLayout>
 
 #include "framework/application.h"
-#include "framework/profile.h"
+#include "framework/modal_dialog.h"
 #include "framework/url_opener.h"
 #include "shell/shell_ids.h"
 
 namespace {
 
-std::function<void(CGenieUpgradeDlg&)>& ShowHandler() {
-    static std::function<void(CGenieUpgradeDlg&)> handler;
-    return handler;
-}
-
 QString GeniePage() {
-    framework::Application* application = framework::Application::Instance();
-    framework::Profile* profile = application ? application->GetProfile() : nullptr;
-    return profile ? profile->GetString(g_profileSection, "GeniePage", kDefaultGeniePage)
-                   : QString(kDefaultGeniePage);
+    return framework::ProfileString(g_profileSection, "GeniePage", kDefaultGeniePage);
 }
 
 }  // namespace
@@ -81,13 +73,5 @@ void CGenieUpgradeDlg::closeEvent(QCloseEvent* event) {
 
 void CGenieUpgradeDlg::Show(QWidget* parent, const QString& problem) {
     CGenieUpgradeDlg dialog(parent, problem);
-    if (ShowHandler()) {
-        ShowHandler()(dialog);
-    } else {
-        dialog.exec();
-    }
-}
-
-void CGenieUpgradeDlg::SetShowHandler(std::function<void(CGenieUpgradeDlg&)> handler) {
-    ShowHandler() = std::move(handler);
+    framework::ModalDialog<CGenieUpgradeDlg>::Show(dialog);
 }

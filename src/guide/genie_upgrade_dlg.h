@@ -5,8 +5,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QPushButton;
 
 // The page the upgrade button opens: the setting "GeniePage" in the profile's "1.1" group,
@@ -20,9 +18,8 @@ public:
     QPushButton* UpgradeButton() const { return m_upgrade; }
     QPushButton* RunWithoutButton() const { return m_runWithout; }
 
-    // Shows it modally; tests replace how (an empty function restores it).
+    // Shows it modally (tests answer it through framework::ModalDialog<CGenieUpgradeDlg>).
     static void Show(QWidget* parent, const QString& problem);
-    static void SetShowHandler(std::function<void(CGenieUpgradeDlg&)> handler);
 
     void reject() override;
 

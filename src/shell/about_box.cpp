@@ -8,21 +8,14 @@
 #include <QVBoxLayout>
 
 #include "framework/application.h"
-#include "framework/profile.h"
+#include "framework/modal_dialog.h"
 #include "framework/url_opener.h"
 #include "shell/shell_ids.h"
 
 namespace {
 
-std::function<void(CAboutDlg&)>& ShowHandler() {
-    static std::function<void(CAboutDlg&)> handler;
-    return handler;
-}
-
 QString Setting(const char* key, const char* fallback) {
-    framework::Application* application = framework::Application::Instance();
-    framework::Profile* profile = application ? application->GetProfile() : nullptr;
-    return profile ? profile->GetString(g_profileSection, key, fallback) : QString(fallback);
+    return framework::ProfileString(g_profileSection, key, fallback);
 }
 
 }  // namespace
@@ -55,13 +48,5 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
 
 void CAboutDlg::Show(QWidget* parent) {
     CAboutDlg dialog(parent);
-    if (ShowHandler()) {
-        ShowHandler()(dialog);
-    } else {
-        dialog.exec();
-    }
-}
-
-void CAboutDlg::SetShowHandler(std::function<void(CAboutDlg&)> handler) {
-    ShowHandler() = std::move(handler);
+    framework::ModalDialog<CAboutDlg>::Show(dialog);
 }

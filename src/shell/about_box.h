@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class QPushButton;
 
 // The vendor's addresses: settings in the profile's "1.1" group ("HomePage", "SupportAddress"),
@@ -20,9 +18,8 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
     QPushButton* HomePageButton() const { return m_homePage; }
 
-    // Shows it modally; tests replace how (an empty function restores it).
+    // Shows it modally (tests answer it through framework::ModalDialog<CAboutDlg>).
     static void Show(QWidget* parent);
-    static void SetShowHandler(std::function<void(CAboutDlg&)> handler);
 
 private:
     QPushButton* m_homePage;

@@ -7,22 +7,14 @@
 #include <QVBoxLayout>
 
 #include "framework/application.h"
-#include "framework/profile.h"
+#include "framework/modal_dialog.h"
 #include "framework/url_opener.h"
 #include "shell/shell_ids.h"
 
 namespace {
 
-std::function<void(CPrerequisiteDlg&)>& ShowHandler() {
-    static std::function<void(CPrerequisiteDlg&)> handler;
-    return handler;
-}
-
 QString DriversPage() {
-    framework::Application* application = framework::Application::Instance();
-    framework::Profile* profile = application ? application->GetProfile() : nullptr;
-    return profile ? profile->GetString(g_profileSection, "DriversPage", kDefaultDriversPage)
-                   : QString(kDefaultDriversPage);
+    return framework::ProfileString(g_profileSection, "DriversPage", kDefaultDriversPage);
 }
 
 }  // namespace
@@ -55,13 +47,5 @@ CPrerequisiteDlg::CPrerequisiteDlg(QWidget* parent) : QDialog(parent) {
 
 void CPrerequisiteDlg::Show(QWidget* parent) {
     CPrerequisiteDlg dialog(parent);
-    if (ShowHandler()) {
-        ShowHandler()(dialog);
-    } else {
-        dialog.exec();
-    }
-}
-
-void CPrerequisiteDlg::SetShowHandler(std::function<void(CPrerequisiteDlg&)> handler) {
-    ShowHandler() = std::move(handler);
+    framework::ModalDialog<CPrerequisiteDlg>::Show(dialog);
 }

@@ -18,9 +18,8 @@ public:
     QPushButton* UpgradeButton() const { return m_upgrade; }
     QPushButton* CancelButton() const { return m_cancel; }
 
-    // Shows it modally; tests replace how (an empty function restores it).
+    // Shows it modally (tests answer it through framework::ModalDialog<CPrerequisiteDlg>).
     static void Show(QWidget* parent);
-    static void SetShowHandler(std::function<void(CPrerequisiteDlg&)> handler);
 
 private:
     QPushButton* m_upgrade;

@@ -13,6 +13,7 @@
 
 #include "framework/application.h"
 #include "framework/message_box.h"
+#include "framework/modal_dialog.h"
 #include "framework/profile.h"
 #include "framework/url_opener.h"
 #include "guide/demo_guide.h"
@@ -134,14 +135,14 @@ protected:
             EXPECT_EQ(request.buttons, framework::MessageButtons::Ok);
             return framework::MessageAnswer::Ok;
         });
-        CGenieUpgradeDlg::SetShowHandler([this](CGenieUpgradeDlg& dialog) {
+        framework::ModalDialog<CGenieUpgradeDlg>::SetHandler([this](CGenieUpgradeDlg& dialog) {
             upgrades.push_back(dialog.windowTitle().toStdString());
         });
     }
     void TearDown() override {
         ShutdownGenie();
         g_bGenieOn = 0;
-        CGenieUpgradeDlg::SetShowHandler({});
+        framework::ModalDialog<CGenieUpgradeDlg>::SetHandler({});
         framework::SetMessageHandler({});
         agent::SetPlatform({});
         g_script = nullptr;
@@ -419,12 +420,3 @@ TEST_F(DemoGuide, UpgradeDialogOpensItsPageAndOnlyRunWithoutClosesIt) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication application(argc, argv);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -27,6 +27,7 @@
 #include "agent/voice.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
+#include "framework/modal_dialog.h"
 #include "framework/profile.h"
 #include "framework/standard_ids.h"
 #include "framework/url_opener.h"
@@ -175,10 +176,10 @@ TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
     });
     EXPECT_TRUE(app->RouteCommand(ID_EMAIL_SUPPORT));
     std::vector<std::string> dialogs;
-    CAboutDlg::SetShowHandler(
+    framework::ModalDialog<CAboutDlg>::SetHandler(
         [&](CAboutDlg& shown) { dialogs.push_back(shown.windowTitle().toStdString()); });
     EXPECT_TRUE(app->RouteCommand(ID_APP_ABOUT));
-    CAboutDlg::SetShowHandler({});
+    framework::ModalDialog<CAboutDlg>::SetHandler({});
     EXPECT_EQ(dialogs, std::vector<std::string>{"About Velkaro"});
     CAboutDlg about(main);
     EXPECT_NE(about.findChild<QLabel*>(), nullptr);
@@ -198,7 +199,7 @@ TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
         opened.push_back(url.toString().toStdString());
         return true;
     });
-    CPrerequisiteDlg::SetShowHandler([&](CPrerequisiteDlg& dialog) {
+    framework::ModalDialog<CPrerequisiteDlg>::SetHandler([&](CPrerequisiteDlg& dialog) {
         shown.push_back(dialog.windowTitle().toStdString());
         dialog.UpgradeButton()->click();
         EXPECT_TRUE(dialog.CancelButton()->isDefault());
@@ -212,7 +213,7 @@ TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
         app.reset();
     }
     g_graphicsProbe = nullptr;
-    CPrerequisiteDlg::SetShowHandler({});
+    framework::ModalDialog<CPrerequisiteDlg>::SetHandler({});
     framework::SetUrlHandler({});
     EXPECT_EQ(shown, (std::vector<std::string>{"Velkaro Prerequesite", "Velkaro Prerequesite"}))
         << "below 0x600 only";
