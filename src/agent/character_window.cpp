@@ -12,6 +12,8 @@ CharacterWindow::CharacterWindow()
                            Qt::WindowDoesNotAcceptFocus) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // The program ends with its last window of its own, whether the character shows or not.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle("Velkaro Genie");
 }

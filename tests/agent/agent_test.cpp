@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "agent/character_file.h"
 #include "agent/character_painter.h"
@@ -258,6 +259,21 @@ TEST_F(Server, TheCharacterTakesRequestsAndRunsThemInTime) {
     desktop->Advance(60'000);
     EXPECT_FALSE(desktop->Window().isVisible());
     EXPECT_EQ(desktop->Queue().Finished().size(), 4u);
+}
+
+TEST_F(Server, TheProgramEndsWithItsLastWindowWhileTheCharacterShows) {
+    ASSERT_EQ(server.Load(kCharacterFile, id, request), agent::kOk);
+    agent::Character* character = nullptr;
+    ASSERT_EQ(server.GetCharacterEx(id, character), agent::kOk);
+    auto* desktop = dynamic_cast<agent::DesktopCharacter*>(character);
+    character->Show(false, request);
+    desktop->Advance(1000);
+    ASSERT_TRUE(desktop->Window().isVisible());
+    QWidget main;
+    main.show();
+    QTimer::singleShot(0, &main, &QWidget::close);
+    QTimer::singleShot(5000, [] { QApplication::exit(7); });  // the program would go on
+    EXPECT_EQ(QApplication::exec(), 0);
 }
 
 // Poses side by side: standing, each gesture at its height, appearing; and a balloon.
