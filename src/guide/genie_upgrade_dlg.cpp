@@ -42,6 +42,8 @@ CGenieUpgradeDlg::CGenieUpgradeDlg(QWidget* parent, const QString& problem) : QD
         auto* label = new QLabel(text, this);
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // Wrapped at one width, so that the dialog is exactly as tall as its texts.
+        label->setFixedWidth(440);
         layout->addWidget(label);
     }
     auto* buttons = new QHBoxLayout();
@@ -54,7 +56,7 @@ CGenieUpgradeDlg::CGenieUpgradeDlg(QWidget* parent, const QString& problem) : QD
     layout->addLayout(buttons);
     connect(m_upgrade, &QPushButton::clicked, this, [this] { OnUpgrade(); });
     connect(m_runWithout, &QPushButton::clicked, this, &QDialog::accept);
-    setMinimumWidth(460);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void CGenieUpgradeDlg::OnUpgrade() {

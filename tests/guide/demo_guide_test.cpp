@@ -401,6 +401,9 @@ TEST_F(DemoGuide, UpgradeDialogOpensItsPageAndOnlyRunWithoutClosesIt) {
     CGenieUpgradeDlg dialog(nullptr, "no character file at \"/x/Genie.character\"");
     EXPECT_EQ(dialog.windowTitle(), "Velkaro Demo upgrade instructions");
     dialog.show();
+    if (const QByteArray folder = qgetenv("VELKARO_SCREENSHOTS"); !folder.isEmpty()) {
+        dialog.grab().save(QString::fromUtf8(folder) + "/genie_upgrade_dialog.png");
+    }
     dialog.UpgradeButton()->click();
     dialog.reject();  // Escape
     QCloseEvent close;
