@@ -8,6 +8,8 @@ namespace agent {
 namespace {
 
 constexpr int kFrameMs = 33;
+// Standing idle it only floats and blinks: fewer frames do.
+constexpr int kIdleFrameMs = 66;
 
 }  // namespace
 
@@ -81,6 +83,7 @@ Result DesktopCharacter::Speak(const QString& text, long& requestId) {
 }
 
 void DesktopCharacter::Wake() {
+    m_timer.setInterval(kFrameMs);
     if (!m_timer.isActive()) {
         m_clock.start();
         m_timer.start();
@@ -92,6 +95,9 @@ void DesktopCharacter::Tick() {
     // Idle and out of sight: nothing to animate until the next request.
     if (!m_queue.Busy() && !m_queue.Visible()) {
         m_timer.stop();
+    } else {
+        const bool still = !m_queue.Busy() && m_queue.BalloonText().empty();
+        m_timer.setInterval(still ? kIdleFrameMs : kFrameMs);
     }
 }
 
