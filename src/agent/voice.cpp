@@ -4,6 +4,7 @@
 #include <QTextToSpeech>
 
 #include <cstdio>
+#include <utility>
 
 namespace agent {
 
