@@ -102,7 +102,10 @@ void DesktopCharacter::Tick() {
 }
 
 void DesktopCharacter::Advance(long long ms) {
-    const long finished = m_queue.Finished().empty() ? 0 : m_queue.Finished().back();
+    const auto lastFinished = [this] {
+        return m_queue.Finished().empty() ? 0L : m_queue.Finished().back();
+    };
+    const long finished = lastFinished();
     m_queue.Advance(ms);
     m_window.SetPicture(PaintCharacter(m_look, m_queue.CurrentPose(),
                                        QString::fromStdString(m_queue.BalloonText())));
@@ -110,8 +113,7 @@ void DesktopCharacter::Advance(long long ms) {
     m_window.setVisible(m_queue.Visible());
     // Back on top as it appears and at each new step, for window managers that let other
     // windows rise above it (and for desktops without one).
-    const long nowFinished = m_queue.Finished().empty() ? 0 : m_queue.Finished().back();
-    if (m_queue.Visible() && (!wasVisible || nowFinished != finished)) {
+    if (m_queue.Visible() && (!wasVisible || lastFinished() != finished)) {
         m_window.raise();
     }
 }

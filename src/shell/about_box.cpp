@@ -12,20 +12,12 @@
 #include "framework/url_opener.h"
 #include "shell/shell_ids.h"
 
-namespace {
-
-QString Setting(const char* key, const char* fallback) {
-    return framework::ProfileString(g_profileSection, key, fallback);
-}
-
-}  // namespace
-
 QString VendorHomePage() {
-    return Setting("HomePage", kDefaultHomePage);
+    return framework::ProfileString(g_profileSection, "HomePage", kDefaultHomePage);
 }
 
 QString SupportAddress() {
-    return Setting("SupportAddress", kDefaultSupportAddress);
+    return framework::ProfileString(g_profileSection, "SupportAddress", kDefaultSupportAddress);
 }
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
