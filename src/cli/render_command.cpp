@@ -134,8 +134,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     }
     std::vector<rm::DeviceInfo> devices;
-    if (rm::Failed(scene.GetRoot().EnumerateOffscreenDevices(devices))) {
-        devices.clear();
+    std::string why;
+    if (rm::Failed(scene.GetRoot().EnumerateOffscreenDevices(devices, &why))) {
+        err << "velkaro-cli render: no OpenGL 3.3 device to render with (" << why << ")\n";
+        return 1;
     }
     const DriverTable drivers = ChooseDrivers(devices, 32);
     if (drivers.current < 0) {

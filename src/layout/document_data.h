@@ -6,6 +6,10 @@
 #include "layout/graph_records.h"
 #include "layout/graph_settings.h"
 
+// The update hint that tells a document's views its persons were replaced (an import, or
+// another file read into it).
+constexpr long kHintNewPersons = 1;
+
 class CVelkaroDocData : public CFamilyData {
 public:
     C3DFilterDialogValue m_settings;

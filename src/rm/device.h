@@ -113,8 +113,10 @@ public:
     Result CreateTexture(int width, int height, std::vector<std::uint32_t> pixels,
                          std::shared_ptr<Texture>& texture);
 
-    // The devices for offscreen rendering (one per OpenGL renderer that can be opened).
-    Result EnumerateOffscreenDevices(std::vector<DeviceInfo>& devices);
+    // The devices for offscreen rendering (one per OpenGL renderer that can be opened). When
+    // none can be opened: kNo3D, and `error` (if given) says why.
+    Result EnumerateOffscreenDevices(std::vector<DeviceInfo>& devices,
+                                     std::string* error = nullptr);
     Result CreateOffscreenDevice(const std::string& identifier, int width, int height,
                                  std::unique_ptr<Device>& device);
     Result CreateViewport(Device& device, Frame& camera, int x, int y, int width, int height,

@@ -36,8 +36,11 @@ std::int64_t FrameClockNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-C3DScene::C3DScene(CVelkaroDocData& document, ErrorBox errorBox)
-    : m_document(document), m_errorBox(std::move(errorBox)) {
+C3DScene::C3DScene(const CVelkaroDocData& document, ErrorBox errorBox)
+    : m_errorBox(std::move(errorBox)) {
+    m_document.m_settings = document.m_settings;
+    m_document.m_graphPersons = document.m_graphPersons;
+    m_document.m_graphRelationships = document.m_graphRelationships;
     m_deviceFactory = [this](const std::string& identifier, int width, int height,
                              std::unique_ptr<rm::Device>& device) {
         return m_root.CreateOffscreenDevice(identifier, width, height, device);

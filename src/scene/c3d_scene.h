@@ -35,7 +35,9 @@ public:
     using DeviceFactory = std::function<rm::Result(const std::string& identifier, int width,
                                                    int height, std::unique_ptr<rm::Device>&)>;
 
-    C3DScene(CVelkaroDocData& document, ErrorBox errorBox);
+    // Takes its own copy of the document's graph settings and records: the window keeps
+    // showing its graph when the document gets another one or other persons.
+    C3DScene(const CVelkaroDocData& document, ErrorBox errorBox);
     ~C3DScene();
     C3DScene(const C3DScene&) = delete;
     C3DScene& operator=(const C3DScene&) = delete;
@@ -93,7 +95,7 @@ public:
     // The window's end: the tree frame's children go, then every rendering object.
     void OnDestroy();
 
-    CVelkaroDocData& GetDocument() const { return m_document; }
+    const CVelkaroDocData& GetDocument() const { return m_document; }
     rm::Root& GetRoot() { return m_root; }
     void SetDeviceFactory(DeviceFactory factory) { m_deviceFactory = std::move(factory); }
     // The program's mesh folder; false when there is none (SetMeshSearchPath reports why).
@@ -147,7 +149,8 @@ private:
     int m_farLabelHeight = 16;
     std::int64_t m_lastLabelUpdate = 0;
 
-    CVelkaroDocData& m_document;
+    // The graph as it was when the scene was made (no persons).
+    CVelkaroDocData m_document;
     ErrorBox m_errorBox;
     DeviceFactory m_deviceFactory;
     rm::Root m_root;

@@ -132,6 +132,15 @@ void C3DView::OnInitialUpdate() {
     SpeakGraphStep(this);
 }
 
+void C3DView::OnUpdate(framework::View* sender, long hint) {
+    framework::View::OnUpdate(sender, hint);
+    if (hint == kHintNewPersons) {
+        if (QWidget* frame = parentWidget()) {
+            frame->close();
+        }
+    }
+}
+
 int C3DView::FindMenuPosition(const QMenuBar* menu, const QString& text) {
     const QList<QAction*> items = menu->actions();
     for (int position = 0; position < items.size(); ++position) {
@@ -143,8 +152,17 @@ int C3DView::FindMenuPosition(const QMenuBar* menu, const QString& text) {
 }
 
 bool C3DView::BuildDeviceMenu() {
+    // Windows render with the window system's OpenGL; tests that render into memory list the
+    // offscreen devices their factory makes.
     std::vector<rm::DeviceInfo> devices;
-    if (const rm::Result r = m_scene->GetRoot().EnumerateOffscreenDevices(devices); rm::Failed(r)) {
+    std::string why;
+    const rm::Result r = TestDeviceFactory()
+                             ? m_scene->GetRoot().EnumerateOffscreenDevices(devices, &why)
+                             : rm::gl::EnumerateWindowDevices(devices, why);
+    if (rm::Failed(r)) {
+        if (!why.empty()) {
+            qWarning("velkaro: no rendering device: %s", why.c_str());
+        }
         m_scene->Report("Failed on EnumDevices with ", r);
         return false;
     }

@@ -22,6 +22,9 @@ public:
     ~C3DView() override;
 
     void OnInitialUpdate() override;
+    // The document's persons were replaced: the graph shown is of persons no longer there,
+    // and its window closes.
+    void OnUpdate(framework::View* sender, long hint) override;
     // Device commands 1000 to 1004 and their check marks; everything else as any view.
     bool OnCmdMsg(int id, framework::CommandUI* ui) override;
     // One frame tick; false when the main window is minimised or rendering failed.

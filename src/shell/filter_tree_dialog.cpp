@@ -149,7 +149,8 @@ void StartPersonModel::SetPersons(const CPersonArray* persons) {
 }
 
 std::string StartPersonModel::Entry(int row) const {
-    return EntryOf((*m_persons)[m_order[static_cast<std::size_t>(row)]]);
+    const std::uint32_t person = m_order[static_cast<std::size_t>(row)];
+    return person < m_persons->size() ? EntryOf((*m_persons)[person]) : std::string();
 }
 
 int StartPersonModel::rowCount(const QModelIndex& parent) const {
@@ -310,6 +311,23 @@ void C3DFilterTreeDialog::OnInitialUpdate() {
     UpdateData(false);
     SpeakOptionsFormStep(this);
     framework::View::OnInitialUpdate();
+}
+
+void C3DFilterTreeDialog::OnUpdate(framework::View* sender, long hint) {
+    framework::View::OnUpdate(sender, hint);
+    CVelkaroDoc* document = Document();
+    if (!document || hint != kHintNewPersons) {
+        return;
+    }
+    const QModelIndex current = m_startList->currentIndex();
+    const std::string chosen = current.isValid() ? m_startModel->Entry(current.row()) : "";
+    m_startModel->SetPersons(&document->m_persons);
+    const int row = chosen.empty() ? -1 : m_startModel->FindPrefix(chosen);
+    if (row >= 0 && m_startModel->Entry(row) == chosen) {
+        const QModelIndex index = m_startModel->index(row);
+        m_startList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+        m_startList->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 bool C3DFilterTreeDialog::UpdateData(bool save) {

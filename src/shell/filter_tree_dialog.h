@@ -43,6 +43,9 @@ public:
     ~C3DFilterTreeDialog() override;
 
     void OnInitialUpdate() override;
+    // New persons in the document: the list shows them, the chosen person stays chosen when
+    // there is still one of that entry.
+    void OnUpdate(framework::View* sender, long hint) override;
     // The OK button: false when a value was refused or no window could be opened.
     bool OnOK();
 

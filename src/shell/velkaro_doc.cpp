@@ -75,7 +75,7 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
         return false;
     }
     SetModifiedFlag(true);
-    UpdateAllViews(nullptr);
+    UpdateAllViews(nullptr, kHintNewPersons);
     if (main) {
         main->SetMessageText(QString::fromStdString(DescribeImport(summary)));
     }
@@ -102,7 +102,7 @@ void CVelkaroDoc::OnOpenEvaluationData() {
             SpeakEvaluationDataStep();
         }
     }
-    UpdateAllViews(nullptr);
+    UpdateAllViews(nullptr, kHintNewPersons);
 }
 
 bool CVelkaroDoc::OnFileImport() {

@@ -28,57 +28,105 @@ public:
     }
 };
 
-TEST(C3DViewXTest, TheIdleTickDrawsIntoTheWindow) {
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
-    std::vector<std::string> boxes;
-    framework::SetMessageHandler([&](const framework::MessageRequest& request) {
-        boxes.push_back(request.text.toStdString());
-        return framework::MessageAnswer::Ok;
-    });
-    framework::Application application;
-    auto* main = new framework::MainFrame();
-    application.SetMainFrame(main);
-    auto graphTemplate = std::make_unique<framework::DocTemplate>(
-        131, "\n3DGraph\n3DGraph\n\n\n\n", [] { return std::make_unique<GraphDocument>(); },
-        [] { return new C3DView(); });
-    graphTemplate->SetMenu({framework::MenuItem::Popup("&3D Options", {})});
-    framework::DocTemplate* graph = graphTemplate.get();
-    application.AddDocTemplate(std::move(graphTemplate));
-    main->SetDefaultMenu(graph->GetMenu());
-    main->resize(640, 480);
-    main->show();
-    main->activateWindow();
-    std::string error;
-    ASSERT_NE(graph->OpenDocumentFile(nullptr, error), nullptr) << error;
-    auto* view = dynamic_cast<C3DView*>(main->ActiveView());
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(boxes.empty()) << boxes.front();
+// Ticks the view until its window is on the screen and shows the person's blue label.
+bool DrawsThePerson(C3DView* view) {
     auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get());
-    ASSERT_NE(device, nullptr) << "a window device";
-
-    // Ticks until the window is on the screen and has drawn the person.
+    if (!device) {
+        return false;
+    }
     QElapsedTimer timer;
     timer.start();
-    int blue = 0;
-    while (timer.elapsed() < 10000 && blue < 50) {
+    while (timer.elapsed() < 10000) {
         QApplication::processEvents();
-        EXPECT_TRUE(view->RenderFrame());
+        if (!view->RenderFrame()) {
+            return false;
+        }
         if (device->IsReady()) {
             const QImage image = device->grabFramebuffer();
-            blue = 0;
+            int blue = 0;
             for (int y = 0; y < image.height(); y += 2) {
                 for (int x = 0; x < image.width(); x += 2) {
                     const QRgb p = image.pixel(x, y);
                     blue += qBlue(p) > 200 && qRed(p) < 90 ? 1 : 0;
                 }
             }
+            if (blue >= 50) {
+                return true;
+            }
         }
     }
-    EXPECT_GE(blue, 50) << "the label's blue cells";
+    return false;
+}
+
+class C3DViewXTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        qputenv("XDG_CONFIG_HOME", settings.path().toUtf8());
+        framework::SetMessageHandler([&](const framework::MessageRequest& request) {
+            boxes.push_back(request.text.toStdString());
+            return framework::MessageAnswer::Ok;
+        });
+        main = new framework::MainFrame();
+        application.SetMainFrame(main);
+        auto graphTemplate = std::make_unique<framework::DocTemplate>(
+            131, "\n3DGraph\n3DGraph\n\n\n\n", [] { return std::make_unique<GraphDocument>(); },
+            [] { return new C3DView(); });
+        graphTemplate->SetMenu({framework::MenuItem::Popup("&3D Options", {})});
+        graph = graphTemplate.get();
+        application.AddDocTemplate(std::move(graphTemplate));
+        main->SetDefaultMenu(graph->GetMenu());
+        main->resize(640, 480);
+        main->show();
+        main->activateWindow();
+    }
+    void TearDown() override {
+        delete main;
+        framework::SetMessageHandler({});
+    }
+    C3DView* OpenView() {
+        std::string error;
+        EXPECT_NE(graph->OpenDocumentFile(nullptr, error), nullptr) << error;
+        return dynamic_cast<C3DView*>(main->ActiveView());
+    }
+
+    QTemporaryDir settings;
+    std::vector<std::string> boxes;
+    framework::Application application;
+    framework::MainFrame* main = nullptr;
+    framework::DocTemplate* graph = nullptr;
+};
+
+TEST_F(C3DViewXTest, TheIdleTickDrawsIntoTheWindow) {
+    C3DView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_NE(dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get()), nullptr)
+        << "a window device";
+    EXPECT_TRUE(DrawsThePerson(view));
     EXPECT_TRUE(boxes.empty()) << boxes.front();
-    delete main;
-    framework::SetMessageHandler({});
+}
+
+// Graphs are opened and closed all day: each new window gets a device, and the windows
+// already open keep drawing.
+TEST_F(C3DViewXTest, WindowsOpenedOneAfterAnotherAndSideBySideAllDraw) {
+    C3DView* first = OpenView();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(DrawsThePerson(first));
+    C3DView* second = OpenView();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first);
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    EXPECT_TRUE(DrawsThePerson(second));
+    main->GetMdiArea()->tileSubWindows();
+    EXPECT_TRUE(DrawsThePerson(first)) << "the window beside it";
+    EXPECT_TRUE(DrawsThePerson(second));
+    second->parentWidget()->close();
+    QApplication::processEvents();
+    C3DView* third = OpenView();
+    ASSERT_NE(third, nullptr);
+    EXPECT_TRUE(DrawsThePerson(third));
+    EXPECT_TRUE(DrawsThePerson(first));
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 }  // namespace

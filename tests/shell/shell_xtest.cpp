@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -369,6 +370,41 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(document->m_graphPersons.empty()) << "closing the list forgets the graph";
+}
+
+// The persons change under an open form and 3D window: the form lists the new persons, the
+// 3D window of persons no longer there closes, nothing reads the old rows.
+TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    list->OpenFormForRow(0);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->OnOK());
+    auto* view = Active<C3DView>();
+    ASSERT_NE(view, nullptr);
+    auto* document = dynamic_cast<CVelkaroDoc*>(form->GetDocument());
+    const QPointer<C3DView> graph(view);
+
+    std::string error;
+    ASSERT_TRUE(document->ImportFile(VELKARO_TEST_DATA "/small_family.ged", error)) << error;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(graph.isNull()) << "the graph of the old persons closed";
+    const int rows = form->m_startModel->rowCount();
+    EXPECT_EQ(static_cast<std::size_t>(rows), document->m_persons.size());
+    for (int row = 0; row < rows; ++row) {
+        const std::string entry = form->m_startModel->Entry(row);
+        const std::string number = entry.substr(entry.find_last_of(' ') + 1);
+        EXPECT_LT(std::stoul(number), document->m_persons.size()) << entry;
+        form->m_startModel->data(form->m_startModel->index(row), Qt::DisplayRole);
+    }
+    // A larger family: every new person is listed.
+    ASSERT_TRUE(document->ImportFile(kFamily.toStdString(), error)) << error;
+    EXPECT_EQ(form->m_startModel->rowCount(), 20);
+    form->m_startList->setCurrentIndex(form->m_startModel->index(3));
+    EXPECT_TRUE(form->OnOK()) << "a graph of the new persons";
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 // A voice that is never heard: the guide shows its words in balloons.

@@ -136,13 +136,16 @@ Result Root::CreateTexture(int width, int height, std::vector<std::uint32_t> pix
     return kOk;
 }
 
-Result Root::EnumerateOffscreenDevices(std::vector<DeviceInfo>& devices) {
-    RM_RETURN_IF_FAULT("Root::EnumerateDevices");
+Result Root::EnumerateOffscreenDevices(std::vector<DeviceInfo>& devices, std::string* error) {
     devices.clear();
+    RM_RETURN_IF_FAULT("Root::EnumerateDevices");
     gl::OffscreenContext probe;
-    std::string error;
-    if (!probe.Create(error)) {
-        return kOk;  // no device: an empty list
+    std::string why;
+    if (!probe.Create(why)) {
+        if (error) {
+            *error = why;
+        }
+        return kNo3D;
     }
     DeviceInfo info;
     info.name = probe.RendererName();

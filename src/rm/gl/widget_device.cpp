@@ -7,6 +7,7 @@
 #include "rm/faults.h"
 // clang-format on
 
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 
 namespace rm::gl {
@@ -17,15 +18,72 @@ void* ResolveQt(const char* name, void* context) {
     return reinterpret_cast<void*>(static_cast<QOpenGLContext*>(context)->getProcAddress(name));
 }
 
-}  // namespace
-
-WidgetDevice::WidgetDevice(QWidget* parent)
-    : QOpenGLWidget(parent), m_api(std::make_unique<Api>()) {
+QSurfaceFormat WindowFormat() {
     QSurfaceFormat format;
     format.setVersion(3, 3);
     format.setProfile(QSurfaceFormat::CoreProfile);
     format.setDepthBufferSize(24);
-    setFormat(format);
+    return format;
+}
+
+// Makes the context that was current when it was made current again when it goes.
+class CurrentContextKeeper {
+public:
+    CurrentContextKeeper()
+        : m_context(QOpenGLContext::currentContext()),
+          m_surface(m_context ? m_context->surface() : nullptr) {}
+    ~CurrentContextKeeper() {
+        if (m_context && m_surface) {
+            m_context->makeCurrent(m_surface);
+        }
+    }
+    CurrentContextKeeper(const CurrentContextKeeper&) = delete;
+    CurrentContextKeeper& operator=(const CurrentContextKeeper&) = delete;
+
+private:
+    QOpenGLContext* m_context;
+    QSurface* m_surface;
+};
+
+// The renderer's name from a context of the windows' kind; empty with `error` when none
+// can be made.
+std::string ProbeWindowRenderer(std::string& error) {
+    const CurrentContextKeeper keeper;
+    QOffscreenSurface surface;
+    surface.setFormat(WindowFormat());
+    surface.create();
+    QOpenGLContext probe;
+    probe.setFormat(WindowFormat());
+    if (!probe.create()) {
+        error = "the window system cannot make an OpenGL context";
+        return {};
+    }
+    const QSurfaceFormat made = probe.format();
+    if (made.version() < qMakePair(3, 3) || made.profile() != QSurfaceFormat::CoreProfile) {
+        error = "the window system's OpenGL is " + std::to_string(made.majorVersion()) + "." +
+                std::to_string(made.minorVersion()) + ", not 3.3 core";
+        return {};
+    }
+    if (!surface.isValid() || !probe.makeCurrent(&surface)) {
+        error = "an OpenGL context of the window system cannot be made current";
+        return {};
+    }
+    const auto getString =
+        reinterpret_cast<PFNGLGETSTRINGPROC>(probe.getProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
+    probe.doneCurrent();
+    if (renderer.empty()) {
+        error = "the OpenGL context of the window system names no renderer";
+    }
+    return renderer;
+}
+
+}  // namespace
+
+WidgetDevice::WidgetDevice(QWidget* parent)
+    : QOpenGLWidget(parent), m_api(std::make_unique<Api>()) {
+    setFormat(WindowFormat());
     // What was rendered stays until the next frame replaces it.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
 }
@@ -89,6 +147,27 @@ Result WidgetDevice::Update() {
 std::string WidgetDevice::RendererName() const {
     const auto* name = m_api->GetString ? m_api->GetString(GL_RENDERER) : nullptr;
     return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+Result EnumerateWindowDevices(std::vector<DeviceInfo>& devices, std::string& error) {
+    devices.clear();
+    RM_RETURN_IF_FAULT("Root::EnumerateDevices");
+    // The renderer stays the same while the program runs: one probe serves every window.
+    static std::string renderer;
+    if (renderer.empty()) {
+        renderer = ProbeWindowRenderer(error);
+        if (renderer.empty()) {
+            return kNo3D;
+        }
+    }
+    DeviceInfo info;
+    info.name = renderer;
+    info.identifier = "window";
+    info.hardware = !IsSoftwareRenderer(renderer);
+    info.colorModel = ColorModel::Rgb;
+    info.renderDepths = {16, 24, 32};
+    devices.push_back(info);
+    return kOk;
 }
 
 }  // namespace rm::gl

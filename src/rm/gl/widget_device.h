@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "rm/device.h"
 
@@ -50,5 +51,11 @@ private:
     std::unique_ptr<Renderer> m_renderer;
     std::string m_lastError;
 };
+
+// The devices windows can render with: one, the renderer of the OpenGL 3.3 core context Qt
+// makes for windows, found once per run with a context of its own. Whatever context was
+// current before the call is current again after it. A failure leaves `devices` empty and
+// says why in `error`.
+Result EnumerateWindowDevices(std::vector<DeviceInfo>& devices, std::string& error);
 
 }  // namespace rm::gl
