@@ -38,6 +38,14 @@ bool CFamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary&
     if (!::ImportGedcomFile(path, imported, summary, error, progress)) {
         return false;
     }
+    // A file without a single person is the wrong file (a photo, a letter, a file of
+    // families only): taking it would throw away the persons held now for nothing.
+    if (imported.empty()) {
+        error = "\"" + path +
+                "\" holds no individual records (0 @...@ INDI): it is not a GEDCOM family file "
+                "or has no persons. Nothing was imported.";
+        return false;
+    }
     DeleteContents();
     m_persons = std::move(imported);
     return true;

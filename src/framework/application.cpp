@@ -1,5 +1,8 @@
 #include "framework/application.h"
 
+#include <QFileInfo>
+#include <QMdiSubWindow>
+
 #include "framework/document.h"
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
@@ -73,7 +76,35 @@ void Application::OnFileOpen() {
     }
 }
 
+Document* Application::FindOpenDocument(const QString& path) const {
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    if (wanted.isEmpty()) {
+        return nullptr;  // no such file: it cannot be open
+    }
+    for (const auto& docTemplate : m_templates) {
+        for (const auto& document : docTemplate->GetDocuments()) {
+            const QString open = QString::fromStdString(document->GetPathName());
+            if (!open.isEmpty() && QFileInfo(open).canonicalFilePath() == wanted) {
+                return document.get();
+            }
+        }
+    }
+    return nullptr;
+}
+
 Document* Application::OpenDocumentFile(const QString& path) {
+    // A file already open is not read a second time: two copies would each lose the
+    // other's changes. Its window comes forward instead.
+    if (Document* open = FindOpenDocument(path)) {
+        if (!open->GetViews().empty() && m_mainFrame) {
+            if (auto* frame =
+                    qobject_cast<QMdiSubWindow*>(open->GetViews().front()->parentWidget())) {
+                m_mainFrame->GetMdiArea()->setActiveSubWindow(frame);
+            }
+        }
+        AddToRecentFileList(path);
+        return open;
+    }
     DocTemplate* chosen = nullptr;
     for (const auto& docTemplate : m_templates) {
         std::string extension;

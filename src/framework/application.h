@@ -46,7 +46,11 @@ public:
 
     // File Open without the dialog: the template whose extension matches opens it; on
     // failure the user is told why. Null on failure.
+    // Opens the file in a new window, or brings forward the window of the document that
+    // already has it open.
     Document* OpenDocumentFile(const QString& path);
+    // The open document read from (or saved to) the file at `path`, or null.
+    Document* FindOpenDocument(const QString& path) const;
     void OnFileNew();
     void OnFileOpen();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -41,8 +42,8 @@ bool Document::DoSave(bool askForName) {
             !m_pathName.empty() ? QFileInfo(QString::fromStdString(m_pathName)).absolutePath()
                                 : (application ? application->DefaultDocumentFolder() : QString());
         request.initialFolder = folder;
-        request.initialName = QDir(folder).filePath(QString::fromStdString(m_title) +
-                                                    QString::fromStdString(extension));
+        request.initialName =
+            QDir(folder).filePath(QString::fromStdString(ProposedFileName(extension)));
         const std::optional<QString> chosen = ShowFileDialog(request);
         if (!chosen) {
             return false;
@@ -62,6 +63,33 @@ bool Document::DoSave(bool askForName) {
     return true;
 }
 
+std::string Document::ProposedFileName(const std::string& extension) const {
+    if (!m_pathName.empty()) {
+        return QFileInfo(QString::fromStdString(m_pathName)).fileName().toStdString();
+    }
+    const bool hasExtension = !extension.empty() && m_title.size() > extension.size() &&
+                              QString::fromStdString(m_title).endsWith(
+                                  QString::fromStdString(extension), Qt::CaseInsensitive);
+    return hasExtension ? m_title : m_title + extension;
+}
+
+bool Document::SaveModified() {
+    if (!m_modified) {
+        return true;
+    }
+    QWidget* owner = m_views.empty() ? nullptr : m_views.front()->window();
+    const QString caption = QCoreApplication::applicationName();
+    switch (ShowMessage(owner, QString("Save changes to %1?").arg(QString::fromStdString(m_title)),
+                        caption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {
+        case MessageAnswer::Yes:
+            return DoSave(m_pathName.empty());
+        case MessageAnswer::No:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void Document::CloseFrames() {
     const std::vector<View*> views = m_views;
     for (View* view : views) {
@@ -75,6 +103,11 @@ void Document::SetPathName(const std::string& path) {
     m_pathName = path;
     const std::size_t slash = path.rfind('/');
     SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
+void Document::SetUntitled(const std::string& title) {
+    m_pathName.clear();
+    SetTitle(title);
 }
 
 void Document::SetTitle(const std::string& title) {

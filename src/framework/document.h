@@ -23,6 +23,8 @@ public:
     const std::string& GetPathName() const { return m_pathName; }
     // Also sets the title to the file's name.
     void SetPathName(const std::string& path);
+    // No file yet (after an import, say): Save asks for a name, proposing `title`.
+    void SetUntitled(const std::string& title);
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title);
     bool IsModified() const { return m_modified; }
@@ -42,6 +44,12 @@ public:
 
     // Save and Save As: false when cancelled or failed (the user has been told why).
     bool DoSave(bool askForName);
+    // Before the document closes: a modified one asks "Save changes to <title>?". True when
+    // it may close (saved, or not to be saved), false when the user cancelled or saving
+    // failed.
+    bool SaveModified();
+    // The name Save As proposes: the file's own name, or the title with the extension.
+    std::string ProposedFileName(const std::string& extension) const;
     // Closes every frame that shows this document; the document goes with the last.
     void CloseFrames();
 

@@ -1,5 +1,6 @@
 #include "framework/frames.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QMenuBar>
 #include <QTimer>
@@ -8,6 +9,7 @@
 
 #include "framework/application.h"
 #include "framework/doc_template.h"
+#include "framework/document.h"
 #include "framework/lock_keys.h"
 #include "framework/profile.h"
 #include "framework/standard_ids.h"
@@ -21,6 +23,46 @@ ChildFrame::ChildFrame(QWidget* parent) : QMdiSubWindow(parent) {
 
 View* ChildFrame::GetView() const {
     return dynamic_cast<View*>(widget());
+}
+
+void ChildFrame::closeEvent(QCloseEvent* event) {
+    const View* view = GetView();
+    Document* document = view ? view->GetDocument() : nullptr;
+    if (document && document->GetViews().size() == 1 && !document->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    // Every document is asked before any window closes, so that a Cancel leaves all as it
+    // was; the windows then close without asking again.
+    std::vector<Document*> documents;
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        const auto* child = dynamic_cast<ChildFrame*>(window);
+        Document* document = child && child->GetView() ? child->GetView()->GetDocument() : nullptr;
+        if (document &&
+            std::find(documents.begin(), documents.end(), document) == documents.end()) {
+            documents.push_back(document);
+        }
+    }
+    std::vector<Document*> notToBeSaved;
+    for (Document* document : documents) {
+        const bool wasModified = document->IsModified();
+        if (!document->SaveModified()) {
+            for (Document* kept : notToBeSaved) {
+                kept->SetModifiedFlag(true);
+            }
+            event->ignore();
+            return;
+        }
+        if (wasModified && document->IsModified()) {
+            document->SetModifiedFlag(false);
+            notToBeSaved.push_back(document);
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this)) {

@@ -30,6 +30,10 @@ public:
     DocTemplate* GetDocTemplate() const { return m_template; }
     void SetDocTemplate(DocTemplate* docTemplate) { m_template = docTemplate; }
 
+protected:
+    // The last window of a modified document asks whether to save it first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     DocTemplate* m_template = nullptr;
 };
@@ -77,6 +81,10 @@ public:
     // Lights the CAP, NUM and SCRL panes as the lock keys are (a timer does it too, four
     // times a second); they stay grey where the platform cannot tell.
     void UpdateLockIndicators();
+
+protected:
+    // Every modified document asks whether to save it; a Cancel keeps the program open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildMenu(const MenuResource& menu);

@@ -74,6 +74,13 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
     if (!imported) {
         return false;
     }
+    // The persons are the GEDCOM file's now, in no document file yet: Save asks for a name
+    // (the GEDCOM file's, as a document), and closing asks whether to save them.
+    std::string name = path.substr(path.rfind('/') == std::string::npos ? 0 : path.rfind('/') + 1);
+    if (const std::size_t dot = name.rfind('.'); dot != std::string::npos && dot > 0) {
+        name.resize(dot);
+    }
+    SetUntitled(name);
     SetModifiedFlag(true);
     UpdateAllViews(nullptr, kHintNewPersons);
     if (main) {
@@ -91,14 +98,17 @@ void CVelkaroDoc::OnOpenEvaluationData() {
     request.initialFolder = QString::fromStdString(ProgramDataFolder());
     const std::optional<QString> path = framework::ShowFileDialog(request);
     if (path) {
-        SetPathName(path->toStdString());
-        if (framework::Application* application = framework::Application::Instance()) {
-            application->AddToRecentFileList(*path);
-        }
+        // The document takes the file's name only when it holds the file's persons: a file
+        // that cannot be read must not become the place the current persons are saved to.
         std::string error;
         if (!OnOpenDocument(path->toStdString(), error)) {
             framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro");
         } else {
+            SetPathName(path->toStdString());
+            SetModifiedFlag(false);
+            if (framework::Application* application = framework::Application::Instance()) {
+                application->AddToRecentFileList(*path);
+            }
             SpeakEvaluationDataStep();
         }
     }

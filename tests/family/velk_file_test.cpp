@@ -181,6 +181,28 @@ TEST(FamilyDocument, FailedLoadKeepsTheEarlierFamily) {
     EXPECT_EQ(family.m_persons, CPersonArray{Rose()});
 }
 
+// The wrong file picked for an import (a photo, families only, nothing) is refused: the
+// persons held stay.
+TEST(FamilyDocument, ImportOfAFileWithoutPersonsKeepsTheFamily) {
+    TemporaryFolder folder;
+    TestFamily family;
+    family.m_persons = {Rose()};
+    const std::pair<const char*, std::string> files[] = {
+        {"photo.ged",
+         "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB"s},
+        {"families.ged", "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n"s},
+        {"empty.ged", ""s},
+    };
+    for (const auto& [name, text] : files) {
+        WriteFileForTest(folder.File(name), text);
+        std::string error;
+        GedcomImportSummary summary;
+        EXPECT_FALSE(family.ImportGedcomFile(folder.File(name), summary, error)) << name;
+        EXPECT_NE(error.find("holds no individual records"), std::string::npos) << error;
+        EXPECT_EQ(family.m_persons, CPersonArray{Rose()}) << name;
+    }
+}
+
 TEST(FamilyDocument, SaveAndLoadRoundTrip) {
     TemporaryFolder folder;
     TestFamily family;

@@ -225,7 +225,19 @@ TEST_F(Framework, NewSaveAsOpenAndClose) {
     EXPECT_EQ(document->GetTitle(), "rose.velk");
     EXPECT_EQ(profile.RecentFiles(), QStringList{*answer});
 
-    // Open reads the file into a new document; a file that cannot be read says why.
+    // The file already open is not read again: its window comes forward.
+    m_application.RouteCommand(ID_FILE_NEW);
+    ASSERT_EQ(m_template->GetDocuments().size(), 2u);
+    m_application.RouteCommand(ID_FILE_OPEN);
+    EXPECT_EQ(m_template->GetDocuments().size(), 2u);
+    EXPECT_EQ(m_main->ActiveView()->GetDocument(), document);
+    m_template->GetDocuments().back()->CloseFrames();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(m_template->GetDocuments().size(), 1u);
+
+    // Open reads another file into a new document; a file that cannot be read says why.
+    ASSERT_TRUE(QFile::copy(*answer, folder.filePath("copy.velk")));
+    answer = folder.filePath("copy.velk");
     m_application.RouteCommand(ID_FILE_OPEN);
     ASSERT_EQ(m_template->GetDocuments().size(), 2u);
     EXPECT_EQ(static_cast<TestDocument*>(m_template->GetDocuments().back().get())->m_text, "Rose");
@@ -236,9 +248,9 @@ TEST_F(Framework, NewSaveAsOpenAndClose) {
     EXPECT_EQ(messages[0].text.toStdString(), "cannot open " + answer->toStdString());
 
     // Close shuts every frame of the active document, and the document goes with them.
-    CommandUI recent(ID_FILE_MRU_FILE1 + 1);
+    CommandUI recent(ID_FILE_MRU_FILE1 + 2);
     m_application.RouteUpdate(recent);
-    EXPECT_FALSE(recent.Enabled()) << "only one recent file";
+    EXPECT_FALSE(recent.Enabled()) << "two recent files";
     m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
     m_application.RouteCommand(ID_FILE_CLOSE);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -247,6 +259,61 @@ TEST_F(Framework, NewSaveAsOpenAndClose) {
     SetFileDialogHandler({});
     SetMessageHandler({});
     m_application.SetProfile(nullptr);
+}
+
+// Save As proposes the document's own file name; a modified document asks before its last
+// window or the program closes, and a Cancel keeps everything open.
+TEST_F(Framework, SaveAsProposesTheFilesNameAndClosingAsksToSaveChanges) {
+    QTemporaryDir folder;
+    std::vector<FileDialogRequest> dialogs;
+    SetFileDialogHandler([&](const FileDialogRequest& request) {
+        dialogs.push_back(request);
+        return std::optional<QString>(request.initialName);
+    });
+    std::vector<QString> asked;
+    MessageAnswer answer = MessageAnswer::Cancel;
+    SetMessageHandler([&](const MessageRequest& request) {
+        EXPECT_EQ(request.buttons, MessageButtons::YesNoCancel);
+        asked.push_back(request.text);
+        return answer;
+    });
+    m_application.SetDefaultDocumentFolder(folder.path());
+    ASSERT_TRUE(m_application.RouteCommand(ID_FILE_NEW));
+    auto* document = static_cast<TestDocument*>(m_template->GetDocuments().front().get());
+    std::string error;
+    const std::string path = folder.filePath("Tellwyn.velk").toStdString();
+    ASSERT_TRUE(document->OnSaveDocument(path, error)) << error;
+    document->SetPathName(path);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(document->DoSave(true));
+    }
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].initialName.toStdString(), path) << "not Tellwyn.velk.velk";
+    EXPECT_EQ(document->GetPathName(), path);
+
+    // An import, say: untitled and modified, Save proposes its title as a document.
+    document->SetUntitled("royal92");
+    document->SetModifiedFlag(true);
+    EXPECT_EQ(document->ProposedFileName(".velk"), "royal92.velk");
+
+    QWidget* frame = m_main->ActiveChild();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(frame->close()) << "Cancel";
+    EXPECT_FALSE(m_main->close()) << "Cancel";
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0], "Save changes to royal92?");
+    EXPECT_TRUE(document->IsModified());
+
+    answer = MessageAnswer::Yes;
+    dialogs.clear();
+    EXPECT_TRUE(frame->close());
+    ASSERT_EQ(dialogs.size(), 1u) << "Save asked for a name";
+    EXPECT_EQ(dialogs[0].initialName, folder.filePath("royal92.velk"));
+    EXPECT_TRUE(QFile::exists(folder.filePath("royal92.velk")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(m_template->GetDocuments().empty());
+    SetFileDialogHandler({});
+    SetMessageHandler({});
 }
 
 TEST_F(Framework, IdleHandlerRunsWhileTheWindowIsNotMinimised) {

@@ -407,6 +407,56 @@ TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// A wrong file picked for an import costs nothing; a real import is a document not saved
+// yet: Save asks for a name, the GEDCOM file's as a document.
+TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
+    const QString velk = settings.filePath("family.velk");
+    {
+        Start({kFamily});
+        std::string error;
+        auto* document = dynamic_cast<CVelkaroDoc*>(Active<CVelkaroView>()->GetDocument());
+        ASSERT_TRUE(document->SaveFile(velk.toStdString(), error)) << error;
+        app.reset();
+    }
+    const QString photo = settings.filePath("photo.ged");
+    {
+        QFile file(photo);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11).repeated(50));
+    }
+    Start({velk});
+    auto* list = Active<CVelkaroView>();
+    auto* document = dynamic_cast<CVelkaroDoc*>(list->GetDocument());
+    QString answer = photo;
+    std::vector<framework::FileDialogRequest> asked;
+    framework::SetFileDialogHandler([&](const framework::FileDialogRequest& request) {
+        asked.push_back(request);
+        return answer.isEmpty() ? std::nullopt : std::optional<QString>(answer);
+    });
+    EXPECT_TRUE(app->RouteCommand(ID_FILE_IMPORT));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("holds no individual records"), std::string::npos) << boxes[0];
+    EXPECT_EQ(list->GetModel()->rowCount(), 20);
+    EXPECT_EQ(document->GetPathName(), velk.toStdString()) << "still the document's file";
+    EXPECT_FALSE(document->IsModified());
+
+    answer = VELKARO_TEST_DATA "/small_family.ged";
+    EXPECT_TRUE(app->RouteCommand(ID_FILE_IMPORT));
+    EXPECT_EQ(list->GetModel()->rowCount(), 9);
+    EXPECT_TRUE(document->GetPathName().empty()) << "Save must not write over family.velk";
+    EXPECT_EQ(document->GetTitle(), "small_family");
+    EXPECT_TRUE(document->IsModified());
+    answer = QString();
+    asked.clear();
+    EXPECT_TRUE(app->RouteCommand(framework::ID_FILE_SAVE));
+    ASSERT_EQ(asked.size(), 1u) << "Save asks for a name";
+    EXPECT_TRUE(asked[0].initialName.endsWith("/small_family.velk"))
+        << asked[0].initialName.toStdString();
+    framework::SetFileDialogHandler({});
+    QFile saved(velk);
+    EXPECT_GT(saved.size(), 1000) << "the earlier document is untouched";
+}
+
 // A voice that is never heard: the guide shows its words in balloons.
 class SilentVoice : public agent::Voice {
 public:
