@@ -46,7 +46,8 @@ bool ReadInteger(QLineEdit* edit, int& value, int minimum, int maximum) {
 bool ReadNumber(QLineEdit* edit, float& value, float minimum, float maximum) {
     bool ok = false;
     const double read = edit->text().trimmed().toDouble(&ok);
-    if (!ok || read < minimum || read > maximum) {
+    // Written so that "nan" fails too: it compares false with every bound.
+    if (!ok || !(read >= minimum && read <= maximum)) {
         return Fail(edit, NumberRangeMessage(minimum, maximum));
     }
     value = static_cast<float>(read);

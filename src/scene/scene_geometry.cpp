@@ -93,9 +93,10 @@ std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, i
                 const float d = std::hypot(std::fabs(x1 - x2), std::fabs(y2 - y1 - 1));
                 p.position = {(x1 + x2) / 2, (y1 + y2) / 2, z1};
                 p.rotated = true;
-                // Turned so that the line runs from one end down to the other: a positive
-                // turn about z takes the line's y axis towards -x.
-                p.angle = std::asin((x2 - x1) / d);
+                // The first end is the child, the second its parent above. A positive turn
+                // about z takes the line's y axis towards -x: the line rises from the child
+                // towards the parent when the turn follows the child's x less the parent's.
+                p.angle = std::asin((x1 - x2) / d);
                 p.scale = {1, d * 10, 1};
             }
             return p;

@@ -479,11 +479,16 @@ TEST(DataExchange, OutOfRangeValuesShowTheStandardMessage) {
     float factor = 1;
     distance->setText("5.5");
     EXPECT_FALSE(ReadNumber(distance, factor, 1, 5));
+    // Not numbers at all, though the text reads them: refused like any value out of range.
+    for (const char* notFinite : {"nan", "NaN", "inf", "-inf", "infinity"}) {
+        distance->setText(notFinite);
+        EXPECT_FALSE(ReadNumber(distance, factor, 1, 5)) << notFinite;
+    }
     distance->setText("1.25");
     EXPECT_TRUE(ReadNumber(distance, factor, 1, 5));
     EXPECT_FLOAT_EQ(factor, 1.25f);
 
-    ASSERT_EQ(shown.size(), 3u);
+    ASSERT_EQ(shown.size(), 8u);
     EXPECT_EQ(shown[0].text, "Please enter an integer between 0 and 999.");
     EXPECT_EQ(shown[1].text, "Please enter an integer between 0 and 999.");
     EXPECT_EQ(shown[2].text, "Please enter a number between 1 and 5.");

@@ -2,8 +2,11 @@
 // the overlay writes numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "layout/document_data.h"
+#include "layout/graph_layout.h"
 #include "navigation/gcvt_format.h"
 #include "rm/math.h"
 #include "scene/device_choice.h"
@@ -157,25 +160,69 @@ TEST(LinePlacement, FollowsThePlacementTable) {
     }
 }
 
-TEST(LinePlacement, SlantedChildLineRunsDownFromParentToChild) {
+// The layouts write a child line's first end at the child and its second at the parent.
+TEST(LinePlacement, SlantedChildLineRisesFromTheChildToTheParent) {
     const std::optional<LinePlacement> place =
-        PlaceRelationship(Line('C', 0, 0, 0, 2, -1, 0), 2, GetSceneScale(2, 1, 1, 1));
+        PlaceRelationship(Line('C', 2, -1, 0, 0, 0, 0), 2, GetSceneScale(2, 1, 1, 1));
     ASSERT_TRUE(place);
     ASSERT_TRUE(place->rotated);
     ExpectNear(place->position, {2.1f, -0.55f, 0}, "the middle of the two ends");
-    EXPECT_NEAR(place->scale.y, 46.957f, 1e-3f);
-    EXPECT_NEAR(std::fabs(place->angle), 1.1071f, 1e-4f);
-    // The line's axis after the turn must slope as the ends do: the child lies to the right
-    // and below, so the axis rises to the left (or falls to the right).
+    const float d = std::hypot(4.2f, 0.1f);  // the gap less the allowance of 1 in y
+    EXPECT_NEAR(place->scale.y, d * 10, 1e-3f);
+    EXPECT_NEAR(place->angle, std::asin(4.2f / d), 1e-4f);
+    // The child lies to the right and below: the axis rises to the left.
     const rm::Vector axis =
         rm::Matrix::Rotation({0, 0, 1}, place->angle).TransformDirection({0, 1, 0});
     EXPECT_LT(axis.x * axis.y, 0) << "axis (" << axis.x << ", " << axis.y << ")";
-    // Mirrored ends slope the other way.
-    const std::optional<LinePlacement> mirrored =
-        PlaceRelationship(Line('C', 2, 0, 0, 0, -1, 0), 2, GetSceneScale(2, 1, 1, 1));
-    const rm::Vector back =
-        rm::Matrix::Rotation({0, 0, 1}, mirrored->angle).TransformDirection({0, 1, 0});
-    EXPECT_GT(back.x * back.y, 0);
+}
+
+// On the records the descendant and bloodline layouts really write, every slanted child
+// line ends at the cards of the two persons it joins (a mirrored line crosses them).
+TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
+    CVelkaroDocData document;
+    GedcomImportSummary summary;
+    std::string error;
+    ASSERT_TRUE(document.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
+        << error;
+    int slanted = 0;
+    for (const int graphType : {2, 3}) {
+        for (const CPerson& start : document.m_persons) {
+            C3DFilterDialogValue& settings = document.m_settings;
+            settings.m_nGraphType = graphType;
+            settings.m_nGenerationsAbove = 2;
+            settings.m_nGenerationsBelow = 3;
+            settings.m_strStartPerson = start.m_lastName + ",  " + start.m_firstName + "        " +
+                                        std::to_string(start.m_number);
+            CGraphLayout(document).Run();
+            const SceneScale scale = GetSceneScale(graphType, 1, 3, 1);
+            for (const CGraphRelationship& r : document.m_graphRelationships) {
+                if (r.m_kind != CGraphRelationship::kChild || r.m_x1 == r.m_x2) {
+                    continue;
+                }
+                ++slanted;
+                const std::optional<LinePlacement> place = PlaceRelationship(r, graphType, scale);
+                ASSERT_TRUE(place);
+                const rm::Vector axis =
+                    rm::Matrix::Rotation({0, 0, 1}, place->angle).TransformDirection({0, 1, 0});
+                const float half = place->scale.y * 0.1f / 2;
+                const float ends[2][2] = {
+                    {place->position.x - axis.x * half, place->position.y - axis.y * half},
+                    {place->position.x + axis.x * half, place->position.y + axis.y * half}};
+                const float persons[2][2] = {{r.m_x1 * scale.x, r.m_y1 * scale.y},
+                                             {r.m_x2 * scale.x, r.m_y2 * scale.y}};
+                // Each end within a card's reach (one scene unit) of its own person.
+                const auto gap = [](const float* a, const float* b) {
+                    return std::hypot(a[0] - b[0], a[1] - b[1]);
+                };
+                const float apart = std::min(gap(ends[0], persons[0]) + gap(ends[1], persons[1]),
+                                             gap(ends[0], persons[1]) + gap(ends[1], persons[0]));
+                EXPECT_LT(apart, 2.0f)
+                    << "type " << graphType << ", start " << start.m_number << ": line from ("
+                    << r.m_x1 << ", " << r.m_y1 << ") to (" << r.m_x2 << ", " << r.m_y2 << ")";
+            }
+        }
+    }
+    EXPECT_GT(slanted, 10) << "the family has slanted child lines to check";
 }
 
 TEST(LinePlacement, KindsWithoutALineAreRefused) {
