@@ -1,7 +1,9 @@
 #include "framework/frames.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -107,6 +109,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     connect(lockTimer, &QTimer::timeout, this, [this] { UpdateLockIndicators(); });
     lockTimer->start(250);
     UpdateLockIndicators();
+    qApp->installEventFilter(this);
 }
 
 void MainFrame::UpdateLockIndicators() {
@@ -142,13 +145,10 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, QWidget* owner) {
         } else if (item.id == 0) {
             menu->addSeparator();
         } else {
-            const QString text = QString::fromStdString(item.text);
-            const int tab = text.indexOf('\t');
-            QAction* action = menu->addAction(tab < 0 ? text : text.left(tab));
-            if (tab >= 0) {
-                action->setShortcut(QKeySequence(text.mid(tab + 1)));
-                action->setShortcutContext(Qt::ApplicationShortcut);
-            }
+            // The key after a tab is only shown (the menu draws it in its key column): the
+            // keys themselves are the main window's accelerators, so that none is bound
+            // twice (Qt runs neither of two bindings of one key).
+            QAction* action = menu->addAction(QString::fromStdString(item.text));
             action->setData(item.id);
             const int id = item.id;
             QObject::connect(action, &QAction::triggered, owner, [id] {
@@ -318,6 +318,31 @@ void MainFrame::SetAccelerators(const std::vector<std::pair<QKeySequence, int>>&
         addAction(action);
         m_accelerators.push_back(action);
     }
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // Before Qt looks for a shortcut it asks the focus widget whether it wants the key
+    // itself. An accelerator whose command is disabled where the focus is (the Down arrow of
+    // the 3D window in a list, Ctrl+C where nothing copies) leaves the key to that widget.
+    if (event->type() == QEvent::ShortcutOverride && !m_accelerators.empty()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        Application* application = Application::Instance();
+        for (const QAction* accelerator : m_accelerators) {
+            if (accelerator->shortcut() != pressed) {
+                continue;
+            }
+            CommandUI ui(accelerator->data().toInt());
+            if (application) {
+                application->RouteUpdate(ui);
+            }
+            if (!ui.Enabled()) {
+                event->accept();
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::SetPrompts(std::map<int, QString> prompts) {

@@ -85,6 +85,7 @@ public:
 protected:
     // Every modified document asks whether to save it; a Cancel keeps the program open.
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildMenu(const MenuResource& menu);

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -328,6 +329,16 @@ void C3DFilterTreeDialog::OnUpdate(framework::View* sender, long hint) {
         m_startList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         m_startList->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
+}
+
+void C3DFilterTreeDialog::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        m_ok->click();
+        return;
+    }
+    framework::View::keyPressEvent(event);
 }
 
 bool C3DFilterTreeDialog::UpdateData(bool save) {

@@ -83,6 +83,10 @@ public:
     QPushButton* m_ok;
     StartPersonModel* m_startModel;
 
+protected:
+    // Return or Enter that no control took presses OK, the form's default button.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     CVelkaroDoc* Document() const;
     // Members to controls (false) or controls to members with the range checks (true).

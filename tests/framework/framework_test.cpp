@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStringListModel>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "framework/application.h"
 #include "framework/data_exchange.h"
@@ -155,8 +157,9 @@ TEST_F(Framework, CommandStatesComeFromTheRoute) {
                                    MenuItem::Separator(), MenuItem::Command("&Nothing", 4711)})});
     m_main->UpdateMenuStates();
     ASSERT_NE(m_main->FindMenuAction(kCommand), nullptr);
-    EXPECT_EQ(m_main->FindMenuAction(kCommand)->text(), "&Do it");
-    EXPECT_EQ(m_main->FindMenuAction(kCommand)->shortcut(), QKeySequence("Ctrl+D"));
+    // The key is shown in the menu's key column; the accelerator table binds it.
+    EXPECT_EQ(m_main->FindMenuAction(kCommand)->text(), "&Do it\tCtrl+D");
+    EXPECT_TRUE(m_main->FindMenuAction(kCommand)->shortcut().isEmpty());
     EXPECT_TRUE(m_main->FindMenuAction(kCommand)->isChecked());
     EXPECT_FALSE(m_main->FindMenuAction(4711)->isEnabled());
     g_calls.clear();
@@ -314,6 +317,34 @@ TEST_F(Framework, SaveAsProposesTheFilesNameAndClosingAsksToSaveChanges) {
     EXPECT_TRUE(m_template->GetDocuments().empty());
     SetFileDialogHandler({});
     SetMessageHandler({});
+}
+
+// Keys through Qt's shortcut machinery: a key a menu item shows runs its command once, and
+// an accelerator whose command nobody handles here leaves the key to the focused list.
+TEST_F(Framework, AcceleratorsRunOnceAndLeaveKeysOfDisabledCommandsToTheFocus) {
+    constexpr int kUnhandled = 4712;
+    m_main->SetMenu({MenuItem::Popup("&File", {MenuItem::Command("&Do it\tCtrl+D", kCommand)})});
+    m_main->SetAccelerators(
+        {{QKeySequence("Ctrl+D"), kCommand}, {QKeySequence(Qt::Key_Down), kUnhandled}});
+    std::string error;
+    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr) << error;
+    m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
+    ActiveView()->HandleCommand();
+    auto* list = new QListWidget(ActiveView());
+    list->addItems({"Ahl", "Berg", "Dahl"});
+    list->setCurrentRow(0);
+    list->show();
+    m_main->activateWindow();
+    list->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_main));
+
+    g_calls.clear();
+    QTest::keyClick(list, Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(g_calls, std::vector<std::string>{"view"}) << "once, not ambiguous";
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 1) << "Down moved in the list";
+    EXPECT_EQ(g_calls.size(), 1u);
 }
 
 TEST_F(Framework, IdleHandlerRunsWhileTheWindowIsNotMinimised) {
