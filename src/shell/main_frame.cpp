@@ -12,6 +12,7 @@
 #include "framework/standard_ids.h"
 #include "framework/url_opener.h"
 #include "framework/view.h"
+#include "rm/gl/widget_device.h"
 #include "scene/install_folder.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
@@ -22,6 +23,7 @@
 
 CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     setWindowTitle("Velkaro");
+    rm::gl::PrepareWindowForDevices(this);
     SetPrompts(CommandPrompts());
     std::map<int, QString> tips;
     for (const auto& [id, prompt] : CommandPrompts()) {

@@ -381,7 +381,10 @@ TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
     list->OpenFormForRow(0);
     auto* form = Active<C3DFilterTreeDialog>();
     ASSERT_NE(form, nullptr);
+    const WId window = main->winId();
     ASSERT_TRUE(form->OnOK());
+    QApplication::processEvents();
+    EXPECT_EQ(main->winId(), window) << "the main window is not made again for the 3D window";
     auto* view = Active<C3DView>();
     ASSERT_NE(view, nullptr);
     auto* document = dynamic_cast<CVelkaroDoc*>(form->GetDocument());

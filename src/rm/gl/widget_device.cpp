@@ -149,6 +149,15 @@ std::string WidgetDevice::RendererName() const {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
+void PrepareWindowForDevices(QWidget* window) {
+    // An OpenGL widget that is never shown makes no context; its being there is what
+    // gives the window an OpenGL surface when the window is made.
+    auto* placeholder = new QOpenGLWidget(window);
+    placeholder->setObjectName("windowDevicePlaceholder");
+    placeholder->setAttribute(Qt::WA_DontShowOnScreen);
+    placeholder->hide();
+}
+
 Result EnumerateWindowDevices(std::vector<DeviceInfo>& devices, std::string& error) {
     devices.clear();
     RM_RETURN_IF_FAULT("Root::EnumerateDevices");

@@ -52,6 +52,11 @@ private:
     std::string m_lastError;
 };
 
+// Makes `window` (a top-level window not shown yet) ready to hold window devices. A window
+// that gets its first OpenGL child later is made again by the window system, losing its
+// place and its maximised state.
+void PrepareWindowForDevices(QWidget* window);
+
 // The devices windows can render with: one, the renderer of the OpenGL 3.3 core context Qt
 // makes for windows, found once per run with a context of its own. Whatever context was
 // current before the call is current again after it. A failure leaves `devices` empty and
