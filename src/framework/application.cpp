@@ -17,6 +17,10 @@ namespace {
 
 Application* g_instance = nullptr;
 
+// Between idle passes while nothing is moving: short enough that a key or button starts a
+// motion without a noticeable delay.
+constexpr int kQuietIdleMs = 10;
+
 }  // namespace
 
 Application::Application() {
@@ -130,7 +134,7 @@ Document* Application::OpenDocumentFile(const QString& path) {
     return document;
 }
 
-void Application::SetIdleHandler(std::function<void()> handler) {
+void Application::SetIdleHandler(std::function<bool()> handler) {
     m_idleHandler = std::move(handler);
     if (!m_idleTimer) {
         m_idleTimer = std::make_unique<QTimer>();
@@ -150,10 +154,10 @@ void Application::OnIdleTimer() {
         m_idleTimer->setInterval(100);
         return;
     }
-    m_idleTimer->setInterval(0);
-    if (m_idleHandler) {
-        m_idleHandler();
-    }
+    // A handler with nothing to do waits a little before the next pass instead of keeping a
+    // core busy; events arriving meanwhile are handled at once all the same.
+    const bool busy = m_idleHandler && m_idleHandler();
+    m_idleTimer->setInterval(busy ? 0 : kQuietIdleMs);
 }
 
 Application::~Application() {

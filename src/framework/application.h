@@ -55,8 +55,9 @@ public:
     void OnFileOpen();
 
     // Runs `handler` on every idle pass of the event loop while the main window is not
-    // minimised (a zero-interval timer).
-    void SetIdleHandler(std::function<void()> handler);
+    // minimised (a zero-interval timer). The handler returns whether it is busy (animating):
+    // when it is not, the next pass comes a few milliseconds later.
+    void SetIdleHandler(std::function<bool()> handler);
 
 private:
     std::vector<CommandTarget*> Route();
@@ -66,7 +67,7 @@ private:
     MainFrame* m_mainFrame = nullptr;
     Profile* m_profile = nullptr;
     QString m_documentFolder;
-    std::function<void()> m_idleHandler;
+    std::function<bool()> m_idleHandler;
     std::unique_ptr<QTimer> m_idleTimer;
 };
 

@@ -1,9 +1,33 @@
 // The frame tick: clock, statistics, motions, presets, then clear, render and present.
 #include "scene/c3d_scene.h"
 
+bool C3DScene::Animating() const {
+    return m_bRedraw || m_bShowStats || m_bLabelsPending || m_bRotateUp || m_bRotateDown ||
+           m_bRotateLeft || m_bRotateRight || m_bMoveLeft || m_bMoveUp || m_bMoveRight ||
+           m_bMoveDown || m_bZoomIn || m_bZoomOut || m_bHomeView || m_bSideView || m_bTopView ||
+           m_bFrontView;
+}
+
 bool C3DScene::RenderFrame(std::int64_t nowMs) {
     if (!m_pViewport) {
         return true;
+    }
+    const bool moving = m_bRotateUp || m_bRotateDown || m_bRotateLeft || m_bRotateRight ||
+                        m_bMoveLeft || m_bMoveUp || m_bMoveRight || m_bMoveDown || m_bZoomIn ||
+                        m_bZoomOut || m_bHomeView || m_bSideView || m_bTopView || m_bFrontView;
+    if (!moving && !m_bShowStats && !m_bRedraw) {
+        // Nothing moves: the window keeps showing the last frame. The clock goes on, so that
+        // the next motion starts from now; labels still catching up with the last motion
+        // come in.
+        g_lastFrameTime = nowMs;
+        if (!UpdateLabelDetail(nowMs)) {
+            return true;
+        }
+        return DrawFrame();
+    }
+    m_bRedraw = false;
+    if (moving) {
+        m_bLabelsPending = m_detailedLabels;
     }
     rm::Vector pos;
     m_pCamera->GetPosition(m_pScene.get(), pos);
@@ -22,7 +46,16 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     MotionStep(dt, pos);
     PresetStep();
     UpdateLabelDetail(nowMs);
-    return !rm::Failed(RenderScene());
+    return DrawFrame();
+}
+
+bool C3DScene::DrawFrame() {
+    ++m_framesDrawn;
+    if (rm::Failed(RenderScene())) {
+        m_bRedraw = true;  // the window does not show the graph as it is: try again
+        return false;
+    }
+    return true;
 }
 
 rm::Result C3DScene::RenderScene() {

@@ -36,6 +36,8 @@ void C3DScene::OnMouseMove(int x, int y) {
             Report("Camera Set orientation failed with ", r);
             return;
         }
+        m_bRedraw = true;
+        m_bLabelsPending = m_detailedLabels;
     }
     m_ptLastMouse.x = x;
     m_ptLastMouse.y = y;

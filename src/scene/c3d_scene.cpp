@@ -123,6 +123,7 @@ void C3DScene::ReleaseDeviceAndView() {
 
 rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int width, int height) {
     ReleaseDeviceAndView();
+    m_bRedraw = true;  // a new device starts with nothing on it
     if (width <= 0 || height <= 0) {
         return rm::kBadValue;
     }

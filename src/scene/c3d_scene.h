@@ -70,16 +70,25 @@ public:
 
     // Large graphs: persons near the camera get their full label, the others a quarter-size
     // one (at the distances they are seen from, nothing more shows). Run by the tick; gives
-    // at most a few hundred persons a new label each time.
-    void UpdateLabelDetail(std::int64_t nowMs);
+    // at most a few hundred persons a new label each time. True when a label changed.
+    bool UpdateLabelDetail(std::int64_t nowMs);
     // Graphs with more persons than this start with quarter-size labels.
     static constexpr std::size_t kAllFullLabels = 2000;
     // At most this many full labels at a time.
     static constexpr std::size_t kMaxFullLabels = 1024;
     std::size_t FullLabelCount() const;
 
-    // The frame tick without the minimised check; `nowMs` from the frame clock.
+    // The frame tick without the minimised check; `nowMs` from the frame clock. It draws
+    // only when something changed since the last frame (see Animating and RequestRedraw):
+    // a still graph costs no drawing.
     bool RenderFrame(std::int64_t nowMs);
+    // Whether the next tick must draw: a motion or preset is on, the statistics overlay
+    // counts frames, or something asked for a redraw.
+    bool Animating() const;
+    // The next tick draws (a new device or size, the camera turned by the mouse).
+    void RequestRedraw() { m_bRedraw = true; }
+    // Frames drawn since the scene was made (for tests and the benchmark).
+    std::uint64_t FramesDrawn() const { return m_framesDrawn; }
     rm::Result RenderScene();
     void MotionStep(float dt, rm::Vector pos);
     void PresetStep();
@@ -132,6 +141,8 @@ private:
     // The device's render and light state options; 0 or the failing call's code (reported).
     rm::Result ApplyStateOptions();
     SceneScale CurrentScale() const;
+    // RenderScene, counted; a failure leaves a redraw owed.
+    bool DrawFrame();
     // Makes the surface of a label or the statistics: an image of the description's size in
     // its texel layout; kInvalidPixelFormat when the description has none.
     rm::Result CreateSurface(const TextureDescription& description, QImage& surface) const;
@@ -148,6 +159,10 @@ private:
     int m_farLabelWidth = 64;
     int m_farLabelHeight = 16;
     std::int64_t m_lastLabelUpdate = 0;
+    // The camera or the graph moved since labels were last matched to the distance.
+    bool m_bLabelsPending = false;
+    bool m_bRedraw = true;
+    std::uint64_t m_framesDrawn = 0;
 
     // The graph as it was when the scene was made (no persons).
     CVelkaroDocData m_document;

@@ -237,6 +237,9 @@ void C3DView::resizeEvent(QResizeEvent* event) {
 }
 
 void C3DView::OnSize(int cx, int cy) {
+    if (m_scene) {
+        m_scene->RequestRedraw();
+    }
     if (!m_scene || cx == 0 || cy == 0 || !m_scene->m_pViewport || !m_scene->m_pDevice) {
         m_bResizePending = true;
         return;
@@ -300,11 +303,20 @@ bool C3DView::RenderFrame() {
         return true;
     }
     // A window device has nothing to draw into until its window has been shown.
-    if (auto* widget = dynamic_cast<rm::gl::WidgetDevice*>(m_scene->m_pDevice.get());
-        widget && !widget->IsReady()) {
-        return true;
+    if (auto* widget = dynamic_cast<rm::gl::WidgetDevice*>(m_scene->m_pDevice.get())) {
+        if (!widget->IsReady()) {
+            return true;
+        }
+        // A new context (the window moved to another parent) lost the last frame.
+        if (widget->TakeNewContext()) {
+            m_scene->RequestRedraw();
+        }
     }
     return m_scene->RenderFrame(FrameClockNow());
+}
+
+bool C3DView::IsAnimating() const {
+    return m_scene && m_scene->Animating();
 }
 
 bool* C3DView::MotionFlagForKey(int key) {

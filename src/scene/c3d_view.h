@@ -29,6 +29,9 @@ public:
     bool OnCmdMsg(int id, framework::CommandUI* ui) override;
     // One frame tick; false when the main window is minimised or rendering failed.
     virtual bool RenderFrame();
+    // Whether the next ticks will draw (something moves or is counted): the idle passes
+    // then follow one another without pause.
+    bool IsAnimating() const;
 
     bool BuildDeviceMenu();
     // The position of the first item of `menu` whose text is `text` exactly; -1 when none.

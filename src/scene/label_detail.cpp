@@ -23,15 +23,15 @@ std::size_t C3DScene::FullLabelCount() const {
         std::count_if(m_labels.begin(), m_labels.end(), [](const auto& l) { return l.full; }));
 }
 
-void C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
+bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
     if (!m_detailedLabels || m_labels.empty() || !m_pTreeFrame || !m_pViewport ||
         nowMs - m_lastLabelUpdate < kLabelUpdateMs) {
-        return;
+        return false;
     }
     m_lastLabelUpdate = nowMs;
     rm::Vector camera;
     if (rm::Failed(m_pCamera->GetPosition(m_pTreeFrame, camera))) {
-        return;
+        return false;
     }
     // Seen from distance d, a card is kCardWidth * width * front / (2 * field * d) pixels
     // wide (the field is measured at the front plane, along the longer side).
@@ -60,6 +60,7 @@ void C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
         wanted[i] = true;
     }
     std::size_t changes = 0;
+    bool changed = false;
     // Make room first, then draw the nearest of those still missing.
     for (std::size_t i = 0; i < m_labels.size(); ++i) {
         PersonLabel& label = m_labels[i];
@@ -67,8 +68,10 @@ void C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
             label.texture->SetPixels(m_farLabelWidth, m_farLabelHeight, std::move(label.small));
             label.small.clear();
             label.full = false;
+            changed = true;
         }
     }
+    m_bLabelsPending = false;
     std::sort(near.begin(), near.end());
     for (const auto& [d2, i] : near) {
         PersonLabel& label = m_labels[i];
@@ -76,8 +79,10 @@ void C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
             continue;
         }
         if (++changes > kMaxLabelChanges) {
-            break;  // the rest on the next turn
+            m_bLabelsPending = true;  // the rest on the next turn
+            break;
         }
+        changed = true;
         const CGraphPerson& p = persons[i];
         const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
         const QImage image = DrawPersonLabel(p.m_strFirstName, p.m_strLastName, p.m_strDates,
@@ -86,4 +91,5 @@ void C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
         label.texture->SetPixels(image.width(), image.height(), rm::PixelsFromImage(image));
         label.full = true;
     }
+    return changed;
 }

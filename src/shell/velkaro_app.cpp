@@ -80,6 +80,7 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
             toolBarClock->restart();
             m_mainWindow->UpdateToolBarStates();
         }
+        return g_pCurrentView && g_pCurrentView->IsAnimating();
     });
 
     // The document type on the desktop, for this user, where it is not yet known. A failure

@@ -349,7 +349,10 @@ TEST_F(Framework, AcceleratorsRunOnceAndLeaveKeysOfDisabledCommandsToTheFocus) {
 
 TEST_F(Framework, IdleHandlerRunsWhileTheWindowIsNotMinimised) {
     int passes = 0;
-    m_application.SetIdleHandler([&] { ++passes; });
+    m_application.SetIdleHandler([&] {
+        ++passes;
+        return true;
+    });
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     EXPECT_GE(passes, 1);

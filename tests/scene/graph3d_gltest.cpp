@@ -10,6 +10,7 @@
 #include "cli/render_command.h"
 #include "image_compare.h"
 #include "rm/faults.h"
+#include "rm/gl/offscreen_device.h"
 #include "scene/c3d_scene.h"
 #include "scene/result_code_text.h"
 #include "test_files.h"
@@ -70,6 +71,10 @@ protected:
         return *mesh.Groups().at(0).texture;
     }
     static std::string Text(rm::Result code) { return ResultCodeText(code); }
+    // What the device shows.
+    std::vector<std::uint32_t> Pixels() {
+        return static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice).ReadPixels();
+    }
 
     Document document;
     std::vector<std::string> boxes;
@@ -283,6 +288,44 @@ TEST_F(C3DSceneGLTest, TickRendersAndReportsEachFailingStepEveryTime) {
     const std::int64_t last = g_lastFrameTime;
     EXPECT_TRUE(scene->RenderFrame(now + 5000));
     EXPECT_EQ(g_lastFrameTime, last);
+}
+
+// A graph that does not move is drawn once: ticks draw again only for a motion, a preset,
+// the statistics overlay, a new device or a turn with the mouse.
+TEST_F(C3DSceneGLTest, TicksDrawOnlyWhenSomethingChanged) {
+    SetUpScene();
+    ASSERT_TRUE(scene->BuildScene());
+    std::int64_t now = 2000000;
+    const auto drawnBy = [&](int ticks) {
+        const std::uint64_t before = scene->FramesDrawn();
+        for (int i = 0; i < ticks; ++i) {
+            EXPECT_TRUE(scene->RenderFrame(now += 16));
+        }
+        return scene->FramesDrawn() - before;
+    };
+    EXPECT_TRUE(scene->Animating()) << "the home view is asked for";
+    EXPECT_EQ(drawnBy(10), 1u) << "the home view, then nothing";
+    EXPECT_FALSE(scene->Animating());
+    const std::vector<std::uint32_t> still = Pixels();
+
+    scene->m_bMoveLeft = true;
+    EXPECT_EQ(drawnBy(5), 5u);
+    scene->m_bMoveLeft = false;
+    EXPECT_EQ(drawnBy(5), 0u);
+    EXPECT_EQ(g_lastFrameTime, now) << "the clock goes on while nothing is drawn";
+
+    scene->ToggleStats();
+    EXPECT_EQ(drawnBy(5), 5u) << "the overlay counts frames";
+    scene->ToggleStats();
+    EXPECT_EQ(drawnBy(5), 1u) << "one more frame takes the overlay away";
+
+    scene->OnLButtonDown(100, 100);
+    scene->OnMouseMove(120, 100);
+    scene->OnLButtonUp();
+    EXPECT_EQ(drawnBy(5), 1u) << "the turn by the mouse";
+    scene->m_bHomeView = true;
+    EXPECT_EQ(drawnBy(5), 1u);
+    EXPECT_EQ(Pixels(), still) << "the home view again looks as it did";
 }
 
 TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {

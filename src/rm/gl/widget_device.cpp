@@ -100,6 +100,7 @@ WidgetDevice::~WidgetDevice() {
 
 void WidgetDevice::initializeGL() {
     ReleaseContextObjects();
+    m_newContext = true;
     QOpenGLContext* current = context();
     disconnect(m_contextGoes);
     m_contextGoes = connect(current, &QOpenGLContext::aboutToBeDestroyed, this, [this] {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rm/device.h"
@@ -34,6 +35,8 @@ public:
     // Whether the window has been shown and its context made: until then there is nothing
     // to render into.
     bool IsReady() const;
+    // True once after each new context (the first included): what was drawn before is gone.
+    bool TakeNewContext() { return std::exchange(m_newContext, false); }
     // Why the last Activate failed, for messages.
     const std::string& LastError() const { return m_lastError; }
     // The renderer as the context's OpenGL names it; empty before the first Activate.
@@ -50,6 +53,7 @@ private:
     std::unique_ptr<Api> m_api;
     std::unique_ptr<Renderer> m_renderer;
     std::string m_lastError;
+    bool m_newContext = false;
 };
 
 // Makes `window` (a top-level window not shown yet) ready to hold window devices. A window
