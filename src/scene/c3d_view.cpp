@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include <chrono>
+#include <cmath>
 
 #include "framework/application.h"
 #include "framework/document.h"
@@ -83,10 +84,13 @@ void C3DView::OnInitialUpdate() {
     } else {
         m_scene->SetDeviceFactory(
             [this](const std::string&, int width, int height, std::unique_ptr<rm::Device>& device) {
-                // The device is a window on this view, as large as asked; a smaller view shows
-                // its top left part.
+                // The device is a window on this view, as large as asked (in pixels of the
+                // screen, of which a high-density screen has several per widget unit); a
+                // smaller view shows its top left part.
                 auto widget = std::make_unique<rm::gl::WidgetDevice>(this);
-                widget->setGeometry(0, 0, width, height);
+                const qreal ratio = devicePixelRatioF();
+                widget->setGeometry(0, 0, static_cast<int>(std::ceil(width / ratio)),
+                                    static_cast<int>(std::ceil(height / ratio)));
                 widget->setAttribute(Qt::WA_TransparentForMouseEvents);
                 widget->show();
                 device = std::move(widget);
@@ -109,9 +113,11 @@ void C3DView::OnInitialUpdate() {
     if (!m_scene->CreateFrames()) {
         return;
     }
-    if (rm::Failed(CreateDeviceAndView(m_nCurrentDriver, width(), height()))) {
+    const QSize pixels = PixelSize();
+    if (rm::Failed(CreateDeviceAndView(m_nCurrentDriver, pixels.width(), pixels.height()))) {
         m_nCurrentDriver = 0;
-        if (const rm::Result r = CreateDeviceAndView(0, width(), height()); rm::Failed(r)) {
+        if (const rm::Result r = CreateDeviceAndView(0, pixels.width(), pixels.height());
+            rm::Failed(r)) {
             m_scene->Report("Failed to Device and View with ", r);
             return;  // the window stays empty
         }
@@ -212,7 +218,8 @@ bool C3DView::OnCmdMsg(int id, framework::CommandUI* ui) {
         return true;
     }
     m_nCurrentDriver = id - kFirstDriverCommand;
-    if (const rm::Result r = CreateDeviceAndView(m_nCurrentDriver, width(), height());
+    if (const rm::Result r =
+            CreateDeviceAndView(m_nCurrentDriver, PixelSize().width(), PixelSize().height());
         rm::Failed(r)) {
         m_scene->Report("Failed to Device and View with ", r);
         return true;
@@ -233,7 +240,13 @@ void C3DView::focusInEvent(QFocusEvent* event) {
 
 void C3DView::resizeEvent(QResizeEvent* event) {
     framework::View::resizeEvent(event);
-    OnSize(event->size().width(), event->size().height());
+    const QSize pixels = PixelSize();
+    OnSize(pixels.width(), pixels.height());
+}
+
+QSize C3DView::PixelSize() const {
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
 }
 
 void C3DView::OnSize(int cx, int cy) {

@@ -4,6 +4,7 @@
 // application's idle passes (RenderFrame), never from its paint event.
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -39,8 +40,11 @@ public:
     rm::Result CreateDeviceAndView(int driver, int width, int height);
     static std::string ResultCodeText(rm::Result code);
 
-    // Window events: a new client size, and the window's end.
+    // Window events: a new client size in pixels of the screen, and the window's end.
     void OnSize(int cx, int cy);
+    // The view's size in pixels of the screen (its widget size times the pixel ratio): the
+    // size of the device and the viewport.
+    QSize PixelSize() const;
     void OnDestroy();
 
     C3DScene* GetScene() const { return m_scene.get(); }

@@ -106,6 +106,36 @@ TEST_F(C3DViewXTest, TheIdleTickDrawsIntoTheWindow) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// At any pixel ratio of the screen (QT_SCALE_FACTOR 1.5 and 2 run this too) the viewport
+// covers the whole window and the graph stands in its middle.
+TEST_F(C3DViewXTest, TheGraphFillsTheWindowAtAnyPixelRatio) {
+    C3DView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(DrawsThePerson(view));
+    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get());
+    const QImage image = device->grabFramebuffer();
+    const rm::Viewport& viewport = *view->GetScene()->m_pViewport;
+    const qreal ratio = view->devicePixelRatioF();
+    EXPECT_EQ(viewport.GetWidth(), qRound(view->width() * ratio));
+    EXPECT_EQ(viewport.GetHeight(), qRound(view->height() * ratio));
+    EXPECT_GE(image.width(), viewport.GetWidth());
+    // The person's blue label stands where it does at a ratio of 1 (about 0.29 of the width
+    // from the left); a viewport of widget units would put it at half that.
+    long sumX = 0, count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qBlue(p) > 200 && qRed(p) < 90) {
+                sumX += x;
+                ++count;
+            }
+        }
+    }
+    ASSERT_GT(count, 0);
+    const double middle = static_cast<double>(sumX) / count / image.width();
+    EXPECT_NEAR(middle, 0.29, 0.05) << "ratio " << view->devicePixelRatioF();
+}
+
 // Graphs are opened and closed all day: each new window gets a device, and the windows
 // already open keep drawing.
 TEST_F(C3DViewXTest, WindowsOpenedOneAfterAnotherAndSideBySideAllDraw) {

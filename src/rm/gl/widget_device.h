@@ -26,8 +26,9 @@ public:
     explicit WidgetDevice(QWidget* parent = nullptr);
     ~WidgetDevice() override;
 
-    int GetWidth() const override { return width() * devicePixelRatio(); }
-    int GetHeight() const override { return height() * devicePixelRatio(); }
+    // In pixels of the screen (a high-density screen has several per widget unit).
+    int GetWidth() const override { return qRound(width() * devicePixelRatioF()); }
+    int GetHeight() const override { return qRound(height() * devicePixelRatioF()); }
     Result Activate() override;
     Result Update() override;
     Renderer& GetRenderer() override { return *m_renderer; }
