@@ -85,6 +85,13 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     });
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this,
             [this](QMdiSubWindow* child) { OnChildActivated(child); });
+    // Ctrl+F4 closes the active window inside the main window, as in every multi-document
+    // program (a maximised window has no title bar of its own to close it by).
+    auto* closeChild = new QAction(this);
+    closeChild->setShortcut(QKeySequence("Ctrl+F4"));
+    closeChild->setShortcutContext(Qt::WindowShortcut);
+    connect(closeChild, &QAction::triggered, m_mdiArea, &QMdiArea::closeActiveSubWindow);
+    addAction(closeChild);
     OnCommand(ID_VIEW_TOOLBAR, [this] {
         if (m_toolBar) {
             m_toolBar->setVisible(!m_toolBar->isVisible());
@@ -145,10 +152,16 @@ void AddItems(QMenu* menu, const std::vector<MenuItem>& items, QWidget* owner) {
         } else if (item.id == 0) {
             menu->addSeparator();
         } else {
-            // The key after a tab is only shown (the menu draws it in its key column): the
-            // keys themselves are the main window's accelerators, so that none is bound
-            // twice (Qt runs neither of two bindings of one key).
-            QAction* action = menu->addAction(QString::fromStdString(item.text));
+            const QString text = QString::fromStdString(item.text);
+            const int tab = text.indexOf('\t');
+            QAction* action = menu->addAction(tab < 0 ? text : text.left(tab));
+            if (tab >= 0) {
+                // Shown in the menu's key column (and to screen readers), but bound only
+                // while the menu itself has the keyboard: the key works through the main
+                // window's accelerators, and a key bound twice would run neither.
+                action->setShortcut(QKeySequence(text.mid(tab + 1)));
+                action->setShortcutContext(Qt::WidgetShortcut);
+            }
             action->setData(item.id);
             const int id = item.id;
             QObject::connect(action, &QAction::triggered, owner, [id] {

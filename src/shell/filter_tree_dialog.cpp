@@ -262,6 +262,16 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_distanceY = edit(295, 165, false);
     label("Marriages (Z)", 237, 188, 41, 8);
     m_distanceZ = edit(295, 185, false);
+    // Screen readers name each field by its label.
+    const std::pair<QWidget*, const char*> names[] = {{m_startList, "Starting Person (Select one)"},
+                                                      {m_above, "Above"},
+                                                      {m_below, "Below"},
+                                                      {m_distanceX, "Children (X)"},
+                                                      {m_distanceY, "Generations (Y)"},
+                                                      {m_distanceZ, "Marriages (Z)"}};
+    for (const auto& [field, name] : names) {
+        field->setAccessibleName(name);
+    }
     m_ok = static_cast<QPushButton*>(place(new QPushButton("OK", this), 336, 14, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });

@@ -158,8 +158,9 @@ TEST_F(Framework, CommandStatesComeFromTheRoute) {
     m_main->UpdateMenuStates();
     ASSERT_NE(m_main->FindMenuAction(kCommand), nullptr);
     // The key is shown in the menu's key column; the accelerator table binds it.
-    EXPECT_EQ(m_main->FindMenuAction(kCommand)->text(), "&Do it\tCtrl+D");
-    EXPECT_TRUE(m_main->FindMenuAction(kCommand)->shortcut().isEmpty());
+    EXPECT_EQ(m_main->FindMenuAction(kCommand)->text(), "&Do it");
+    EXPECT_EQ(m_main->FindMenuAction(kCommand)->shortcut(), QKeySequence("Ctrl+D"));
+    EXPECT_EQ(m_main->FindMenuAction(kCommand)->shortcutContext(), Qt::WidgetShortcut);
     EXPECT_TRUE(m_main->FindMenuAction(kCommand)->isChecked());
     EXPECT_FALSE(m_main->FindMenuAction(4711)->isEnabled());
     g_calls.clear();

@@ -1,0 +1,554 @@
+#!/usr/bin/python3
+"""The road of a graph as a user walks it, through real input events only.
+
+Starts the real viewer on its own virtual X server (no window manager) and drives it with
+xdotool: mouse clicks and key presses at the window system, nothing called in the program.
+Widgets are found by their accessible names and roles (the screen-reader interface, AT-SPI,
+which must run on a session bus: run this under dbus-run-session), never by remembered pixel
+positions. A screenshot of every step is written to the output folder and inspected.
+
+    gui_road.py --velkaro BIN --cli BIN --family FILE.velk --gedcom FILE.ged --out FOLDER
+"""
+
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+import pyatspi
+
+STEP_TIMEOUT = 20.0  # seconds a step may take to show its result on a slow machine
+
+
+class RoadFailure(Exception):
+    pass
+
+
+class Screen:
+    """A virtual X server of its own, with screenshots and input events."""
+
+    def __init__(self, width=1280, height=1024):
+        read, write = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read, 16)
+            if not chunk:
+                raise RoadFailure("Xvfb did not start")
+            number += chunk
+        os.close(read)
+        self.display = ":" + number.decode().strip()
+
+    def env(self):
+        return dict(os.environ, DISPLAY=self.display)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env(), check=True)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", "60", *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    def click(self, x, y, repeat=1):
+        self.xdotool("mousemove", "--sync", x, y)
+        time.sleep(0.1)
+        self.xdotool("click", "--repeat", repeat, "--delay", "80", 1)
+
+    def shot(self, path):
+        """Saves the screen as PNG and returns its pixels as rows of (r, g, b)."""
+        ppm = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"],
+                             env=self.env(), check=True, capture_output=True).stdout
+        subprocess.run(["convert", "ppm:-", path], input=ppm, check=True)
+        return Image(ppm)
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+class Image:
+    """A screenshot: binary PPM (P6, 8 bits) read into memory."""
+
+    def __init__(self, ppm):
+        fields = []
+        at = 0
+        while len(fields) < 4:
+            while ppm[at:at + 1].isspace():
+                at += 1
+            start = at
+            while not ppm[at:at + 1].isspace():
+                at += 1
+            fields.append(ppm[start:at])
+        at += 1
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.data = ppm[at:]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def colourful(self, box, step=3):
+        """How many sampled pixels in the box are neither black, white nor grey."""
+        x0, y0, w, h = box
+        count = 0
+        for y in range(max(0, y0), min(self.height, y0 + h), step):
+            for x in range(max(0, x0), min(self.width, x0 + w), step):
+                r, g, b = self.pixel(x, y)
+                if max(r, g, b) - min(r, g, b) > 60:
+                    count += 1
+        return count
+
+    def differs(self, other, box, step=3):
+        x0, y0, w, h = box
+        changed = 0
+        for y in range(max(0, y0), min(self.height, y0 + h), step):
+            for x in range(max(0, x0), min(self.width, x0 + w), step):
+                if self.pixel(x, y) != other.pixel(x, y):
+                    changed += 1
+        return changed
+
+
+def describe(acc):
+    try:
+        return f"{acc.getRoleName()} '{acc.name}'"
+    except Exception:
+        return "(gone)"
+
+
+class Viewer:
+    """The running program seen through its accessible objects."""
+
+    def __init__(self, screen, velkaro, document, settings):
+        env = screen.env()
+        env.update(XDG_CONFIG_HOME=os.path.join(settings, "config"),
+                   XDG_DATA_HOME=os.path.join(settings, "data"),
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+        self.log = open(os.path.join(settings, "velkaro.log"), "w")
+        self.process = subprocess.Popen([velkaro, document], env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.app = self.wait_for(self._find_app, "the program on the accessibility bus")
+
+    def _find_app(self):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == "Velkaro":
+                return app
+        return None
+
+    def wait_for(self, find, what, timeout=STEP_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise RoadFailure(f"the program ended (status {self.process.returncode}) "
+                                  f"while waiting for {what}")
+            try:
+                found = find()
+            except Exception:  # objects vanish while they are looked at
+                found = None
+            if found:
+                return found
+            time.sleep(0.2)
+        raise RoadFailure(f"not found in {timeout:.0f} s: {what}")
+
+    def all(self, role, name=None, within=None, limit=4000, showing=True):
+        """Every object of the role (and name), depth first, skipping table cells."""
+        found = []
+        stack = [within or self.app]
+        seen = 0
+        while stack and seen < limit:
+            acc = stack.pop()
+            seen += 1
+            try:
+                r = acc.getRoleName()
+                n = acc.name
+                states = acc.getState()
+            except Exception:
+                continue
+            if showing and not states.contains(pyatspi.STATE_SHOWING) and r != "application":
+                continue
+            if r == role and (name is None or n == name):
+                found.append(acc)
+            if r in ("table cell", "list item"):
+                continue
+            try:
+                count = acc.childCount
+            except Exception:
+                continue
+            for i in reversed(range(min(count, 400))):
+                child = acc.getChildAtIndex(i)
+                if child is not None:
+                    stack.append(child)
+        return found
+
+    def one(self, role, name=None, within=None, what=None):
+        return self.wait_for(lambda: (self.all(role, name, within) or [None])[0],
+                             what or f"{role} '{name}'")
+
+    def gone(self, role, name, what):
+        self.wait_for(lambda: not self.all(role, name), what)
+
+    @staticmethod
+    def box(acc):
+        e = acc.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (e.x, e.y, e.width, e.height)
+
+    @staticmethod
+    def centre(acc):
+        x, y, w, h = Viewer.box(acc)
+        return (x + w // 2, y + h // 2)
+
+    def ended(self, timeout):
+        try:
+            self.process.wait(timeout)
+            return True
+        except subprocess.TimeoutExpired:
+            return False
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+class Road:
+    def __init__(self, args):
+        self.args = args
+        self.out = args.out
+        os.makedirs(self.out, exist_ok=True)
+        self.settings = tempfile.mkdtemp(prefix="velkaro-road-")
+        self.screen = Screen()
+        self.viewer = None
+        self.step_number = 0
+        self.shots = []
+
+    def shot(self, name):
+        self.step_number += 1
+        path = os.path.join(self.out, f"{self.step_number:02d}_{name}.png")
+        self.shots.append(path)
+        return self.screen.shot(path)
+
+    # Helpers over the viewer -------------------------------------------------------------
+
+    def click(self, acc, repeat=1):
+        x, y = Viewer.centre(acc)
+        self.screen.click(x, y, repeat)
+
+    def windows(self):
+        """The windows inside the main window (the person lists, forms and graphs)."""
+        area = self.viewer.one("layered pane", what="the main window's window area")
+        return [f for f in self.viewer.all("frame", within=area)]
+
+    def frame(self, title):
+        """A window inside the main window by its title."""
+        return self.viewer.wait_for(lambda: ([f for f in self.windows() if f.name == title]
+                                             or [None])[0], f"the window '{title}'")
+
+    def frames(self, title):
+        return [f for f in self.windows() if f.name == title]
+
+    def message_box(self, text_start):
+        """A message box whose text begins so; returns the box."""
+        def find():
+            for dialog in self.viewer.all("dialog") + self.viewer.all("alert"):
+                for label in self.viewer.all("label", within=dialog):
+                    if label.name.startswith(text_start):
+                        return dialog
+            return None
+        return self.viewer.wait_for(find, f"a message box '{text_start}...'")
+
+    def no_message_box(self):
+        boxes = self.viewer.all("dialog") + self.viewer.all("alert")
+        if boxes:
+            texts = [l.name for b in boxes for l in self.viewer.all("label", within=b)]
+            raise RoadFailure(f"an unexpected box: {texts}")
+
+    @staticmethod
+    def selected_item(listed):
+        """The text of the selected item of a list, or ''."""
+        for i in range(listed.childCount):
+            item = listed.getChildAtIndex(i)
+            if item is not None and item.getState().contains(pyatspi.STATE_SELECTED):
+                return item.name
+        return ""
+
+    def set_field(self, name, text):
+        field = self.viewer.one("text", name, what=f"the field '{name}'")
+        self.click(field)
+        self.screen.key("ctrl+a")
+        self.screen.type(text)
+
+    def graph_windows(self):
+        """The 3D windows: MDI windows whose view draws with OpenGL (no accessible children
+        but the view itself)."""
+        return [f for f in self.windows()
+                if not self.viewer.all("table", within=f) and
+                not self.viewer.all("push button", "OK", within=f)]
+
+    def focus_main(self):
+        """Without a window manager the keyboard goes where the pointer is, and a closed
+        dialog gives it back to nobody: a click on the status bar gives it to the main
+        window, as a user clicks a window before typing."""
+        bar = self.viewer.one("status bar", what="the status bar")
+        x, y, w, h = Viewer.box(bar)
+        self.screen.click(x + w // 3, y + h // 2)
+
+    def tile(self):
+        self.screen.key("alt+w")
+        self.click(self.viewer.one("menu item", "Tile"))
+        time.sleep(0.5)
+
+    def form(self):
+        """The options form's window."""
+        return self.viewer.wait_for(
+            lambda: [f for f in self.windows() if self.viewer.all("push button", "OK", within=f)],
+            "the options form")[0]
+
+    def wait_graph_count(self, count):
+        self.viewer.wait_for(lambda: len(self.graph_windows()) == count,
+                             f"{count} 3D window(s)")
+
+    def drawn(self, frame, name, minimum=200):
+        """Waits until the window shows a coloured graph (labels and lines)."""
+        def check():
+            image = self.screen.shot(os.path.join(self.settings, "probe.png"))
+            return image if image.colourful(Viewer.box(frame)) >= minimum else None
+        image = self.viewer.wait_for(check, f"a graph drawn in {name}")
+        self.shot(name)
+        return image
+
+    def file_dialog(self, title, path):
+        dialog = self.viewer.one("dialog", title, what=f"the file dialog '{title}'")
+        time.sleep(0.3)
+        self.screen.type(path)
+        self.screen.key("Return")
+        self.viewer.wait_for(lambda: not self.viewer.all("dialog", title),
+                             f"the file dialog '{title}' to close")
+        return dialog
+
+    # The road ------------------------------------------------------------------------------
+
+    def run(self):
+        args = self.args
+        saved = os.path.join(self.settings, "family.velk")
+        renamed = os.path.join(self.settings, "family copy.velk")
+
+        # 1. The sample family in its person list.
+        self.viewer = Viewer(self.screen, args.velkaro, args.family, self.settings)
+        listed = self.frame("Tellwyn.velk")
+        table = self.viewer.one("table", within=listed, what="the person list")
+        rows = table.queryTable().nRows
+        if rows != 62:
+            raise RoadFailure(f"the sample family lists {rows} persons, not 62")
+        self.shot("person_list")
+        # Without a window manager the keyboard follows the pointer: a click on the list
+        # gives the program the keys. The list then fills the window area (Window > Tile
+        # with one window).
+        self.click(table.queryTable().getAccessibleAt(0, 0))
+        self.screen.key("alt+w")
+        self.click(self.viewer.one("menu item", "Tile"))
+        self.viewer.wait_for(lambda: Viewer.box(listed)[2] > 600, "the list tiled to full width")
+
+        # 2. Sort by last name with a click on its header.
+        header = self.viewer.one("table column header", "Last Name")
+        self.click(header)
+        def sorted_by_last_name():
+            names = [table.queryTable().getAccessibleAt(row, 2).name for row in range(12)]
+            return names == sorted(names) and names[0] != "Tellwyn"
+        self.viewer.wait_for(sorted_by_last_name, "the list sorted by last name")
+        self.shot("sorted_by_last_name")
+
+        # 3. Walk the list with Down: the selection follows.
+        self.click(table.queryTable().getAccessibleAt(0, 1))
+        self.screen.key("Down", "Down", "Down")
+        self.viewer.wait_for(lambda: list(table.queryTable().getSelectedRows()) == [3],
+                             "row 4 selected after three Downs")
+        chosen_last = table.queryTable().getAccessibleAt(3, 2).name
+        chosen_first = table.queryTable().getAccessibleAt(3, 1).name.strip()
+        self.shot("walked_down")
+
+        # 4. A double click opens the options form at that person.
+        self.click(table.queryTable().getAccessibleAt(3, 1), repeat=2)
+        ok = self.viewer.one("push button", "OK", what="the options form's OK")
+        start_list = self.viewer.one("list", "Starting Person (Select one)")
+        picked = self.selected_item(start_list)
+        if not picked.startswith(f"{chosen_last},  {chosen_first}"):
+            raise RoadFailure(f"the form chose '{picked}', not {chosen_first} {chosen_last}")
+        self.shot("options_form")
+
+        # 5. Fields: values out of range are refused with the standard messages.
+        self.set_field("Above", "1000")
+        self.click(ok)
+        box = self.message_box("Please enter an integer between 0 and 999.")
+        self.shot("refused_generations")
+        self.screen.key("Return")
+        self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "the box to close")
+        self.set_field("Above", "2")
+        self.set_field("Below", "2")
+        self.set_field("Generations (Y)", "nan")
+        self.click(ok)
+        self.message_box("Please enter a number between 1 and 5.")
+        self.shot("refused_distance")
+        self.screen.key("Return")
+        self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "the box to close")
+        self.set_field("Generations (Y)", "1.5")
+        self.click(self.viewer.one("radio button", "All in One (Bloodline)"))
+
+        # 6. Return presses OK: a 3D window with the graph.
+        self.screen.key("Return")
+        self.wait_graph_count(1)
+        graph = self.graph_windows()[0]
+        before = self.drawn(graph, "first_graph")
+        self.no_message_box()
+
+        # 7. Keys and the toolbar move the graph.
+        self.click(graph)
+        self.screen.xdotool("keydown", "Left")
+        time.sleep(0.3)
+        self.screen.xdotool("keyup", "Left")
+        time.sleep(0.5)
+        moved = self.shot("moved_by_key")
+        if moved.differs(before, Viewer.box(graph)) < 50:
+            raise RoadFailure("holding Left did not move the graph")
+        button = self.viewer.one("push button", "Move graph up", what="the toolbar's Move up")
+        self.click(button)
+        time.sleep(0.2)
+        self.click(button)
+        time.sleep(0.5)
+        raised = self.shot("moved_by_toolbar")
+        if raised.differs(moved, Viewer.box(graph)) < 50:
+            raise RoadFailure("the toolbar's Move graph up did not move the graph")
+
+        # 8. Close the 3D window (Ctrl+F4 closes the active window).
+        self.screen.key("ctrl+F4")
+        self.wait_graph_count(0)
+        self.shot("graph_closed")
+
+        # 9. A second and a third graph from the form, side by side (Window > Tile shows
+        #    the form beside the list and the graphs).
+        for index, graph_type in enumerate(("Ancestor", "Descendent")):
+            self.tile()
+            form = self.form()
+            self.click(self.viewer.one("radio button", graph_type, within=form))
+            self.click(self.viewer.one("push button", "OK", within=form))
+            self.wait_graph_count(index + 1)
+            self.no_message_box()
+        self.tile()
+        graphs = self.graph_windows()
+        for index, window in enumerate(graphs):
+            self.click(window)
+            self.drawn(window, f"graph_{index + 2}_side_by_side", minimum=60)
+        self.no_message_box()
+
+        # 10. Import through the file dialog with the form still open: the form lists the
+        #     new persons and the graphs of the old ones close.
+        self.screen.key("alt+f")
+        self.click(self.viewer.one("menu item", "Import"))
+        self.file_dialog("Import GEDCOM File", args.gedcom)
+        self.wait_graph_count(0)
+        start_list = self.viewer.one("list", "Starting Person (Select one)")
+        self.viewer.wait_for(lambda: start_list.childCount == 9, "the form listing 9 persons")
+        self.shot("imported_with_the_form_open")
+
+        # 11. Ctrl+S asks for a name (an import is not saved yet), then Save As another.
+        self.focus_main()
+        self.screen.key("ctrl+s")
+        dialog = self.viewer.one("dialog", "Save As", what="Save As for the imported persons")
+        name = self.viewer.one("text", within=dialog, what="the file name field")
+        proposed = name.queryText().getText(0, -1)
+        if os.path.basename(proposed) != "small_family.velk":
+            raise RoadFailure(f"Save proposed '{proposed}', not the GEDCOM file's name")
+        self.screen.key("ctrl+a")
+        self.file_dialog("Save As", saved)
+        if not os.path.exists(saved):
+            raise RoadFailure("Ctrl+S with a name wrote no file")
+        self.shot("saved")
+        self.focus_main()
+        self.screen.key("alt+f")
+        self.click(self.viewer.one("menu item", "Save As..."))
+        dialog = self.viewer.one("dialog", "Save As", what="Save As")
+        name = self.viewer.one("text", within=dialog, what="the file name field")
+        proposed = name.queryText().getText(0, -1)
+        if os.path.basename(proposed) != "family.velk":
+            raise RoadFailure(f"Save As proposed '{proposed}', not family.velk")
+        self.screen.key("ctrl+a")
+        self.file_dialog("Save As", renamed)
+        self.frame("family copy.velk")
+
+        # 12. Opening the file already open brings its window forward: no second copy.
+        self.focus_main()
+        self.screen.key("ctrl+o")
+        self.file_dialog("Open", renamed)
+        time.sleep(0.5)
+        copies = len(self.frames("family copy.velk"))
+        lists = [f for f in self.frames("family copy.velk") if self.viewer.all("table", within=f)]
+        if len(lists) != 1:
+            raise RoadFailure(f"{len(lists)} person lists of the open file after opening it again")
+        self.no_message_box()
+        self.shot("opened_again")
+
+        # 13. Quit from the menu: nothing to save, the program ends.
+        self.focus_main()
+        self.screen.key("alt+f")
+        self.click(self.viewer.one("menu item", "Exit"))
+        if not self.viewer.ended(STEP_TIMEOUT):
+            self.shot("not_ended")
+            raise RoadFailure("Exit did not end the program")
+        if self.viewer.process.returncode != 0:
+            raise RoadFailure(f"the program ended with status {self.viewer.process.returncode}")
+        for path in (saved, renamed):
+            info = subprocess.run([args.cli, "info", path], capture_output=True, text=True)
+            if info.returncode != 0 or json.loads(info.stdout).get("persons") != 9:
+                raise RoadFailure(f"velkaro-cli info {path}: {info.stdout}{info.stderr}")
+        print(f"gui_road: {self.step_number} screenshots in {self.out}; {copies} window(s) "
+              f"of the file opened twice; both saved files hold 9 persons")
+
+    def close(self):
+        if self.viewer:
+            self.viewer.stop()
+        self.screen.close()
+        shutil.rmtree(self.settings, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--velkaro", required=True)
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--family", required=True)
+    parser.add_argument("--gedcom", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    road = Road(args)
+    try:
+        road.run()
+    except Exception as failure:  # a failed check, or an object gone while looked at
+        try:
+            road.shot("failure")
+        except Exception:
+            pass
+        if road.viewer:
+            road.viewer.log.flush()
+            with open(road.viewer.log.name) as log:
+                sys.stderr.write(log.read())
+        print(f"gui_road: FAILED at step {road.step_number}: {failure!r}", file=sys.stderr)
+        traceback.print_exc()
+        return 1
+    finally:
+        road.close()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
