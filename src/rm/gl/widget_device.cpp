@@ -150,15 +150,6 @@ std::string WidgetDevice::RendererName() const {
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-void PrepareWindowForDevices(QWidget* window) {
-    // An OpenGL widget that is never shown makes no context; its being there is what
-    // gives the window an OpenGL surface when the window is made.
-    auto* placeholder = new QOpenGLWidget(window);
-    placeholder->setObjectName("windowDevicePlaceholder");
-    placeholder->setAttribute(Qt::WA_DontShowOnScreen);
-    placeholder->hide();
-}
-
 Result EnumerateWindowDevices(std::vector<DeviceInfo>& devices, std::string& error) {
     devices.clear();
     RM_RETURN_IF_FAULT("Root::EnumerateDevices");
@@ -178,6 +169,22 @@ Result EnumerateWindowDevices(std::vector<DeviceInfo>& devices, std::string& err
     info.renderDepths = {16, 24, 32};
     devices.push_back(info);
     return kOk;
+}
+
+void PrepareWindowForDevices(QWidget* window) {
+    // Where the window system has no OpenGL the window stays an ordinary one: it must show
+    // all the same (its 3D windows then say why they cannot draw).
+    std::vector<DeviceInfo> devices;
+    std::string error;
+    if (Failed(EnumerateWindowDevices(devices, error))) {
+        return;
+    }
+    // An OpenGL widget that is never shown makes no context; its being there is what
+    // gives the window an OpenGL surface when the window is made.
+    auto* placeholder = new QOpenGLWidget(window);
+    placeholder->setObjectName("windowDevicePlaceholder");
+    placeholder->setAttribute(Qt::WA_DontShowOnScreen);
+    placeholder->hide();
 }
 
 }  // namespace rm::gl

@@ -57,9 +57,9 @@ private:
     bool m_newContext = false;
 };
 
-// Makes `window` (a top-level window not shown yet) ready to hold window devices. A window
-// that gets its first OpenGL child later is made again by the window system, losing its
-// place and its maximised state.
+// Makes `window` (a top-level window not shown yet) ready to hold window devices, when the
+// window system has OpenGL. A window that gets its first OpenGL child later is made again by
+// the window system, losing its place and its maximised state.
 void PrepareWindowForDevices(QWidget* window);
 
 // The devices windows can render with: one, the renderer of the OpenGL 3.3 core context Qt
