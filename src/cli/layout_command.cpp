@@ -170,12 +170,20 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
     }
     C3DFilterDialogValue settings = options.settings;
     if (options.start >= 0) {
+        // A number that names nobody is a mistake on the command line: an empty graph would
+        // look like a person without relatives.
         const auto index = static_cast<std::size_t>(options.start);
+        const std::size_t count = document.m_persons.size();
+        if (index >= count) {
+            err << "velkaro-cli " << command << ": no person " << options.start << " ("
+                << (count == 0 ? std::string("the file holds no persons")
+                               : "the file holds persons 0 to " + std::to_string(count - 1))
+                << ")\n";
+            return false;
+        }
         settings.m_strStartPerson =
-            index < document.m_persons.size()
-                ? PersonListEntry(document.m_persons[index].m_lastName,
-                                  document.m_persons[index].m_firstName, options.start)
-                : "        " + std::to_string(options.start);
+            PersonListEntry(document.m_persons[index].m_lastName,
+                            document.m_persons[index].m_firstName, options.start);
     }
     document.m_settings = settings;
     CGraphLayout layout(document, static_cast<std::size_t>(options.maxPersons));

@@ -1,5 +1,6 @@
 #include "cli/render_command.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -7,6 +8,7 @@
 #include <memory>
 
 #include "cli/layout_command.h"
+#include "family/file_io.h"
 #include "rm/gl/offscreen_device.h"
 #include "scene/c3d_scene.h"
 #include "scene/device_choice.h"
@@ -169,8 +171,16 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     // The image as shown: opaque, whatever alpha the background was cleared with.
     image = image.convertToFormat(QImage::Format_RGB32);
-    if (!image.save(QString::fromStdString(output), "PNG")) {
-        err << "velkaro-cli render: cannot write \"" << output << "\"\n";
+    // Encoded in memory, then written as documents are: a full disk leaves the earlier image.
+    QByteArray png;
+    QBuffer buffer(&png);
+    std::string error;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        err << "velkaro-cli render: cannot encode the image as PNG\n";
+        return 1;
+    }
+    if (!WriteFileAtomically(output, std::string_view(png.constData(), png.size()), error)) {
+        err << "velkaro-cli render: " << error << "\n";
         return 1;
     }
     out << "Rendered " << document.m_graphPersons.size() << " persons and "

@@ -41,9 +41,7 @@ bool CFamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary&
     // A file without a single person is the wrong file (a photo, a letter, a file of
     // families only): taking it would throw away the persons held now for nothing.
     if (imported.empty()) {
-        error = "\"" + path +
-                "\" holds no individual records (0 @...@ INDI): it is not a GEDCOM family file "
-                "or has no persons. Nothing was imported.";
+        error = "no individual records in \"" + path + "\": is it a GEDCOM file?";
         return false;
     }
     DeleteContents();

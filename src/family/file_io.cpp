@@ -50,7 +50,9 @@ FileContents::~FileContents() {
 }
 
 bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a named pipe returns at once and is refused below
+    // instead of waiting for a writer that never comes (reads of files never block).
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         error = "cannot open " + Quoted(path) + ": " + SystemError(errno);
         return false;

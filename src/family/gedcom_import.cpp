@@ -145,7 +145,9 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
         } else if (tag == "DEAT") {
             m_deathOpen = true;
         } else if (tag == "FAMC" || tag == "FAMS") {
-            if (line.value.empty()) {
+            // GEDCOM 7's pointer to nothing ("a first marriage, spouse unknown") names no
+            // family either: read as one, every void line would join unrelated persons.
+            if (line.value.empty() || line.value == "@VOID@") {
                 return true;  // names no family
             }
             std::int32_t number = 0;

@@ -56,6 +56,25 @@ TEST(Cli, ImportSavesADocumentThatInfoReads) {
     EXPECT_EQ(info.out, "{\"persons\": 9, \"format\": \"velk\"}\n");
 }
 
+// The wrong file given to import (a document, an empty file, a program) is refused and the
+// output, an earlier good document here, stays as it was.
+TEST(Cli, ImportOfAFileWithoutPersonsWritesNothing) {
+    TemporaryFolder folder;
+    ASSERT_EQ(
+        RunTool({"import", TestDataPath("small_family.ged"), "-o", folder.File("doc.velk")}).status,
+        0);
+    const std::string good = ReadFileForTest(folder.File("doc.velk"));
+    WriteFileForTest(folder.File("empty.ged"), "");
+    for (const std::string& input : {folder.File("doc.velk"), folder.File("empty.ged")}) {
+        const CliRun run = RunTool({"import", input, "-o", folder.File("doc.velk")});
+        EXPECT_EQ(run.status, 1) << input;
+        EXPECT_EQ(run.err, "velkaro-cli: no individual records in \"" + input +
+                               "\": is it a GEDCOM file?\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(ReadFileForTest(folder.File("doc.velk")), good) << "the document is untouched";
+    }
+}
+
 TEST(Cli, ErrorsGoToStandardErrorWithAStatus) {
     TemporaryFolder folder;
     WriteFileForTest(folder.File("bad.velk"), "\x01");
@@ -122,9 +141,14 @@ TEST(CliLayout, DefaultsAndStartNumbers) {
               "record\tx\ty\tz\tsex\tfirst\tlast\tdates\n"
               "person\t0\t0\t0\tM\tArthur \tLindqvist\tb. 1880/03/12 d. 1951/11/03\n"
               "record\tkind\tx1\ty1\tz1\tx2\ty2\tz2\n");
-    const CliRun none = RunTool({"layout", TestDataPath("small_family.ged"), "--start", "9"});
-    EXPECT_EQ(none.status, 0);
-    EXPECT_EQ(none.out, "{\"persons\":[],\n\"relationships\":[]}\n");
+    // A number that names nobody.
+    for (const char* start : {"9", "2147483647"}) {
+        const CliRun none = RunTool({"layout", TestDataPath("small_family.ged"), "--start", start});
+        EXPECT_EQ(none.status, 1);
+        EXPECT_EQ(none.err, "velkaro-cli layout: no person " + std::string(start) +
+                                " (the file holds persons 0 to 8)\n");
+        EXPECT_EQ(none.out, "");
+    }
 }
 
 TEST(CliLayout, CutGraphsWarnAndBadOptionsFail) {

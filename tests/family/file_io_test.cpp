@@ -93,6 +93,10 @@ TEST(ReadWholeFile, ReportsFoldersAndMissingFiles) {
     EXPECT_EQ(error, "cannot read \"" + folder.Path() + "\": it is a folder");
     EXPECT_FALSE(ReadWholeFile(folder.File("none.ged"), bytes, error));
     EXPECT_EQ(error, "cannot open \"" + folder.File("none.ged") + "\": No such file or directory");
+    // A named pipe with no writer is refused at once, not waited on for ever.
+    ASSERT_EQ(::mkfifo(folder.File("pipe.ged").c_str(), 0600), 0);
+    EXPECT_FALSE(ReadWholeFile(folder.File("pipe.ged"), bytes, error));
+    EXPECT_EQ(error, "cannot read \"" + folder.File("pipe.ged") + "\": it is not a regular file");
 }
 
 TEST(ReadWholeFile, ReadsEmptyAndLargeFiles) {

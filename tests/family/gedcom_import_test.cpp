@@ -208,6 +208,26 @@ TEST(GedcomImport, FamilyNumbersAsInTheFileOrByFirstAppearance) {
     }
 }
 
+// "@VOID@" points to nothing: the line is passed over as if it were absent.
+TEST(GedcomImport, VoidPointersLinkNothing) {
+    const Imported kept = Import(
+        "0 @I1@ INDI\n1 FAMS @VOID@\n1 FAMS @F2@\n1 FAMC @F1@\n1 FAMC @VOID@\n"
+        "0 @I2@ INDI\n1 FAMS @VOID@\n1 FAMC @VOID@\n");
+    EXPECT_EQ(kept.persons.at(0).m_spouseFamily, (std::array<std::int32_t, 5>{2, 0, 0, 0, 0}))
+        << "no slot taken";
+    EXPECT_EQ(kept.persons.at(0).m_childFamily, 1) << "an earlier FAMC stays";
+    EXPECT_EQ(kept.persons.at(1).m_spouseFamily, (std::array<std::int32_t, 5>{}));
+    EXPECT_EQ(kept.persons.at(1).m_childFamily, 0);
+    EXPECT_FALSE(kept.summary.familiesRenumbered) << "@VOID@ is no reason to renumber";
+    // As in the FamilySearch example: John is no child of his own void marriage.
+    const Imported john = Import(
+        "0 @I1@ INDI\n1 NAME John /Smith/\n1 FAMS @VOID@\n1 FAMC @VOID@\n"
+        "0 @I2@ INDI\n1 NAME Jane /Doe/\n1 FAMS @VOID@\n");
+    EXPECT_EQ(john.persons.at(0).m_spouseFamily[0], 0);
+    EXPECT_EQ(john.persons.at(0).m_childFamily, 0);
+    EXPECT_EQ(john.persons.at(1).m_spouseFamily[0], 0);
+}
+
 TEST(GedcomImport, SixthSpouseFamilyIsIgnored) {
     std::string text = "0 @I1@ INDI\n";
     for (int family = 1; family <= 7; ++family) {

@@ -198,7 +198,8 @@ TEST(FamilyDocument, ImportOfAFileWithoutPersonsKeepsTheFamily) {
         std::string error;
         GedcomImportSummary summary;
         EXPECT_FALSE(family.ImportGedcomFile(folder.File(name), summary, error)) << name;
-        EXPECT_NE(error.find("holds no individual records"), std::string::npos) << error;
+        EXPECT_EQ(error,
+                  "no individual records in \"" + folder.File(name) + "\": is it a GEDCOM file?");
         EXPECT_EQ(family.m_persons, CPersonArray{Rose()}) << name;
     }
 }

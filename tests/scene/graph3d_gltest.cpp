@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <sstream>
 
 #include "cli/render_command.h"
@@ -394,6 +397,32 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     EXPECT_EQ(scene->FullLabelCount(), 0u);
     EXPECT_EQ(Label(1000).Pixels(), far) << "the same small label again";
     EXPECT_TRUE(boxes.empty());
+}
+
+// A render that cannot write its image (the disk full here: files may not grow past 2 KB)
+// leaves the earlier image as it was.
+TEST(RenderCommand, AFailedWriteKeepsTheEarlierImage) {
+    TemporaryFolder folder;
+    const std::string output = folder.File("graph.png");
+    const std::vector<std::string> args = {
+        "render", TestDataPath("graph_family.ged"), "-o", output, "--size", "320x240"};
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunRenderCommand(args, out, err), 0) << err.str();
+    const std::string good = ReadFileForTest(output);
+    ASSERT_GT(good.size(), 2048u);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = old;
+    limit.rlim_cur = 2048;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const int status = RunRenderCommand(args, out, err);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.str().find("cannot save \"" + output + "\""), std::string::npos) << err.str();
+    EXPECT_EQ(ReadFileForTest(output), good);
 }
 
 // Reviewed images: every graph type at the home view and the half-turned type's other

@@ -438,7 +438,7 @@ TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
     });
     EXPECT_TRUE(app->RouteCommand(ID_FILE_IMPORT));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("holds no individual records"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("no individual records in"), std::string::npos) << boxes[0];
     EXPECT_EQ(list->GetModel()->rowCount(), 20);
     EXPECT_EQ(document->GetPathName(), velk.toStdString()) << "still the document's file";
     EXPECT_FALSE(document->IsModified());
