@@ -37,6 +37,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::int32_t& family : person.m_spouseFamily) {
             family = input.ConsumeIntegralInRange(-1, 12);
         }
+        // Damaged files hold persons who are children of their own marriage: loops.
+        if (input.ConsumeIntegralInRange(0, 7) == 0) {
+            person.m_childFamily = person.m_spouseFamily[input.ConsumeIntegralInRange(0, 4)];
+        }
         document.m_persons.push_back(person);
     }
     CGraphLayout layout(document, kMaxPlaced);

@@ -192,6 +192,9 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
         err << "velkaro-cli " << command << ": warning: the graph was cut at " << options.maxPersons
             << " placed persons\n";
     }
+    if (!layout.LoopMessage().empty()) {
+        err << "velkaro-cli " << command << ": warning: " << layout.LoopMessage() << "\n";
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "layout/graph_layout.h"
 
+#include "layout/family_loops.h"
+
 namespace {
 
 constexpr char kNoLine = ' ';
@@ -60,6 +62,67 @@ void CGraphLayout::BeginRun() {
     m_ancestorPlane = 0;
     m_wifePlane = 0;
     m_husbandPlane = 0;
+    m_onLoop.clear();
+    m_lines.clear();
+    m_loopMessage.clear();
+}
+
+void CGraphLayout::FindLoops() {
+    // The parents as the walks see them: the husband and the wife of the child family.
+    const CPersonArray& persons = m_document.m_persons;
+    ParentPositions parents(persons.size(), {-1, -1});
+    for (std::size_t p = 0; p < persons.size(); ++p) {
+        const std::int32_t family = persons[p].m_childFamily;
+        if (family == 0) {
+            continue;
+        }
+        if (const std::optional<SpouseEntry> father = m_spouses.Find(family, "M")) {
+            parents[p][0] = father->m_nPerson;
+        }
+        if (const std::optional<SpouseEntry> mother = m_spouses.Find(family, "F")) {
+            parents[p][1] = mother->m_nPerson;
+        }
+    }
+    m_onLoop = FindPersonsOnLoops(parents);
+}
+
+std::int32_t CGraphLayout::Extend(std::int32_t line, std::int32_t person) {
+    if (m_onLoop.empty() || person < 0 || static_cast<std::size_t>(person) >= m_onLoop.size() ||
+        !m_onLoop[static_cast<std::size_t>(person)]) {
+        return line;
+    }
+    m_lines.push_back(LineEntry{person, line});
+    return static_cast<std::int32_t>(m_lines.size() - 1);
+}
+
+bool CGraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
+    if (m_onLoop.empty() || person < 0 || static_cast<std::size_t>(person) >= m_onLoop.size() ||
+        !m_onLoop[static_cast<std::size_t>(person)]) {
+        return false;
+    }
+    for (std::int32_t at = line; at >= 0; at = m_lines[static_cast<std::size_t>(at)].before) {
+        if (m_lines[static_cast<std::size_t>(at)].person == person) {
+            if (m_loopMessage.empty()) {
+                const CPerson& p = m_document.m_persons[static_cast<std::size_t>(person)];
+                std::string name = p.m_firstName + " " + p.m_lastName;
+                const auto first = name.find_first_not_of(' ');
+                const auto last = name.find_last_not_of(' ');
+                name = first == std::string::npos ? std::string("Unknown Person")
+                                                  : name.substr(first, last - first + 1);
+                // Runs of blanks inside ("John  Smith") become one.
+                std::string tidy;
+                for (const char ch : name) {
+                    if (!(ch == ' ' && !tidy.empty() && tidy.back() == ' ')) {
+                        tidy += ch;
+                    }
+                }
+                m_loopMessage = "the family file has a loop: " + tidy + " (" +
+                                std::to_string(person) + ") is their own ancestor";
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 const CPerson* CGraphLayout::FindPerson(std::int32_t number) const {
@@ -148,6 +211,7 @@ float CGraphLayout::ReserveRow(const PlacementSpec& spec, int count) {
 void CGraphLayout::LayoutAncestors() {
     BeginRun();
     m_spouses.Rebuild(m_document.m_persons);
+    FindLoops();
     const C3DFilterDialogValue& settings = m_document.m_settings;
     const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
     const CPerson* startPerson = FindPerson(start);
@@ -156,6 +220,7 @@ void CGraphLayout::LayoutAncestors() {
     }
     const PlacementSpec origin = PersonAt(start, 0, 0, 0);
     PlacePerson(origin, kNoLine, origin);
+    const std::int32_t startLine = Extend(-1, start);
     const std::int32_t parents = startPerson->m_childFamily;
     if (settings.m_nGenerationsAbove == 0 || parents == 0) {
         return;
@@ -169,8 +234,9 @@ void CGraphLayout::LayoutAncestors() {
             return;
         }
         m_ancestorPlane = 0;
-        if (settings.m_nGenerationsAbove > 1) {
-            WalkAncestorBranch(first->m_nParentFamily, 2, 0, firstDirection);
+        if (settings.m_nGenerationsAbove > 1 && !RepeatsOnLine(startLine, first->m_nPerson)) {
+            WalkAncestorBranch(first->m_nParentFamily, 2, 0, firstDirection,
+                               Extend(startLine, first->m_nPerson));
         }
     }
     if (m_cut) {
@@ -182,13 +248,15 @@ void CGraphLayout::LayoutAncestors() {
                          CGraphRelationship::kMarriage, At(0, 1, 0))) {
             return;
         }
-        if (settings.m_nGenerationsAbove > 1) {
-            WalkAncestorBranch(second->m_nParentFamily, 2, secondDirection, secondDirection);
+        if (settings.m_nGenerationsAbove > 1 && !RepeatsOnLine(startLine, second->m_nPerson)) {
+            WalkAncestorBranch(second->m_nParentFamily, 2, secondDirection, secondDirection,
+                               Extend(startLine, second->m_nPerson));
         }
     }
 }
 
-void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, float zSide) {
+void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, float zSide,
+                                      std::int32_t line) {
     const int above = m_document.m_settings.m_nGenerationsAbove;
     // Places a parent with its line and queues its own parents' family; false once full.
     const auto placeParent = [&](const SpouseEntry& parent, float parentZ, char kind,
@@ -197,10 +265,11 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
         if (!PlacePerson(place, kind, lineEnd)) {
             return false;
         }
-        if (above > y && parent.m_nParentFamily != 0) {
+        if (above > y && parent.m_nParentFamily != 0 && !RepeatsOnLine(line, parent.m_nPerson)) {
             PlacementSpec item = place;
             item.family = parent.m_nParentFamily;
             item.zSide = zSide;
+            item.line = Extend(line, parent.m_nPerson);
             m_descendantQueue.push_back(item);
         }
         return true;
@@ -226,6 +295,7 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
         y = next.y + 1;
         z = next.z;
         zSide = next.zSide;
+        line = next.line;
     }
 }
 
@@ -238,12 +308,15 @@ void CGraphLayout::LayoutDescendants() {
     if (!FindPerson(start)) {
         return;
     }
+    m_spouses.Rebuild(m_document.m_persons);
+    FindLoops();
     for (const CPerson& person : m_document.m_persons) {
         if (person.m_number == start) {
-            m_descendantQueue.push_back(PersonAt(start, 0, 0, 0));
+            PlacementSpec first = PersonAt(start, 0, 0, 0);
+            first.line = Extend(-1, start);
+            m_descendantQueue.push_back(first);
         }
     }
-    m_spouses.Rebuild(m_document.m_persons);
     m_families.Rebuild(m_document.m_persons);
     const PlacementSpec origin = PersonAt(start, 0, 0, 0);
     PlacePerson(origin, kNoLine, origin);
@@ -297,7 +370,10 @@ void CGraphLayout::LayoutDescendants() {
                     if (!placed) {
                         break;
                     }
-                    m_descendantQueue.push_back(child);
+                    if (!RepeatsOnLine(item.line, child.person)) {
+                        child.line = Extend(item.line, child.person);
+                        m_descendantQueue.push_back(child);
+                    }
                 }
             }
         }
@@ -330,6 +406,7 @@ void CGraphLayout::LayoutBloodline() {
         return;
     }
     m_spouses.Rebuild(m_document.m_persons);
+    FindLoops();
     m_families.Rebuild(m_document.m_persons);
 
     std::int32_t family = startPerson->m_childFamily;
@@ -338,6 +415,7 @@ void CGraphLayout::LayoutBloodline() {
     root.family2 = family;
     root.xSide = 1.0f;
     root.zSide = -1.0f;
+    root.line = Extend(-1, start);
     if (family == 0) {
         if (settings.m_nGenerationsBelow <= 0) {
             if (PlacePerson(root, kNoLine, root)) {
@@ -393,8 +471,11 @@ void CGraphLayout::LayoutBloodline() {
                 const PlacementSpec sibling = m_siblingQueue.front();
                 m_siblingQueue.pop_front();
                 const CPerson* person = FindPerson(sibling.person);
-                if (person && person->m_gender == FirstSideLetter()) {
-                    QueueFamilies(sibling, *person);
+                if (person && person->m_gender == FirstSideLetter() &&
+                    !RepeatsOnLine(sibling.line, sibling.person)) {
+                    PlacementSpec line = sibling;
+                    line.line = Extend(sibling.line, sibling.person);
+                    QueueFamilies(line, *person);
                     descendantPhases = 0;
                 }
                 PlaceSpouses(sibling);
@@ -421,8 +502,11 @@ void CGraphLayout::DescendantStep() {
                 PersonAt(m_families.Child(item.family, k).m_nPerson, row.x + k, row.y, item.z);
             child.xSide = item.xSide;
             child.zSide = item.zSide;
+            const bool repeats = RepeatsOnLine(item.line, child.person);
+            child.line = Extend(item.line, child.person);
             const CPerson* person = FindPerson(child.person);
-            if (person && OnPedigreeSide(person->m_gender) && person->m_spouseFamily[0] != 0) {
+            if (person && OnPedigreeSide(person->m_gender) && person->m_spouseFamily[0] != 0 &&
+                !repeats) {
                 QueueFamilies(child, *person);
             }
             const bool placed = k == 0 ? PlacePerson(child, firstKind, item)
@@ -457,9 +541,10 @@ void CGraphLayout::PlaceSpouses(const PlacementSpec& spec) {
         if (!PlacePerson(place, CGraphRelationship::kMarriage, spec)) {
             return;
         }
-        if (OnPedigreeSide(spouseLetter)) {
+        if (OnPedigreeSide(spouseLetter) && !RepeatsOnLine(spec.line, place.person)) {
             place.family = family;
             place.family2 = -1;
+            place.line = Extend(spec.line, place.person);
             m_descendantQueue.push_back(place);
         }
     }
@@ -509,6 +594,7 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
         place.family = child.m_nFirstFamily;
         place.xSide = xSide;
         place.zSide = spec.zSide;
+        place.line = spec.line;
         return place;
     };
     // Older side, going left from the parent.
@@ -528,13 +614,14 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
     if (above > spec.y) {
         placed =
             PlacePerson(eldest, CGraphRelationship::kChild, At(spec.x - index, spec.y + 1, spec.z));
-        if (placed) {
+        if (placed && !RepeatsOnLine(spec.line, parent->m_nPerson)) {
             PlacementSpec item = At(spec.x - index, spec.y + 1, spec.z);
             item.family = spec.family;
             item.family2 = parents;
             item.person = spec.person;
             item.xSide = spec.xSide;
             item.zSide = spec.zSide;
+            item.line = Extend(spec.line, parent->m_nPerson);
             m_ancestorQueue.push_back(item);
         }
     } else {

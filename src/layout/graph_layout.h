@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "layout/document_data.h"
 #include "layout/working_tables.h"
@@ -21,6 +23,9 @@ struct PlacementSpec {
     float z = 0;
     float xSide = 1.0f;  // the direction a row grows in when this spec reserves room in it
     float zSide = 1.0f;  // the direction new z planes are handed out in
+    // The persons on loops of the family file along the line of generations that led here
+    // (a chain in CGraphLayout's line table; -1 for none).
+    std::int32_t line = -1;
 };
 
 class CGraphLayout {
@@ -43,6 +48,9 @@ public:
 
     // True when the last run stopped at the maximum number of placed persons.
     bool WasCut() const { return m_cut; }
+    // "the family file has a loop: <name> (<number>) is their own ancestor" when the last run
+    // met a person again along their own line (and did not go round once more); else empty.
+    const std::string& LoopMessage() const { return m_loopMessage; }
 
     // Appends a graph person for spec.person at spec's place and, unless `kind` is a blank, a
     // line of that kind to other's place. False (and nothing appended) once the graph is full.
@@ -54,11 +62,17 @@ public:
 
 private:
     void BeginRun();
+    // Marks the persons on loops of the spouse map's child-to-parent links (after Rebuild).
+    void FindLoops();
+    // `line` with `person` added when the person is on a loop (the others never repeat).
+    std::int32_t Extend(std::int32_t line, std::int32_t person);
+    // True when `person` already stands on `line`: the walk must not expand them again.
+    bool RepeatsOnLine(std::int32_t line, std::int32_t person);
     const CPerson* FindPerson(std::int32_t number) const;
     std::string_view SexOf(std::int32_t number) const;
 
     // Ancestor layouts.
-    void WalkAncestorBranch(std::int32_t family, float y, float z, float zSide);
+    void WalkAncestorBranch(std::int32_t family, float y, float z, float zSide, std::int32_t line);
 
     // Bloodline layout.
     void DescendantStep();
@@ -78,6 +92,15 @@ private:
     CSpouseMap m_spouses;
     CFamilyTables m_families;
     CRowMap m_rows;
+    // Persons on loops (empty for a file without any), and the lines of the walk: each entry
+    // a person and the entry before it on the line.
+    std::vector<bool> m_onLoop;
+    struct LineEntry {
+        std::int32_t person;
+        std::int32_t before;
+    };
+    std::vector<LineEntry> m_lines;
+    std::string m_loopMessage;
     std::deque<PlacementSpec> m_descendantQueue;
     std::deque<PlacementSpec> m_ancestorQueue;
     std::deque<PlacementSpec> m_siblingQueue;

@@ -408,6 +408,13 @@ bool C3DFilterTreeDialog::OnOK() {
     settings.m_fDistanceZ = m_fDistanceZ;
     CGraphLayout layout(*document);
     layout.Run();
+    if (!layout.LoopMessage().empty()) {
+        // Corrupt data the user may want to mend in the program the file came from.
+        framework::ShowMessage(this,
+                               QString::fromStdString(layout.LoopMessage()) +
+                                   ".\nThe graph stops where the loop closes.",
+                               "Velkaro");
+    }
     if (layout.WasCut()) {
         framework::ShowMessage(
             this,

@@ -298,14 +298,49 @@ TestDocument LoopedFamily(int graphType) {
     return d;
 }
 
-TEST(Layouts, LoopsStopAtTheMaximumNumberOfPlacedPersons) {
+// A person who is their own ancestor is corrupt data: each walk stops where a person comes
+// round again on their own line, says so, and keeps the graph small.
+TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
     for (int type = 0; type < 4; ++type) {
         TestDocument d = LoopedFamily(type);
         CGraphLayout layout(d, 5000);
         layout.Run();
-        EXPECT_TRUE(layout.WasCut()) << type;
-        EXPECT_EQ(d.m_graphPersons.size(), 5000u) << type;
-        EXPECT_LE(d.m_graphRelationships.size(), 10000u) << type;
+        EXPECT_FALSE(layout.WasCut()) << type;
+        EXPECT_LT(d.m_graphPersons.size(), 100u) << type;  // 5000 before: the cap
+        EXPECT_NE(layout.LoopMessage().find("the family file has a loop: "), std::string::npos)
+            << type;
+    }
+    // Two persons married to each other and both children of their own family.
+    TestDocument adamAndEve;
+    GedcomImportSummary summary;
+    std::string error;
+    ASSERT_TRUE(adamAndEve.ImportGedcomFile(TestDataPath("loop_family.ged"), summary, error));
+    adamAndEve.Start(0);
+    adamAndEve.m_settings.m_nGenerationsAbove = 999;
+    adamAndEve.m_settings.m_nGenerationsBelow = 999;
+    const std::size_t expected[] = {5, 5, 7, 16};
+    for (int type = 0; type < 4; ++type) {
+        adamAndEve.m_settings.m_nGraphType = type;
+        CGraphLayout layout(adamAndEve);
+        layout.Run();
+        EXPECT_EQ(adamAndEve.m_graphPersons.size(), expected[type]) << type;
+        EXPECT_EQ(layout.LoopMessage(),
+                  "the family file has a loop: Adam Loop (0) is their own ancestor")
+            << type;
+    }
+}
+
+TEST(Layouts, FilesWithoutLoopsHaveNoLoopMessage) {
+    TestDocument d;
+    d.Add("A", "M", 0, {1});
+    d.Add("B", "F", 0, {1});
+    d.Add("C", "M", 1);
+    d.Start(0);
+    for (int type = 0; type < 4; ++type) {
+        d.m_settings.m_nGraphType = type;
+        CGraphLayout layout(d);
+        layout.Run();
+        EXPECT_EQ(layout.LoopMessage(), "") << type;
     }
 }
 
