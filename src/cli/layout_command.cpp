@@ -212,6 +212,9 @@ std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOpt
             path = option;
             continue;
         }
+        if (option == "--help" || option == "-h") {
+            return std::string(kHelpRequested);
+        }
         if (isFlag(option)) {
             if (const auto problem = own(option, std::string())) {
                 return *problem;
@@ -219,6 +222,15 @@ std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOpt
             continue;
         }
         if (i + 1 >= args.size()) {
+            // An option nobody knows is unknown, whether a value follows or not.
+            LayoutOptions scratch;
+            std::string message;
+            if (TakeLayoutOption(option, std::string(), scratch, message) == 0) {
+                const auto problem = own(option, std::string());
+                if (problem && problem->rfind("unknown option", 0) == 0) {
+                    return *problem;
+                }
+            }
             return "\"" + option + "\" needs a value";
         }
         const std::string& value = args[++i];
@@ -253,6 +265,10 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
             format = value;
             return std::nullopt;
         });
+    if (problem == kHelpRequested) {
+        out << kLayoutUsage;
+        return 0;
+    }
     if (!problem.empty()) {
         err << "velkaro-cli layout: " << problem << "\n" << kLayoutUsage;
         return 2;

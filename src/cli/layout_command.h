@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "layout/document_data.h"
@@ -25,9 +26,13 @@ struct LayoutOptions {
 int TakeLayoutOption(const std::string& option, const std::string& value, LayoutOptions& options,
                      std::string& message);
 
+// What ParseLayoutArguments gives back for --help (or -h): the command prints its usage.
+constexpr std::string_view kHelpRequested = "--help";
+
 // Reads a command's arguments: one file, the layout options, and the command's own options
 // through `own`, which gets each with its value (empty for the flags `isFlag` names) and
-// gives back nothing when it took it, else what is wrong. Empty, or what is wrong.
+// gives back nothing when it took it, else what is wrong. Empty, what is wrong, or
+// kHelpRequested.
 std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
                                  std::string& path,
                                  const std::function<bool(const std::string& option)>& isFlag,

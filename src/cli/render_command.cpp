@@ -102,6 +102,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             }
             return std::nullopt;
         });
+    if (problem == kHelpRequested) {
+        out << kUsage;
+        return 0;
+    }
     if (!problem.empty() || output.empty()) {
         err << "velkaro-cli render: " << (problem.empty() ? "needs -o OUT.png" : problem) << "\n"
             << kUsage;

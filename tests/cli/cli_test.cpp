@@ -174,4 +174,25 @@ TEST(CliLayout, CutGraphsWarnAndBadOptionsFail) {
     }
 }
 
+// --help prints the command's usage; an unknown option is unknown with or without a value.
+TEST(CliLayout, HelpAndUnknownOptions) {
+    for (const char* command : {"layout", "render"}) {
+        const CliRun help = RunTool({command, "--help"});
+        EXPECT_EQ(help.status, 0) << command << ": " << help.err;
+        EXPECT_EQ(help.out.rfind("usage: velkaro-cli " + std::string(command), 0), 0u) << help.out;
+        const CliRun bogus = RunTool({command, "f.ged", "--bogus"});
+        EXPECT_EQ(bogus.status, 2);
+        EXPECT_EQ(bogus.err.rfind(
+                      "velkaro-cli " + std::string(command) + ": unknown option \"--bogus\"", 0),
+                  0u)
+            << bogus.err;
+        const CliRun missing = RunTool({command, "f.ged", "--above"});
+        EXPECT_EQ(missing.status, 2);
+        EXPECT_EQ(missing.err.rfind(
+                      "velkaro-cli " + std::string(command) + ": \"--above\" needs a value", 0),
+                  0u)
+            << missing.err;
+    }
+}
+
 }  // namespace
