@@ -20,10 +20,6 @@ std::string EglError(const char* what) {
     return std::string(what) + " failed (EGL error " + code + ")";
 }
 
-// The surfaceless display is one for the whole process, and terminating it ends every
-// context on it: it is terminated when the last context that initialised it goes.
-int g_displayUsers = 0;
-
 }  // namespace
 
 OffscreenContext::~OffscreenContext() {
@@ -32,9 +28,9 @@ OffscreenContext::~OffscreenContext() {
         if (m_context) {
             eglDestroyContext(m_display, m_context);
         }
-        if (--g_displayUsers == 0) {
-            eglTerminate(m_display);
-        }
+        // The surfaceless display is one for the whole process and stays initialised until
+        // the process ends: terminating it unloads Mesa's driver, whose own memory is then
+        // reported lost by leak checkers, and the next context would load the driver again.
     }
 }
 
@@ -56,7 +52,6 @@ bool OffscreenContext::Open(std::string& error) {
         return false;
     }
     m_display = display;
-    ++g_displayUsers;
     if (!eglBindAPI(EGL_OPENGL_API)) {
         error = EglError("eglBindAPI(OpenGL)");
         return false;
