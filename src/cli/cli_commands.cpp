@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include <new>
 #include <string_view>
 
 #include "cli/family_loading.h"
@@ -163,7 +164,25 @@ int Persons(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 }  // namespace
 
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // The last word on memory: a command that runs out says so instead of aborting.
+    try {
+        return RunCommand(args, out, err);
+    } catch (const std::bad_alloc&) {
+        err << "velkaro-cli: not enough memory to " << (args.empty() ? "start" : args[0]) << "\n";
+        return 1;
+    }
+}
+
+namespace {
+
+int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
         (args.empty() ? err : out) << kUsage;
         return args.empty() ? 2 : 0;
@@ -187,3 +206,5 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     err << "velkaro-cli: unknown command \"" << command << "\"\n" << kUsage;
     return 2;
 }
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "family/family_data.h"
 
+#include <new>
+
 #include "family/file_io.h"
 #include "family/velk_file.h"
 
@@ -8,7 +10,28 @@ void CFamilyData::DeleteContents() {
     m_persons.shrink_to_fit();
 }
 
+namespace {
+
+// Runs `read`; an allocation that fails on the way is reported, not thrown on: the persons
+// held stay as they were.
+template <typename Read>
+bool WithinMemory(const std::string& what, const std::string& path, std::string& error,
+                  Read&& read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        error = "not enough memory to " + what + " \"" + path + "\"";
+        return false;
+    }
+}
+
+}  // namespace
+
 bool CFamilyData::LoadFile(const std::string& path, std::string& error) {
+    return WithinMemory("open", path, error, [&] { return LoadFileInMemory(path, error); });
+}
+
+bool CFamilyData::LoadFileInMemory(const std::string& path, std::string& error) {
     FileContents contents;
     if (!ReadWholeFile(path, contents, error)) {
         return false;
@@ -34,6 +57,13 @@ bool CFamilyData::SaveFile(const std::string& path, std::string& error) const {
 
 bool CFamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
                                    std::string& error, const GedcomImportProgress& progress) {
+    return WithinMemory("import", path, error,
+                        [&] { return ImportGedcomFileInMemory(path, summary, error, progress); });
+}
+
+bool CFamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
+                                           std::string& error,
+                                           const GedcomImportProgress& progress) {
     CPersonArray imported;
     if (!::ImportGedcomFile(path, imported, summary, error, progress)) {
         return false;

@@ -22,4 +22,9 @@ public:
     bool SaveFile(const std::string& path, std::string& error) const;
     bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary, std::string& error,
                           const GedcomImportProgress& progress = {});
+
+private:
+    bool LoadFileInMemory(const std::string& path, std::string& error);
+    bool ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
+                                  std::string& error, const GedcomImportProgress& progress);
 };

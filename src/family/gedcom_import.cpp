@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::uint64_t kProgressEveryLines = 1u << 16;
+// About 50 MB of person records.
+constexpr std::uint64_t kMaxReservedPersons = 1u << 18;
 
 enum class FamilyNumbering {
     // Every reference is "@F<number>@": the number is used as it stands.
@@ -374,6 +376,9 @@ bool ImportGedcomFile(const std::string& path, CPersonArray& persons, GedcomImpo
         lines->Skip(markBytes);
         return lines;
     };
-    return RunPasses(makeLines, std::min<std::uint64_t>(expected, size / 11 + 1), encoding, persons,
-                     summary, error, progress);
+    // A file's size is only a claim (a sparse file of a few megabytes can say 20 GB): room is
+    // made up front for at most kMaxReservedPersons, the array grows as persons are read.
+    return RunPasses(makeLines,
+                     std::min<std::uint64_t>({expected, size / 11 + 1, kMaxReservedPersons}),
+                     encoding, persons, summary, error, progress);
 }
