@@ -29,6 +29,39 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// The file a path names after following its symbolic links, dangling ones included (the file
+// they point to is the one to make); the path itself when it is no link.
+std::string FollowLinks(std::string path) {
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return path;
+        }
+        std::vector<char> target(4097);
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size() - 1);
+        if (length <= 0) {
+            return path;
+        }
+        std::string next(target.data(), static_cast<std::size_t>(length));
+        path = next.front() == '/' ? next : FolderOf(path) + "/" + next;
+    }
+    return path;
+}
+
+// Where a file is written before it replaces `path`: beside it, its name followed by six
+// random characters, the name shortened where the whole would pass the 255-byte limit.
+std::string TemporaryPattern(const std::string& path) {
+    constexpr std::size_t kNameMax = 255;
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    std::string pattern = path;
+    if (pattern.size() - nameStart + kSuffix.size() > kNameMax) {
+        pattern.resize(nameStart + kNameMax - kSuffix.size());
+    }
+    return pattern + std::string(kSuffix);
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t written = ::write(fd, bytes.data(), bytes.size());
@@ -108,16 +141,9 @@ bool ReadWholeFile(const std::string& path, FileContents& contents, std::string&
 bool WriteFileAtomically(const std::string& requestedPath, std::string_view bytes,
                          std::string& error) {
     // Saving through a symbolic link replaces the file it points to, not the link.
-    std::string path = requestedPath;
-    struct stat link {};
-    if (::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            path = resolved;
-            std::free(resolved);
-        }
-    }
+    const std::string path = FollowLinks(requestedPath);
     const std::string folder = FolderOf(path);
-    std::string pattern = path + ".XXXXXX";
+    const std::string pattern = TemporaryPattern(path);
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);

@@ -83,6 +83,21 @@ TEST(AtomicWrite, SavingThroughALinkReplacesItsTarget) {
     ASSERT_TRUE(WriteFileAtomically(folder.File("link.velk"), "new", error)) << error;
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.velk")));
     EXPECT_EQ(ReadFileForTest(folder.File("real.velk")), "new");
+    // A link to a file not made yet is followed as well: the file is made, the link stays.
+    std::filesystem::create_symlink("later.velk", folder.File("dangling.velk"));
+    ASSERT_TRUE(WriteFileAtomically(folder.File("dangling.velk"), "first", error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.File("dangling.velk")));
+    EXPECT_EQ(ReadFileForTest(folder.File("later.velk")), "first");
+}
+
+// A name near the 255-byte limit saves: the temporary's name is the one shortened.
+TEST(AtomicWrite, NamesNearTheLengthLimitSave) {
+    TemporaryFolder folder;
+    const std::string path = folder.File(std::string(250, 'n') + ".velk");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "family", error)) << error;
+    EXPECT_EQ(ReadFileForTest(path), "family");
+    EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
 
 TEST(ReadWholeFile, ReportsFoldersAndMissingFiles) {
