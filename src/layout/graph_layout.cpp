@@ -86,9 +86,13 @@ void CGraphLayout::FindLoops() {
     m_onLoop = FindPersonsOnLoops(parents);
 }
 
+bool CGraphLayout::OnLoop(std::int32_t person) const {
+    return person >= 0 && static_cast<std::size_t>(person) < m_onLoop.size() &&
+           m_onLoop[static_cast<std::size_t>(person)];
+}
+
 std::int32_t CGraphLayout::Extend(std::int32_t line, std::int32_t person) {
-    if (m_onLoop.empty() || person < 0 || static_cast<std::size_t>(person) >= m_onLoop.size() ||
-        !m_onLoop[static_cast<std::size_t>(person)]) {
+    if (!OnLoop(person)) {
         return line;
     }
     m_lines.push_back(LineEntry{person, line});
@@ -96,8 +100,7 @@ std::int32_t CGraphLayout::Extend(std::int32_t line, std::int32_t person) {
 }
 
 bool CGraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
-    if (m_onLoop.empty() || person < 0 || static_cast<std::size_t>(person) >= m_onLoop.size() ||
-        !m_onLoop[static_cast<std::size_t>(person)]) {
+    if (!OnLoop(person)) {
         return false;
     }
     for (std::int32_t at = line; at >= 0; at = m_lines[static_cast<std::size_t>(at)].before) {

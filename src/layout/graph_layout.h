@@ -64,6 +64,7 @@ private:
     void BeginRun();
     // Marks the persons on loops of the spouse map's child-to-parent links (after Rebuild).
     void FindLoops();
+    bool OnLoop(std::int32_t person) const;
     // `line` with `person` added when the person is on a loop (the others never repeat).
     std::int32_t Extend(std::int32_t line, std::int32_t person);
     // True when `person` already stands on `line`: the walk must not expand them again.

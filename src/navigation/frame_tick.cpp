@@ -1,20 +1,21 @@
 // The frame tick: clock, statistics, motions, presets, then clear, render and present.
 #include "scene/c3d_scene.h"
 
+bool C3DScene::Moving() const {
+    return m_bRotateUp || m_bRotateDown || m_bRotateLeft || m_bRotateRight || m_bMoveLeft ||
+           m_bMoveUp || m_bMoveRight || m_bMoveDown || m_bZoomIn || m_bZoomOut || m_bHomeView ||
+           m_bSideView || m_bTopView || m_bFrontView;
+}
+
 bool C3DScene::Animating() const {
-    return m_bRedraw || m_bShowStats || m_bLabelsPending || m_bRotateUp || m_bRotateDown ||
-           m_bRotateLeft || m_bRotateRight || m_bMoveLeft || m_bMoveUp || m_bMoveRight ||
-           m_bMoveDown || m_bZoomIn || m_bZoomOut || m_bHomeView || m_bSideView || m_bTopView ||
-           m_bFrontView;
+    return m_bRedraw || m_bShowStats || m_bLabelsPending || Moving();
 }
 
 bool C3DScene::RenderFrame(std::int64_t nowMs) {
     if (!m_pViewport) {
         return true;
     }
-    const bool moving = m_bRotateUp || m_bRotateDown || m_bRotateLeft || m_bRotateRight ||
-                        m_bMoveLeft || m_bMoveUp || m_bMoveRight || m_bMoveDown || m_bZoomIn ||
-                        m_bZoomOut || m_bHomeView || m_bSideView || m_bTopView || m_bFrontView;
+    const bool moving = Moving();
     if (!moving && !m_bShowStats && !m_bRedraw) {
         // Nothing moves: the window keeps showing the last frame. The clock goes on, so that
         // the next motion starts from now; labels still catching up with the last motion

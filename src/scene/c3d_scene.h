@@ -141,6 +141,8 @@ private:
     // The device's render and light state options; 0 or the failing call's code (reported).
     rm::Result ApplyStateOptions();
     SceneScale CurrentScale() const;
+    // A motion or a preset view is on.
+    bool Moving() const;
     // RenderScene, counted; a failure leaves a redraw owed.
     bool DrawFrame();
     // Makes the surface of a label or the statistics: an image of the description's size in

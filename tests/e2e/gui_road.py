@@ -338,6 +338,16 @@ class Road:
                              f"the file dialog '{title}' to close")
         return dialog
 
+    def save_as(self, proposal, path):
+        """Answers the Save As dialog with `path` after checking the name it proposed."""
+        dialog = self.viewer.one("dialog", "Save As", what="the Save As dialog")
+        name = self.viewer.one("text", within=dialog, what="the file name field")
+        proposed = name.queryText().getText(0, -1)
+        if os.path.basename(proposed) != proposal:
+            raise RoadFailure(f"Save As proposed '{proposed}', not {proposal}")
+        self.screen.key("ctrl+a")
+        self.file_dialog("Save As", path)
+
     # The road ------------------------------------------------------------------------------
 
     def run(self):
@@ -465,26 +475,14 @@ class Road:
         # 11. Ctrl+S asks for a name (an import is not saved yet), then Save As another.
         self.focus_main()
         self.screen.key("ctrl+s")
-        dialog = self.viewer.one("dialog", "Save As", what="Save As for the imported persons")
-        name = self.viewer.one("text", within=dialog, what="the file name field")
-        proposed = name.queryText().getText(0, -1)
-        if os.path.basename(proposed) != "small_family.velk":
-            raise RoadFailure(f"Save proposed '{proposed}', not the GEDCOM file's name")
-        self.screen.key("ctrl+a")
-        self.file_dialog("Save As", saved)
+        self.save_as("small_family.velk", saved)
         if not os.path.exists(saved):
             raise RoadFailure("Ctrl+S with a name wrote no file")
         self.shot("saved")
         self.focus_main()
         self.screen.key("alt+f")
         self.click(self.viewer.one("menu item", "Save As..."))
-        dialog = self.viewer.one("dialog", "Save As", what="Save As")
-        name = self.viewer.one("text", within=dialog, what="the file name field")
-        proposed = name.queryText().getText(0, -1)
-        if os.path.basename(proposed) != "family.velk":
-            raise RoadFailure(f"Save As proposed '{proposed}', not family.velk")
-        self.screen.key("ctrl+a")
-        self.file_dialog("Save As", renamed)
+        self.save_as("family.velk", renamed)
         self.frame("family copy.velk")
 
         # 12. Opening the file already open brings its window forward: no second copy.
