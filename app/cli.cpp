@@ -2,9 +2,11 @@
 #include <iostream>
 
 #include "cli/cli_commands.h"
+#include "family/file_io.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
+    RemoveTemporaryFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const int status = RunCli(args, std::cout, std::cerr);
     std::cout.flush();

@@ -1,9 +1,11 @@
 // velkaro: the viewer.
 #include <QApplication>
 
+#include "family/file_io.h"
 #include "shell/velkaro_app.h"
 
 int main(int argc, char** argv) {
+    RemoveTemporaryFilesOnSignals();
     QApplication application(argc, argv);
     QApplication::setApplicationName("Velkaro");
     QApplication::setOrganizationName("Quenvik, Inc");

@@ -1,10 +1,14 @@
 #include "family/file_io.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -48,18 +52,79 @@ std::string FollowLinks(std::string path) {
     return path;
 }
 
-// Where a file is written before it replaces `path`: beside it, its name followed by six
-// random characters, the name shortened where the whole would pass the 255-byte limit.
-std::string TemporaryPattern(const std::string& path) {
+// Where a file is written before it replaces `path`: beside it, its name followed by
+// ".saving-" and six random characters, the name shortened where the whole would pass the
+// 255-byte limit. The writer holds a lock on the file while it exists, so a temporary nobody
+// holds is one whose save was killed.
+constexpr std::string_view kTemporaryMark = ".saving-";
+constexpr std::size_t kRandomLength = 6;
+
+std::string TemporaryPrefix(const std::string& path) {
     constexpr std::size_t kNameMax = 255;
-    constexpr std::string_view kSuffix = ".XXXXXX";
     const std::size_t slash = path.rfind('/');
     const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
-    std::string pattern = path;
-    if (pattern.size() - nameStart + kSuffix.size() > kNameMax) {
-        pattern.resize(nameStart + kNameMax - kSuffix.size());
+    std::string prefix = path;
+    if (prefix.size() - nameStart + kTemporaryMark.size() + kRandomLength > kNameMax) {
+        prefix.resize(nameStart + kNameMax - kTemporaryMark.size() - kRandomLength);
     }
-    return pattern + std::string(kSuffix);
+    return prefix + std::string(kTemporaryMark);
+}
+
+// Removes the temporaries that earlier saves of `path` left when they were killed: those of
+// its own name that no running save holds locked.
+void RemoveStaleTemporaries(const std::string& path) {
+    const std::string prefix = TemporaryPrefix(path);
+    const std::string folder = FolderOf(path);
+    const std::string namePrefix = prefix.substr(prefix.rfind('/') + 1);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != namePrefix.size() + kRandomLength || !name.starts_with(namePrefix)) {
+            continue;
+        }
+        const std::string candidate = folder + "/" + std::string(name);
+        const int fd = ::open(candidate.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(candidate.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
+// The temporary being written now, for the signal handler to remove. Only the thread that
+// saves writes it, and only while `g_temporaryActive` is false.
+char g_temporaryPath[4096];
+std::atomic<bool> g_temporaryActive{false};
+void (*g_beforeReplace)() = nullptr;
+
+class ActiveTemporary {
+public:
+    explicit ActiveTemporary(const std::string& path) {
+        if (path.size() < sizeof g_temporaryPath) {
+            std::memcpy(g_temporaryPath, path.c_str(), path.size() + 1);
+            g_temporaryActive.store(true);
+        }
+    }
+    ~ActiveTemporary() { g_temporaryActive.store(false); }
+    ActiveTemporary(const ActiveTemporary&) = delete;
+    ActiveTemporary& operator=(const ActiveTemporary&) = delete;
+};
+
+extern "C" void RemoveTemporaryAndDie(int signal) {
+    if (g_temporaryActive.load()) {
+        ::unlink(g_temporaryPath);
+    }
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
 }
 
 bool WriteAll(int fd, std::string_view bytes) {
@@ -143,7 +208,8 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     // Saving through a symbolic link replaces the file it points to, not the link.
     const std::string path = FollowLinks(requestedPath);
     const std::string folder = FolderOf(path);
-    const std::string pattern = TemporaryPattern(path);
+    RemoveStaleTemporaries(path);
+    const std::string pattern = TemporaryPrefix(path) + std::string(kRandomLength, 'X');
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
@@ -153,6 +219,8 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
         return false;
     }
     const std::string temporary(name.data());
+    ActiveTemporary active(temporary);
+    ::flock(fd, LOCK_EX);
     const auto fail = [&](const std::string& what, int code) {
         ::close(fd);
         ::unlink(temporary.c_str());
@@ -184,6 +252,9 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
         error = "cannot save " + Quoted(requestedPath) + ": cannot write: " + SystemError(code);
         return false;
     }
+    if (g_beforeReplace != nullptr) {
+        g_beforeReplace();
+    }
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
@@ -198,4 +269,22 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
         ::close(folderFd);
     }
     return true;
+}
+
+void RemoveTemporaryFilesOnSignals() {
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        struct sigaction current {};
+        // A signal the caller ignores (nohup) or handles stays as it is.
+        if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) {
+            continue;
+        }
+        struct sigaction action {};
+        action.sa_handler = RemoveTemporaryAndDie;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+void SetBeforeReplaceHookForTest(void (*hook)()) {
+    g_beforeReplace = hook;
 }

@@ -27,5 +27,13 @@ bool ReadWholeFile(const std::string& path, FileContents& contents, std::string&
 // Replaces the file at `path` with `bytes` so that a failure at any point leaves the old file
 // as it was: writes a temporary file in the same folder, flushes it to the disk, then renames
 // it over the old one. A new file gets the permissions the user's umask gives; an existing
-// file keeps its own.
+// file keeps its own. Temporaries that killed saves of the same file left are removed first.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+
+// Makes SIGTERM, SIGINT and SIGHUP remove the temporary of a save in progress before they end
+// the program as they otherwise would. Signals the program ignores or handles stay as they are.
+void RemoveTemporaryFilesOnSignals();
+
+// Calls `hook` (null: nothing) after a save has written its temporary and before it replaces
+// the file: tests use it to interrupt a save there.
+void SetBeforeReplaceHookForTest(void (*hook)());

@@ -1,8 +1,12 @@
 #include "family/file_io.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
@@ -98,6 +102,53 @@ TEST(AtomicWrite, NamesNearTheLengthLimitSave) {
     ASSERT_TRUE(WriteFileAtomically(path, "family", error)) << error;
     EXPECT_EQ(ReadFileForTest(path), "family");
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
+}
+
+// A save killed with SIGKILL leaves its temporary; the next save of the same file removes it,
+// but not a temporary another save still holds, nor files that only look alike.
+TEST(AtomicWrite, TemporariesOfKilledSavesAreRemovedByTheNextSave) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("family.velk");
+    const std::vector<std::string> kept = {"family.velk.saving-held01", "family.velk.backup",
+                                           "family.velk.saving-toolong",
+                                           "other.velk.saving-abc123"};
+    for (const std::string& name : kept) {
+        WriteFileForTest(folder.File(name), "x");
+    }
+    WriteFileForTest(folder.File("family.velk.saving-abc123"), "killed save");
+    const int held = ::open(folder.File("family.velk.saving-held01").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(path, "family", error)) << error;
+    ::close(held);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("family.velk.saving-abc123")));
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(folder.File(name))) << name;
+    }
+}
+
+// SIGTERM in the middle of a save ends the program as before, without leaving the temporary,
+// and the old file is whole.
+TEST(AtomicWrite, TerminatedSaveRemovesItsTemporary) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("family.velk");
+    WriteFileForTest(path, "the old family");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        RemoveTemporaryFilesOnSignals();
+        SetBeforeReplaceHookForTest([] { ::raise(SIGTERM); });
+        std::string error;
+        WriteFileAtomically(path, std::string(1 << 20, 'n'), error);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGTERM);
+    EXPECT_EQ(ReadFileForTest(path), "the old family");
+    EXPECT_EQ(FilesIn(folder.Path()), 1u) << "the temporary must be removed";
 }
 
 TEST(ReadWholeFile, ReportsFoldersAndMissingFiles) {
