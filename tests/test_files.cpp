@@ -5,10 +5,6 @@
 #include <iterator>
 #include <random>
 
-std::string SharedDataPath(const std::string& name) {
-    return std::string(VELKARO_SHARED_DATA) + "/" + name;
-}
-
 std::string TestDataPath(const std::string& name) {
     return std::string(VELKARO_TEST_DATA) + "/" + name;
 }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-std::string SharedDataPath(const std::string& name);
 std::string TestDataPath(const std::string& name);
 
 // A fresh folder below the system's temporary folder, removed with everything in it when

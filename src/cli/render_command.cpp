@@ -12,6 +12,7 @@
 #include "rm/gl/offscreen_device.h"
 #include "scene/c3d_scene.h"
 #include "scene/device_choice.h"
+#include "scene/scene_memory.h"
 
 namespace {
 
@@ -113,6 +114,16 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     RenderDocument document;
     if (!LoadAndLayOut(path, options, document, err, "render")) {
+        return 1;
+    }
+    // Refused before anything is built: a graph beyond the budget would run for minutes and
+    // could take all the machine's memory.
+    const std::uint64_t needed =
+        EstimatedSceneBytes(document.m_graphPersons.size(), document.m_graphRelationships.size());
+    if (needed > SceneMemoryBudget()) {
+        err << "velkaro-cli render: "
+            << GraphTooLargeText(document.m_graphPersons.size(), needed, SceneMemoryBudget())
+            << " (--above, --below), or --max-persons sets how many it may place\n";
         return 1;
     }
 

@@ -24,6 +24,7 @@
 #include "framework/standard_ids.h"
 #include "guide/demo_guide.h"
 #include "layout/graph_layout.h"
+#include "scene/scene_memory.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 
@@ -421,6 +422,19 @@ bool C3DFilterTreeDialog::OnOK() {
             QString("The graph has more than %1 persons; it shows the first %1 placed.")
                 .arg(static_cast<qulonglong>(CGraphLayout::kDefaultMaxPlacedPersons)),
             "Velkaro");
+    }
+    const std::uint64_t needed =
+        EstimatedSceneBytes(document->m_graphPersons.size(), document->m_graphRelationships.size());
+    if (needed > SceneMemoryBudget()) {
+        std::string text =
+            GraphTooLargeText(document->m_graphPersons.size(), needed, SceneMemoryBudget());
+        text.front() = static_cast<char>(std::toupper(text.front()));  // a sentence of its own
+        if (framework::ShowMessage(
+                this, QString::fromStdString(text) + ".\n\nOpen it all the same?", "Velkaro",
+                framework::MessageButtons::YesNo,
+                framework::MessageIcon::Warning) != framework::MessageAnswer::Yes) {
+            return false;
+        }
     }
     CVelkaroApp* app = CVelkaroApp::Instance();
     framework::ChildFrame* frame = app && app->m_pGraphTemplate

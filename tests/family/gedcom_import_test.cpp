@@ -279,11 +279,7 @@ TEST(GedcomImport, CancellingLeavesThePersonsAsTheyWere) {
 class RoyalFamily : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string path = SharedDataPath("royal92.ged");
-        const std::string bytes = ReadFileForTest(path);
-        if (bytes.empty()) {
-            GTEST_SKIP() << "the shared test family is missing: " << path;
-        }
+        const std::string bytes = ReadFileForTest(TestDataPath("royal92.ged"));
         ASSERT_TRUE(ImportGedcom(bytes, m_persons, m_summary));
     }
 

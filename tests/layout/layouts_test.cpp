@@ -348,9 +348,7 @@ class RoyalLayouts : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        if (!d.ImportGedcomFile(SharedDataPath("royal92.ged"), summary, error)) {
-            GTEST_SKIP() << error;
-        }
+        ASSERT_TRUE(d.ImportGedcomFile(TestDataPath("royal92.ged"), summary, error)) << error;
         d.m_settings.m_strStartPerson = "        878";
         d.m_settings.m_nGenerationsAbove = 999;
         d.m_settings.m_nGenerationsBelow = 999;

@@ -410,6 +410,37 @@ TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// A graph beyond the memory a graph may take opens only when the user says so.
+TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
+    Start({QStringLiteral(VELKARO_TEST_DATA "/royal92.ged")});
+    Active<CVelkaroView>()->OpenFormForRow(0);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    std::vector<framework::MessageRequest> asked;
+    framework::SetMessageHandler([&](const framework::MessageRequest& request) {
+        asked.push_back(request);
+        return framework::MessageAnswer::No;
+    });
+    const int rows = form->m_startModel->rowCount();
+    for (int row = 0; row < rows; ++row) {
+        if (form->m_startModel->Entry(row).ends_with(" 878")) {
+            form->m_startList->setCurrentIndex(form->m_startModel->index(row));
+        }
+    }
+    form->m_graphTypes[3]->setChecked(true);  // bloodline
+    form->m_above->setText("999");
+    form->m_below->setText("999");
+    EXPECT_FALSE(form->OnOK());
+    ASSERT_EQ(asked.size(), 2u) << "the cut, then the question";
+    EXPECT_EQ(asked[1].buttons, framework::MessageButtons::YesNo);
+    const std::string text = asked[1].text.toStdString();
+    EXPECT_EQ(text.rfind("The graph places 1,000,000 persons and would need about ", 0), 0u)
+        << text;
+    EXPECT_NE(text.find("fewer generations above or below"), std::string::npos) << text;
+    EXPECT_EQ(Active<C3DView>(), nullptr) << "No opens nothing";
+    EXPECT_EQ(Active<C3DFilterTreeDialog>(), form) << "the form stays for fewer generations";
+}
+
 // A wrong file picked for an import costs nothing; a real import is a document not saved
 // yet: Save asks for a name, the GEDCOM file's as a document.
 TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
