@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QBitmap>
-#include <QGuiApplication>
 
 #include "agent/character_painter.h"
 
@@ -49,12 +48,3 @@ void BM_GuideFrameWithBalloon(benchmark::State& state) {
 BENCHMARK(BM_GuideFrameWithBalloon)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    framework::ArchiveBytes bytes;
+    ArchiveBytes bytes;
     std::string error;
     CPersonArray back;
     if (!WriteVelk(persons, bytes, error) || !ReadVelk(bytes, back, error) || back != persons) {

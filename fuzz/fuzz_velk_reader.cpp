@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    framework::ArchiveBytes written;
+    ArchiveBytes written;
     CPersonArray back;
     if (!WriteVelk(persons, written, error) || !ReadVelk(written, back, error) || back != persons) {
         std::abort();

@@ -3,7 +3,6 @@
 #include <QImage>
 
 #include <cstdlib>
-#include <filesystem>
 
 ImageCompareResult CompareWithBaseline(const std::string& name, int width, int height,
                                        const std::vector<std::uint32_t>& pixels,
@@ -16,7 +15,9 @@ ImageCompareResult CompareWithBaseline(const std::string& name, int width, int h
                             static_cast<std::size_t>(x)];
         }
     }
-    actual.save(QString::fromStdString(name));
+    // The image taken goes beside the test programs, wherever they are run from.
+    const std::string actualPath = std::string(VELKARO_TEST_OUTPUT) + "/" + name;
+    actual.save(QString::fromStdString(actualPath));
     const std::string baselinePath = std::string(VELKARO_BASELINES) + "/" + name;
     if (std::getenv("VELKARO_UPDATE_BASELINES")) {
         actual.save(QString::fromStdString(baselinePath));
@@ -24,8 +25,7 @@ ImageCompareResult CompareWithBaseline(const std::string& name, int width, int h
     }
     QImage baseline(QString::fromStdString(baselinePath));
     if (baseline.isNull()) {
-        return {false, "no baseline " + baselinePath + " (look at " +
-                           std::filesystem::absolute(name).string() +
+        return {false, "no baseline " + baselinePath + " (look at " + actualPath +
                            ", then set VELKARO_UPDATE_BASELINES=1 to take it)"};
     }
     baseline = baseline.convertToFormat(QImage::Format_ARGB32);

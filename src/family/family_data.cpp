@@ -47,7 +47,7 @@ bool CFamilyData::LoadFileInMemory(const std::string& path, std::string& error) 
 }
 
 bool CFamilyData::SaveFile(const std::string& path, std::string& error) const {
-    framework::ArchiveBytes bytes;
+    ArchiveBytes bytes;
     if (!WriteVelk(m_persons, bytes, error)) {
         error = "cannot save \"" + path + "\": " + error;
         return false;

@@ -13,7 +13,7 @@
 #include <cstring>
 #include <vector>
 
-#include "family/large_block.h"
+#include "base/large_block.h"
 
 namespace {
 

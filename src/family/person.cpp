@@ -1,13 +1,13 @@
 #include "family/person.h"
 
-#include "framework/archive.h"
+#include "base/archive.h"
 
-const framework::ArchiveClass& CPerson::ArchiveClassInfo() {
-    static const framework::ArchiveClass info{"CPerson", 0};
+const ArchiveClass& CPerson::ArchiveClassInfo() {
+    static const ArchiveClass info{"CPerson", 0};
     return info;
 }
 
-void CPerson::Serialize(framework::ArchiveWriter& archive) const {
+void CPerson::Serialize(ArchiveWriter& archive) const {
     archive.WriteInt32(m_number);
     archive.WriteString(m_firstName);
     archive.WriteString(m_lastName);
@@ -20,7 +20,7 @@ void CPerson::Serialize(framework::ArchiveWriter& archive) const {
     archive.WriteInt32(m_childFamily);
 }
 
-bool CPerson::Serialize(framework::ArchiveReader& archive) {
+bool CPerson::Serialize(ArchiveReader& archive) {
     archive.ReadInt32(m_number, "the person number");
     archive.ReadString(m_firstName, "the first name");
     archive.ReadString(m_lastName, "the last name");

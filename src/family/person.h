@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "family/large_block.h"
+#include "base/large_block.h"
 
-namespace framework {
 class ArchiveReader;
 class ArchiveWriter;
 struct ArchiveClass;
-}  // namespace framework
 
 class CPerson {
 public:
@@ -38,11 +36,11 @@ public:
     std::int32_t m_childFamily = 0;
 
     // The class as document files name it.
-    static const framework::ArchiveClass& ArchiveClassInfo();
+    static const ArchiveClass& ArchiveClassInfo();
 
-    void Serialize(framework::ArchiveWriter& archive) const;
+    void Serialize(ArchiveWriter& archive) const;
     // Reads the fields in the order Serialize writes them; false when the archive fails.
-    bool Serialize(framework::ArchiveReader& archive);
+    bool Serialize(ArchiveReader& archive);
 
     bool operator==(const CPerson&) const = default;
 };

@@ -1,6 +1,6 @@
 #include "family/velk_file.h"
 
-#include "framework/archive.h"
+#include "base/archive.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ std::size_t FileSize(const CPersonArray& persons) {
 
 }  // namespace
 
-bool WriteVelk(const CPersonArray& persons, framework::ArchiveBytes& bytes, std::string& error) {
-    framework::ArchiveWriter archive;
+bool WriteVelk(const CPersonArray& persons, ArchiveBytes& bytes, std::string& error) {
+    ArchiveWriter archive;
     archive.Reserve(FileSize(persons));
     archive.WriteCount(persons.size());
     for (const CPerson& person : persons) {
@@ -51,29 +51,27 @@ bool WriteVelk(const CPersonArray& persons, framework::ArchiveBytes& bytes, std:
 }
 
 bool ReadVelk(std::string_view bytes, CPersonArray& persons, std::string& error) {
-    framework::ArchiveReader archive(bytes);
+    ArchiveReader archive(bytes);
     std::uint32_t count = 0;
     if (!archive.ReadCount(count, "the number of persons")) {
         error = archive.Error().Text();
         return false;
     }
     if (count > archive.Remaining() / kMinPersonBytes) {
-        error =
-            framework::ArchiveError{0, "the file says it holds " + std::to_string(count) +
-                                           " persons, but the " +
-                                           std::to_string(archive.Remaining()) +
-                                           " bytes that follow can hold at most " +
-                                           std::to_string(archive.Remaining() / kMinPersonBytes)}
-                .Text();
+        error = ArchiveError{0, "the file says it holds " + std::to_string(count) +
+                                    " persons, but the " + std::to_string(archive.Remaining()) +
+                                    " bytes that follow can hold at most " +
+                                    std::to_string(archive.Remaining() / kMinPersonBytes)}
+                    .Text();
         return false;
     }
 
     CPersonArray loaded;
     loaded.resize(count);
-    const framework::ArchiveClass& expected = CPerson::ArchiveClassInfo();
+    const ArchiveClass& expected = CPerson::ArchiveClassInfo();
     for (std::size_t i = 0; i < loaded.size(); ++i) {
         const std::size_t tagOffset = archive.Offset();
-        framework::ArchiveClass objectClass;
+        ArchiveClass objectClass;
         if (archive.ReadObjectClass(objectClass, "a person")) {
             if (objectClass.name != expected.name) {
                 archive.Fail(tagOffset, "an object of class \"" + objectClass.name +

@@ -11,12 +11,12 @@
 #include <string>
 #include <string_view>
 
+#include "base/archive.h"
 #include "family/family_data.h"
-#include "framework/archive.h"
 
 // The bytes of a document file holding `persons`. False only for a person array or text too
 // large for the format (more than 4 GiB); `error` then says why.
-bool WriteVelk(const CPersonArray& persons, framework::ArchiveBytes& bytes, std::string& error);
+bool WriteVelk(const CPersonArray& persons, ArchiveBytes& bytes, std::string& error);
 
 // Reads a whole document file. On failure `error` says what is wrong and at which byte
 // ("byte 40: the file ends inside the birth date (person 2 of 3)") and `persons` is left

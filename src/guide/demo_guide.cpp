@@ -5,12 +5,12 @@
 
 #include <cstdio>
 
+#include "base/install_folder.h"
+#include "base/program_settings.h"
 #include "framework/application.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "guide/genie_upgrade_dlg.h"
-#include "scene/install_folder.h"
-#include "shell/shell_ids.h"
 
 int g_bGenieOn = 0;
 std::unique_ptr<agent::Server> g_pAgent;

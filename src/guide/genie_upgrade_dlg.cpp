@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/program_settings.h"
 #include "framework/application.h"
 #include "framework/modal_dialog.h"
 #include "framework/url_opener.h"
-#include "shell/shell_ids.h"
 
 namespace {
 

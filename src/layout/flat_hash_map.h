@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "family/large_block.h"
+#include "base/large_block.h"
 
 template <class Value>
 class FlatHashMap {

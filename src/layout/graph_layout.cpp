@@ -19,16 +19,16 @@ std::string DateLabel(const CPerson& person, const C3DFilterDialogValue& setting
     return " ";
 }
 
-PlacementSpec At(float x, float y, float z) {
-    PlacementSpec spec;
+Placement At(float x, float y, float z) {
+    Placement spec;
     spec.x = x;
     spec.y = y;
     spec.z = z;
     return spec;
 }
 
-PlacementSpec PersonAt(std::int32_t person, float x, float y, float z) {
-    PlacementSpec spec = At(x, y, z);
+Placement PersonAt(std::int32_t person, float x, float y, float z) {
+    Placement spec = At(x, y, z);
     spec.person = person;
     return spec;
 }
@@ -150,7 +150,7 @@ std::string_view CGraphLayout::SecondSideLetter() const {
 
 // ---- Placement ----
 
-bool CGraphLayout::PlacePerson(const PlacementSpec& spec, char kind, const PlacementSpec& other) {
+bool CGraphLayout::PlacePerson(const Placement& spec, char kind, const Placement& other) {
     if (m_document.m_graphPersons.size() >= m_maxPlacedPersons) {
         m_cut = true;
         return false;
@@ -176,8 +176,7 @@ bool CGraphLayout::PlacePerson(const PlacementSpec& spec, char kind, const Place
     return true;
 }
 
-void CGraphLayout::AddRelationship(const PlacementSpec& spec, char kind,
-                                   const PlacementSpec& other) {
+void CGraphLayout::AddRelationship(const Placement& spec, char kind, const Placement& other) {
     if (kind == kNoLine) {
         return;
     }
@@ -185,7 +184,7 @@ void CGraphLayout::AddRelationship(const PlacementSpec& spec, char kind,
         CGraphRelationship{kind, spec.x, spec.y, spec.z, other.x, other.y, other.z});
 }
 
-float CGraphLayout::ReserveRow(const PlacementSpec& spec, int count) {
+float CGraphLayout::ReserveRow(const Placement& spec, int count) {
     const float n = static_cast<float>(count);
     float x = spec.x;
     RowSpan* span = m_rows.Find(spec.y, spec.z);
@@ -221,7 +220,7 @@ void CGraphLayout::LayoutAncestors() {
     if (!startPerson) {
         return;  // no such person: an empty graph
     }
-    const PlacementSpec origin = PersonAt(start, 0, 0, 0);
+    const Placement origin = PersonAt(start, 0, 0, 0);
     PlacePerson(origin, kNoLine, origin);
     const std::int32_t startLine = Extend(-1, start);
     const std::int32_t parents = startPerson->m_childFamily;
@@ -263,13 +262,13 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
     const int above = m_document.m_settings.m_nGenerationsAbove;
     // Places a parent with its line and queues its own parents' family; false once full.
     const auto placeParent = [&](const SpouseEntry& parent, float parentZ, char kind,
-                                 const PlacementSpec& lineEnd) {
-        const PlacementSpec place = PersonAt(parent.m_nPerson, 0, y, parentZ);
+                                 const Placement& lineEnd) {
+        const Placement place = PersonAt(parent.m_nPerson, 0, y, parentZ);
         if (!PlacePerson(place, kind, lineEnd)) {
             return false;
         }
         if (above > y && parent.m_nParentFamily != 0 && !RepeatsOnLine(line, parent.m_nPerson)) {
-            PlacementSpec item = place;
+            Placement item = place;
             item.family = parent.m_nParentFamily;
             item.zSide = zSide;
             item.line = Extend(line, parent.m_nPerson);
@@ -292,7 +291,7 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
         if (m_descendantQueue.empty()) {
             return;
         }
-        const PlacementSpec next = m_descendantQueue.front();
+        const Placement next = m_descendantQueue.front();
         m_descendantQueue.pop_front();
         family = next.family;
         y = next.y + 1;
@@ -315,13 +314,13 @@ void CGraphLayout::LayoutDescendants() {
     FindLoops();
     for (const CPerson& person : m_document.m_persons) {
         if (person.m_number == start) {
-            PlacementSpec first = PersonAt(start, 0, 0, 0);
+            Placement first = PersonAt(start, 0, 0, 0);
             first.line = Extend(-1, start);
             m_descendantQueue.push_back(first);
         }
     }
     m_families.Rebuild(m_document.m_persons);
-    const PlacementSpec origin = PersonAt(start, 0, 0, 0);
+    const Placement origin = PersonAt(start, 0, 0, 0);
     PlacePerson(origin, kNoLine, origin);
 
     const bool paternal = settings.m_nPedigree != kPedigreeMaternal;
@@ -329,7 +328,7 @@ void CGraphLayout::LayoutDescendants() {
     for (int generation = 0; generation < settings.m_nGenerationsBelow && !m_cut; ++generation) {
         childY -= 1;
         for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
-            const PlacementSpec item = m_descendantQueue.front();
+            const Placement item = m_descendantQueue.front();
             m_descendantQueue.pop_front();
             const CPerson* parent = FindPerson(item.person);
             if (!parent) {
@@ -349,7 +348,7 @@ void CGraphLayout::LayoutDescendants() {
                     spouse = m_spouses.Find(family, "M");
                     spouseZ = m_husbandPlane -= 1;
                 }
-                const PlacementSpec spousePlace =
+                const Placement spousePlace =
                     PersonAt(spouse ? spouse->m_nPerson : -1, item.x, item.y, spouseZ);
                 if (!PlacePerson(spousePlace, CGraphRelationship::kMarriage, item)) {
                     break;
@@ -359,11 +358,11 @@ void CGraphLayout::LayoutDescendants() {
                     continue;
                 }
                 const int children = m_families.Children(family);
-                PlacementSpec row = At(item.x, childY, childZ);
+                Placement row = At(item.x, childY, childZ);
                 row.xSide = 1.0f;
                 const float x0 = ReserveRow(row, children);
                 for (int k = 0; k < children; ++k) {
-                    PlacementSpec child =
+                    Placement child =
                         PersonAt(m_families.Child(family, k).m_nPerson, x0 + k, childY, childZ);
                     child.xSide = 1.0f;
                     const bool placed =
@@ -390,10 +389,10 @@ bool CGraphLayout::OnPedigreeSide(std::string_view sex) const {
     return m_document.m_settings.m_nPedigree == kPedigreeMaternal ? female : !female;
 }
 
-void CGraphLayout::QueueFamilies(const PlacementSpec& spec, const CPerson& person) {
+void CGraphLayout::QueueFamilies(const Placement& spec, const CPerson& person) {
     for (const std::int32_t family : person.m_spouseFamily) {
         if (family != 0) {
-            PlacementSpec item = spec;
+            Placement item = spec;
             item.family = family;
             m_descendantQueue.push_back(item);
         }
@@ -413,7 +412,7 @@ void CGraphLayout::LayoutBloodline() {
     m_families.Rebuild(m_document.m_persons);
 
     std::int32_t family = startPerson->m_childFamily;
-    PlacementSpec root = PersonAt(start, 0, settings.m_nGenerationsAbove > 0 ? 1.0f : 0.0f, 0);
+    Placement root = PersonAt(start, 0, settings.m_nGenerationsAbove > 0 ? 1.0f : 0.0f, 0);
     root.family = family;
     root.family2 = family;
     root.xSide = 1.0f;
@@ -454,13 +453,13 @@ void CGraphLayout::LayoutBloodline() {
         }
         for (std::size_t items = m_ancestorQueue.size(); items > 0 && !m_cut; --items) {
             descendantPhases = 0;
-            PlacementSpec item = m_ancestorQueue.front();
+            Placement item = m_ancestorQueue.front();
             m_ancestorQueue.pop_front();
             if (passes == 0) {
                 item.zSide = -1.0f;
             }
             PlaceParentSide(item, FirstSideLetter());
-            const PlacementSpec firstSide = item;
+            const Placement firstSide = item;
             if (passes == 0) {
                 item.zSide = 1.0f;
             }
@@ -471,12 +470,12 @@ void CGraphLayout::LayoutBloodline() {
                 AddRelationship(item, CGraphRelationship::kMarriage, firstSide);
             }
             for (std::size_t siblings = m_siblingQueue.size(); siblings > 0 && !m_cut; --siblings) {
-                const PlacementSpec sibling = m_siblingQueue.front();
+                const Placement sibling = m_siblingQueue.front();
                 m_siblingQueue.pop_front();
                 const CPerson* person = FindPerson(sibling.person);
                 if (person && person->m_gender == FirstSideLetter() &&
                     !RepeatsOnLine(sibling.line, sibling.person)) {
-                    PlacementSpec line = sibling;
+                    Placement line = sibling;
                     line.line = Extend(sibling.line, sibling.person);
                     QueueFamilies(line, *person);
                     descendantPhases = 0;
@@ -490,18 +489,18 @@ void CGraphLayout::LayoutBloodline() {
 void CGraphLayout::DescendantStep() {
     const int above = m_document.m_settings.m_nGenerationsAbove;
     for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
-        const PlacementSpec item = m_descendantQueue.front();
+        const Placement item = m_descendantQueue.front();
         m_descendantQueue.pop_front();
         if (!m_families.IsFamilyIndex(item.family)) {
             continue;  // no children
         }
-        PlacementSpec row = item;
+        Placement row = item;
         row.y = item.y - 1;
         const int children = m_families.Children(item.family);
         row.x = ReserveRow(row, children);
         const char firstKind = above > row.y ? CGraphRelationship::kChild : kNoLine;
         for (int k = 0; k < children && !m_cut; ++k) {
-            PlacementSpec child =
+            Placement child =
                 PersonAt(m_families.Child(item.family, k).m_nPerson, row.x + k, row.y, item.z);
             child.xSide = item.xSide;
             child.zSide = item.zSide;
@@ -523,7 +522,7 @@ void CGraphLayout::DescendantStep() {
     }
 }
 
-void CGraphLayout::PlaceSpouses(const PlacementSpec& spec) {
+void CGraphLayout::PlaceSpouses(const Placement& spec) {
     const CPerson* person = FindPerson(spec.person);
     if (!person) {
         return;
@@ -537,8 +536,8 @@ void CGraphLayout::PlaceSpouses(const PlacementSpec& spec) {
         if (!spouse) {
             continue;
         }
-        PlacementSpec place = PersonAt(spouse->m_nPerson, spec.x, spec.y,
-                                       PlaneForFamily(spec, spouse->m_nParentFamily));
+        Placement place = PersonAt(spouse->m_nPerson, spec.x, spec.y,
+                                   PlaneForFamily(spec, spouse->m_nParentFamily));
         place.xSide = spec.xSide;
         place.zSide = spec.zSide;
         if (!PlacePerson(place, CGraphRelationship::kMarriage, spec)) {
@@ -553,7 +552,7 @@ void CGraphLayout::PlaceSpouses(const PlacementSpec& spec) {
     }
 }
 
-float CGraphLayout::PlaneForFamily(const PlacementSpec& spec, std::int32_t family) {
+float CGraphLayout::PlaneForFamily(const Placement& spec, std::int32_t family) {
     const auto handOut = [&] {
         return spec.zSide < 0 ? (m_husbandPlane -= 1) : (m_wifePlane += 1);
     };
@@ -570,7 +569,7 @@ float CGraphLayout::PlaneForFamily(const PlacementSpec& spec, std::int32_t famil
     return given;
 }
 
-void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view letter) {
+void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view letter) {
     const std::optional<SpouseEntry> parent = m_spouses.Find(spec.family2, letter);
     if (!parent) {
         PlacePerson(PersonAt(-1, spec.x, spec.y, spec.z), kNoLine, spec);
@@ -593,7 +592,7 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
     }
     const auto sibling = [&](int k, float x, float xSide) {
         const CChildEntry& child = m_families.Child(parents, k);
-        PlacementSpec place = PersonAt(child.m_nPerson, x, spec.y, spec.z);
+        Placement place = PersonAt(child.m_nPerson, x, spec.y, spec.z);
         place.family = child.m_nFirstFamily;
         place.xSide = xSide;
         place.zSide = spec.zSide;
@@ -602,7 +601,7 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
     };
     // Older side, going left from the parent.
     for (int t = 0; t < index; ++t) {
-        const PlacementSpec place = sibling(index - t, spec.x - t, -1.0f);
+        const Placement place = sibling(index - t, spec.x - t, -1.0f);
         if (!PlacePerson(place, CGraphRelationship::kSibling, At(spec.x - t - 1, spec.y, spec.z))) {
             return;
         }
@@ -611,14 +610,14 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
         }
     }
     // The eldest carries the line up to its parents' family, which the next pass places.
-    const PlacementSpec eldest = sibling(0, spec.x - index, 1.0f);
+    const Placement eldest = sibling(0, spec.x - index, 1.0f);
     const int above = m_document.m_settings.m_nGenerationsAbove;
     bool placed = false;
     if (above > spec.y) {
         placed =
             PlacePerson(eldest, CGraphRelationship::kChild, At(spec.x - index, spec.y + 1, spec.z));
         if (placed && !RepeatsOnLine(spec.line, parent->m_nPerson)) {
-            PlacementSpec item = At(spec.x - index, spec.y + 1, spec.z);
+            Placement item = At(spec.x - index, spec.y + 1, spec.z);
             item.family = spec.family;
             item.family2 = parents;
             item.person = spec.person;
@@ -636,13 +635,13 @@ void CGraphLayout::PlaceParentSide(const PlacementSpec& spec, std::string_view l
     if (index != 0) {
         m_siblingQueue.push_back(eldest);
     }
-    PlacementSpec row = At(spec.x - index, spec.y, spec.z);
+    Placement row = At(spec.x - index, spec.y, spec.z);
     row.xSide = 1.0f;
     ReserveRow(row, count);
     // Younger side, going right from the parent.
     for (int j = index + 1; j < count; ++j) {
         const float x = spec.x + static_cast<float>(j - index);
-        const PlacementSpec place = sibling(j, x, spec.xSide);
+        const Placement place = sibling(j, x, spec.xSide);
         if (!PlacePerson(place, CGraphRelationship::kSibling, At(x - 1, spec.y, spec.z))) {
             return;
         }

@@ -12,7 +12,7 @@
 #include "layout/working_tables.h"
 
 // A place in the graph and the work that goes with it; copied into the work queues.
-struct PlacementSpec {
+struct Placement {
     std::int32_t family = 0;
     std::int32_t family2 = -1;
     // The person to place; negative (or any number that is no position in the person array)
@@ -54,11 +54,11 @@ public:
 
     // Appends a graph person for spec.person at spec's place and, unless `kind` is a blank, a
     // line of that kind to other's place. False (and nothing appended) once the graph is full.
-    bool PlacePerson(const PlacementSpec& spec, char kind, const PlacementSpec& other);
-    void AddRelationship(const PlacementSpec& spec, char kind, const PlacementSpec& other);
+    bool PlacePerson(const Placement& spec, char kind, const Placement& other);
+    void AddRelationship(const Placement& spec, char kind, const Placement& other);
     // Hands out `count` free places in the row (spec.y, spec.z), wanted from spec.x, the row
     // growing in the direction spec.xSide. Returns the first x of the group.
-    float ReserveRow(const PlacementSpec& spec, int count);
+    float ReserveRow(const Placement& spec, int count);
 
 private:
     void BeginRun();
@@ -77,11 +77,11 @@ private:
 
     // Bloodline layout.
     void DescendantStep();
-    void PlaceSpouses(const PlacementSpec& spec);
-    float PlaneForFamily(const PlacementSpec& spec, std::int32_t family);
-    void PlaceParentSide(const PlacementSpec& spec, std::string_view letter);
+    void PlaceSpouses(const Placement& spec);
+    float PlaneForFamily(const Placement& spec, std::int32_t family);
+    void PlaceParentSide(const Placement& spec, std::string_view letter);
     bool OnPedigreeSide(std::string_view sex) const;
-    void QueueFamilies(const PlacementSpec& spec, const CPerson& person);
+    void QueueFamilies(const Placement& spec, const CPerson& person);
 
     std::string_view FirstSideLetter() const;
     std::string_view SecondSideLetter() const;
@@ -102,9 +102,9 @@ private:
     };
     std::vector<LineEntry> m_lines;
     std::string m_loopMessage;
-    std::deque<PlacementSpec> m_descendantQueue;
-    std::deque<PlacementSpec> m_ancestorQueue;
-    std::deque<PlacementSpec> m_siblingQueue;
+    std::deque<Placement> m_descendantQueue;
+    std::deque<Placement> m_ancestorQueue;
+    std::deque<Placement> m_siblingQueue;
     float m_ancestorPlane = 0;
     float m_wifePlane = 0;
     float m_husbandPlane = 0;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "family/large_block.h"
+#include "base/large_block.h"
 
 class CGraphPerson {
 public:

@@ -1,6 +1,6 @@
 // The statistics overlay: camera position, direction and up, and the frame rate, hung as a
 // decal on the stats frame in front of the camera.
-#include "navigation/gcvt_format.h"
+#include "base/gcvt_format.h"
 #include "scene/c3d_scene.h"
 #include "scene/label_image.h"
 

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
+#include "base/install_folder.h"
 #include "rm/qt_image.h"
-#include "scene/install_folder.h"
 #include "scene/label_image.h"
 #include "scene/result_code_text.h"
 

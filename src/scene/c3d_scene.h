@@ -4,8 +4,8 @@
 // (C3DView) adds the device menu, sizes, keys and the mouse, and shows the error boxes this
 // reports; the command line's render uses it with an offscreen device.
 //
-// The original program held one set of rendering objects for the whole application; here
-// each 3D window has its own, so closing one leaves the others working.
+// Each 3D window has a scene of its own (rendering objects, device, graph), so closing one
+// leaves the others working.
 #pragma once
 
 #include <QImage>

@@ -14,7 +14,6 @@
 #include "framework/frames.h"
 #include "framework/menu_item.h"
 #include "framework/message_box.h"
-#include "guide/demo_guide.h"
 #include "rm/gl/widget_device.h"
 #include "scene/command_ids.h"
 #include "scene/result_code_text.h"
@@ -135,7 +134,9 @@ void C3DView::OnInitialUpdate() {
             break;
         }
     }
-    SpeakGraphStep(this);
+    if (m_graphShown) {
+        m_graphShown(this);
+    }
 }
 
 void C3DView::OnUpdate(framework::View* sender, long hint) {

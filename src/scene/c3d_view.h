@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,12 @@ public:
     QSize PixelSize() const;
     void OnDestroy();
 
+    // Called once the graph is built and shown, with the view (the application's guide
+    // speaks then).
+    void SetGraphShownHandler(std::function<void(QWidget*)> handler) {
+        m_graphShown = std::move(handler);
+    }
+
     C3DScene* GetScene() const { return m_scene.get(); }
     const DriverTable& GetDrivers() const { return m_drivers; }
     int GetCurrentDriver() const { return m_nCurrentDriver; }
@@ -75,6 +82,7 @@ private:
     void AddMotionCommands();
 
     std::unique_ptr<C3DScene> m_scene;
+    std::function<void(QWidget*)> m_graphShown;
     DriverTable m_drivers;
     int m_nCurrentDriver = -1;
     int m_nDisplayBits = 0;

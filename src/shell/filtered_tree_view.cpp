@@ -5,8 +5,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "base/gcvt_format.h"
 #include "family/text_encoding.h"
-#include "navigation/gcvt_format.h"
 #include "shell/shell_ids.h"
 #include "shell/velkaro_doc.h"
 

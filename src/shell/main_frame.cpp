@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QUrl>
 
+#include "base/install_folder.h"
 #include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
@@ -13,7 +14,6 @@
 #include "framework/url_opener.h"
 #include "framework/view.h"
 #include "rm/gl/widget_device.h"
-#include "scene/install_folder.h"
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/shell_ids.h"

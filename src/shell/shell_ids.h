@@ -1,6 +1,8 @@
 // Command ids, template ids and texts of the application's shell.
 #pragma once
 
+#include "base/program_settings.h"
+
 constexpr int IDR_MAINFRAME = 128;
 constexpr int IDR_LIST_TEMPLATE = 129;      // person list
 constexpr int IDR_FORM_TEMPLATE = 131;      // graph options form
@@ -24,6 +26,3 @@ constexpr int ID_EDIT_UNDO = 57643;
 constexpr int ID_FILE_PRINT = 57607;
 constexpr int ID_NEXT_PANE = 57680;
 constexpr int ID_PREV_PANE = 57681;
-
-// The registry section of the program's own values.
-constexpr const char* g_profileSection = "1.1";

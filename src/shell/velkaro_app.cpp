@@ -62,7 +62,13 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
         {IDR_LIST_TEMPLATE, [] { return new CVelkaroView(); }, &m_pListTemplate},
         {IDR_FORM_TEMPLATE, [] { return new C3DFilterTreeDialog(); }, &m_pFormTemplate},
         {IDR_FILTERED_TEMPLATE, [] { return new C3DFilteredTreeView(); }, &m_pFilteredTemplate},
-        {IDR_GRAPH_TEMPLATE, [] { return new C3DView(); }, &m_pGraphTemplate},
+        {IDR_GRAPH_TEMPLATE,
+         [] {
+             auto* view = new C3DView();
+             view->SetGraphShownHandler(SpeakGraphStep);
+             return view;
+         },
+         &m_pGraphTemplate},
     };
     for (const auto& t : templates) {
         auto docTemplate =

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QProgressDialog>
 
+#include "base/install_folder.h"
 #include "framework/application.h"
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "guide/demo_guide.h"
-#include "scene/install_folder.h"
 #include "shell/shell_ids.h"
 
 namespace {

@@ -252,7 +252,7 @@ TEST(GedcomImport, LongTextsSurviveTheDocumentFile) {
     ASSERT_EQ(result.persons.size(), 1u);
     EXPECT_EQ(result.persons[0].m_firstName, first);
     EXPECT_EQ(result.persons[0].m_lastName, last);
-    framework::ArchiveBytes bytes;
+    ArchiveBytes bytes;
     std::string error;
     ASSERT_TRUE(WriteVelk(result.persons, bytes, error));
     CPersonArray back;

@@ -39,7 +39,7 @@ const std::string kRoseFields =
     "\x01\x00\x00\x00"s;
 
 std::string Write(const CPersonArray& persons) {
-    framework::ArchiveBytes bytes;
+    ArchiveBytes bytes;
     std::string error;
     EXPECT_TRUE(WriteVelk(persons, bytes, error)) << error;
     return std::string(bytes.data(), bytes.size());

@@ -5,8 +5,8 @@
 
 namespace {
 
-PlacementSpec Spec(int person, float x, float y, float z, float xSide = 1.0f) {
-    PlacementSpec spec;
+Placement Spec(int person, float x, float y, float z, float xSide = 1.0f) {
+    Placement spec;
     spec.person = person;
     spec.x = x;
     spec.y = y;

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli/render_command.h"
+#include "graph_lines.h"
 #include "image_compare.h"
 #include "rm/faults.h"
 #include "rm/gl/offscreen_device.h"
@@ -30,14 +31,6 @@ CGraphPerson Person(float x, float y, float z, const char* sex, const char* firs
     p.m_strLastName = "Holm";
     p.m_strDates = "b. 1900";
     return p;
-}
-
-CGraphRelationship Line(char kind, float x1, float y1, float z1, float x2, float y2, float z2) {
-    CGraphRelationship line;
-    line.m_kind = kind;
-    line.m_x1 = x1, line.m_y1 = y1, line.m_z1 = z1;
-    line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
-    return line;
 }
 
 class C3DSceneGLTest : public ::testing::Test {

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/gcvt_format.h"
+#include "graph_lines.h"
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
-#include "navigation/gcvt_format.h"
 #include "rm/math.h"
 #include "scene/device_choice.h"
 #include "scene/scene_geometry.h"
@@ -75,14 +76,6 @@ TEST(DeviceChoice, KeepsFiveUsableDevicesAndPrefersHardwareThenMono) {
     const DriverTable cut = ChooseDrivers({Device(std::string(60, 'x'), false)}, 32);
     EXPECT_EQ(cut.names, (std::vector<std::string>{std::string(49, 'x')})) << "49 bytes kept";
     EXPECT_EQ(cut.identifiers[0], "id:" + std::string(60, 'x')) << "the identifier is whole";
-}
-
-CGraphRelationship Line(char kind, float x1, float y1, float z1, float x2, float y2, float z2) {
-    CGraphRelationship line;
-    line.m_kind = kind;
-    line.m_x1 = x1, line.m_y1 = y1, line.m_z1 = z1;
-    line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
-    return line;
 }
 
 void ExpectNear(rm::Vector actual, rm::Vector expected, const char* what) {

@@ -1,4 +1,4 @@
-#include "scene/install_folder.h"
+#include "base/install_folder.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "navigation/gcvt_format.h"
+#include "base/gcvt_format.h"
 
 #include <cmath>
 #include <cstdio>

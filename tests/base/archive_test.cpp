@@ -1,12 +1,8 @@
-#include "framework/archive.h"
+#include "base/archive.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using framework::ArchiveClass;
-using framework::ArchiveReader;
-using framework::ArchiveWriter;
 
 struct PrefixCase {
     std::size_t length;

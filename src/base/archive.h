@@ -13,9 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "family/large_block.h"
-
-namespace framework {
+#include "base/large_block.h"
 
 struct ArchiveError {
     std::size_t offset = 0;
@@ -102,5 +100,3 @@ private:
     std::vector<std::uint32_t> m_classIndices;
     std::uint32_t m_mapCount = 1;
 };
-
-}  // namespace framework

@@ -1,9 +1,7 @@
-#include "framework/archive.h"
+#include "base/archive.h"
 
 #include <limits>
 #include <utility>
-
-namespace framework {
 
 namespace {
 
@@ -280,5 +278,3 @@ void ArchiveWriter::WriteObjectClass(const ArchiveClass& objectClass) {
     m_classIndices.push_back(m_mapCount++);
     m_mapCount++;  // the object itself
 }
-
-}  // namespace framework
