@@ -8,14 +8,19 @@
 #include "cli/json_text.h"
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
+#include "layout/graph_options.h"
 
 namespace {
 
-constexpr const char* kLayoutUsage =
-    "usage: velkaro-cli layout FILE [--start NUMBER]\n"
-    "         [--type half-turned|ancestor|descendant|bloodline] [--above N] [--below N]\n"
-    "         [--pedigree maternal|paternal] [--labels first,last,birth,death|none]\n"
-    "         [--format json|tsv] [--max-persons N]\n";
+std::string LayoutUsage() {
+    std::vector<std::string> items = {"[--start NUMBER]"};
+    for (std::string& item : GraphOptionsUsage(true)) {
+        items.push_back(std::move(item));
+    }
+    items.push_back("[--format json|tsv]");
+    items.push_back("[--max-persons N]");
+    return UsageText("velkaro-cli layout FILE", items);
+}
 
 class CliDocument : public CVelkaroDocData {};
 
@@ -35,36 +40,6 @@ std::string Number(float value) {
         *result.ptr = '\0';
     }
     return buffer;
-}
-
-bool ParseLabels(const std::string& text, C3DFilterDialogValue& settings) {
-    settings.m_bShowFirstName = settings.m_bShowLastName = false;
-    settings.m_bShowBirthDate = settings.m_bShowDeathDate = false;
-    if (text == "none") {
-        return true;
-    }
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t comma = text.find(',', start);
-        const std::string part =
-            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-        if (part == "first") {
-            settings.m_bShowFirstName = true;
-        } else if (part == "last") {
-            settings.m_bShowLastName = true;
-        } else if (part == "birth") {
-            settings.m_bShowBirthDate = true;
-        } else if (part == "death") {
-            settings.m_bShowDeathDate = true;
-        } else {
-            return false;
-        }
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    return true;
 }
 
 void WriteJson(const CVelkaroDocData& document, std::string& text) {
@@ -107,60 +82,40 @@ void WriteTsv(const CVelkaroDocData& document, std::string& text) {
 
 }  // namespace
 
-std::string PersonListEntry(const std::string& lastName, const std::string& firstName,
-                            long long number) {
-    return lastName + ",  " + firstName + "        " + std::to_string(number);
+std::string UsageText(const std::string& head, const std::vector<std::string>& items) {
+    constexpr std::size_t kWidth = 88;
+    const std::string indent(9, ' ');
+    std::string text = "usage: " + head;
+    std::size_t lineStart = 0;
+    for (const std::string& item : items) {
+        if (text.size() - lineStart + 1 + item.size() > kWidth) {
+            text += "\n" + indent;
+            lineStart = text.size() - indent.size();
+            text += item;
+        } else {
+            text += " " + item;
+        }
+    }
+    return text + "\n";
 }
 
 int TakeLayoutOption(const std::string& option, const std::string& value, LayoutOptions& options,
                      std::string& message) {
-    C3DFilterDialogValue& settings = options.settings;
-    long long number = 0;
     if (option == "--start") {
-        if (!ParseInt(value, 0, 2147483647, number)) {
+        if (!ParseInt(value, 0, 2147483647, options.start)) {
             message = "--start takes a person number";
             return -1;
         }
-        options.start = number;
-    } else if (option == "--type") {
-        const char* types[] = {"half-turned", "ancestor", "descendant", "bloodline"};
-        settings.m_nGraphType = -1;
-        for (int t = 0; t < 4; ++t) {
-            if (value == types[t]) {
-                settings.m_nGraphType = t;
-            }
-        }
-        if (settings.m_nGraphType < 0) {
-            message = "unknown graph type \"" + value + "\"";
-            return -1;
-        }
-    } else if (option == "--above" || option == "--below") {
-        if (!ParseInt(value, 0, 999, number)) {
-            message = option + " takes a number of generations from 0 to 999";
-            return -1;
-        }
-        (option == "--above" ? settings.m_nGenerationsAbove : settings.m_nGenerationsBelow) =
-            static_cast<int>(number);
-    } else if (option == "--pedigree") {
-        if (value != "maternal" && value != "paternal") {
-            message = "--pedigree is maternal or paternal";
-            return -1;
-        }
-        settings.m_nPedigree = value == "maternal" ? kPedigreeMaternal : kPedigreePaternal;
-    } else if (option == "--labels") {
-        if (!ParseLabels(value, settings)) {
-            message = "--labels is a list of first, last, birth and death, or none";
-            return -1;
-        }
-    } else if (option == "--max-persons") {
+        return 1;
+    }
+    if (option == "--max-persons") {
         if (!ParseInt(value, 1, 100000000, options.maxPersons)) {
             message = "--max-persons takes a number from 1 to 100000000";
             return -1;
         }
-    } else {
-        return 0;
+        return 1;
     }
-    return 1;
+    return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings, message);
 }
 
 bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelkaroDocData& document,
@@ -182,8 +137,8 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
             return false;
         }
         settings.m_strStartPerson =
-            PersonListEntry(document.m_persons[index].m_lastName,
-                            document.m_persons[index].m_firstName, options.start);
+            StartPersonEntry(document.m_persons[index].m_lastName,
+                             document.m_persons[index].m_firstName, options.start);
     }
     document.m_settings = settings;
     CGraphLayout layout(document, static_cast<std::size_t>(options.maxPersons));
@@ -200,7 +155,6 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
 
 std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
                                  std::string& path,
-                                 const std::function<bool(const std::string& option)>& isFlag,
                                  const std::function<std::optional<std::string>(
                                      const std::string& option, const std::string& value)>& own) {
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -215,15 +169,15 @@ std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOpt
         if (option == "--help" || option == "-h") {
             return std::string(kHelpRequested);
         }
-        if (isFlag(option)) {
-            if (const auto problem = own(option, std::string())) {
-                return *problem;
-            }
+        if (!options.layoutOnly && IsGraphOptionSwitch(option)) {
+            std::string message;
+            TakeGraphOptionWord(option, std::string(), false, options.settings, message);
             continue;
         }
         if (i + 1 >= args.size()) {
             // An option nobody knows is unknown, whether a value follows or not.
             LayoutOptions scratch;
+            scratch.layoutOnly = options.layoutOnly;
             std::string message;
             if (TakeLayoutOption(option, std::string(), scratch, message) == 0) {
                 const auto problem = own(option, std::string());
@@ -254,7 +208,7 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::string path;
     std::string format = "json";
     const std::string problem = ParseLayoutArguments(
-        args, options, path, [](const std::string&) { return false; },
+        args, options, path,
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
             if (option != "--format") {
                 return "unknown option \"" + option + "\"";
@@ -266,11 +220,11 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
             return std::nullopt;
         });
     if (problem == kHelpRequested) {
-        out << kLayoutUsage;
+        out << LayoutUsage();
         return 0;
     }
     if (!problem.empty()) {
-        err << "velkaro-cli layout: " << problem << "\n" << kLayoutUsage;
+        err << "velkaro-cli layout: " << problem << "\n" << LayoutUsage();
         return 2;
     }
     if (!LoadAndLayOut(path, options, document, err, "layout")) {

@@ -17,6 +17,8 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
 // generations, pedigree, labels and the placement limit.
 struct LayoutOptions {
     C3DFilterDialogValue settings;  // the options form's defaults
+    // Only the graph options that change the layout (layout); all of them (render).
+    bool layoutOnly = true;
     long long start = -1;
     long long maxPersons = static_cast<long long>(CGraphLayout::kDefaultMaxPlacedPersons);
 };
@@ -30,12 +32,10 @@ int TakeLayoutOption(const std::string& option, const std::string& value, Layout
 constexpr std::string_view kHelpRequested = "--help";
 
 // Reads a command's arguments: one file, the layout options, and the command's own options
-// through `own`, which gets each with its value (empty for the flags `isFlag` names) and
-// gives back nothing when it took it, else what is wrong. Empty, what is wrong, or
-// kHelpRequested.
+// through `own`, which gets each with its value and gives back nothing when it took it, else
+// what is wrong. Empty, what is wrong, or kHelpRequested.
 std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
                                  std::string& path,
-                                 const std::function<bool(const std::string& option)>& isFlag,
                                  const std::function<std::optional<std::string>(
                                      const std::string& option, const std::string& value)>& own);
 
@@ -44,7 +44,5 @@ std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOpt
 bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelkaroDocData& document,
                    std::ostream& err, const std::string& command);
 
-// The text of the options form's person list entry for a person: surname, ",  ", given names,
-// eight blanks, number.
-std::string PersonListEntry(const std::string& lastName, const std::string& firstName,
-                            long long number);
+// "usage: HEAD ITEM ITEM ...", wrapped before 88 characters, following lines indented.
+std::string UsageText(const std::string& head, const std::vector<std::string>& items);

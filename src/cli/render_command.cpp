@@ -9,6 +9,7 @@
 
 #include "cli/layout_command.h"
 #include "family/file_io.h"
+#include "layout/graph_options.h"
 #include "rm/gl/offscreen_device.h"
 #include "scene/c3d_scene.h"
 #include "scene/device_choice.h"
@@ -16,10 +17,14 @@
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: velkaro-cli render FILE -o OUT.png [layout options, see layout --help]\n"
-    "         [--view home|top|side|front] [--size WxH] [--background black|white]\n"
-    "         [--see-thru] [--distances X,Y,Z]\n";
+std::string Usage() {
+    std::vector<std::string> items = {"-o OUT.png", "[layout options, see layout --help]",
+                                      "[--view home|top|side|front]", "[--size WxH]"};
+    for (std::string& item : GraphOptionsUsage(false)) {
+        items.push_back(std::move(item));
+    }
+    return UsageText("velkaro-cli render FILE", items);
+}
 
 class RenderDocument : public CVelkaroDocData {};
 
@@ -37,48 +42,20 @@ bool ParseSize(const std::string& text, int& width, int& height) {
            parse(std::string_view(text).substr(x + 1), height);
 }
 
-// Three distances from 1 to 5, as the options form takes them.
-bool ParseDistances(const std::string& text, C3DFilterDialogValue& settings) {
-    float values[3];
-    const char* p = text.data();
-    const char* end = text.data() + text.size();
-    for (int i = 0; i < 3; ++i) {
-        const auto result = std::from_chars(p, end, values[i]);
-        if (result.ec != std::errc() || !(values[i] >= 1 && values[i] <= 5)) {
-            return false;
-        }
-        p = result.ptr;
-        if (i < 2) {
-            if (p == end || *p != ',') {
-                return false;
-            }
-            ++p;
-        }
-    }
-    if (p != end) {
-        return false;
-    }
-    settings.m_fDistanceX = values[0];
-    settings.m_fDistanceY = values[1];
-    settings.m_fDistanceZ = values[2];
-    return true;
-}
-
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     LayoutOptions options;
+    options.layoutOnly = false;  // the options of the picture as well
     std::string path;
     std::string output;
     std::string view = "home";
     int width = 1280;
     int height = 1024;
     const std::string problem = ParseLayoutArguments(
-        args, options, path, [](const std::string& option) { return option == "--see-thru"; },
+        args, options, path,
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
-            if (option == "--see-thru") {
-                options.settings.m_nSeeThru = 1;
-            } else if (option == "-o") {
+            if (option == "-o") {
                 output = value;
             } else if (option == "--view") {
                 if (value != "home" && value != "top" && value != "side" && value != "front") {
@@ -89,27 +66,18 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                 if (!ParseSize(value, width, height)) {
                     return "--size is WIDTHxHEIGHT, each from 16 to 8192";
                 }
-            } else if (option == "--background") {
-                if (value != "black" && value != "white") {
-                    return "--background is black or white";
-                }
-                options.settings.m_nBackground = value == "black" ? 0 : 1;
-            } else if (option == "--distances") {
-                if (!ParseDistances(value, options.settings)) {
-                    return "--distances is X,Y,Z, each from 1 to 5";
-                }
             } else {
                 return "unknown option \"" + option + "\"";
             }
             return std::nullopt;
         });
     if (problem == kHelpRequested) {
-        out << kUsage;
+        out << Usage();
         return 0;
     }
     if (!problem.empty() || output.empty()) {
         err << "velkaro-cli render: " << (problem.empty() ? "needs -o OUT.png" : problem) << "\n"
-            << kUsage;
+            << Usage();
         return 2;
     }
     RenderDocument document;

@@ -1,6 +1,24 @@
 #include "layout/graph_settings.h"
 
+#include "layout/graph_options.h"
+
 #include <limits>
+
+C3DFilterDialogValue::C3DFilterDialogValue() {
+    for (const GraphOption& option : GraphOptions()) {
+        SetOptionValue(option, option.defaultValue, *this);
+    }
+}
+
+std::string StartPersonEntry(std::string_view lastName, std::string_view firstName,
+                             long long number) {
+    std::string entry(lastName);
+    entry += kStartEntryNameGap;
+    entry += firstName;
+    entry += kStartEntryNumberGap;
+    entry += std::to_string(number);
+    return entry;
+}
 
 int StartPersonNumber(const std::string& startPerson) {
     const std::size_t blank = startPerson.rfind(' ');

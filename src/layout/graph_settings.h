@@ -3,29 +3,34 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+// The options' texts, defaults and ranges are in the table of graph options
+// (layout/graph_options.h); a new value starts at the table's defaults.
 class C3DFilterDialogValue {
 public:
+    C3DFilterDialogValue();
+
     // 0 "Ancestor (Half-turned)", 1 "Ancestor", 2 "Descendent", 3 "All in One (Bloodline)"
-    int m_nGraphType = 0;
+    int m_nGraphType;
     // "Person See Thru": 0 "No ", 1 "Yes"
-    int m_nSeeThru = 0;
+    int m_nSeeThru;
     // "Child Connected to Pedigree": 0 "Maternal", 1 "Paternal"
-    int m_nPedigree = 1;
-    int m_nGenerationsAbove = 1;  // 0..999
-    int m_nGenerationsBelow = 1;  // 0..999
+    int m_nPedigree;
+    int m_nGenerationsAbove;
+    int m_nGenerationsBelow;
     // The person last picked in the person list: surname, ",  ", given names.
     std::string m_strListedPerson;
-    bool m_bShowBirthDate = true;
-    bool m_bShowDeathDate = true;
-    bool m_bShowFirstName = true;
-    bool m_bShowLastName = true;
+    bool m_bShowBirthDate;
+    bool m_bShowDeathDate;
+    bool m_bShowFirstName;
+    bool m_bShowLastName;
     // "Graph Background": 0 "Black", 1 "White"
-    int m_nBackground = 0;
-    // Spacing factors 1..5 for children (x), generations (y) and marriages (z).
-    float m_fDistanceX = 1.0f;
-    float m_fDistanceY = 1.25f;
-    float m_fDistanceZ = 1.0f;
+    int m_nBackground;
+    // Spacing factors for children (x), generations (y) and marriages (z).
+    float m_fDistanceX;
+    float m_fDistanceY;
+    float m_fDistanceZ;
     // The chosen entry of the form's person list: surname, ",  ", given names, eight blanks
     // and the person number.
     std::string m_strStartPerson;
@@ -40,6 +45,13 @@ enum GraphType {
     kGraphBloodline = 3
 };
 enum Pedigree { kPedigreeMaternal = 0, kPedigreePaternal = 1 };
+
+// The text of the options form's person list entry for a person: surname, ",  ", given names,
+// eight blanks, number. StartPersonNumber reads the number back.
+constexpr std::string_view kStartEntryNameGap = ",  ";
+constexpr std::string_view kStartEntryNumberGap = "        ";
+std::string StartPersonEntry(std::string_view lastName, std::string_view firstName,
+                             long long number);
 
 // The starting person's number: the decimal number after the last blank of the start text.
 // A tail that is no number gives 0 (the first person); one too large for an int gives -1,

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
+#include <type_traits>
 
 #include "family/text_encoding.h"
 #include "framework/data_exchange.h"
@@ -24,6 +26,7 @@
 #include "framework/standard_ids.h"
 #include "guide/demo_guide.h"
 #include "layout/graph_layout.h"
+#include "layout/graph_options.h"
 #include "scene/scene_memory.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
@@ -56,8 +59,7 @@ int CompareIgnoringCase(const std::string& a, const std::string& b, std::size_t 
 namespace {
 
 std::string EntryOf(const CPerson& person) {
-    return person.m_lastName + ",  " + person.m_firstName + "        " +
-           std::to_string(person.m_number);
+    return StartPersonEntry(person.m_lastName, person.m_firstName, person.m_number);
 }
 
 // An entry seen as its five parts, compared byte by byte without building it.
@@ -65,9 +67,9 @@ struct EntryParts {
     explicit EntryParts(const CPerson& person) {
         const auto end = std::to_chars(digits, digits + sizeof digits, person.m_number).ptr;
         parts[0] = person.m_lastName;
-        parts[1] = ",  ";
+        parts[1] = kStartEntryNameGap;
         parts[2] = person.m_firstName;
-        parts[3] = "        ";
+        parts[3] = kStartEntryNumberGap;
         parts[4] = std::string_view(digits, static_cast<std::size_t>(end - digits));
     }
     char digits[16];
@@ -111,6 +113,29 @@ std::pair<std::uint64_t, std::uint64_t> FoldedPrefix(const CPerson& person) {
         key[i / 8] = (key[i / 8] << 8) | static_cast<std::uint64_t>(c);
     }
     return {key[0], key[1]};
+}
+
+using Settings = C3DFilterDialogValue;
+
+// The table's entry of the option that changes `member`.
+template <typename T>
+const GraphOption& OptionOf(T Settings::*member) {
+    for (const GraphOption& option : GraphOptions()) {
+        if constexpr (std::is_same_v<T, int>) {
+            if (option.integer == member) {
+                return option;
+            }
+        } else if constexpr (std::is_same_v<T, bool>) {
+            if (option.flag == member) {
+                return option;
+            }
+        } else {
+            if (option.number == member) {
+                return option;
+            }
+        }
+    }
+    std::abort();  // every member the form shows is in the table
 }
 
 }  // namespace
@@ -210,14 +235,18 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
                             static_cast<int>(height * unitY));
         return widget;
     };
-    auto label = [&](const char* text, int x, int y, int width, int height) {
-        place(new QLabel(text, this), x, y, width, height);
+    const auto qtext = [](std::string_view text) {
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     };
-    auto group = [&](const char* text, int x, int y, int width, int height) {
-        place(new QGroupBox(text, this), x, y, width, height)->lower();
+    auto label = [&](std::string_view text, int x, int y, int width, int height) {
+        place(new QLabel(qtext(text), this), x, y, width, height);
     };
-    auto radio = [&](const char* text, int x, int y, int width, int height) {
-        return static_cast<QRadioButton*>(place(new QRadioButton(text, this), x, y, width, height));
+    auto group = [&](std::string_view text, int x, int y, int width, int height) {
+        place(new QGroupBox(qtext(text), this), x, y, width, height)->lower();
+    };
+    auto radio = [&](std::string_view text, int x, int y, int width, int height) {
+        return static_cast<QRadioButton*>(
+            place(new QRadioButton(qtext(text), this), x, y, width, height));
     };
     auto edit = [&](int x, int y, bool digits) {
         auto* line = static_cast<QLineEdit*>(place(new QLineEdit(this), x, y, 40, 14));
@@ -227,8 +256,42 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
         }
         return line;
     };
-    auto check = [&](const char* text, int x, int y, int width) {
-        return static_cast<QCheckBox*>(place(new QCheckBox(text, this), x, y, width, 10));
+    auto check = [&](std::string_view text, int x, int y, int width) {
+        return static_cast<QCheckBox*>(place(new QCheckBox(qtext(text), this), x, y, width, 10));
+    };
+    // The options' texts and buttons come from the table of graph options; where they stand
+    // is the form's own design.
+    m_controls.resize(GraphOptions().size());
+    const auto controlsOf = [&](const GraphOption& option) -> OptionControls& {
+        return m_controls[static_cast<std::size_t>(&option - GraphOptions().data())];
+    };
+    // A group box of radio buttons, one for each choice, at the rows given (y and width).
+    const auto choices = [&](int Settings::*member, int x, int y, int width, int height,
+                             int buttonX, std::vector<std::pair<int, int>> rows) {
+        const GraphOption& option = OptionOf(member);
+        group(option.formLabel, x, y, width, height);
+        std::vector<QRadioButton*> buttons;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            buttons.push_back(
+                radio(option.formChoices[i], buttonX, rows[i].first, rows[i].second, 10));
+        }
+        controlsOf(option).radios = buttons;
+        return buttons;
+    };
+    // A label and its field.
+    const auto field = [&](auto member, int labelX, int labelY, int labelWidth, int x, int y) {
+        const GraphOption& option = OptionOf(member);
+        label(option.formLabel, labelX, labelY, labelWidth, 8);
+        QLineEdit* line = edit(x, y, option.kind == GraphOptionKind::Integer);
+        line->setAccessibleName(qtext(option.formLabel));  // for screen readers
+        controlsOf(option).edit = line;
+        return line;
+    };
+    const auto flag = [&](bool Settings::*member, int x, int y, int width) {
+        const GraphOption& option = OptionOf(member);
+        QCheckBox* box = check(option.formLabel, x, y, width);
+        controlsOf(option).check = box;
+        return box;
     };
     label("Starting Person (Select one)", 5, 10, 95, 8);
     m_startList = static_cast<QListView*>(place(new QListView(this), 5, 25, 105, 175));
@@ -236,43 +299,24 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_startList->setModel(m_startModel);
     m_startList->setUniformItemSizes(true);  // a million entries list at once
     m_startList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    group("Graph Type", 120, 10, 95, 60);
-    m_graphTypes = {radio("Ancestor (Half-turned)", 128, 22, 81, 10),
-                    radio("Ancestor", 128, 32, 43, 10), radio("Descendent", 128, 43, 53, 10),
-                    radio("All in One (Bloodline)", 128, 53, 78, 10)};
-    group("Child Connected to Pedigree", 120, 78, 95, 35);
-    m_pedigree = {radio("Maternal", 128, 89, 43, 10), radio("Paternal", 128, 101, 42, 10)};
-    group("Person See Thru", 120, 131, 65, 35);
-    m_seeThru = {radio("No ", 128, 141, 27, 10), radio("Yes", 128, 152, 28, 10)};
-    group("Graph Background", 120, 170, 65, 35);
-    m_background = {radio("Black", 125, 181, 33, 10), radio("White", 125, 192, 33, 10)};
+    m_startList->setAccessibleName("Starting Person (Select one)");
+    m_graphTypes = choices(&Settings::m_nGraphType, 120, 10, 95, 60, 128,
+                           {{22, 81}, {32, 43}, {43, 53}, {53, 78}});
+    m_pedigree = choices(&Settings::m_nPedigree, 120, 78, 95, 35, 128, {{89, 43}, {101, 42}});
+    m_seeThru = choices(&Settings::m_nSeeThru, 120, 131, 65, 35, 128, {{141, 27}, {152, 28}});
+    m_background = choices(&Settings::m_nBackground, 120, 170, 65, 35, 125, {{181, 33}, {192, 33}});
     group("Number of Generations shown", 230, 11, 100, 59);
-    label("Above", 235, 23, 22, 8);
-    m_above = edit(265, 23, true);
-    label("Below", 235, 46, 20, 8);
-    m_below = edit(265, 46, true);
+    m_above = field(&Settings::m_nGenerationsAbove, 235, 23, 22, 265, 23);
+    m_below = field(&Settings::m_nGenerationsBelow, 235, 46, 20, 265, 46);
     label("Information to show", 233, 75, 78, 8);
-    m_firstName = check("First Name", 235, 85, 49);
-    m_lastName = check("Last Name", 235, 95, 49);
-    m_birthDate = check("Birth Date", 235, 105, 45);
-    m_deathDate = check("Death Date", 235, 115, 50);
+    m_firstName = flag(&Settings::m_bShowFirstName, 235, 85, 49);
+    m_lastName = flag(&Settings::m_bShowLastName, 235, 95, 49);
+    m_birthDate = flag(&Settings::m_bShowBirthDate, 235, 105, 45);
+    m_deathDate = flag(&Settings::m_bShowDeathDate, 235, 115, 50);
     group("Graph Object Distance", 230, 135, 120, 70);
-    label("Children (X)", 236, 148, 35, 8);
-    m_distanceX = edit(295, 146, false);
-    label("Generations (Y)", 236, 168, 48, 8);
-    m_distanceY = edit(295, 165, false);
-    label("Marriages (Z)", 237, 188, 41, 8);
-    m_distanceZ = edit(295, 185, false);
-    // Screen readers name each field by its label.
-    const std::pair<QWidget*, const char*> names[] = {{m_startList, "Starting Person (Select one)"},
-                                                      {m_above, "Above"},
-                                                      {m_below, "Below"},
-                                                      {m_distanceX, "Children (X)"},
-                                                      {m_distanceY, "Generations (Y)"},
-                                                      {m_distanceZ, "Marriages (Z)"}};
-    for (const auto& [field, name] : names) {
-        field->setAccessibleName(name);
-    }
+    m_distanceX = field(&Settings::m_fDistanceX, 236, 148, 35, 295, 146);
+    m_distanceY = field(&Settings::m_fDistanceY, 236, 168, 48, 295, 165);
+    m_distanceZ = field(&Settings::m_fDistanceZ, 237, 188, 41, 295, 185);
     m_ok = static_cast<QPushButton*>(place(new QPushButton("OK", this), 336, 14, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -303,24 +347,13 @@ void C3DFilterTreeDialog::OnInitialUpdate() {
         return;
     }
     m_startModel->SetPersons(&document->m_persons);
-    // The form's defaults, whatever the settings hold.
-    m_nGraphType = 0;
-    m_nPedigree = 1;
-    m_nGenerationsAbove = 1;
-    m_nGenerationsBelow = 1;
-    m_bShowFirstName = m_bShowLastName = m_bShowBirthDate = m_bShowDeathDate = 1;
-    m_nSeeThru = 0;
-    m_nBackground = 0;
-    m_fDistanceX = 1.0f;
-    m_fDistanceY = 1.25f;
-    m_fDistanceZ = 1.0f;
     const int listed = m_startModel->FindPrefix(document->m_settings.m_strListedPerson);
     if (listed >= 0) {
         const QModelIndex index = m_startModel->index(listed);
         m_startList->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
         m_startList->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
-    UpdateData(false);
+    WriteControls(C3DFilterDialogValue());  // the defaults, whatever the settings hold
     SpeakOptionsFormStep(this);
     framework::View::OnInitialUpdate();
 }
@@ -352,61 +385,72 @@ void C3DFilterTreeDialog::keyPressEvent(QKeyEvent* event) {
     framework::View::keyPressEvent(event);
 }
 
-bool C3DFilterTreeDialog::UpdateData(bool save) {
-    if (!save) {
-        framework::WriteRadioGroup(m_graphTypes, m_nGraphType);
-        framework::WriteRadioGroup(m_pedigree, m_nPedigree);
-        framework::WriteRadioGroup(m_seeThru, m_nSeeThru);
-        framework::WriteRadioGroup(m_background, m_nBackground);
-        framework::WriteInteger(m_above, m_nGenerationsAbove);
-        framework::WriteInteger(m_below, m_nGenerationsBelow);
-        framework::WriteCheckBox(m_firstName, m_bShowFirstName);
-        framework::WriteCheckBox(m_lastName, m_bShowLastName);
-        framework::WriteCheckBox(m_birthDate, m_bShowBirthDate);
-        framework::WriteCheckBox(m_deathDate, m_bShowDeathDate);
-        framework::WriteNumber(m_distanceX, m_fDistanceX);
-        framework::WriteNumber(m_distanceY, m_fDistanceY);
-        framework::WriteNumber(m_distanceZ, m_fDistanceZ);
-        return true;
+void C3DFilterTreeDialog::WriteControls(const C3DFilterDialogValue& values) {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const GraphOption& option = GraphOptions()[i];
+        const OptionControls& controls = m_controls[i];
+        const double value = OptionValue(option, values);
+        switch (option.kind) {
+            case GraphOptionKind::Choice:
+                framework::WriteRadioGroup(controls.radios, static_cast<int>(value));
+                break;
+            case GraphOptionKind::Flag:
+                framework::WriteCheckBox(controls.check, value != 0 ? 1 : 0);
+                break;
+            case GraphOptionKind::Integer:
+                framework::WriteInteger(controls.edit, static_cast<int>(value));
+                break;
+            case GraphOptionKind::Number:
+                framework::WriteNumber(controls.edit, static_cast<float>(value));
+                break;
+        }
     }
-    const QModelIndex current = m_startList->currentIndex();
-    const bool selected = current.isValid() && m_startList->selectionModel()->isSelected(current);
-    m_strStartPerson = selected ? m_startModel->Entry(current.row()) : std::string();
-    m_nGraphType = framework::ReadRadioGroup(m_graphTypes);
-    m_nPedigree = framework::ReadRadioGroup(m_pedigree);
-    m_nSeeThru = framework::ReadRadioGroup(m_seeThru);
-    m_nBackground = framework::ReadRadioGroup(m_background);
-    m_bShowFirstName = framework::ReadCheckBox(m_firstName);
-    m_bShowLastName = framework::ReadCheckBox(m_lastName);
-    m_bShowBirthDate = framework::ReadCheckBox(m_birthDate);
-    m_bShowDeathDate = framework::ReadCheckBox(m_deathDate);
-    return framework::ReadInteger(m_above, m_nGenerationsAbove, 0, 999) &&
-           framework::ReadInteger(m_below, m_nGenerationsBelow, 0, 999) &&
-           framework::ReadNumber(m_distanceX, m_fDistanceX, 1, 5) &&
-           framework::ReadNumber(m_distanceY, m_fDistanceY, 1, 5) &&
-           framework::ReadNumber(m_distanceZ, m_fDistanceZ, 1, 5);
+}
+
+bool C3DFilterTreeDialog::ReadControls(C3DFilterDialogValue& values) {
+    for (std::size_t i = 0; i < m_controls.size(); ++i) {
+        const GraphOption& option = GraphOptions()[i];
+        const OptionControls& controls = m_controls[i];
+        switch (option.kind) {
+            case GraphOptionKind::Choice:
+                SetOptionValue(option, framework::ReadRadioGroup(controls.radios), values);
+                break;
+            case GraphOptionKind::Flag:
+                SetOptionValue(option, framework::ReadCheckBox(controls.check), values);
+                break;
+            case GraphOptionKind::Integer: {
+                int value = 0;
+                if (!framework::ReadInteger(controls.edit, value, static_cast<int>(option.low),
+                                            static_cast<int>(option.high))) {
+                    return false;
+                }
+                SetOptionValue(option, value, values);
+                break;
+            }
+            case GraphOptionKind::Number: {
+                float value = 0;
+                if (!framework::ReadNumber(controls.edit, value, static_cast<float>(option.low),
+                                           static_cast<float>(option.high))) {
+                    return false;
+                }
+                SetOptionValue(option, value, values);
+                break;
+            }
+        }
+    }
+    return true;
 }
 
 bool C3DFilterTreeDialog::OnOK() {
     CVelkaroDoc* document = Document();
-    if (!document || !UpdateData(true)) {
-        return false;
+    C3DFilterDialogValue values = document ? document->m_settings : C3DFilterDialogValue();
+    if (!document || !ReadControls(values)) {
+        return false;  // the settings keep their earlier values
     }
-    C3DFilterDialogValue& settings = document->m_settings;
-    settings.m_nGraphType = m_nGraphType;
-    settings.m_nPedigree = m_nPedigree;
-    settings.m_nGenerationsAbove = m_nGenerationsAbove;
-    settings.m_nGenerationsBelow = m_nGenerationsBelow;
-    settings.m_strStartPerson = m_strStartPerson;
-    settings.m_nSeeThru = m_nSeeThru;
-    settings.m_bShowFirstName = m_bShowFirstName != 0;
-    settings.m_bShowLastName = m_bShowLastName != 0;
-    settings.m_bShowBirthDate = m_bShowBirthDate != 0;
-    settings.m_bShowDeathDate = m_bShowDeathDate != 0;
-    settings.m_nBackground = m_nBackground;
-    settings.m_fDistanceX = m_fDistanceX;
-    settings.m_fDistanceY = m_fDistanceY;
-    settings.m_fDistanceZ = m_fDistanceZ;
+    const QModelIndex current = m_startList->currentIndex();
+    const bool selected = current.isValid() && m_startList->selectionModel()->isSelected(current);
+    values.m_strStartPerson = selected ? m_startModel->Entry(current.row()) : std::string();
+    document->m_settings = values;
     CGraphLayout layout(*document);
     layout.Run();
     if (!layout.LoopMessage().empty()) {

@@ -9,6 +9,7 @@
 
 #include "family/person.h"
 #include "framework/view.h"
+#include "layout/graph_settings.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -49,22 +50,6 @@ public:
     // The OK button: false when a value was refused or no window could be opened.
     bool OnOK();
 
-    // The form's members, as the controls last gave them or will be given them.
-    std::string m_strStartPerson;
-    int m_nGraphType = 0;
-    int m_nPedigree = 1;
-    int m_nSeeThru = 0;
-    int m_nBackground = 0;
-    int m_nGenerationsAbove = 1;
-    int m_nGenerationsBelow = 1;
-    int m_bShowFirstName = 1;
-    int m_bShowLastName = 1;
-    int m_bShowBirthDate = 1;
-    int m_bShowDeathDate = 1;
-    float m_fDistanceX = 1.0f;
-    float m_fDistanceY = 1.25f;
-    float m_fDistanceZ = 1.0f;
-
     // Controls, by the ids of the form (for tests and the demo guide).
     QListView* m_startList;
     std::vector<QRadioButton*> m_graphTypes;  // in the order of the graph types
@@ -88,7 +73,18 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The controls of each graph option, in the order of the table of options.
+    struct OptionControls {
+        std::vector<QRadioButton*> radios;
+        QLineEdit* edit = nullptr;
+        QCheckBox* check = nullptr;
+    };
+
     CVelkaroDoc* Document() const;
-    // Members to controls (false) or controls to members with the range checks (true).
-    bool UpdateData(bool save);
+    // The values to the controls; the controls to the values with the range checks (false,
+    // after the message, when a value is refused).
+    void WriteControls(const C3DFilterDialogValue& values);
+    bool ReadControls(C3DFilterDialogValue& values);
+
+    std::vector<OptionControls> m_controls;
 };
