@@ -119,16 +119,17 @@ int main(int argc, char** argv) {
         scene.RenderFrame(now);
         static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice).Finish();
         const double first = Seconds(start);
-        // The camera flies (zooms out) while frames are timed.
+        // The camera flies (zooms out) while frames are timed; every tick is asked to draw,
+        // and only frames really drawn count.
         scene.m_bZoomOut = true;
-        int frames = 0;
+        const std::uint64_t drawnBefore = scene.FramesDrawn();
         start = std::chrono::steady_clock::now();
         while (Seconds(start) < 3.0) {
+            scene.RequestRedraw();
             scene.RenderFrame(now += 16);
             static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice).Finish();
-            ++frames;
         }
-        const double fps = frames / Seconds(start);
+        const double fps = static_cast<double>(scene.FramesDrawn() - drawnBefore) / Seconds(start);
         std::printf(
             "%7zu persons %7zu lines: layout %.2f s, build %.2f s, first frame %.2f s, "
             "%.1f fps, peak RSS %ld MB\n",
