@@ -16,8 +16,7 @@
 
 #include "cli/layout_command.h"
 #include "rm/gl/offscreen_device.h"
-#include "scene/c3d_scene.h"
-#include "scene/device_choice.h"
+#include "scene/offscreen_graph.h"
 
 namespace {
 
@@ -96,29 +95,20 @@ int main(int argc, char** argv) {
             document.m_settings = part.m_settings;
         }
         const double layout = Seconds(start);
-        C3DScene scene(document, [](const std::string& text) {
-            std::fprintf(stderr, "box: %s\n", text.c_str());
-        });
-        scene.InitializeMembers();
-        scene.SetMeshSearchPath();
-        scene.CreateFrames();
-        std::vector<rm::DeviceInfo> devices;
-        scene.GetRoot().EnumerateOffscreenDevices(devices);
-        const DriverTable drivers = ChooseDrivers(devices, 32);
-        if (drivers.current < 0 ||
-            rm::Failed(scene.CreateDeviceAndView(drivers.identifiers[0], 1280, 1024))) {
+        OffscreenGraphReport report;
+        std::string error;
+        const std::unique_ptr<C3DScene> opened = OpenOffscreenGraph(
+            document, OffscreenGraphRequest{},
+            [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); },
+            report, error);
+        if (!opened) {
+            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
-        start = std::chrono::steady_clock::now();
-        if (!scene.BuildScene()) {
-            return 1;
-        }
-        const double build = Seconds(start);
-        start = std::chrono::steady_clock::now();
+        C3DScene& scene = *opened;
+        const double build = report.buildSeconds;
+        const double first = report.firstFrameSeconds;
         std::int64_t now = FrameClockNow();
-        scene.RenderFrame(now);
-        static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice).Finish();
-        const double first = Seconds(start);
         // The camera flies (zooms out) while frames are timed; every tick is asked to draw,
         // and only frames really drawn count.
         scene.m_bZoomOut = true;

@@ -10,9 +10,7 @@
 #include "cli/layout_command.h"
 #include "family/file_io.h"
 #include "layout/graph_options.h"
-#include "rm/gl/offscreen_device.h"
-#include "scene/c3d_scene.h"
-#include "scene/device_choice.h"
+#include "scene/offscreen_graph.h"
 #include "scene/scene_memory.h"
 
 namespace {
@@ -107,57 +105,29 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         application = std::make_unique<QGuiApplication>(argc, argv);
     }
 
-    bool failed = false;
-    C3DScene scene(document, [&](const std::string& text) {
-        err << "velkaro-cli render: " << text << "\n";
-        failed = true;
-    });
-    scene.InitializeMembers();
-    scene.SetMeshSearchPath();
-    failed = false;  // a missing setting is no failure while the meshes are found
-    if (!scene.CreateFrames()) {
+    OffscreenGraphRequest request;
+    request.width = width;
+    request.height = height;
+    request.view = view == "top"     ? PresetView::Top
+                   : view == "side"  ? PresetView::Side
+                   : view == "front" ? PresetView::Front
+                                     : PresetView::Home;
+    OffscreenGraphReport report;
+    std::string error;
+    const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
+        document, request,
+        [&](const std::string& text) { err << "velkaro-cli render: " << text << "\n"; }, report,
+        error);
+    if (!scene) {
+        if (!error.empty()) {
+            err << "velkaro-cli render: " << error << "\n";
+        }
         return 1;
     }
-    std::vector<rm::DeviceInfo> devices;
-    std::string why;
-    if (rm::Failed(scene.GetRoot().EnumerateOffscreenDevices(devices, &why))) {
-        err << "velkaro-cli render: no OpenGL 3.3 device to render with (" << why << ")\n";
-        return 1;
-    }
-    const DriverTable drivers = ChooseDrivers(devices, 32);
-    if (drivers.current < 0) {
-        err << "velkaro-cli render: no OpenGL 3.3 device to render with\n";
-        return 1;
-    }
-    const std::string& device = drivers.identifiers[static_cast<std::size_t>(drivers.current)];
-    if (rm::Failed(scene.CreateDeviceAndView(device, width, height)) || !scene.BuildScene() ||
-        !scene.SetStateOptions() || failed) {
-        return 1;
-    }
-    // BuildScene asked for the home view; another view replaces it.
-    if (view != "home") {
-        scene.m_bHomeView = false;
-        (view == "top"    ? scene.m_bTopView
-         : view == "side" ? scene.m_bSideView
-                          : scene.m_bFrontView) = true;
-    }
-    if (!scene.RenderFrame(FrameClockNow()) || failed) {
-        return 1;
-    }
-    auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice);
-    const std::vector<std::uint32_t> pixels = offscreen.ReadPixels();
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
-        std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
-                  pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * width,
-                  reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-    }
-    // The image as shown: opaque, whatever alpha the background was cleared with.
-    image = image.convertToFormat(QImage::Format_RGB32);
+    const QImage image = OffscreenGraphImage(*scene);
     // Encoded in memory, then written as documents are: a full disk leaves the earlier image.
     QByteArray png;
     QBuffer buffer(&png);
-    std::string error;
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
         err << "velkaro-cli render: cannot encode the image as PNG\n";
         return 1;
@@ -168,7 +138,6 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     }
     out << "Rendered " << document.m_graphPersons.size() << " persons and "
         << document.m_graphRelationships.size() << " lines, " << width << " x " << height
-        << ", with " << drivers.names[static_cast<std::size_t>(drivers.current)] << " to \""
-        << output << "\".\n";
+        << ", with " << report.deviceName << " to \"" << output << "\".\n";
     return 0;
 }

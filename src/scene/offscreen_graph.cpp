@@ -1,0 +1,80 @@
+#include "scene/offscreen_graph.h"
+
+#include <chrono>
+
+#include "rm/gl/offscreen_device.h"
+#include "scene/device_choice.h"
+
+namespace {
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
+                                             const OffscreenGraphRequest& request,
+                                             const C3DScene::ErrorBox& errorBox,
+                                             OffscreenGraphReport& report, std::string& error) {
+    bool failed = false;
+    auto scene = std::make_unique<C3DScene>(document, [&](const std::string& text) {
+        errorBox(text);
+        failed = true;
+    });
+    scene->InitializeMembers();
+    scene->SetMeshSearchPath();
+    failed = false;  // a missing setting is no failure while the meshes are found
+    if (!scene->CreateFrames()) {
+        return nullptr;
+    }
+    std::vector<rm::DeviceInfo> devices;
+    std::string why;
+    if (rm::Failed(scene->GetRoot().EnumerateOffscreenDevices(devices, &why))) {
+        error = "no OpenGL 3.3 device to render with (" + why + ")";
+        return nullptr;
+    }
+    const DriverTable drivers = ChooseDrivers(devices, 32);
+    if (drivers.current < 0) {
+        error = "no OpenGL 3.3 device to render with";
+        return nullptr;
+    }
+    const auto current = static_cast<std::size_t>(drivers.current);
+    report.deviceName = drivers.names[current];
+    auto start = std::chrono::steady_clock::now();
+    if (rm::Failed(scene->CreateDeviceAndView(drivers.identifiers[current], request.width,
+                                              request.height)) ||
+        !scene->BuildScene() || !scene->SetStateOptions() || failed) {
+        return nullptr;
+    }
+    report.buildSeconds = SecondsSince(start);
+    // BuildScene asked for the home view; another view replaces it.
+    if (request.view != PresetView::Home) {
+        scene->m_bHomeView = false;
+        (request.view == PresetView::Top    ? scene->m_bTopView
+         : request.view == PresetView::Side ? scene->m_bSideView
+                                            : scene->m_bFrontView) = true;
+    }
+    start = std::chrono::steady_clock::now();
+    if (!scene->RenderFrame(FrameClockNow()) || failed) {
+        return nullptr;
+    }
+    static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice).Finish();
+    report.firstFrameSeconds = SecondsSince(start);
+    return scene;
+}
+
+QImage OffscreenGraphImage(C3DScene& scene) {
+    auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice);
+    const std::vector<std::uint32_t> pixels = device.ReadPixels();
+    const int width = device.GetWidth();
+    const int height = device.GetHeight();
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        std::copy(pixels.begin() + static_cast<std::ptrdiff_t>(y) * width,
+                  pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * width,
+                  reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    }
+    // The image as shown: opaque, whatever alpha the background was cleared with.
+    return image.convertToFormat(QImage::Format_RGB32);
+}

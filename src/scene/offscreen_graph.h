@@ -1,0 +1,37 @@
+// A graph drawn offscreen, as a 3D window shows it when it opens: the scene set up on the
+// best offscreen device, the first frame drawn in the view asked for, the image read back.
+// The command line's render and the benchmarks draw through it.
+#pragma once
+
+#include <QImage>
+
+#include <memory>
+#include <string>
+
+#include "scene/c3d_scene.h"
+
+enum class PresetView { Home, Top, Side, Front };
+
+struct OffscreenGraphRequest {
+    int width = 1280;
+    int height = 1024;
+    PresetView view = PresetView::Home;
+};
+
+// What opening took: the device's name, and seconds to build the scene and to draw the first
+// frame (its uploads included).
+struct OffscreenGraphReport {
+    std::string deviceName;
+    double buildSeconds = 0;
+    double firstFrameSeconds = 0;
+};
+
+// The scene of the document's graph with its first frame drawn; null after `errorBox` (or,
+// for a missing device, `error`) said why.
+std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
+                                             const OffscreenGraphRequest& request,
+                                             const C3DScene::ErrorBox& errorBox,
+                                             OffscreenGraphReport& report, std::string& error);
+
+// What the scene's offscreen device shows, opaque.
+QImage OffscreenGraphImage(C3DScene& scene);
