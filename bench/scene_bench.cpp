@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
         std::int64_t now = FrameClockNow();
         // The camera flies (zooms out) while frames are timed; every tick is asked to draw,
         // and only frames really drawn count.
-        scene.m_bZoomOut = true;
+        scene.Navigation().Set(CameraMotion::ZoomOut, true);
         const std::uint64_t drawnBefore = scene.FramesDrawn();
         start = std::chrono::steady_clock::now();
         while (Seconds(start) < 3.0) {

@@ -108,10 +108,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     OffscreenGraphRequest request;
     request.width = width;
     request.height = height;
-    request.view = view == "top"     ? PresetView::Top
-                   : view == "side"  ? PresetView::Side
-                   : view == "front" ? PresetView::Front
-                                     : PresetView::Home;
+    request.view = view == "top"     ? CameraMotion::TopView
+                   : view == "side"  ? CameraMotion::SideView
+                   : view == "front" ? CameraMotion::FrontView
+                                     : CameraMotion::HomeView;
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(

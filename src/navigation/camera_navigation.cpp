@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "scene/c3d_scene.h"
+#include "scene/camera_state.h"
 
 namespace {
 
@@ -15,10 +16,13 @@ float Along(rm::Vector v, bool alongX) {
 
 void C3DScene::MotionStep(float dt, rm::Vector pos) {
     const bool turned = m_document.m_settings.m_nGraphType == kHalfTurnedGraphType;
+    const SceneExtent& e = m_navigation.Extent();
+    const auto on = [&](CameraMotion motion) { return m_navigation.IsOn(motion); };
+    const auto stop = [&](CameraMotion motion) { m_navigation.Set(motion, false); };
     // The viewing axis: x for the half-turned graph, z for the others.
     const float v = Along(pos, turned);
-    const float vMin = turned ? m_fMinX : m_fMinZ;
-    const float vMax = turned ? m_fMaxX : m_fMaxZ;
+    const float vMin = turned ? e.minX : e.minZ;
+    const float vMax = turned ? e.maxX : e.maxZ;
     auto translate = [&](float x, float y, float z, const char* failure) {
         if (rm::Failed(m_pCamera->AddTranslation(rm::Combine::After, x, y, z))) {
             Report(failure);
@@ -33,54 +37,54 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
     };
     const double g = std::fabs(0.04 * v);
     const double h = std::fabs(0.0625 * v);
-    if (m_bMoveUp) {
-        if (m_fMinY - pos.y > g) {
-            m_bMoveUp = false;
+    if (on(CameraMotion::MoveUp)) {
+        if (e.minY - pos.y > g) {
+            stop(CameraMotion::MoveUp);
         } else {
             translate(0, static_cast<float>(-g * dt), 0, "Failed to move scene up\n");
         }
     }
-    if (m_bMoveDown) {
-        if (m_fMaxY - pos.y < -g) {
-            m_bMoveDown = false;
+    if (on(CameraMotion::MoveDown)) {
+        if (e.maxY - pos.y < -g) {
+            stop(CameraMotion::MoveDown);
         } else {
             translate(0, static_cast<float>(g * dt), 0, "Failed to move scene down\n");
         }
     }
-    if (m_bMoveRight) {
-        if (turned ? m_fMaxZ - pos.z < -h : m_fMinX - pos.x > h) {
-            m_bMoveRight = false;
+    if (on(CameraMotion::MoveRight)) {
+        if (turned ? e.maxZ - pos.z < -h : e.minX - pos.x > h) {
+            stop(CameraMotion::MoveRight);
         } else if (turned) {
             translate(0, 0, static_cast<float>(h * dt), "Failed to move scene right\n");
         } else {
             translate(static_cast<float>(-h * dt), 0, 0, "Failed to move scene right\n");
         }
     }
-    if (m_bMoveLeft) {
-        if (turned ? m_fMinZ - pos.z > h : m_fMaxX - pos.x < -h) {
-            m_bMoveLeft = false;
+    if (on(CameraMotion::MoveLeft)) {
+        if (turned ? e.minZ - pos.z > h : e.maxX - pos.x < -h) {
+            stop(CameraMotion::MoveLeft);
         } else if (turned) {
             translate(0, 0, static_cast<float>(-h * dt), "Failed to move scene left\n");
         } else {
             translate(static_cast<float>(h * dt), 0, 0, "Failed to move scene left\n");
         }
     }
-    if (m_bRotateUp) {
+    if (on(CameraMotion::RotateUp)) {
         if (turned) {
             rotate(0, 0, -1, "Failed to move scene to the back rotate\n");
         } else {
             rotate(1, 0, 0, "Failed to move scene to the back rotate\n");
         }
     }
-    if (m_bRotateRight) {
+    if (on(CameraMotion::RotateRight)) {
         rotate(0, -1, 0,
                turned ? "Failed to move scene to the Forward rotate\n"
                       : "Failed to move scene to the forward rotate\n");
     }
-    if (m_bRotateLeft) {
+    if (on(CameraMotion::RotateLeft)) {
         rotate(0, 1, 0, "Failed to move scene to the left rotate\n");
     }
-    if (m_bRotateDown) {
+    if (on(CameraMotion::RotateDown)) {
         if (turned) {
             rotate(0, 0, 1, "Failed to move scene to the right rotate\n");
         } else {
@@ -94,17 +98,17 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
             translate(0, 0, step, "Failed to move scene inward\n");
         }
     };
-    if (m_bZoomIn) {
+    if (on(CameraMotion::ZoomIn)) {
         if (vMax - 20 < v) {
-            m_bZoomIn = false;
+            stop(CameraMotion::ZoomIn);
         } else {
             const float s = v + vMax;
             alongView(std::fabs(s) > 1 ? std::fabs(s * dt) : dt);
         }
     }
-    if (m_bZoomOut) {
+    if (on(CameraMotion::ZoomOut)) {
         if (m_fBackClip - 1000 < -v) {
-            m_bZoomOut = false;
+            stop(CameraMotion::ZoomOut);
         } else {
             alongView(v < vMin ? (v + vMin) * dt : -1.0f);
         }
@@ -130,21 +134,21 @@ constexpr const char* kLeftRotate = "Failed to move scene to the left rotate\n";
 }  // namespace
 
 void C3DScene::PresetStep() {
-    bool* const presets[] = {&m_bHomeView, &m_bTopView, &m_bSideView, &m_bFrontView};
+    const CameraMotion presets[] = {CameraMotion::HomeView, CameraMotion::TopView,
+                                    CameraMotion::SideView, CameraMotion::FrontView};
+    const HomeValues& home = m_navigation.Home();
     for (int which = 0; which < 4; ++which) {
-        if (!*presets[which]) {
+        if (!m_navigation.IsOn(presets[which])) {
             continue;
         }
-        m_bRotateUp = m_bRotateDown = m_bRotateLeft = m_bRotateRight = false;
-        m_bMoveLeft = m_bMoveUp = m_bMoveRight = m_bMoveDown = false;
-        m_bZoomIn = m_bZoomOut = false;
-        *presets[which] = false;
+        m_navigation.StopMotions();
+        m_navigation.Set(presets[which], false);
         const bool turned = m_document.m_settings.m_nGraphType == kHalfTurnedGraphType;
         Preset preset;
         rm::Vector direction;
         if (turned) {
             direction = {1, 0, 0};
-            const rm::Vector position{-m_fHomeX, m_fHomeY, m_fHomeZ};
+            const rm::Vector position{-home.homeX, home.homeY, home.homeZ};
             switch (which) {
                 case 0:
                     preset = {position,
@@ -160,7 +164,7 @@ void C3DScene::PresetStep() {
                                {{0, 0, 1}, 2.75f, "Failed to move scene to the back rotate\n"}}};
                     break;
                 case 2:
-                    preset = {{-m_fHomeX, m_fHomeY, 0},
+                    preset = {{-home.homeX, home.homeY, 0},
                               rm::Constraint::Z,
                               {{{0, 1, 0}, 0.39f, kLeftRotate}}};
                     break;
@@ -172,7 +176,7 @@ void C3DScene::PresetStep() {
             direction = {0, 0, 1};
             switch (which) {
                 case 0:
-                    preset = {{m_fHomeX, m_fHomeY, -m_fHomeZ},
+                    preset = {{home.homeX, home.homeY, -home.homeZ},
                               rm::Constraint::Z,
                               {{{0, 1, 0}, -1.5708f, kLeftRotate},
                                {{0, 1, 0}, -0.39f, kLeftRotate},
@@ -180,16 +184,16 @@ void C3DScene::PresetStep() {
                     break;
                 case 1:
                     preset = {
-                        {m_fCenterX, 0, -m_fHomeZ},
+                        {home.centerX, 0, -home.homeZ},
                         rm::Constraint::X,
                         {{{0, -1, 0}, 1.5708f, "Failed to move scene to the forward rotate\n"},
                          {{-1, 0, 0}, 1.5708f, "Failed to move scene to the right rotate\n"}}};
                     break;
                 case 2:
-                    preset = {{0, m_fCenterY, -m_fHomeZ}, rm::Constraint::X, {}};
+                    preset = {{0, home.centerY, -home.homeZ}, rm::Constraint::X, {}};
                     break;
                 default:
-                    preset = {{m_fCenterX, m_fCenterY, -m_fHomeZ},
+                    preset = {{home.centerX, home.centerY, -home.homeZ},
                               rm::Constraint::Z,
                               {{{0, 1, 0}, -1.5708f, kLeftRotate}}};
                     break;

@@ -2,9 +2,7 @@
 #include "scene/c3d_scene.h"
 
 bool C3DScene::Moving() const {
-    return m_bRotateUp || m_bRotateDown || m_bRotateLeft || m_bRotateRight || m_bMoveLeft ||
-           m_bMoveUp || m_bMoveRight || m_bMoveDown || m_bZoomIn || m_bZoomOut || m_bHomeView ||
-           m_bSideView || m_bTopView || m_bFrontView;
+    return m_navigation.Moving();
 }
 
 bool C3DScene::Animating() const {

@@ -59,10 +59,7 @@ void C3DScene::Report(const std::string& prefix, rm::Result code) const {
 
 void C3DScene::InitializeMembers() {
     m_bShowStats = false;
-    m_bRotateUp = m_bRotateDown = m_bRotateLeft = m_bRotateRight = false;
-    m_bMoveLeft = m_bMoveUp = m_bMoveRight = m_bMoveDown = false;
-    m_bZoomIn = m_bZoomOut = false;
-    m_bHomeView = m_bSideView = m_bTopView = m_bFrontView = false;
+    m_navigation.StopAll();
     m_fBackClip = 5000.0f;
     m_fFrontClip = 8.0f;
     m_scaleFactors = SceneScaleFactors{};
@@ -310,14 +307,8 @@ bool C3DScene::BuildScene() {
         }
     }
     extent.Scale(CurrentScale());
-    m_fMinX = extent.minX, m_fMinY = extent.minY, m_fMinZ = extent.minZ;
-    m_fMaxX = extent.maxX, m_fMaxY = extent.maxY, m_fMaxZ = extent.maxZ;
-    const HomeValues home = ComputeHomeValues(graphType, extent);
-    m_fHomeX = home.homeX, m_fHomeY = home.homeY, m_fHomeZ = home.homeZ;
-    if (home.hasCenter) {
-        m_fCenterX = home.centerX, m_fCenterY = home.centerY;
-    }
-    m_bHomeView = !m_bHomeView;
+    m_navigation.SetBounds(extent, ComputeHomeValues(graphType, extent));
+    m_navigation.Toggle(CameraMotion::HomeView);
     return true;
 }
 

@@ -17,6 +17,7 @@
 
 #include "layout/document_data.h"
 #include "rm/device.h"
+#include "scene/camera_state.h"
 #include "scene/scene_geometry.h"
 
 // What a label or statistics surface is made as: its size and texel layout.
@@ -120,22 +121,13 @@ public:
     std::unique_ptr<rm::Viewport> m_pViewport;
     TextureDescription m_textureDesc;
 
-    bool m_bDragging = false;
-    struct {
-        int x = 0;
-        int y = 0;
-    } m_ptLastMouse;
     bool m_bShowStats = false;
-    bool m_bRotateUp = false, m_bRotateDown = false, m_bRotateLeft = false, m_bRotateRight = false,
-         m_bMoveLeft = false, m_bMoveUp = false, m_bMoveRight = false, m_bMoveDown = false,
-         m_bZoomIn = false, m_bZoomOut = false;
-    bool m_bHomeView = false, m_bSideView = false, m_bTopView = false, m_bFrontView = false;
-    float m_fMinX = 0, m_fMinY = 0, m_fMinZ = 0, m_fMaxX = 0, m_fMaxY = 0, m_fMaxZ = 0;
-    float m_fCenterX = 0, m_fCenterY = 0;
-    float m_fHomeX = 0, m_fHomeY = 0, m_fHomeZ = 0;
-    float m_fBackClip = 5000.0f;
-    float m_fFrontClip = 8.0f;
-    SceneScaleFactors m_scaleFactors;
+
+    // The camera's motions and preset views, and the graph's extent and home values.
+    CameraNavigation& Navigation() { return m_navigation; }
+    const CameraNavigation& Navigation() const { return m_navigation; }
+    // The viewport's near clipping plane (a window's viewport made anew keeps it).
+    float FrontClip() const { return m_fFrontClip; }
 
 private:
     // The device's render and light state options; 0 or the failing call's code (reported).
@@ -165,6 +157,17 @@ private:
     bool m_bLabelsPending = false;
     bool m_bRedraw = true;
     std::uint64_t m_framesDrawn = 0;
+
+    CameraNavigation m_navigation;
+    float m_fBackClip = 5000.0f;
+    float m_fFrontClip = 8.0f;
+    SceneScaleFactors m_scaleFactors;
+    // Dragging with the left button, from the last mouse position.
+    bool m_bDragging = false;
+    struct {
+        int x = 0;
+        int y = 0;
+    } m_ptLastMouse;
 
     // The graph as it was when the scene was made (no persons).
     CVelkaroDocData m_document;

@@ -289,7 +289,7 @@ void C3DView::OnSize(int cx, int cy) {
             if (const rm::Result r = smaller->SetBack(5000.0f); rm::Failed(r)) {
                 m_scene->Report("Viewport setback failed with ", r);
             }
-            if (const rm::Result r = smaller->SetFront(m_scene->m_fFrontClip); rm::Failed(r)) {
+            if (const rm::Result r = smaller->SetFront(m_scene->FrontClip()); rm::Failed(r)) {
                 m_scene->Report("Viewport setfront with ", r);
             }
             m_scene->m_pViewport = std::move(smaller);
@@ -333,55 +333,51 @@ bool C3DView::IsAnimating() const {
     return m_scene && m_scene->Animating();
 }
 
-bool* C3DView::MotionFlagForKey(int key) {
-    if (!m_scene) {
-        return nullptr;
-    }
+std::optional<CameraMotion> C3DView::MotionForKey(int key) {
     switch (key) {
         case Qt::Key_PageUp:
-            return &m_scene->m_bRotateUp;
+            return CameraMotion::RotateUp;
         case Qt::Key_Home:
-            return &m_scene->m_bRotateDown;
+            return CameraMotion::RotateDown;
         case Qt::Key_End:
-            return &m_scene->m_bRotateLeft;
+            return CameraMotion::RotateLeft;
         case Qt::Key_PageDown:
-            return &m_scene->m_bRotateRight;
+            return CameraMotion::RotateRight;
         case Qt::Key_Left:
-            return &m_scene->m_bMoveLeft;
+            return CameraMotion::MoveLeft;
         case Qt::Key_Up:
-            return &m_scene->m_bMoveUp;
+            return CameraMotion::MoveUp;
         case Qt::Key_Right:
-            return &m_scene->m_bMoveRight;
+            return CameraMotion::MoveRight;
         case Qt::Key_Down:
-            return &m_scene->m_bMoveDown;
+            return CameraMotion::MoveDown;
         default:
-            return nullptr;
+            return std::nullopt;
     }
 }
 
-bool* C3DView::MotionFlagForKey(const QKeyEvent& event) {
+std::optional<CameraMotion> C3DView::MotionForKey(const QKeyEvent& event) {
     // The keypad's plus and minus zoom; the same keys elsewhere on the keyboard do not.
     const bool keypad = event.modifiers() & Qt::KeypadModifier;
-    if (m_scene && keypad && event.key() == Qt::Key_Plus) {
-        return &m_scene->m_bZoomIn;
+    if (keypad && event.key() == Qt::Key_Plus) {
+        return CameraMotion::ZoomIn;
     }
-    if (m_scene && keypad && event.key() == Qt::Key_Minus) {
-        return &m_scene->m_bZoomOut;
+    if (keypad && event.key() == Qt::Key_Minus) {
+        return CameraMotion::ZoomOut;
     }
-    return MotionFlagForKey(event.key());
+    return MotionForKey(event.key());
 }
 
 void C3DView::keyPressEvent(QKeyEvent* event) {
-    if (bool* flag = MotionFlagForKey(*event)) {
-        *flag = true;
+    if (const auto motion = MotionForKey(*event); motion && m_scene) {
+        m_scene->Navigation().Set(*motion, true);
     }
     event->accept();
 }
 
 void C3DView::keyReleaseEvent(QKeyEvent* event) {
-    bool* flag = MotionFlagForKey(*event);
-    if (flag && !event->isAutoRepeat()) {
-        *flag = false;
+    if (const auto motion = MotionForKey(*event); motion && m_scene && !event->isAutoRepeat()) {
+        m_scene->Navigation().Set(*motion, false);
     }
     event->accept();
 }
@@ -412,25 +408,25 @@ void C3DView::AddMotionCommands() {
     // Each command toggles its flag; the toolbar button shows pressed while it is set.
     const struct {
         int id;
-        bool C3DScene::*flag;
+        CameraMotion motion;
     } commands[] = {
-        {ID_ROTATE_UP, &C3DScene::m_bRotateUp},     {ID_ROTATE_DOWN, &C3DScene::m_bRotateDown},
-        {ID_ROTATE_LEFT, &C3DScene::m_bRotateLeft}, {ID_ROTATE_RIGHT, &C3DScene::m_bRotateRight},
-        {ID_MOVE_LEFT, &C3DScene::m_bMoveLeft},     {ID_MOVE_UP, &C3DScene::m_bMoveUp},
-        {ID_MOVE_RIGHT, &C3DScene::m_bMoveRight},   {ID_MOVE_DOWN, &C3DScene::m_bMoveDown},
-        {ID_ZOOM_IN, &C3DScene::m_bZoomIn},         {ID_ZOOM_OUT, &C3DScene::m_bZoomOut},
-        {ID_HOME_VIEW, &C3DScene::m_bHomeView},     {ID_SIDE_VIEW, &C3DScene::m_bSideView},
-        {ID_TOP_VIEW, &C3DScene::m_bTopView},       {ID_FRONT_VIEW, &C3DScene::m_bFrontView},
+        {ID_ROTATE_UP, CameraMotion::RotateUp},     {ID_ROTATE_DOWN, CameraMotion::RotateDown},
+        {ID_ROTATE_LEFT, CameraMotion::RotateLeft}, {ID_ROTATE_RIGHT, CameraMotion::RotateRight},
+        {ID_MOVE_LEFT, CameraMotion::MoveLeft},     {ID_MOVE_UP, CameraMotion::MoveUp},
+        {ID_MOVE_RIGHT, CameraMotion::MoveRight},   {ID_MOVE_DOWN, CameraMotion::MoveDown},
+        {ID_ZOOM_IN, CameraMotion::ZoomIn},         {ID_ZOOM_OUT, CameraMotion::ZoomOut},
+        {ID_HOME_VIEW, CameraMotion::HomeView},     {ID_SIDE_VIEW, CameraMotion::SideView},
+        {ID_TOP_VIEW, CameraMotion::TopView},       {ID_FRONT_VIEW, CameraMotion::FrontView},
     };
     for (const auto& c : commands) {
-        const auto flag = c.flag;
-        OnCommand(c.id, [this, flag] {
+        const CameraMotion motion = c.motion;
+        OnCommand(c.id, [this, motion] {
             if (m_scene) {
-                (*m_scene).*flag = !((*m_scene).*flag);
+                m_scene->Navigation().Toggle(motion);
             }
         });
-        OnUpdateCommandUI(c.id, [this, flag](framework::CommandUI& ui) {
-            ui.SetCheck(m_scene && (*m_scene).*flag);
+        OnUpdateCommandUI(c.id, [this, motion](framework::CommandUI& ui) {
+            ui.SetCheck(m_scene && m_scene->Navigation().IsOn(motion));
         });
     }
     OnCommand(ID_VIEW_STATS, [this] {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "framework/view.h"
@@ -76,9 +77,9 @@ protected:
 
 private:
     void ShowError(const std::string& text);
-    // The flag a key sets while it is down; null for other keys.
-    bool* MotionFlagForKey(int key);
-    bool* MotionFlagForKey(const QKeyEvent& event);
+    // The motion a key keeps on while it is down; none for other keys.
+    static std::optional<CameraMotion> MotionForKey(int key);
+    static std::optional<CameraMotion> MotionForKey(const QKeyEvent& event);
     void AddMotionCommands();
 
     std::unique_ptr<C3DScene> m_scene;

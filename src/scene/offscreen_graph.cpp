@@ -49,11 +49,9 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
     }
     report.buildSeconds = SecondsSince(start);
     // BuildScene asked for the home view; another view replaces it.
-    if (request.view != PresetView::Home) {
-        scene->m_bHomeView = false;
-        (request.view == PresetView::Top    ? scene->m_bTopView
-         : request.view == PresetView::Side ? scene->m_bSideView
-                                            : scene->m_bFrontView) = true;
+    if (request.view != CameraMotion::HomeView) {
+        scene->Navigation().Set(CameraMotion::HomeView, false);
+        scene->Navigation().Set(request.view, true);
     }
     start = std::chrono::steady_clock::now();
     if (!scene->RenderFrame(FrameClockNow()) || failed) {

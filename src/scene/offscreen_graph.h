@@ -10,12 +10,11 @@
 
 #include "scene/c3d_scene.h"
 
-enum class PresetView { Home, Top, Side, Front };
-
 struct OffscreenGraphRequest {
     int width = 1280;
     int height = 1024;
-    PresetView view = PresetView::Home;
+    // The preset view the first frame shows.
+    CameraMotion view = CameraMotion::HomeView;
 };
 
 // What opening took: the device's name, and seconds to build the scene and to draw the first

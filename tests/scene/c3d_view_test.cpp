@@ -139,9 +139,10 @@ TEST_F(C3DViewTest, SetsUpListsTheDevicesAndRendersFromTheIdleTick) {
 
     C3DScene& scene = *view->GetScene();
     EXPECT_EQ(scene.m_pTreeFrame->GetChildren().size(), 4u);
-    EXPECT_TRUE(scene.m_bHomeView);
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::HomeView));
     EXPECT_TRUE(view->RenderFrame());
-    EXPECT_FALSE(scene.m_bHomeView) << "the first tick places the camera";
+    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::HomeView))
+        << "the first tick places the camera";
 
     // The menu keeps its devices when the menu bar is rebuilt.
     main->SetMenu({});
@@ -253,17 +254,18 @@ TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
         QCoreApplication::sendEvent(view, &event);
     };
     key(QEvent::KeyPress, Qt::Key_Left);
-    EXPECT_TRUE(scene.m_bMoveLeft);
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::MoveLeft));
     key(QEvent::KeyRelease, Qt::Key_Left, {}, true);
-    EXPECT_TRUE(scene.m_bMoveLeft) << "auto-repeat is not a release";
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::MoveLeft)) << "auto-repeat is not a release";
     key(QEvent::KeyRelease, Qt::Key_Left);
-    EXPECT_FALSE(scene.m_bMoveLeft);
+    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::MoveLeft));
     key(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
-    EXPECT_TRUE(scene.m_bZoomIn);
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::ZoomIn));
     key(QEvent::KeyPress, Qt::Key_Minus);
-    EXPECT_FALSE(scene.m_bZoomOut) << "minus off the keypad does nothing";
+    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::ZoomOut))
+        << "minus off the keypad does nothing";
     key(QEvent::KeyPress, Qt::Key_PageUp);
-    EXPECT_TRUE(scene.m_bRotateUp);
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::RotateUp));
 
     // A toolbar command toggles; a key release stops it whoever started it.
     application.RouteCommand(ID_MOVE_RIGHT);
@@ -272,7 +274,7 @@ TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
     EXPECT_FALSE(Checked(ID_MOVE_RIGHT));
     application.RouteCommand(ID_TOP_VIEW);
     application.RouteCommand(ID_TOP_VIEW);
-    EXPECT_FALSE(scene.m_bTopView) << "twice between ticks: nothing";
+    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::TopView)) << "twice between ticks: nothing";
 
     application.RouteCommand(ID_VIEW_STATS);
     EXPECT_TRUE(scene.m_bShowStats);

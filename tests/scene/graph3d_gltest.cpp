@@ -83,12 +83,12 @@ TEST_F(C3DSceneGLTest, BuildsOneFramePerPersonAndLineAndAsksForTheHomeView) {
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u);
-    EXPECT_TRUE(scene->m_bHomeView);
+    EXPECT_TRUE(scene->Navigation().IsOn(CameraMotion::HomeView));
     // Extent in scene units (2.1, 1.1, 0.5 a unit): x 0..2.1, y -1.1..0, z 0..0.5.
-    EXPECT_FLOAT_EQ(scene->m_fMaxX, 2.1f);
-    EXPECT_FLOAT_EQ(scene->m_fMinY, -1.1f);
-    EXPECT_FLOAT_EQ(scene->m_fMaxZ, 0.5f);
-    EXPECT_FLOAT_EQ(scene->m_fHomeZ, std::max((2.1f + 2) * 8, (1.1f + 2) * 12.5f));
+    EXPECT_FLOAT_EQ(scene->Navigation().Extent().maxX, 2.1f);
+    EXPECT_FLOAT_EQ(scene->Navigation().Extent().minY, -1.1f);
+    EXPECT_FLOAT_EQ(scene->Navigation().Extent().maxZ, 0.5f);
+    EXPECT_FLOAT_EQ(scene->Navigation().Home().homeZ, std::max((2.1f + 2) * 8, (1.1f + 2) * 12.5f));
 
     // Labels: white border for the start person, dark blue for the others; blue behind a
     // man's text, red behind anything else ("m" included); see-through off by default.
@@ -107,8 +107,8 @@ TEST_F(C3DSceneGLTest, BuildsOneFramePerPersonAndLineAndAsksForTheHomeView) {
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
     rm::Vector camera;
     scene->m_pCamera->GetPosition(scene->m_pScene.get(), camera);
-    EXPECT_FLOAT_EQ(camera.z, -scene->m_fHomeZ);
-    EXPECT_FALSE(scene->m_bHomeView);
+    EXPECT_FLOAT_EQ(camera.z, -scene->Navigation().Home().homeZ);
+    EXPECT_FALSE(scene->Navigation().IsOn(CameraMotion::HomeView));
 }
 
 TEST_F(C3DSceneGLTest, SeeThroughLabelsAndAnEmptyGraph) {
@@ -122,8 +122,8 @@ TEST_F(C3DSceneGLTest, SeeThroughLabelsAndAnEmptyGraph) {
     document.m_settings.m_nGraphType = 0;
     SetUpScene();
     ASSERT_TRUE(scene->BuildScene());
-    EXPECT_FLOAT_EQ(scene->m_fHomeX, 25);
-    EXPECT_FLOAT_EQ(scene->m_fHomeY, 0);
+    EXPECT_FLOAT_EQ(scene->Navigation().Home().homeX, 25);
+    EXPECT_FLOAT_EQ(scene->Navigation().Home().homeY, 0);
     EXPECT_TRUE(scene->m_pTreeFrame->GetChildren().empty());
 }
 
@@ -195,7 +195,7 @@ TEST_F(C3DSceneGLTest, EachFailingStepShowsItsBoxAndEndsTheBuild) {
         if (scene->m_pTreeFrame) {
             EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), c.framesLeft) << c.operation;
         }
-        EXPECT_FALSE(scene->m_bHomeView) << c.operation;
+        EXPECT_FALSE(scene->Navigation().IsOn(CameraMotion::HomeView)) << c.operation;
         boxes.clear();
     }
 }
@@ -304,9 +304,9 @@ TEST_F(C3DSceneGLTest, TicksDrawOnlyWhenSomethingChanged) {
     EXPECT_FALSE(scene->Animating());
     const std::vector<std::uint32_t> still = Pixels();
 
-    scene->m_bMoveLeft = true;
+    scene->Navigation().Set(CameraMotion::MoveLeft, true);
     EXPECT_EQ(drawnBy(5), 5u);
-    scene->m_bMoveLeft = false;
+    scene->Navigation().Set(CameraMotion::MoveLeft, false);
     EXPECT_EQ(drawnBy(5), 0u);
     EXPECT_EQ(g_lastFrameTime, now) << "the clock goes on while nothing is drawn";
 
@@ -319,7 +319,7 @@ TEST_F(C3DSceneGLTest, TicksDrawOnlyWhenSomethingChanged) {
     scene->OnMouseMove(120, 100);
     scene->OnLButtonUp();
     EXPECT_EQ(drawnBy(5), 1u) << "the turn by the mouse";
-    scene->m_bHomeView = true;
+    scene->Navigation().Set(CameraMotion::HomeView, true);
     EXPECT_EQ(drawnBy(5), 1u);
     EXPECT_EQ(Pixels(), still) << "the home view again looks as it did";
 }

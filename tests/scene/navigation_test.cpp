@@ -53,65 +53,65 @@ TEST_F(Navigation, MovesAndZoomsScaleWithDistanceAndStopAtTheirLimits) {
     struct Case {
         const char* what;
         int graphType;
-        bool C3DScene::*flag;
+        CameraMotion flag;
         rm::Vector pos;
         float dt;
         rm::Vector after;
         bool flagAfter;
     } cases[] = {
         // g = |0.04 * -100| = 4; the camera sinks 4 * 0.5.
-        {"move up", 1, &C3DScene::m_bMoveUp, {0, 0, -100}, 0.5f, {0, -2, -100}, true},
+        {"move up", 1, CameraMotion::MoveUp, {0, 0, -100}, 0.5f, {0, -2, -100}, true},
         {"move up past its limit (more than g below the lowest person)",
          1,
-         &C3DScene::m_bMoveUp,
+         CameraMotion::MoveUp,
          {0, -5, -100},
          0.5f,
          {0, -5, -100},
          false},
-        {"move down", 1, &C3DScene::m_bMoveDown, {0, 0, -100}, 0.5f, {0, 2, -100}, true},
+        {"move down", 1, CameraMotion::MoveDown, {0, 0, -100}, 0.5f, {0, 2, -100}, true},
         // h = |0.0625 * -100| = 6.25.
-        {"move right", 1, &C3DScene::m_bMoveRight, {0, 0, -100}, 1, {-6.25f, 0, -100}, true},
-        {"move left", 1, &C3DScene::m_bMoveLeft, {0, 0, -100}, 1, {6.25f, 0, -100}, true},
+        {"move right", 1, CameraMotion::MoveRight, {0, 0, -100}, 1, {-6.25f, 0, -100}, true},
+        {"move left", 1, CameraMotion::MoveLeft, {0, 0, -100}, 1, {6.25f, 0, -100}, true},
         {"move right, half-turned: along z",
          0,
-         &C3DScene::m_bMoveRight,
+         CameraMotion::MoveRight,
          {-100, 0, 0},
          1,
          {-100, 0, 6.25f},
          true},
         {"move left, half-turned",
          0,
-         &C3DScene::m_bMoveLeft,
+         CameraMotion::MoveLeft,
          {-100, 0, 0},
          1,
          {-100, 0, -6.25f},
          true},
         // s = -100 + 10 = -90: step |s * dt|.
-        {"zoom in", 1, &C3DScene::m_bZoomIn, {0, 0, -100}, 0.5f, {0, 0, -55}, true},
+        {"zoom in", 1, CameraMotion::ZoomIn, {0, 0, -100}, 0.5f, {0, 0, -55}, true},
         {"zoom in near the graph: one unit a second",
          1,
-         &C3DScene::m_bZoomIn,
+         CameraMotion::ZoomIn,
          {0, 0, -10.5f},
          0.5f,
          {0, 0, -10},
          true},
         {"zoom in past 20 short of the far bound",
          1,
-         &C3DScene::m_bZoomIn,
+         CameraMotion::ZoomIn,
          {0, 0, -9},
          0.5f,
          {0, 0, -9},
          false},
         {"zoom in, half-turned: along x",
          0,
-         &C3DScene::m_bZoomIn,
+         CameraMotion::ZoomIn,
          {-100, 0, 0},
          0.5f,
          {-55, 0, 0},
          true},
         {"zoom out in front of the near bound: one unit a tick, whatever dt",
          1,
-         &C3DScene::m_bZoomOut,
+         CameraMotion::ZoomOut,
          {0, 0, -5},
          0,
          {0, 0, -6},
@@ -119,49 +119,49 @@ TEST_F(Navigation, MovesAndZoomsScaleWithDistanceAndStopAtTheirLimits) {
         // (pos.v + vmin) * dt = (-100 - 10) * 0.5.
         {"zoom out behind the near bound",
          1,
-         &C3DScene::m_bZoomOut,
+         CameraMotion::ZoomOut,
          {0, 0, -100},
          0.5f,
          {0, 0, -155},
          true},
         {"zoom out at its limit (back plane less 1000 behind the origin)",
          1,
-         &C3DScene::m_bZoomOut,
+         CameraMotion::ZoomOut,
          {0, 0, -4001},
          0.5f,
          {0, 0, -4001},
          false},
-        {"dt 0 moves nothing", 1, &C3DScene::m_bMoveUp, {0, 0, -100}, 0, {0, 0, -100}, true},
+        {"dt 0 moves nothing", 1, CameraMotion::MoveUp, {0, 0, -100}, 0, {0, 0, -100}, true},
     };
     for (const Case& c : cases) {
         Make(c.graphType);
-        scene->m_fMinX = -10, scene->m_fMaxX = 10;
-        scene->m_fMinY = 0, scene->m_fMaxY = 4;
-        scene->m_fMinZ = -10, scene->m_fMaxZ = 10;
+        scene->Navigation().SetBounds(SceneExtent{-10, 0, -10, 10, 4, 10}, HomeValues{});
         PlaceCamera(c.pos);
-        (*scene).*c.flag = true;
+        scene->Navigation().Set(c.flag, true);
         scene->MotionStep(c.dt, Camera());
         ExpectNear(Camera(), c.after, c.what);
-        EXPECT_EQ((*scene).*c.flag, c.flagAfter) << c.what;
+        EXPECT_EQ(scene->Navigation().IsOn(c.flag), c.flagAfter) << c.what;
     }
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Navigation, OppositeMotionsCancelAndRotationsTurnTheTree) {
     PlaceCamera({0, 0, -100});
-    scene->m_bMoveUp = scene->m_bMoveDown = true;
+    scene->Navigation().Set(CameraMotion::MoveUp, true);
+    scene->Navigation().Set(CameraMotion::MoveDown, true);
     scene->MotionStep(0.5f, Camera());
     ExpectNear(Camera(), {0, 0, -100}, "up and down together");
 
-    scene->m_bMoveUp = scene->m_bMoveDown = false;
-    scene->m_bRotateLeft = true;
+    scene->Navigation().Set(CameraMotion::MoveUp, false);
+    scene->Navigation().Set(CameraMotion::MoveDown, false);
+    scene->Navigation().Set(CameraMotion::RotateLeft, true);
     scene->MotionStep(2.0f, Camera());
     // 0.7854 * 2: a quarter turn about y. The graph's front moves left: its right side
     // comes towards the camera.
     ExpectNear(TreeAxis({1, 0, 0}), {0, 0, -1}, "rotate left", 1e-3f);
-    scene->m_bRotateLeft = false;
+    scene->Navigation().Set(CameraMotion::RotateLeft, false);
     scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
-    scene->m_bRotateUp = true;
+    scene->Navigation().Set(CameraMotion::RotateUp, true);
     scene->MotionStep(2.0f, Camera());
     // A quarter turn about x: the graph's front moves up, its top goes away from the camera.
     ExpectNear(TreeAxis({0, 1, 0}), {0, 0, 1}, "rotate up", 1e-3f);
@@ -171,15 +171,19 @@ TEST_F(Navigation, FailingMotionsSayWhichAndKeepTheirFlags) {
     PlaceCamera({0, 0, -100});
     rm::InjectFault("Frame::AddTranslation", rm::kBadValue);
     rm::InjectFault("Frame::AddRotation", rm::kBadValue);
-    scene->m_bMoveUp = scene->m_bZoomIn = scene->m_bRotateRight = true;
+    scene->Navigation().Set(CameraMotion::MoveUp, true);
+    scene->Navigation().Set(CameraMotion::ZoomIn, true);
+    scene->Navigation().Set(CameraMotion::RotateRight, true);
     scene->MotionStep(0.5f, Camera());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to move scene up\n",
                                                "Failed to move scene to the forward rotate\n",
                                                "Failed to move scene inward\n"}));
-    EXPECT_TRUE(scene->m_bMoveUp && scene->m_bZoomIn && scene->m_bRotateRight);
+    EXPECT_TRUE(scene->Navigation().IsOn(CameraMotion::MoveUp) &&
+                scene->Navigation().IsOn(CameraMotion::ZoomIn) &&
+                scene->Navigation().IsOn(CameraMotion::RotateRight));
     boxes.clear();
     Make(0);
-    scene->m_bRotateRight = true;
+    scene->Navigation().Set(CameraMotion::RotateRight, true);
     scene->MotionStep(0.5f, Camera());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to move scene to the Forward rotate\n"}));
 }
@@ -190,18 +194,18 @@ TEST_F(Navigation, PresetViewsPlaceCameraAndGraph) {
     struct Case {
         const char* what;
         int graphType;
-        bool C3DScene::*preset;
+        CameraMotion preset;
         rm::Vector camera;
         rm::Vector cameraDirection;
         rm::Vector treeX;
         rm::Vector treeY;
     } cases[] = {
-        {"front", 1, &C3DScene::m_bFrontView, {3, 4, -50}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
-        {"side", 1, &C3DScene::m_bSideView, {0, 4, -50}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}},
-        {"top", 1, &C3DScene::m_bTopView, {3, 0, -50}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}},
+        {"front", 1, CameraMotion::FrontView, {3, 4, -50}, {0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
+        {"side", 1, CameraMotion::SideView, {0, 4, -50}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}},
+        {"top", 1, CameraMotion::TopView, {3, 0, -50}, {0, 0, 1}, {1, 0, 0}, {0, 0, -1}},
         {"front, half-turned",
          0,
-         &C3DScene::m_bFrontView,
+         CameraMotion::FrontView,
          {-20, 1.5f, 2.5f},
          {1, 0, 0},
          {1, 0, 0},
@@ -209,13 +213,11 @@ TEST_F(Navigation, PresetViewsPlaceCameraAndGraph) {
     };
     for (const Case& c : cases) {
         Make(c.graphType);
-        scene->m_fHomeX = 20, scene->m_fHomeY = 1.5f, scene->m_fHomeZ = 2.5f;
-        scene->m_fCenterX = 3, scene->m_fCenterY = 4;
-        if (c.graphType != 0) {
-            scene->m_fHomeZ = 50;
-        }
-        scene->m_bMoveUp = scene->m_bRotateLeft = true;
-        (*scene).*c.preset = true;
+        const float homeZ = c.graphType != 0 ? 50 : 2.5f;
+        scene->Navigation().SetBounds(SceneExtent{}, HomeValues{20, 1.5f, homeZ, 3, 4, true});
+        scene->Navigation().Set(CameraMotion::MoveUp, true);
+        scene->Navigation().Set(CameraMotion::RotateLeft, true);
+        scene->Navigation().Set(c.preset, true);
         scene->PresetStep();
         ExpectNear(Camera(), c.camera, c.what);
         rm::Vector direction, up;
@@ -223,17 +225,19 @@ TEST_F(Navigation, PresetViewsPlaceCameraAndGraph) {
         ExpectNear(direction, c.cameraDirection, c.what);
         ExpectNear(TreeAxis({1, 0, 0}), c.treeX, std::string(c.what) + ": tree x", 1e-3f);
         ExpectNear(TreeAxis({0, 1, 0}), c.treeY, std::string(c.what) + ": tree y", 1e-3f);
-        EXPECT_FALSE((*scene).*c.preset) << "one-shot";
-        EXPECT_FALSE(scene->m_bMoveUp || scene->m_bRotateLeft) << "a preset stops the motions";
+        EXPECT_FALSE(scene->Navigation().IsOn(c.preset)) << "one-shot";
+        EXPECT_FALSE(scene->Navigation().IsOn(CameraMotion::MoveUp) ||
+                     scene->Navigation().IsOn(CameraMotion::RotateLeft))
+            << "a preset stops the motions";
     }
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Navigation, HomeViewTurnsTheGraphAThirdOfAQuarterAndIsTheSameEveryTime) {
-    scene->m_fHomeX = 1, scene->m_fHomeY = 2, scene->m_fHomeZ = 40;
-    scene->m_bRotateLeft = true;
+    scene->Navigation().SetBounds(SceneExtent{}, HomeValues{1, 2, 40});
+    scene->Navigation().Set(CameraMotion::RotateLeft, true);
     scene->MotionStep(1.3f, Camera());  // turned some way first
-    scene->m_bHomeView = true;
+    scene->Navigation().Set(CameraMotion::HomeView, true);
     scene->PresetStep();
     ExpectNear(Camera(), {1, 2, -40}, "home");
     const rm::Vector x = TreeAxis({1, 0, 0});
@@ -241,7 +245,7 @@ TEST_F(Navigation, HomeViewTurnsTheGraphAThirdOfAQuarterAndIsTheSameEveryTime) {
     // Turned 0.39 about y, then 0.39 about x: still mostly face on.
     EXPECT_NEAR(x.x, std::cos(0.39f), 1e-3f);
     EXPECT_NEAR(y.y, std::cos(0.39f), 1e-3f);
-    scene->m_bHomeView = true;
+    scene->Navigation().Set(CameraMotion::HomeView, true);
     scene->PresetStep();
     ExpectNear(TreeAxis({1, 0, 0}), x, "the same again");
 }
@@ -251,7 +255,7 @@ TEST_F(Navigation, FailingPresetStepsAllRunAndSaySo) {
     rm::InjectFault("Frame::SetOrientation", rm::kBadValue);
     rm::InjectFault("Frame::LookAt", rm::kBadObject);
     rm::InjectFault("Frame::AddRotation", rm::kBadValue);
-    scene->m_bHomeView = true;
+    scene->Navigation().Set(CameraMotion::HomeView, true);
     scene->PresetStep();
     EXPECT_EQ(boxes, (std::vector<std::string>{
                          "Camera position failed with D3DRMERR_BADVALUE",
@@ -314,13 +318,18 @@ TEST_F(Navigation, MouseDragTiltsTheCameraByTheRemainderOfHundredPixels) {
 }
 
 TEST_F(Navigation, FailingOrientationKeepsTheOldMousePlace) {
+    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {0, 0, 1}, {0, 1, 0});
     scene->OnLButtonDown(0, 0);
     rm::InjectFault("Frame::SetOrientation", rm::kBadValue);
     scene->OnMouseMove(30, 0);
     EXPECT_EQ(boxes,
               (std::vector<std::string>{"Camera Set orientation failed with D3DRMERR_BADVALUE"}));
-    EXPECT_EQ(scene->m_ptLastMouse.x, 0);
     rm::ClearFaults();
+    // The place stayed at 0: the same move, now working, turns by 30 pixels' worth.
+    scene->OnMouseMove(30, 0);
+    rm::Vector direction, up;
+    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    EXPECT_NEAR(direction.x, -0.03f, 1e-3f);
     rm::InjectFault("Frame::GetOrientation", rm::kBadValue);
     scene->OnMouseMove(30, 0);
     EXPECT_EQ(boxes.back(), "Camera get orientation failed with D3DRMERR_BADVALUE");

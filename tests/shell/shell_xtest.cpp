@@ -340,7 +340,8 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     while (timer.elapsed() < 3000) {
         QApplication::processEvents();
     }
-    EXPECT_FALSE(view->GetScene()->m_bHomeView) << "ticked: the home view is in place";
+    EXPECT_FALSE(view->GetScene()->Navigation().IsOn(CameraMotion::HomeView))
+        << "ticked: the home view is in place";
     Screenshot(main, "graph_window.png");
     const QImage image = device->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
     std::vector<std::uint32_t> pixels;
