@@ -259,7 +259,7 @@ void CGraphLayout::LayoutAncestors() {
 
 void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, float zSide,
                                       std::int32_t line) {
-    const int above = m_document.m_settings.m_nGenerationsAbove;
+    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
     // Places a parent with its line and queues its own parents' family; false once full.
     const auto placeParent = [&](const SpouseEntry& parent, float parentZ, char kind,
                                  const Placement& lineEnd) {
@@ -362,13 +362,13 @@ void CGraphLayout::LayoutDescendants() {
                 row.xSide = 1.0f;
                 const float x0 = ReserveRow(row, children);
                 for (int k = 0; k < children; ++k) {
-                    Placement child =
-                        PersonAt(m_families.Child(family, k).m_nPerson, x0 + k, childY, childZ);
+                    Placement child = PersonAt(m_families.Child(family, k).m_nPerson,
+                                               x0 + static_cast<float>(k), childY, childZ);
                     child.xSide = 1.0f;
                     const bool placed =
                         k == 0 ? PlacePerson(child, CGraphRelationship::kChild, spousePlace)
                                : PlacePerson(child, CGraphRelationship::kSibling,
-                                             At(x0 + k - 1, childY, childZ));
+                                             At(x0 + static_cast<float>(k) - 1, childY, childZ));
                     if (!placed) {
                         break;
                     }
@@ -487,7 +487,7 @@ void CGraphLayout::LayoutBloodline() {
 }
 
 void CGraphLayout::DescendantStep() {
-    const int above = m_document.m_settings.m_nGenerationsAbove;
+    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
     for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
         const Placement item = m_descendantQueue.front();
         m_descendantQueue.pop_front();
@@ -500,8 +500,8 @@ void CGraphLayout::DescendantStep() {
         row.x = ReserveRow(row, children);
         const char firstKind = above > row.y ? CGraphRelationship::kChild : kNoLine;
         for (int k = 0; k < children && !m_cut; ++k) {
-            Placement child =
-                PersonAt(m_families.Child(item.family, k).m_nPerson, row.x + k, row.y, item.z);
+            Placement child = PersonAt(m_families.Child(item.family, k).m_nPerson,
+                                       row.x + static_cast<float>(k), row.y, item.z);
             child.xSide = item.xSide;
             child.zSide = item.zSide;
             const bool repeats = RepeatsOnLine(item.line, child.person);
@@ -511,9 +511,10 @@ void CGraphLayout::DescendantStep() {
                 !repeats) {
                 QueueFamilies(child, *person);
             }
-            const bool placed = k == 0 ? PlacePerson(child, firstKind, item)
-                                       : PlacePerson(child, CGraphRelationship::kSibling,
-                                                     At(row.x + k - 1, row.y, item.z));
+            const bool placed =
+                k == 0 ? PlacePerson(child, firstKind, item)
+                       : PlacePerson(child, CGraphRelationship::kSibling,
+                                     At(row.x + static_cast<float>(k) - 1, row.y, item.z));
             if (!placed) {
                 return;
             }
@@ -601,8 +602,9 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
     };
     // Older side, going left from the parent.
     for (int t = 0; t < index; ++t) {
-        const Placement place = sibling(index - t, spec.x - t, -1.0f);
-        if (!PlacePerson(place, CGraphRelationship::kSibling, At(spec.x - t - 1, spec.y, spec.z))) {
+        const Placement place = sibling(index - t, spec.x - static_cast<float>(t), -1.0f);
+        if (!PlacePerson(place, CGraphRelationship::kSibling,
+                         At(spec.x - static_cast<float>(t) - 1, spec.y, spec.z))) {
             return;
         }
         if (t > 0) {
@@ -610,14 +612,14 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
         }
     }
     // The eldest carries the line up to its parents' family, which the next pass places.
-    const Placement eldest = sibling(0, spec.x - index, 1.0f);
-    const int above = m_document.m_settings.m_nGenerationsAbove;
+    const Placement eldest = sibling(0, spec.x - static_cast<float>(index), 1.0f);
+    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
     bool placed = false;
     if (above > spec.y) {
-        placed =
-            PlacePerson(eldest, CGraphRelationship::kChild, At(spec.x - index, spec.y + 1, spec.z));
+        placed = PlacePerson(eldest, CGraphRelationship::kChild,
+                             At(spec.x - static_cast<float>(index), spec.y + 1, spec.z));
         if (placed && !RepeatsOnLine(spec.line, parent->m_nPerson)) {
-            Placement item = At(spec.x - index, spec.y + 1, spec.z);
+            Placement item = At(spec.x - static_cast<float>(index), spec.y + 1, spec.z);
             item.family = spec.family;
             item.family2 = parents;
             item.person = spec.person;
@@ -635,7 +637,7 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
     if (index != 0) {
         m_siblingQueue.push_back(eldest);
     }
-    Placement row = At(spec.x - index, spec.y, spec.z);
+    Placement row = At(spec.x - static_cast<float>(index), spec.y, spec.z);
     row.xSide = 1.0f;
     ReserveRow(row, count);
     // Younger side, going right from the parent.

@@ -131,7 +131,8 @@ template <typename T>
 bool ParseInRange(std::string_view text, double low, double high, T& value) {
     const char* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end && value >= low && value <= high;
+    return result.ec == std::errc() && result.ptr == end && static_cast<double>(value) >= low &&
+           static_cast<double>(value) <= high;
 }
 
 }  // namespace
