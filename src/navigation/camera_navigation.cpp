@@ -12,13 +12,59 @@ float Along(rm::Vector v, bool alongX) {
     return alongX ? v.x : v.z;
 }
 
+// The four moves: across the viewing axis, up and down along y, left and right along x (z
+// for the half-turned graph, which is viewed along x). The camera travels `sign` times the
+// step a second, and stops where it is more than a step past the graph's bound on that side.
+struct Move {
+    CameraMotion motion;
+    bool vertical;
+    float sign;
+    float turnedSign;
+    const char* failure;
+};
+constexpr Move kMoves[] = {
+    {CameraMotion::MoveUp, true, -1, -1, "Failed to move scene up\n"},
+    {CameraMotion::MoveDown, true, 1, 1, "Failed to move scene down\n"},
+    {CameraMotion::MoveRight, false, -1, 1, "Failed to move scene right\n"},
+    {CameraMotion::MoveLeft, false, 1, -1, "Failed to move scene left\n"},
+};
+
+// The four turns of the graph, about an axis that depends on the graph's viewing axis.
+struct Turn {
+    CameraMotion motion;
+    rm::Vector axis;
+    rm::Vector turnedAxis;
+    const char* failure;
+    const char* turnedFailure;
+};
+constexpr Turn kTurns[] = {
+    {CameraMotion::RotateUp,
+     {1, 0, 0},
+     {0, 0, -1},
+     "Failed to move scene to the back rotate\n",
+     "Failed to move scene to the back rotate\n"},
+    {CameraMotion::RotateRight,
+     {0, -1, 0},
+     {0, -1, 0},
+     "Failed to move scene to the forward rotate\n",
+     "Failed to move scene to the Forward rotate\n"},
+    {CameraMotion::RotateLeft,
+     {0, 1, 0},
+     {0, 1, 0},
+     "Failed to move scene to the left rotate\n",
+     "Failed to move scene to the left rotate\n"},
+    {CameraMotion::RotateDown,
+     {-1, 0, 0},
+     {0, 0, 1},
+     "Failed to move scene to the right rotate\n",
+     "Failed to move scene to the right rotate\n"},
+};
+
 }  // namespace
 
 void C3DScene::MotionStep(float dt, rm::Vector pos) {
     const bool turned = m_document.m_settings.m_nGraphType == kHalfTurnedGraphType;
     const SceneExtent& e = m_navigation.Extent();
-    const auto on = [&](CameraMotion motion) { return m_navigation.IsOn(motion); };
-    const auto stop = [&](CameraMotion motion) { m_navigation.Set(motion, false); };
     // The viewing axis: x for the half-turned graph, z for the others.
     const float v = Along(pos, turned);
     const float vMin = turned ? e.minX : e.minZ;
@@ -28,67 +74,37 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
             Report(failure);
         }
     };
-    auto rotate = [&](float x, float y, float z, const char* failure) {
-        // A scene whose build stopped before the tree frame has nothing to turn.
-        if (m_pTreeFrame && rm::Failed(m_pTreeFrame->AddRotation(rm::Combine::After, x, y, z,
-                                                                 kRotationRate * dt))) {
-            Report(failure);
-        }
-    };
     const double g = std::fabs(0.04 * v);
     const double h = std::fabs(0.0625 * v);
-    if (on(CameraMotion::MoveUp)) {
-        if (e.minY - pos.y > g) {
-            stop(CameraMotion::MoveUp);
-        } else {
-            translate(0, static_cast<float>(-g * dt), 0, "Failed to move scene up\n");
+    for (const Move& move : kMoves) {
+        if (!m_navigation.IsOn(move.motion)) {
+            continue;
         }
-    }
-    if (on(CameraMotion::MoveDown)) {
-        if (e.maxY - pos.y < -g) {
-            stop(CameraMotion::MoveDown);
-        } else {
-            translate(0, static_cast<float>(g * dt), 0, "Failed to move scene down\n");
+        const float sign = turned ? move.turnedSign : move.sign;
+        const auto step = static_cast<float>(move.vertical ? g : h);
+        // The axis the camera travels along, its position there and the graph's bounds.
+        const int axis = move.vertical ? 1 : turned ? 2 : 0;
+        const float at[] = {pos.x, pos.y, pos.z};
+        const float low[] = {e.minX, e.minY, e.minZ};
+        const float high[] = {e.maxX, e.maxY, e.maxZ};
+        const bool past = sign < 0 ? low[axis] - at[axis] > step : high[axis] - at[axis] < -step;
+        if (past) {
+            m_navigation.Set(move.motion, false);
+            continue;
         }
+        float delta[3] = {0, 0, 0};
+        delta[axis] = sign * step * dt;
+        translate(delta[0], delta[1], delta[2], move.failure);
     }
-    if (on(CameraMotion::MoveRight)) {
-        if (turned ? e.maxZ - pos.z < -h : e.minX - pos.x > h) {
-            stop(CameraMotion::MoveRight);
-        } else if (turned) {
-            translate(0, 0, static_cast<float>(h * dt), "Failed to move scene right\n");
-        } else {
-            translate(static_cast<float>(-h * dt), 0, 0, "Failed to move scene right\n");
+    for (const Turn& turn : kTurns) {
+        // A scene whose build stopped before the tree frame has nothing to turn.
+        if (!m_navigation.IsOn(turn.motion) || !m_pTreeFrame) {
+            continue;
         }
-    }
-    if (on(CameraMotion::MoveLeft)) {
-        if (turned ? e.minZ - pos.z > h : e.maxX - pos.x < -h) {
-            stop(CameraMotion::MoveLeft);
-        } else if (turned) {
-            translate(0, 0, static_cast<float>(-h * dt), "Failed to move scene left\n");
-        } else {
-            translate(static_cast<float>(h * dt), 0, 0, "Failed to move scene left\n");
-        }
-    }
-    if (on(CameraMotion::RotateUp)) {
-        if (turned) {
-            rotate(0, 0, -1, "Failed to move scene to the back rotate\n");
-        } else {
-            rotate(1, 0, 0, "Failed to move scene to the back rotate\n");
-        }
-    }
-    if (on(CameraMotion::RotateRight)) {
-        rotate(0, -1, 0,
-               turned ? "Failed to move scene to the Forward rotate\n"
-                      : "Failed to move scene to the forward rotate\n");
-    }
-    if (on(CameraMotion::RotateLeft)) {
-        rotate(0, 1, 0, "Failed to move scene to the left rotate\n");
-    }
-    if (on(CameraMotion::RotateDown)) {
-        if (turned) {
-            rotate(0, 0, 1, "Failed to move scene to the right rotate\n");
-        } else {
-            rotate(-1, 0, 0, "Failed to move scene to the right rotate\n");
+        const rm::Vector axis = turned ? turn.turnedAxis : turn.axis;
+        if (rm::Failed(m_pTreeFrame->AddRotation(rm::Combine::After, axis.x, axis.y, axis.z,
+                                                 kRotationRate * dt))) {
+            Report(turned ? turn.turnedFailure : turn.failure);
         }
     }
     auto alongView = [&](float step) {
@@ -98,17 +114,17 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
             translate(0, 0, step, "Failed to move scene inward\n");
         }
     };
-    if (on(CameraMotion::ZoomIn)) {
+    if (m_navigation.IsOn(CameraMotion::ZoomIn)) {
         if (vMax - 20 < v) {
-            stop(CameraMotion::ZoomIn);
+            m_navigation.Set(CameraMotion::ZoomIn, false);
         } else {
             const float s = v + vMax;
             alongView(std::fabs(s) > 1 ? std::fabs(s * dt) : dt);
         }
     }
-    if (on(CameraMotion::ZoomOut)) {
+    if (m_navigation.IsOn(CameraMotion::ZoomOut)) {
         if (m_fBackClip - 1000 < -v) {
-            stop(CameraMotion::ZoomOut);
+            m_navigation.Set(CameraMotion::ZoomOut, false);
         } else {
             alongView(v < vMin ? (v + vMin) * dt : -1.0f);
         }
