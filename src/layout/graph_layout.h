@@ -9,24 +9,8 @@
 #include <vector>
 
 #include "layout/document_data.h"
+#include "layout/placement.h"
 #include "layout/working_tables.h"
-
-// A place in the graph and the work that goes with it; copied into the work queues.
-struct Placement {
-    std::int32_t family = 0;
-    std::int32_t family2 = -1;
-    // The person to place; negative (or any number that is no position in the person array)
-    // places "Unknown Person".
-    std::int32_t person = -1;
-    float x = 0;
-    float y = 0;
-    float z = 0;
-    float xSide = 1.0f;  // the direction a row grows in when this spec reserves room in it
-    float zSide = 1.0f;  // the direction new z planes are handed out in
-    // The persons on loops of the family file along the line of generations that led here
-    // (a chain in CGraphLayout's line table; -1 for none).
-    std::int32_t line = -1;
-};
 
 class CGraphLayout {
 public:

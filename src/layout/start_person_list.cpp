@@ -108,8 +108,7 @@ std::vector<std::uint32_t> SortStartEntries(const CPersonArray& persons) {
             std::sort(keys.begin() + static_cast<std::ptrdiff_t>(first),
                       keys.begin() + static_cast<std::ptrdiff_t>(last),
                       [&](const auto& x, const auto& y) {
-                          const int compared =
-                              CompareEntries(persons[x.second], persons[y.second]);
+                          const int compared = CompareEntries(persons[x.second], persons[y.second]);
                           return compared != 0 ? compared < 0 : x.second < y.second;
                       });
         }

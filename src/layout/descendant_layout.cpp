@@ -1,0 +1,83 @@
+// The descendant graph: children below, each marriage in a plane of its own.
+#include "layout/graph_layout.h"
+#include "layout/placement.h"
+
+void CGraphLayout::LayoutDescendants() {
+    BeginRun();
+    const C3DFilterDialogValue& settings = m_document.m_settings;
+    const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
+    if (!FindPerson(start)) {
+        return;
+    }
+    m_spouses.Rebuild(m_document.m_persons);
+    FindLoops();
+    for (const CPerson& person : m_document.m_persons) {
+        if (person.m_number == start) {
+            Placement first = PersonPlacementAt(start, 0, 0, 0);
+            first.line = Extend(-1, start);
+            m_descendantQueue.push_back(first);
+        }
+    }
+    m_families.Rebuild(m_document.m_persons);
+    const Placement origin = PersonPlacementAt(start, 0, 0, 0);
+    PlacePerson(origin, kNoLine, origin);
+
+    const bool paternal = settings.m_nPedigree != kPedigreeMaternal;
+    float childY = 0;
+    for (int generation = 0; generation < settings.m_nGenerationsBelow && !m_cut; ++generation) {
+        childY -= 1;
+        for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
+            const Placement item = m_descendantQueue.front();
+            m_descendantQueue.pop_front();
+            const CPerson* parent = FindPerson(item.person);
+            if (!parent) {
+                continue;  // "Unknown Person" has no families
+            }
+            const bool male = parent->m_gender == "M";
+            for (const std::int32_t family : parent->m_spouseFamily) {
+                if (family == 0 || m_cut) {
+                    break;
+                }
+                float spouseZ = 0;
+                std::optional<SpouseEntry> spouse;
+                if (male) {
+                    spouse = m_spouses.Find(family, "F");
+                    spouseZ = m_wifePlane += 1;
+                } else {
+                    spouse = m_spouses.Find(family, "M");
+                    spouseZ = m_husbandPlane -= 1;
+                }
+                const Placement spousePlace =
+                    PersonPlacementAt(spouse ? spouse->m_nPerson : -1, item.x, item.y, spouseZ);
+                if (!PlacePerson(spousePlace, CGraphRelationship::kMarriage, item)) {
+                    break;
+                }
+                const float childZ = (paternal == male) ? item.z : spouseZ;
+                if (!m_families.IsFamilyIndex(family)) {
+                    continue;
+                }
+                const int children = m_families.Children(family);
+                Placement row = PlacementAt(item.x, childY, childZ);
+                row.xSide = 1.0f;
+                const float x0 = ReserveRow(row, children);
+                for (int k = 0; k < children; ++k) {
+                    Placement child = PersonPlacementAt(m_families.Child(family, k).m_nPerson,
+                                                        x0 + static_cast<float>(k), childY, childZ);
+                    child.xSide = 1.0f;
+                    const bool placed =
+                        k == 0 ? PlacePerson(child, CGraphRelationship::kChild, spousePlace)
+                               : PlacePerson(
+                                     child, CGraphRelationship::kSibling,
+                                     PlacementAt(x0 + static_cast<float>(k) - 1, childY, childZ));
+                    if (!placed) {
+                        break;
+                    }
+                    if (!RepeatsOnLine(item.line, child.person)) {
+                        child.line = Extend(item.line, child.person);
+                        m_descendantQueue.push_back(child);
+                    }
+                }
+            }
+        }
+    }
+}
