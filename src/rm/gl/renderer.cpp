@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <tuple>
 
-#include "rm/mip_levels.h"
+#include "rm/gl/shaders.h"
 
 namespace rm::gl {
 
 namespace {
-
-constexpr int kPageLayers = 256;
 
 // Per instance: the world matrix by rows, the group colour, the label (layer, or -1 for
 // none; decal transparency 0 or 1) and the transparent colour.
@@ -27,80 +24,6 @@ struct InstanceAttribute {
 constexpr InstanceAttribute kInstanceAttributes[] = {{2, 4, 0},  {3, 4, 4},  {4, 4, 8}, {5, 4, 12},
                                                      {6, 4, 16}, {7, 2, 20}, {8, 3, 22}};
 
-constexpr const char* kMeshVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 world0;
-layout(location = 3) in vec4 world1;
-layout(location = 4) in vec4 world2;
-layout(location = 5) in vec4 world3;
-layout(location = 6) in vec4 instanceColor;
-layout(location = 7) in vec2 instanceLabel;
-layout(location = 8) in vec3 instanceKey;
-uniform mat4 viewProjection;
-out vec2 textureUv;
-flat out vec4 color;
-flat out vec2 label;
-flat out vec3 key;
-void main() {
-    // Rows of the row-vector matrix, read as columns: the column-vector matrix.
-    mat4 world = mat4(world0, world1, world2, world3);
-    gl_Position = viewProjection * (world * vec4(position, 1.0));
-    textureUv = uv;
-    color = instanceColor;
-    label = instanceLabel;
-    key = instanceKey;
-}
-)";
-
-constexpr const char* kMeshFragmentShader = R"(#version 330 core
-in vec2 textureUv;
-flat in vec4 color;
-flat in vec2 label;
-flat in vec3 key;
-uniform vec3 ambient;
-uniform int useTexture;
-uniform sampler2DArray images;
-out vec4 fragment;
-void main() {
-    vec4 c = color;
-    if (useTexture == 1 && label.x >= 0.0) {
-        vec4 texel = texture(images, vec3(textureUv, label.x));
-        if (label.y > 0.5 && all(lessThan(abs(texel.rgb - key), vec3(1.0 / 64.0)))) {
-            discard;
-        }
-        c *= texel;
-    }
-    fragment = vec4(c.rgb * ambient, c.a);
-}
-)";
-
-constexpr const char* kDecalVertexShader = R"(#version 330 core
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec2 uv;
-uniform mat4 viewProjection;
-out vec2 textureUv;
-void main() {
-    gl_Position = viewProjection * vec4(position, 1.0);
-    textureUv = uv;
-}
-)";
-
-constexpr const char* kDecalFragmentShader = R"(#version 330 core
-in vec2 textureUv;
-uniform sampler2D image;
-uniform int useKey;
-uniform vec3 transparent;
-out vec4 fragment;
-void main() {
-    vec4 texel = texture(image, textureUv);
-    if (useKey == 1 && all(lessThan(abs(texel.rgb - transparent), vec3(1.0 / 64.0)))) {
-        discard;
-    }
-    fragment = texel;
-}
-)";
-
 // Matrices are row-vector (p * M) and stored row by row; handed to GL untransposed they
 // are the column-vector matrices GL expects.
 void SetMatrix(const Api& api, GLint location, const Matrix& matrix) {
@@ -111,50 +34,6 @@ void SetMatrix(const Api& api, GLint location, const Matrix& matrix) {
         }
     }
     api.UniformMatrix4fv(location, 1, GL_FALSE, cells);
-}
-
-GLuint Compile(const Api& api, GLenum type, const char* source, std::string& error) {
-    const GLuint shader = api.CreateShader(type);
-    api.ShaderSource(shader, 1, &source, nullptr);
-    api.CompileShader(shader);
-    GLint ok = GL_FALSE;
-    api.GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char log[1024] = {};
-        api.GetShaderInfoLog(shader, sizeof log - 1, nullptr, log);
-        error = std::string("a shader does not compile: ") + log;
-        api.DeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
-GLuint Link(const Api& api, const char* vertexSource, const char* fragmentSource,
-            std::string& error) {
-    const GLuint vertex = Compile(api, GL_VERTEX_SHADER, vertexSource, error);
-    const GLuint fragment = vertex ? Compile(api, GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
-    if (!fragment) {
-        if (vertex) {
-            api.DeleteShader(vertex);
-        }
-        return 0;
-    }
-    const GLuint program = api.CreateProgram();
-    api.AttachShader(program, vertex);
-    api.AttachShader(program, fragment);
-    api.LinkProgram(program);
-    api.DeleteShader(vertex);
-    api.DeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    api.GetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        char log[1024] = {};
-        api.GetProgramInfoLog(program, sizeof log - 1, nullptr, log);
-        error = std::string("the shaders do not link: ") + log;
-        api.DeleteProgram(program);
-        return 0;
-    }
-    return program;
 }
 
 float Channel(std::uint32_t rgb, int shift) {
@@ -259,9 +138,9 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Initialize(std::string& error) {
-    m_meshProgram = Link(m_api, kMeshVertexShader, kMeshFragmentShader, error);
+    m_meshProgram = LinkProgram(m_api, kMeshVertexShader, kMeshFragmentShader, error);
     m_decalProgram =
-        m_meshProgram ? Link(m_api, kDecalVertexShader, kDecalFragmentShader, error) : 0;
+        m_meshProgram ? LinkProgram(m_api, kDecalVertexShader, kDecalFragmentShader, error) : 0;
     if (!m_decalProgram) {
         return false;
     }
@@ -297,6 +176,23 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
         return kBadValue;
     }
     m_drawCalls = 0;
+    ClearTarget(scene, view, width, height);
+    const Matrix cameraWorld = camera.WorldTransform();
+    const Matrix viewProjection =
+        cameraWorld.RigidInverse() * ProjectionMatrix(view, width, height);
+    Branch own;
+    const std::vector<const Branch*> branches = UpdateBranches(scene, own);
+    if (m_instancesChanged) {
+        UploadInstances(branches);
+    }
+    DrawMeshes(branches, viewProjection);
+    DrawDecals(branches, viewProjection, cameraWorld);
+    m_api.BindVertexArray(0);
+    m_api.UseProgram(0);
+    return m_api.GetError() == GL_NO_ERROR ? kOk : kGeneric;
+}
+
+void Renderer::ClearTarget(const Frame& scene, const ViewSettings& view, int width, int height) {
     const Color background = scene.SceneBackground();
     m_api.Viewport(view.left, view.bottom, width, height);
     m_api.ClearColor(background.red, background.green, background.blue, background.alpha);
@@ -305,16 +201,13 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     m_api.DepthFunc(GL_LEQUAL);
     m_api.Enable(GL_CULL_FACE);
     m_api.CullFace(GL_BACK);
+}
 
-    const Matrix cameraWorld = camera.WorldTransform();
-    const Matrix viewProjection =
-        cameraWorld.RigidInverse() * ProjectionMatrix(view, width, height);
-
+std::vector<const Renderer::Branch*> Renderer::UpdateBranches(const Frame& scene, Branch& own) {
     // The scene frame's own visuals are few and rebuilt each time; each child's branch is
     // kept while it is current.
     const Matrix sceneWorld = scene.WorldTransform();
     const Matrix sceneParentWorld = scene.Parent() ? scene.Parent()->WorldTransform() : Matrix();
-    Branch own;
     BuildBranch(scene, sceneParentWorld, false, own);
     std::vector<const Branch*> branches{&own};
     for (auto& [frame, branch] : m_branches) {
@@ -342,49 +235,53 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
         }
     }
     m_instancesChanged = m_instancesChanged || !own.draws.empty();
+    return branches;
+}
 
-    // All instances in one upload, and only when some branch's instances changed.
-    if (m_instancesChanged) {
-        // Every kept branch is current now, so all it draws is alive: what is not may go.
-        ReleaseUnused();
-        // Draws of the same group and page from different branches become one draw.
-        std::map<std::tuple<const GpuGroup*, int, bool>, std::vector<const Draw*>> byKind;
-        std::map<const Draw*, const Branch*> owners;
-        for (const Branch* branch : branches) {
-            for (const Draw& draw : branch->draws) {
-                byKind[{draw.group, draw.page, draw.mirrored}].push_back(&draw);
-                owners[&draw] = branch;
-            }
+void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
+    // Every kept branch is current now, so all it draws is alive: what is not may go.
+    ReleaseUnused();
+    // Draws of the same group and page from different branches become one draw.
+    std::map<std::tuple<const GpuGroup*, int, bool>, std::vector<const Draw*>> byKind;
+    std::map<const Draw*, const Branch*> owners;
+    for (const Branch* branch : branches) {
+        for (const Draw& draw : branch->draws) {
+            byKind[{draw.group, draw.page, draw.mirrored}].push_back(&draw);
+            owners[&draw] = branch;
         }
-        m_staging.clear();
-        m_draws.clear();
-        for (const auto& [kind, parts] : byKind) {
-            Draw merged = *parts.front();
-            merged.offset = m_staging.size() * sizeof(float);
-            merged.instances = 0;
-            for (const Draw* part : parts) {
-                const std::vector<float>& data = owners[part]->data;
-                const auto first =
-                    data.begin() + static_cast<std::ptrdiff_t>(part->offset / sizeof(float));
-                m_staging.insert(
-                    m_staging.end(), first,
-                    first + static_cast<std::ptrdiff_t>(part->instances) * kInstanceFloats);
-                merged.instances += part->instances;
-            }
-            m_draws.push_back(merged);
-        }
-        m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-        const auto bytes = static_cast<GLsizeiptr>(m_staging.size() * sizeof(float));
-        if (bytes > m_instanceCapacity) {
-            // The buffer keeps its storage from frame to frame (fresh storage costs the
-            // driver new memory, page faults and clearing each time).
-            m_instanceCapacity = bytes + bytes / 4;
-            m_api.BufferData(GL_ARRAY_BUFFER, m_instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
-        }
-        m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_staging.data());
-        m_instancesChanged = false;
     }
+    m_staging.clear();
+    m_draws.clear();
+    for (const auto& [kind, parts] : byKind) {
+        Draw merged = *parts.front();
+        merged.offset = m_staging.size() * sizeof(float);
+        merged.instances = 0;
+        for (const Draw* part : parts) {
+            const std::vector<float>& data = owners[part]->data;
+            const auto first =
+                data.begin() + static_cast<std::ptrdiff_t>(part->offset / sizeof(float));
+            m_staging.insert(
+                m_staging.end(), first,
+                first + static_cast<std::ptrdiff_t>(part->instances) * kInstanceFloats);
+            merged.instances += part->instances;
+        }
+        m_draws.push_back(merged);
+    }
+    // All instances in one upload, and only when some branch's instances changed.
+    m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    const auto bytes = static_cast<GLsizeiptr>(m_staging.size() * sizeof(float));
+    if (bytes > m_instanceCapacity) {
+        // The buffer keeps its storage from frame to frame (fresh storage costs the driver
+        // new memory, page faults and clearing each time).
+        m_instanceCapacity = bytes + bytes / 4;
+        m_api.BufferData(GL_ARRAY_BUFFER, m_instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_staging.data());
+    m_instancesChanged = false;
+}
 
+void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
+                          const Matrix& viewProjection) {
     Color ambient{0, 0, 0, 1};
     for (const Branch* branch : branches) {
         ambient.red += branch->ambient.red;
@@ -397,6 +294,10 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
                     std::min(ambient.blue, 1.0f));
     SetMatrix(m_api, m_meshViewProjection, viewProjection);
     Execute(m_draws);
+}
+
+void Renderer::DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
+                          const Matrix& cameraWorld) {
     m_api.UseProgram(m_decalProgram);
     m_api.Uniform1i(m_decalImage, 0);
     SetMatrix(m_api, m_decalMatrix, viewProjection);
@@ -408,9 +309,6 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
             DrawDecal(texture, world, cameraRight, cameraUp);
         }
     }
-    m_api.BindVertexArray(0);
-    m_api.UseProgram(0);
-    return m_api.GetError() == GL_NO_ERROR ? kOk : kGeneric;
 }
 
 void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
@@ -601,99 +499,6 @@ Renderer::GpuGeometry& Renderer::Upload(const std::shared_ptr<const MeshGeometry
     }
     m_api.BindVertexArray(0);
     return gpu;
-}
-
-const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const Texture>& texture) {
-    TextureSlot& slot = m_slots[texture.get()];
-    const bool known = slot.page >= 0 && slot.source.lock() == texture;
-    if (known && slot.revision == texture->Revision()) {
-        return slot;
-    }
-    if (!known || m_pages[static_cast<std::size_t>(slot.page)].width != texture->Width() ||
-        m_pages[static_cast<std::size_t>(slot.page)].height != texture->Height()) {
-        if (slot.page >= 0) {
-            m_pages[static_cast<std::size_t>(slot.page)].freeLayers.push_back(slot.layer);
-        }
-        // A page of this size with a free layer, or a new page.
-        std::size_t page = 0;
-        while (page < m_pages.size() &&
-               (m_pages[page].width != texture->Width() ||
-                m_pages[page].height != texture->Height() || m_pages[page].freeLayers.empty())) {
-            ++page;
-        }
-        if (page == m_pages.size()) {
-            TexturePage fresh;
-            fresh.width = texture->Width();
-            fresh.height = texture->Height();
-            for (int layer = kPageLayers - 1; layer >= 0; --layer) {
-                fresh.freeLayers.push_back(layer);
-            }
-            m_api.GenTextures(1, &fresh.name);
-            m_api.BindTexture(GL_TEXTURE_2D_ARRAY, fresh.name);
-            // Labels are drawn small as often as large: every mip level, linear between them.
-            int level = 0;
-            for (int w = fresh.width, h = fresh.height;;
-                 w = std::max(1, w / 2), h = std::max(1, h / 2)) {
-                m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, w, h, kPageLayers, 0,
-                                 GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
-                if (w == 1 && h == 1) {
-                    break;
-                }
-                ++level;
-            }
-            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, level);
-            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
-                                GL_LINEAR_MIPMAP_LINEAR);
-            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-            m_pages.push_back(std::move(fresh));
-        }
-        slot.page = static_cast<int>(page);
-        slot.layer = m_pages[page].freeLayers.back();
-        m_pages[page].freeLayers.pop_back();
-    }
-    slot.source = texture;
-    slot.revision = texture->Revision();
-    // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine.
-    m_api.BindTexture(GL_TEXTURE_2D_ARRAY, m_pages[static_cast<std::size_t>(slot.page)].name);
-    m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
-                        texture->Height(), 1, GL_BGRA, GL_UNSIGNED_BYTE, texture->Pixels().data());
-    const std::optional<std::uint32_t> key =
-        texture->DecalTransparency()
-            ? std::optional<std::uint32_t>(texture->DecalTransparentColor())
-            : std::nullopt;
-    const std::vector<MipLevel> levels =
-        BuildMipLevels(texture->Pixels(), texture->Width(), texture->Height(), key);
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l + 1), 0, 0, slot.layer,
-                            levels[l].width, levels[l].height, 1, GL_BGRA, GL_UNSIGNED_BYTE,
-                            levels[l].pixels.data());
-    }
-    return slot;
-}
-
-GLuint Renderer::UploadDecal(const std::shared_ptr<const Texture>& texture) {
-    DecalTexture& decal = m_decals[texture.get()];
-    const bool fresh = decal.name == 0 || decal.source.lock() != texture;
-    if (!fresh && decal.revision == texture->Revision()) {
-        return decal.name;
-    }
-    if (decal.name == 0) {
-        m_api.GenTextures(1, &decal.name);
-    }
-    decal.source = texture;
-    decal.revision = texture->Revision();
-    m_api.BindTexture(GL_TEXTURE_2D, decal.name);
-    m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    m_api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_BGRA,
-                     GL_UNSIGNED_BYTE, texture->Pixels().data());
-    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    return decal.name;
 }
 
 void Renderer::FreeGeometry(GpuGeometry& geometry) {

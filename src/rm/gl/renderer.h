@@ -96,6 +96,15 @@ private:
     };
 
     // Rebuilds what a branch draws: `frame` and, with `withChildren`, everything below it.
+    // The steps of a frame: clear the target; bring the branches of the scene's children up
+    // to date (`own` holds the scene frame's own visuals); upload the instances where they
+    // changed; draw the meshes, then the decals facing the camera.
+    void ClearTarget(const Frame& scene, const ViewSettings& view, int width, int height);
+    std::vector<const Branch*> UpdateBranches(const Frame& scene, Branch& own);
+    void UploadInstances(const std::vector<const Branch*>& branches);
+    void DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection);
+    void DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
+                    const Matrix& cameraWorld);
     void BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
                      Branch& branch);
     void Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren, Branch& branch,

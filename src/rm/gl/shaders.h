@@ -1,0 +1,23 @@
+// The renderer's shader programs: their sources, and compiling and linking them.
+#pragma once
+
+#include <string>
+
+#include "rm/gl/gl_api.h"
+
+namespace rm::gl {
+
+// Meshes, drawn instanced: each instance its world matrix, group colour, label layer and
+// see-through key.
+extern const char* const kMeshVertexShader;
+extern const char* const kMeshFragmentShader;
+// Decals: textured squares that face the camera.
+extern const char* const kDecalVertexShader;
+extern const char* const kDecalFragmentShader;
+
+// The program of the two sources; 0 with `error` saying why when one does not compile or
+// they do not link.
+GLuint LinkProgram(const Api& api, const char* vertexSource, const char* fragmentSource,
+                   std::string& error);
+
+}  // namespace rm::gl

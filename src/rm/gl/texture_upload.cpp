@@ -1,0 +1,111 @@
+// The renderer's textures on the device: labels in layers of shared array pages, decals each
+// in a texture of its own.
+#include <algorithm>
+#include <optional>
+
+#include "rm/gl/renderer.h"
+#include "rm/mip_levels.h"
+
+namespace rm::gl {
+
+namespace {
+
+// Labels in one page of the array texture.
+constexpr int kPageLayers = 256;
+
+}  // namespace
+
+const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const Texture>& texture) {
+    TextureSlot& slot = m_slots[texture.get()];
+    const bool known = slot.page >= 0 && slot.source.lock() == texture;
+    if (known && slot.revision == texture->Revision()) {
+        return slot;
+    }
+    if (!known || m_pages[static_cast<std::size_t>(slot.page)].width != texture->Width() ||
+        m_pages[static_cast<std::size_t>(slot.page)].height != texture->Height()) {
+        if (slot.page >= 0) {
+            m_pages[static_cast<std::size_t>(slot.page)].freeLayers.push_back(slot.layer);
+        }
+        // A page of this size with a free layer, or a new page.
+        std::size_t page = 0;
+        while (page < m_pages.size() &&
+               (m_pages[page].width != texture->Width() ||
+                m_pages[page].height != texture->Height() || m_pages[page].freeLayers.empty())) {
+            ++page;
+        }
+        if (page == m_pages.size()) {
+            TexturePage fresh;
+            fresh.width = texture->Width();
+            fresh.height = texture->Height();
+            for (int layer = kPageLayers - 1; layer >= 0; --layer) {
+                fresh.freeLayers.push_back(layer);
+            }
+            m_api.GenTextures(1, &fresh.name);
+            m_api.BindTexture(GL_TEXTURE_2D_ARRAY, fresh.name);
+            // Labels are drawn small as often as large: every mip level, linear between them.
+            int level = 0;
+            for (int w = fresh.width, h = fresh.height;;
+                 w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+                m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, w, h, kPageLayers, 0,
+                                 GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+                if (w == 1 && h == 1) {
+                    break;
+                }
+                ++level;
+            }
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, level);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                                GL_LINEAR_MIPMAP_LINEAR);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            m_pages.push_back(std::move(fresh));
+        }
+        slot.page = static_cast<int>(page);
+        slot.layer = m_pages[page].freeLayers.back();
+        m_pages[page].freeLayers.pop_back();
+    }
+    slot.source = texture;
+    slot.revision = texture->Revision();
+    // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine.
+    m_api.BindTexture(GL_TEXTURE_2D_ARRAY, m_pages[static_cast<std::size_t>(slot.page)].name);
+    m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
+                        texture->Height(), 1, GL_BGRA, GL_UNSIGNED_BYTE, texture->Pixels().data());
+    const std::optional<std::uint32_t> key =
+        texture->DecalTransparency()
+            ? std::optional<std::uint32_t>(texture->DecalTransparentColor())
+            : std::nullopt;
+    const std::vector<MipLevel> levels =
+        BuildMipLevels(texture->Pixels(), texture->Width(), texture->Height(), key);
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l + 1), 0, 0, slot.layer,
+                            levels[l].width, levels[l].height, 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                            levels[l].pixels.data());
+    }
+    return slot;
+}
+
+GLuint Renderer::UploadDecal(const std::shared_ptr<const Texture>& texture) {
+    DecalTexture& decal = m_decals[texture.get()];
+    const bool fresh = decal.name == 0 || decal.source.lock() != texture;
+    if (!fresh && decal.revision == texture->Revision()) {
+        return decal.name;
+    }
+    if (decal.name == 0) {
+        m_api.GenTextures(1, &decal.name);
+    }
+    decal.source = texture;
+    decal.revision = texture->Revision();
+    m_api.BindTexture(GL_TEXTURE_2D, decal.name);
+    m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    m_api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, texture->Pixels().data());
+    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return decal.name;
+}
+
+}  // namespace rm::gl
