@@ -8,8 +8,10 @@
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
+#include "layout/graph_settings.h"
 #include "shell/graphics_probe.h"
 #include "shell/person_list_model.h"
+#include "shell/person_table.h"
 #include "shell/prerequisite_dlg.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
@@ -18,7 +20,7 @@ int g_sortColumn = 0;
 std::function<void(std::uint32_t*, std::uint32_t*)> g_graphicsProbe;
 
 CVelkaroView::CVelkaroView(QWidget* parent)
-    : framework::View(parent), m_table(new QTableView(this)) {
+    : framework::View(parent), m_table(new PersonTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_table);
@@ -35,10 +37,15 @@ CVelkaroView::CVelkaroView(QWidget* parent)
             [this](int column) { SortByColumn(column); });
     connect(m_table, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenFormForRow(index.row()); });
+    m_table->SetOpenHandler([this](int row) { OpenFormForRow(row); });
     setFocusProxy(m_table);
 }
 
 CVelkaroView::~CVelkaroView() = default;
+
+QTableView* CVelkaroView::GetTable() const {
+    return m_table;
+}
 
 CVelkaroDoc* CVelkaroView::Document() const {
     return dynamic_cast<CVelkaroDoc*>(GetDocument());
@@ -55,7 +62,7 @@ void CVelkaroView::OnInitialUpdate() {
     }
     if (!m_model) {
         m_model = std::make_unique<PersonListModel>(*document);
-        m_table->setModel(m_model.get());
+        m_table->SetPersons(m_model.get());
         // Rows are all alike: the view need not measure them (a million rows list at once).
         m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         for (int column = 0; column < 8; ++column) {
@@ -101,7 +108,7 @@ void CVelkaroView::OpenFormForRow(int row) {
         last = m_model->CellText(m_model->PersonAt(row), 2);
         first = m_model->CellText(m_model->PersonAt(row), 1);
     }
-    document->m_settings.m_strListedPerson = last + ",  " + first;
+    document->m_settings.m_strListedPerson = last + std::string(kStartEntryNameGap) + first;
     CVelkaroApp* app = CVelkaroApp::Instance();
     framework::ChildFrame* frame = app && app->m_pFormTemplate
                                        ? app->m_pFormTemplate->CreateNewFrame(document, nullptr)

@@ -9,6 +9,7 @@
 #include "framework/view.h"
 
 class QTableView;
+class PersonTable;
 class PersonListModel;
 class CVelkaroDoc;
 
@@ -25,13 +26,13 @@ public:
     // Opens the options form for the person in `row`, as a double click on it does.
     void OpenFormForRow(int row);
 
-    QTableView* GetTable() const { return m_table; }
+    QTableView* GetTable() const;
     PersonListModel* GetModel() const { return m_model.get(); }
 
 private:
     CVelkaroDoc* Document() const;
 
-    QTableView* m_table;
+    PersonTable* m_table;
     std::unique_ptr<PersonListModel> m_model;
 };
 

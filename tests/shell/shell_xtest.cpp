@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QtTest/QTest>
 
 #include "agent/desktop_character.h"
 #include "agent/voice.h"
@@ -371,6 +372,41 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(document->m_graphPersons.empty()) << "closing the list forgets the graph";
+}
+
+// The person list works from the keyboard: Home and End go to the first and last person,
+// typing finds a person by last or first name from any column, Return opens the options for
+// the current person.
+TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    QTableView* table = list->GetTable();
+    const PersonListModel& model = *list->GetModel();
+    table->setFocus();
+    table->setCurrentIndex(model.index(3, 0));  // on the Number column
+    const auto current = [&](int column) {
+        return model.CellText(model.PersonAt(table->currentIndex().row()), column);
+    };
+    QTest::keyClick(table, Qt::Key_End);
+    EXPECT_EQ(table->currentIndex().row(), model.rowCount() - 1);
+    EXPECT_EQ(table->currentIndex().column(), 0) << "the column stays";
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(table->currentIndex().row(), 0);
+    EXPECT_TRUE(table->selectionModel()->isRowSelected(0, {}));
+    // "sj" finds Anna Sjö by her last name, "wi" Wilma Dahl by her first.
+    QTest::keyClicks(table, "sj");
+    EXPECT_EQ(current(1), "Anna ") << current(2);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    QTest::keyClicks(table, "wi");
+    EXPECT_EQ(current(1), "Wilma ") << "first names keep the blank before the surname";
+    const std::string first = current(1);
+    QTest::keyClick(table, Qt::Key_Return);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr) << "Return opens the options form";
+    const QModelIndex chosen = form->m_startList->currentIndex();
+    ASSERT_TRUE(chosen.isValid());
+    EXPECT_EQ(form->m_startModel->Entry(chosen.row()).rfind("Dahl,  " + first, 0), 0u);
 }
 
 // The persons change under an open form and 3D window: the form lists the new persons, the
