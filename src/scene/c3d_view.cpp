@@ -357,15 +357,20 @@ std::optional<CameraMotion> C3DView::MotionForKey(int key) {
 }
 
 std::optional<CameraMotion> C3DView::MotionForKey(const QKeyEvent& event) {
-    // The keypad's plus and minus zoom; the same keys elsewhere on the keyboard do not.
-    const bool keypad = event.modifiers() & Qt::KeypadModifier;
-    if (keypad && event.key() == Qt::Key_Plus) {
-        return CameraMotion::ZoomIn;
+    // Plus and minus zoom, on the keypad and on the main row alike (laptops have no keypad;
+    // the main row's + is = without Shift on many layouts). With Ctrl they are left alone.
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return std::nullopt;
     }
-    if (keypad && event.key() == Qt::Key_Minus) {
-        return CameraMotion::ZoomOut;
+    switch (event.key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            return CameraMotion::ZoomIn;
+        case Qt::Key_Minus:
+            return CameraMotion::ZoomOut;
+        default:
+            return MotionForKey(event.key());
     }
-    return MotionForKey(event.key());
 }
 
 void C3DView::keyPressEvent(QKeyEvent* event) {

@@ -25,11 +25,7 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     setWindowTitle("Velkaro");
     rm::gl::PrepareWindowForDevices(this);
     SetPrompts(CommandPrompts());
-    std::map<int, QString> tips;
-    for (const auto& [id, prompt] : CommandPrompts()) {
-        tips[id] = prompt;
-    }
-    SetToolBar(MainToolBar(), ToolBarIcons(), tips);
+    SetToolBar(MainToolBar(), ToolBarIcons(), ToolBarTips());
     SetAccelerators(MainAccelerators());
     SetDefaultMenu(MainMenu());
     // A new message to technical support in the user's mail program.

@@ -14,7 +14,14 @@ MenuItem ViewMenu(bool stats) {
                                    MenuItem::Command("&Status Bar", framework::ID_VIEW_STATUS_BAR),
                                    MenuItem::Command("&Genie ", ID_GENIE)};
     if (stats) {
-        items.push_back(MenuItem::Command("Stats", ID_VIEW_STATS));
+        items.push_back(MenuItem::Command("S&tats", ID_VIEW_STATS));
+        // The preset views and the statistics, for the keyboard (the toolbar has them too).
+        items.push_back(MenuItem::Popup(
+            "&Camera", {MenuItem::Command("&Original Position\tCtrl+1", ID_HOME_VIEW),
+                        MenuItem::Command("&Top View\tCtrl+2", ID_TOP_VIEW),
+                        MenuItem::Command("&Side View\tCtrl+3", ID_SIDE_VIEW),
+                        MenuItem::Command("&Front View\tCtrl+4", ID_FRONT_VIEW),
+                        MenuItem::Separator(), MenuItem::Command("S&tats", ID_VIEW_STATS)}));
     }
     return MenuItem::Popup("&View", std::move(items));
 }
@@ -84,7 +91,12 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+Ins"), ID_EDIT_COPY},
             {QKeySequence("Shift+Ins"), ID_EDIT_PASTE},
             {QKeySequence("Ctrl+X"), ID_EDIT_CUT},
-            {QKeySequence("Ctrl+Z"), ID_EDIT_UNDO}};
+            {QKeySequence("Ctrl+Z"), ID_EDIT_UNDO},
+            // The preset views, in the toolbar's order.
+            {QKeySequence("Ctrl+1"), ID_HOME_VIEW},
+            {QKeySequence("Ctrl+2"), ID_TOP_VIEW},
+            {QKeySequence("Ctrl+3"), ID_SIDE_VIEW},
+            {QKeySequence("Ctrl+4"), ID_FRONT_VIEW}};
 }
 
 std::vector<int> MainToolBar() {
@@ -119,6 +131,33 @@ std::vector<int> MainToolBar() {
             0,
             ID_SIDE_VIEW,
             ID_FRONT_VIEW};
+}
+
+std::map<int, QString> ToolBarTips() {
+    return {
+        {framework::ID_FILE_NEW, "New (Ctrl+N)"},
+        {framework::ID_FILE_OPEN, "Open (Ctrl+O)"},
+        {framework::ID_FILE_SAVE, "Save (Ctrl+S)"},
+        {ID_EDIT_CUT, "Cut (Ctrl+X)"},
+        {ID_EDIT_COPY, "Copy (Ctrl+C)"},
+        {ID_EDIT_PASTE, "Paste (Ctrl+V)"},
+        {ID_FILE_PRINT, "Print"},
+        {ID_APP_ABOUT, "About"},
+        {ID_MOVE_LEFT, "Move left (Left)"},
+        {ID_MOVE_UP, "Move up (Up)"},
+        {ID_MOVE_RIGHT, "Move right (Right)"},
+        {ID_MOVE_DOWN, "Move down (Down)"},
+        {ID_ROTATE_RIGHT, "Rotate right (Page Down)"},
+        {ID_ROTATE_LEFT, "Rotate left (End)"},
+        {ID_ROTATE_DOWN, "Rotate down (Home)"},
+        {ID_ROTATE_UP, "Rotate up (Page Up)"},
+        {ID_ZOOM_IN, "Zoom in (+)"},
+        {ID_ZOOM_OUT, "Zoom out (-)"},
+        {ID_HOME_VIEW, "Original position (Ctrl+1)"},
+        {ID_TOP_VIEW, "Top view (Ctrl+2)"},
+        {ID_SIDE_VIEW, "Side view (Ctrl+3)"},
+        {ID_FRONT_VIEW, "Front view (Ctrl+4)"},
+    };
 }
 
 std::map<int, QString> CommandPrompts() {

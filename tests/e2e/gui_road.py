@@ -432,7 +432,7 @@ class Road:
         moved = self.shot("moved_by_key")
         if moved.differs(before, Viewer.box(graph)) < 50:
             raise RoadFailure("holding Left did not move the graph")
-        button = self.viewer.one("push button", "Move graph up", what="the toolbar's Move up")
+        button = self.viewer.one("push button", "Move up (Up)", what="the toolbar's Move up")
         self.click(button)
         time.sleep(0.2)
         self.click(button)
@@ -440,6 +440,20 @@ class Road:
         raised = self.shot("moved_by_toolbar")
         if raised.differs(moved, Viewer.box(graph)) < 50:
             raise RoadFailure("the toolbar's Move graph up did not move the graph")
+        # The main row's minus zooms out; Ctrl+1 brings the graph back to where it started.
+        self.click(graph)
+        self.screen.xdotool("keydown", "minus")
+        time.sleep(0.3)
+        self.screen.xdotool("keyup", "minus")
+        time.sleep(0.5)
+        zoomed = self.shot("zoomed_by_minus")
+        if zoomed.differs(raised, Viewer.box(graph)) < 50:
+            raise RoadFailure("the main row's minus did not zoom the graph")
+        self.screen.key("ctrl+1")
+        time.sleep(0.8)
+        home = self.shot("home_by_ctrl_1")
+        if home.differs(before, Viewer.box(graph)) > 200:
+            raise RoadFailure("Ctrl+1 did not bring the graph back to its first view")
 
         # 8. Close the 3D window (Ctrl+F4 closes the active window).
         self.screen.key("ctrl+F4")

@@ -261,9 +261,14 @@ TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
     EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::MoveLeft));
     key(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::ZoomIn));
+    key(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::ZoomOut)) << "Ctrl+minus is no zoom";
     key(QEvent::KeyPress, Qt::Key_Minus);
-    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::ZoomOut))
-        << "minus off the keypad does nothing";
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::ZoomOut))
+        << "the main row's minus zooms as the keypad's does";
+    key(QEvent::KeyRelease, Qt::Key_Minus);
+    key(QEvent::KeyPress, Qt::Key_Equal);
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::ZoomIn)) << "+ without Shift";
     key(QEvent::KeyPress, Qt::Key_PageUp);
     EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::RotateUp));
 

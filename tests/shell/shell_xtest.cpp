@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -355,6 +356,25 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     const ImageCompareResult compared =
         CompareWithBaseline("shell_bloodline.png", image.width(), image.height(), pixels);
     EXPECT_TRUE(compared.ok) << compared.message;
+
+    // The preset views from the keyboard: Ctrl+1 to Ctrl+4, and View > Camera.
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);
+    EXPECT_TRUE(view->GetScene()->Navigation().IsOn(CameraMotion::TopView)) << "Ctrl+2";
+    QMenu* viewMenu = main->menuBar()->actions().at(1)->menu();
+    ASSERT_NE(viewMenu, nullptr);
+    std::vector<std::string> cameraItems;
+    for (QAction* item : viewMenu->actions()) {
+        if (item->menu() && item->text() == "&Camera") {
+            for (QAction* camera : item->menu()->actions()) {
+                cameraItems.push_back(camera->text().toStdString() + "|" +
+                                      camera->shortcut().toString().toStdString());
+            }
+        }
+    }
+    EXPECT_EQ(cameraItems, (std::vector<std::string>{"&Original Position|Ctrl+1",
+                                                     "&Top View|Ctrl+2", "&Side View|Ctrl+3",
+                                                     "&Front View|Ctrl+4", "|", "S&tats|"}));
 
     // The graph list of the same document.
     app->RouteCommand(ID_WINDOW_FILTERED);
