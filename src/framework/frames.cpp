@@ -69,7 +69,8 @@ void MainFrame::closeEvent(QCloseEvent* event) {
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this)) {
     setCentralWidget(m_mdiArea);
-    m_message = new QLabel(this);
+    // The status bar says "Ready" while nothing else is shown (menu prompts show over it).
+    m_message = new QLabel(kIdleMessage, this);
     statusBar()->addWidget(m_message, 1);
     OnCommand(ID_WINDOW_CASCADE, [this] { m_mdiArea->cascadeSubWindows(); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { m_mdiArea->tileSubWindows(); });

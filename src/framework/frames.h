@@ -38,6 +38,9 @@ private:
     DocTemplate* m_template = nullptr;
 };
 
+// What the main frame's status bar says while the program waits for the user.
+inline constexpr const char* kIdleMessage = "Ready";
+
 class MainFrame : public QMainWindow, public CommandTarget {
 public:
     explicit MainFrame(QWidget* parent = nullptr);

@@ -1,6 +1,9 @@
 // The document/view framework under Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QStatusBar>
+#include <QStatusTipEvent>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -166,6 +169,17 @@ TEST_F(Framework, CommandStatesComeFromTheRoute) {
     g_calls.clear();
     m_main->FindMenuAction(kCommand)->trigger();
     EXPECT_EQ(g_calls, std::vector<std::string>{"view"});
+
+    // The status bar says "Ready" when idle; a prompt shows over it while a menu item is
+    // hovered, and then "Ready" is back.
+    EXPECT_EQ(m_main->MessageText(), "Ready");
+    QStatusTipEvent hovered("Do it now");
+    QCoreApplication::sendEvent(m_main, &hovered);
+    EXPECT_EQ(m_main->statusBar()->currentMessage(), "Do it now");
+    QStatusTipEvent left{QString()};
+    QCoreApplication::sendEvent(m_main, &left);
+    EXPECT_TRUE(m_main->statusBar()->currentMessage().isEmpty());
+    EXPECT_EQ(m_main->MessageText(), "Ready");
 }
 
 TEST_F(Framework, ADocumentLivesAsLongAsItsViews) {
