@@ -1,6 +1,7 @@
 #include "framework/doc_template.h"
 
 #include <QMdiArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -95,6 +96,19 @@ void DocTemplate::InitialUpdateFrame(ChildFrame* frame, Document* document, bool
         view->OnTitleChanged();
     }
     (void)document;
+    // A new window opens at the size its view asks for (all of a list's columns, a form's
+    // whole layout), as far as the main window's client area has room.
+    if (m_mainFrame && !frame->isVisible() && frame->widget()) {
+        const int border =
+            frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
+        const int title = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+        QSize size = frame->widget()->sizeHint() + QSize(2 * border, title + border);
+        const QSize room = m_mainFrame->GetMdiArea()->viewport()->size();
+        if (room.width() > 100 && room.height() > 100) {
+            size = size.boundedTo(room);
+        }
+        frame->resize(size);
+    }
     if (makeVisible) {
         frame->show();
     }

@@ -49,6 +49,8 @@ public:
     void OnUpdate(framework::View* sender, long hint) override;
     // The OK button: false when a value was refused or no window could be opened.
     bool OnOK();
+    // The form's whole layout.
+    QSize sizeHint() const override { return minimumSize(); }
 
     // Controls, by the ids of the form (for tests and the demo guide).
     QListView* m_startList;

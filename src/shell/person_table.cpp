@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "family/text_encoding.h"
@@ -78,6 +80,17 @@ int PersonTable::FindByName(const QString& text, int from) const {
         }
     }
     return -1;
+}
+
+QSize PersonTable::sizeHint() const {
+    constexpr int kRowsShown = 20;
+    const int frame = 2 * frameWidth();
+    const int width =
+        horizontalHeader()->length() + verticalScrollBar()->sizeHint().width() + frame;
+    const int height = horizontalHeader()->sizeHint().height() +
+                       kRowsShown * verticalHeader()->defaultSectionSize() +
+                       horizontalScrollBar()->sizeHint().height() + frame;
+    return {width, height};
 }
 
 void PersonTable::keyboardSearch(const QString& search) {

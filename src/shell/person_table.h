@@ -25,6 +25,8 @@ public:
     int FindByName(const QString& text, int from) const;
 
     void keyboardSearch(const QString& search) override;
+    // Wide enough for every column, about twenty persons high.
+    QSize sizeHint() const override;
 
     // The text of the context menu's item.
     static constexpr const char* kOpenFormText = "&Graph Options...";

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStandardPaths>
 
 #include "framework/doc_template.h"
@@ -13,6 +14,7 @@
 #include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/filtered_tree_view.h"
+#include "shell/graphics_probe.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
 #include "shell/shell_resources.h"
@@ -96,6 +98,19 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
         m_mainWindow->SetMessageText("File types not registered: " + registrationError);
     }
 
+    // Shown before the first window opens in it, so that the window has the main window's
+    // room to open at its size. Without a window manager nothing maximises a window: it is
+    // given the screen's free area first.
+    // The graphics stack is probed before the main window takes an OpenGL context of its own
+    // (the probe's surfaceless context cannot be made current over a window's).
+    std::uint32_t graphicsVersion = 0;
+    std::uint32_t graphicsPlatform = 0;
+    ProbeDirectXVersion(&graphicsVersion, &graphicsPlatform);
+    if (const QScreen* screen = m_mainWindow->screen()) {
+        m_mainWindow->setGeometry(screen->availableGeometry());
+    }
+    m_mainWindow->showMaximized();
+
     // No argument: a new person list. A document opens; any other file is imported.
     if (arguments.isEmpty()) {
         OnFileNew();
@@ -103,7 +118,6 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
         OpenOrImport(arguments.front());
     }
     m_mainWindow->UpdateToolBarStates();
-    m_mainWindow->showMaximized();
     StartGenie();
     return true;
 }

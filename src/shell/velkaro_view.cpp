@@ -47,6 +47,10 @@ QTableView* CVelkaroView::GetTable() const {
     return m_table;
 }
 
+QSize CVelkaroView::sizeHint() const {
+    return m_table->sizeHint();
+}
+
 CVelkaroDoc* CVelkaroView::Document() const {
     return dynamic_cast<CVelkaroDoc*>(GetDocument());
 }

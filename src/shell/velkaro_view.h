@@ -27,6 +27,8 @@ public:
     void OpenFormForRow(int row);
 
     QTableView* GetTable() const;
+    // The table's: every column, about twenty persons.
+    QSize sizeHint() const override;
     PersonListModel* GetModel() const { return m_model.get(); }
 
 private:

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -403,6 +404,9 @@ TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
     ASSERT_NE(list, nullptr);
     QTableView* table = list->GetTable();
     const PersonListModel& model = *list->GetModel();
+    // The list opens wide enough for all eight columns.
+    QApplication::processEvents();
+    EXPECT_GE(table->viewport()->width(), table->horizontalHeader()->length());
     table->setFocus();
     table->setCurrentIndex(model.index(3, 0));  // on the Number column
     const auto current = [&](int column) {
@@ -424,6 +428,11 @@ TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
     QTest::keyClick(table, Qt::Key_Return);
     auto* form = Active<C3DFilterTreeDialog>();
     ASSERT_NE(form, nullptr) << "Return opens the options form";
+    QApplication::processEvents();
+    EXPECT_GE(form->width(), form->minimumWidth()) << "the form opens showing its whole layout";
+    EXPECT_GE(form->height(), form->minimumHeight());
+    EXPECT_GT(form->m_ok->geometry().right(), 0);
+    EXPECT_LE(form->m_ok->geometry().right(), form->width());
     const QModelIndex chosen = form->m_startList->currentIndex();
     ASSERT_TRUE(chosen.isValid());
     EXPECT_EQ(form->m_startModel->Entry(chosen.row()).rfind("Dahl,  " + first, 0), 0u);
