@@ -278,6 +278,12 @@ TEST(GcvtFormat, FourSignificantDigitsAsTheOverlayWritesThem) {
         {-0.5, "-0.5"},
         {60.123, "60.12"},
         {1e100, "1.e+100"},
+        // Exact halves round away from zero.
+        {12345, "1.235e+004"},
+        {-12345, "-1.235e+004"},
+        {0.03125, "0.03125"},
+        {1.0625, "1.063"},
+        {9999.5, "1.e+004"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatGcvt(c.value), c.text) << c.value;
