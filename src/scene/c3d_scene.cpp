@@ -1,6 +1,7 @@
 #include "scene/c3d_scene.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "base/install_folder.h"
 #include "rm/qt_image.h"
@@ -261,10 +262,11 @@ bool C3DScene::BuildScene() {
         {siblingLine.get(), "Sibling_Line.x", "Loading sibling line failed with "}};
     for (const auto& l : loads) {
         if (const rm::Result r = l.builder->Load(l.file); rm::Failed(r)) {
-            // The reason (a line number for a malformed file) helps whoever edited the file.
             Report(l.failure, r);
+            // The loader's reason (a line number for a malformed file) helps whoever edited
+            // the file; a box of its own would come between the window's two.
             if (!l.builder->LastError().empty()) {
-                Report(l.builder->LastError());
+                std::fprintf(stderr, "velkaro: %s: %s\n", l.file, l.builder->LastError().c_str());
             }
             return false;
         }

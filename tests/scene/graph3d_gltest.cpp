@@ -214,8 +214,9 @@ TEST_F(C3DSceneGLTest, RelationshipKindsWithoutALineAndMissingMeshFiles) {
     ASSERT_TRUE(scene->CreateFrames());  // no mesh folder on the search path
     ASSERT_EQ(scene->CreateDeviceAndView(device, 32, 32), rm::kOk);
     EXPECT_FALSE(scene->BuildScene());
-    ASSERT_FALSE(boxes.empty());
-    EXPECT_EQ(boxes[0], "Loading individual failed with The file was not found.");
+    // One box; the loader's own words go to standard error.
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"Loading individual failed with The file was not found."}));
 }
 
 TEST_F(C3DSceneGLTest, DeviceAndViewFailures) {
