@@ -37,10 +37,9 @@ bool Document::DoSave(bool askForName) {
         request.title = "Save As";
         request.defaultExtension = QString::fromStdString(extension).remove(0, 1);
         request.filter = QString::fromStdString(filter);
-        Application* application = Application::Instance();
-        const QString folder =
-            !m_pathName.empty() ? QFileInfo(QString::fromStdString(m_pathName)).absolutePath()
-                                : (application ? application->DefaultDocumentFolder() : QString());
+        const QString folder = !m_pathName.empty()
+                                   ? QFileInfo(QString::fromStdString(m_pathName)).absolutePath()
+                                   : StartFolder();
         request.initialFolder = folder;
         request.initialName =
             QDir(folder).filePath(QString::fromStdString(ProposedFileName(extension)));

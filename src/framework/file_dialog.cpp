@@ -1,6 +1,12 @@
 #include "framework/file_dialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
+
+#include "framework/application.h"
+#include "framework/frames.h"
 
 namespace framework {
 
@@ -11,7 +17,32 @@ FileDialogHandler& Handler() {
     return handler;
 }
 
+std::optional<QString> Run(const FileDialogRequest& request);
+
+constexpr const char* kLastFolderKey = "Settings/Last Folder";
+
+bool IsFolder(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
 }  // namespace
+
+QString StartFolder() {
+    const QString last = QSettings().value(kLastFolderKey).toString();
+    if (IsFolder(last)) {
+        return last;
+    }
+    const Application* application = Application::Instance();
+    const QString documents = application ? application->DefaultDocumentFolder() : QString();
+    if (!documents.isEmpty() && (IsFolder(documents) || QDir().mkpath(documents))) {
+        return documents;
+    }
+    return QDir::homePath();
+}
+
+void RememberFolder(const QString& chosenFile) {
+    QSettings().setValue(kLastFolderKey, QFileInfo(chosenFile).absolutePath());
+}
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
     FileDialogHandler previous = std::move(Handler());
@@ -19,10 +50,32 @@ FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {
     return previous;
 }
 
-std::optional<QString> ShowFileDialog(const FileDialogRequest& request) {
-    if (Handler()) {
-        return Handler()(request);
+std::optional<QString> ShowFileDialog(const FileDialogRequest& asked) {
+    FileDialogRequest request = asked;
+    if (!IsFolder(request.initialFolder)) {
+        request.initialFolder = StartFolder();
+        if (!request.initialName.isEmpty()) {
+            request.initialName =
+                QDir(request.initialFolder).filePath(QFileInfo(request.initialName).fileName());
+        }
     }
+    // A dialog belongs to the main window unless the caller names another.
+    if (!request.owner) {
+        if (const Application* application = Application::Instance()) {
+            request.owner = application->GetMainFrame();
+        }
+    }
+    const std::optional<QString> chosen = Handler() ? Handler()(request) : Run(request);
+    if (chosen) {
+        RememberFolder(*chosen);
+    }
+    return chosen;
+}
+
+namespace {
+
+// The real dialog.
+std::optional<QString> Run(const FileDialogRequest& request) {
     QFileDialog dialog(request.owner, request.title, request.initialFolder, request.filter);
     dialog.setAcceptMode(request.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -38,5 +91,7 @@ std::optional<QString> ShowFileDialog(const FileDialogRequest& request) {
     }
     return dialog.selectedFiles().front();
 }
+
+}  // namespace
 
 }  // namespace framework

@@ -25,7 +25,15 @@ using FileDialogHandler = std::function<std::optional<QString>(const FileDialogR
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler);
 
-// The chosen path, or nothing when the user cancelled.
+// The chosen path, or nothing when the user cancelled. A request without a folder that
+// exists opens in StartFolder(), its proposed name moved there; without an owner it belongs
+// to the main window. The chosen file's folder is remembered.
 std::optional<QString> ShowFileDialog(const FileDialogRequest& request);
+
+// Where a file dialog opens by default: the folder a file was last chosen in (remembered
+// across runs), else the user's documents folder (made when it is missing), else the home
+// folder.
+QString StartFolder();
+void RememberFolder(const QString& chosenFile);
 
 }  // namespace framework

@@ -1,6 +1,7 @@
 // The document/view framework under Qt's offscreen platform.
 #include <gtest/gtest.h>
 
+#include <QSettings>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
@@ -277,6 +278,39 @@ TEST_F(Framework, NewSaveAsOpenAndClose) {
     SetFileDialogHandler({});
     SetMessageHandler({});
     m_application.SetProfile(nullptr);
+}
+
+// File dialogs open where a file was last chosen; before that in the documents folder, made
+// when it is missing; a dialog belongs to the main window.
+TEST_F(Framework, FileDialogsStartInTheFolderLastUsed) {
+    QTemporaryDir root;
+    QSettings().remove("Settings/Last Folder");
+    SetMessageHandler([](const MessageRequest&) { return MessageAnswer::Ok; });
+    std::vector<FileDialogRequest> dialogs;
+    QString answer;
+    SetFileDialogHandler([&](const FileDialogRequest& request) {
+        dialogs.push_back(request);
+        return answer.isEmpty() ? std::nullopt : std::optional<QString>(answer);
+    });
+    const QString documents = root.filePath("Documents");
+    m_application.SetDefaultDocumentFolder(documents);
+    answer = root.filePath("families/royal92.velk");
+    QDir().mkpath(root.filePath("families"));
+    m_application.OnFileOpen();
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0].initialFolder, documents);
+    EXPECT_TRUE(QFileInfo(documents).isDir()) << "the documents folder is made";
+    EXPECT_EQ(dialogs[0].owner, m_main);
+    // The next dialog, a save of a new document, starts where the last file was chosen.
+    ASSERT_TRUE(m_application.RouteCommand(ID_FILE_NEW));
+    answer = QString();
+    auto* document = m_template->GetDocuments().back().get();
+    document->DoSave(true);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1].initialFolder, root.filePath("families"));
+    EXPECT_EQ(QFileInfo(dialogs[1].initialName).absolutePath(), root.filePath("families"));
+    SetFileDialogHandler({});
+    SetMessageHandler({});
 }
 
 // Save As proposes the document's own file name; a modified document asks before its last
