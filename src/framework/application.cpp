@@ -127,6 +127,10 @@ Document* Application::OpenDocumentFile(const QString& path) {
     const std::string file = path.toStdString();
     Document* document = chosen ? chosen->OpenDocumentFile(&file, error) : nullptr;
     if (!document) {
+        // A file that cannot be opened (moved, deleted, damaged) leaves the recent list.
+        if (m_profile) {
+            m_profile->RemoveRecentFile(path);
+        }
         ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro");
         return nullptr;
     }

@@ -440,6 +440,11 @@ TEST_F(Framework, MenusFollowTheActiveWindowAndListRecentFiles) {
     }
     EXPECT_EQ(texts, (QStringList{"&New", "&1 /a.velk", "&2 /b.velk", "E&xit"}));
     EXPECT_TRUE(m_main->FindMenuAction(ID_FILE_MRU_FILE1 + 1)->isEnabled());
+    // A recent file that is gone leaves the list once it fails to open.
+    SetMessageHandler([](const MessageRequest&) { return MessageAnswer::Ok; });
+    m_application.RouteCommand(ID_FILE_MRU_FILE1);
+    SetMessageHandler({});
+    EXPECT_EQ(profile.RecentFiles(), (QStringList{"/b.velk"}));
 
     std::string error;
     ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr);
