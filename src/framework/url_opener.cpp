@@ -2,6 +2,8 @@
 
 #include <QDesktopServices>
 
+#include "framework/message_box.h"
+
 namespace framework {
 
 namespace {
@@ -21,6 +23,20 @@ UrlHandler SetUrlHandler(UrlHandler handler) {
 
 bool OpenUrl(const QUrl& url) {
     return Handler() ? Handler()(url) : QDesktopServices::openUrl(url);
+}
+
+bool OpenUrlOrShowAddress(QWidget* owner, const QUrl& url, const QString& caption) {
+    if (OpenUrl(url)) {
+        return true;
+    }
+    const bool mail = url.scheme() == "mailto";
+    const QString address = mail ? url.path() : url.toString();
+    ShowMessage(owner,
+                (mail ? QString("No mail program is set up here. Write to:\n\n")
+                      : QString("No web browser is set up here. The page is:\n\n")) +
+                    address,
+                caption, MessageButtons::Ok, MessageIcon::Information);
+    return false;
 }
 
 }  // namespace framework

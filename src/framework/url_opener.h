@@ -2,7 +2,10 @@
 // records the address instead.
 #pragma once
 
+#include <QString>
 #include <QUrl>
+
+class QWidget;
 
 #include <functional>
 
@@ -16,5 +19,7 @@ UrlHandler SetUrlHandler(UrlHandler handler);
 
 // True when a program was started for the address.
 bool OpenUrl(const QUrl& url);
+// The same; where no program is set up for it, a box shows the address to copy instead.
+bool OpenUrlOrShowAddress(QWidget* owner, const QUrl& url, const QString& caption);
 
 }  // namespace framework

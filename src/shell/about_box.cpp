@@ -31,7 +31,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     m_homePage = new QPushButton("Visit the Velkaro home page", this);
     // The box stays open; the page opens in the user's browser.
     connect(m_homePage, &QPushButton::clicked, this,
-            [] { framework::OpenUrl(QUrl(VendorHomePage())); });
+            [this] { framework::OpenUrlOrShowAddress(this, QUrl(VendorHomePage()), "Velkaro"); });
     layout->addWidget(m_homePage);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -29,7 +29,9 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     SetAccelerators(MainAccelerators());
     SetDefaultMenu(MainMenu());
     // A new message to technical support in the user's mail program.
-    OnCommand(ID_EMAIL_SUPPORT, [] { framework::OpenUrl(QUrl("mailto:" + SupportAddress())); });
+    OnCommand(ID_EMAIL_SUPPORT, [this] {
+        framework::OpenUrlOrShowAddress(this, QUrl("mailto:" + SupportAddress()), "Velkaro");
+    });
     // The help file in the program's data folder, at its first page or its index.
     OnCommand(ID_HELP_CONTENTS, [this] { ShowHelp(false); });
     OnCommand(ID_HELP_INDEX, [this] { ShowHelp(true); });

@@ -41,7 +41,7 @@ CPrerequisiteDlg::CPrerequisiteDlg(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     // The page opens in the user's browser; the dialog stays open.
     connect(m_upgrade, &QPushButton::clicked, this,
-            [] { framework::OpenUrl(QUrl(DriversPage())); });
+            [this] { framework::OpenUrlOrShowAddress(this, QUrl(DriversPage()), "Velkaro"); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 

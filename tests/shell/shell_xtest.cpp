@@ -194,6 +194,16 @@ TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
     EXPECT_EQ(opened, (std::vector<std::string>{"mailto:support@quenvik.com",
                                                 "https://www.quenvik.com/velkaro",
                                                 "mailto:help@example.org"}));
+    EXPECT_TRUE(boxes.empty());
+    // No mail program or browser set up: a box gives the address to copy.
+    framework::SetUrlHandler([](const QUrl&) { return false; });
+    app->RouteCommand(ID_EMAIL_SUPPORT);
+    about.HomePageButton()->click();
+    framework::SetUrlHandler({});
+    EXPECT_EQ(boxes, (std::vector<std::string>{
+                         "No mail program is set up here. Write to:\n\nhelp@example.org",
+                         "No web browser is set up here. The page is:\n\n"
+                         "https://www.quenvik.com/velkaro"}));
 }
 
 TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
