@@ -191,13 +191,28 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_ok = static_cast<QPushButton*>(place(new QPushButton("OK", this), 336, 14, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
-    // Each set of radio buttons is a group of its own.
+    // Each set of radio buttons is a group of its own. Tab stops at a group's checked button
+    // only; the arrow keys move within the group.
     for (auto* buttons : {&m_graphTypes, &m_pedigree, &m_seeThru, &m_background}) {
         auto* exclusive = new QButtonGroup(this);
         for (QRadioButton* button : *buttons) {
             exclusive->addButton(button);
+            button->setFocusPolicy(Qt::ClickFocus);
+            connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+                button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            });
         }
     }
+    // Where the focus is shows on the list and the OK button too (the style draws it on the
+    // other controls).
+    // (Only these two take a style sheet: on the form it would change every control's
+    // measures.)
+    m_startList->setStyleSheet("QListView:focus { border: 2px solid palette(highlight); }");
+    m_ok->setStyleSheet(
+        "QPushButton { border: 1px solid palette(mid); border-radius: 3px;"
+        " background: palette(button); }"
+        "QPushButton:focus { border: 2px solid palette(highlight); }"
+        "QPushButton:pressed { background: palette(midlight); }");
     setMinimumSize(static_cast<int>(392 * unitX), static_cast<int>(212 * unitY));
 }
 

@@ -446,6 +446,22 @@ TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
     const QModelIndex chosen = form->m_startList->currentIndex();
     ASSERT_TRUE(chosen.isValid());
     EXPECT_EQ(form->m_startModel->Entry(chosen.row()).rfind("Dahl,  " + first, 0), 0u);
+    // Tab from the list goes to the graph type's checked button, then on to the next group's
+    // checked button, not through every choice.
+    form->m_graphTypes[2]->setChecked(true);
+    form->m_startList->setFocus();
+    QTest::keyClick(form->m_startList, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->m_graphTypes[2]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->m_pedigree[1]) << "Paternal, the checked one";
+    // Focus shows on the list and the OK button.
+    form->m_startList->setFocus();
+    const QImage listFocused = form->m_startList->grab().toImage();
+    form->m_ok->setFocus();
+    const QImage okFocused = form->m_ok->grab().toImage();
+    EXPECT_NE(form->m_startList->grab().toImage(), listFocused);
+    form->m_startList->setFocus();
+    EXPECT_NE(form->m_ok->grab().toImage(), okFocused);
 }
 
 // The persons change under an open form and 3D window: the form lists the new persons, the
