@@ -145,11 +145,19 @@ bool Document::OnSaveDocument(const std::string&, std::string& error) {
 
 void Document::AddView(View* view) {
     m_views.push_back(view);
+    UpdateViewTitles();
 }
 
 bool Document::RemoveView(View* view) {
     m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+    UpdateViewTitles();
     return m_views.empty();
+}
+
+void Document::UpdateViewTitles() {
+    for (View* view : m_views) {
+        view->OnTitleChanged();
+    }
 }
 
 }  // namespace framework

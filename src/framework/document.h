@@ -30,6 +30,8 @@ public:
     bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
+    // Each view's window title anew (a view more or less renumbers them).
+    void UpdateViewTitles();
     const std::vector<View*>& GetViews() const { return m_views; }
     // Tells every view but `sender` to update itself.
     void UpdateAllViews(View* sender, long hint = 0);

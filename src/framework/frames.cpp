@@ -4,7 +4,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -194,6 +196,9 @@ std::vector<QAction*> MenuActions(const QMenuBar* bar) {
     return actions;
 }
 
+// Marks the Window menu's entries of open windows, made anew each time it opens.
+constexpr const char* kWindowListItem = "velkaroWindowListItem";
+
 }  // namespace
 
 void MainFrame::SetMenu(const MenuResource& menu) {
@@ -208,6 +213,9 @@ void MainFrame::BuildMenu(const MenuResource& menu) {
         AddItems(submenu, popup.popup, this);
         connect(submenu, &QMenu::aboutToShow, this, [this, submenu] {
             UpdateRecentFiles(submenu);
+            if (submenu->title() == "&Window") {
+                UpdateWindowList(submenu);
+            }
             UpdateMenuStates();
         });
     }
@@ -268,6 +276,35 @@ void MainFrame::OnChildActivated(QMdiSubWindow* child) {
     if (menu != m_shownMenu) {
         BuildMenu(*menu);
         m_shownMenu = menu;
+    }
+}
+
+void MainFrame::UpdateWindowList(QMenu* menu) {
+    // The open windows follow the menu's own items, numbered, the active one checked.
+    for (QAction* action : menu->actions()) {
+        if (action->property(kWindowListItem).toBool()) {
+            menu->removeAction(action);
+            delete action;
+        }
+    }
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty()) {
+        return;
+    }
+    QAction* separator = menu->addSeparator();
+    separator->setProperty(kWindowListItem, true);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow* window = windows[i];
+        const QString title = window->windowTitle().remove("[*]");
+        QAction* item = menu->addAction(QString("&%1 %2").arg(i + 1).arg(title));
+        item->setProperty(kWindowListItem, true);
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->currentSubWindow());
+        connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (window) {
+                m_mdiArea->setActiveSubWindow(window);
+            }
+        });
     }
 }
 
@@ -422,6 +459,9 @@ void MainFrame::UpdateMenuStates() {
         return;
     }
     for (QAction* action : MenuActions(menuBar())) {
+        if (action->property(kWindowListItem).toBool()) {
+            continue;  // a window, not a command
+        }
         CommandUI ui(action->data().toInt());
         application->RouteUpdate(ui);
         action->setEnabled(ui.Enabled());

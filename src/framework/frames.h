@@ -94,6 +94,7 @@ private:
     void BuildMenu(const MenuResource& menu);
     void OnChildActivated(QMdiSubWindow* child);
     void UpdateRecentFiles(QMenu* menu);
+    void UpdateWindowList(QMenu* menu);
 
     QMdiArea* m_mdiArea;
     QLabel* m_message;

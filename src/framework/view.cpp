@@ -1,5 +1,7 @@
 #include "framework/view.h"
 
+#include <algorithm>
+
 #include "framework/doc_template.h"
 #include "framework/document.h"
 
@@ -29,9 +31,17 @@ void View::OnInitialUpdate() {
 void View::OnUpdate(View*, long) {}
 
 void View::OnTitleChanged() {
-    if (m_document && parentWidget()) {
-        parentWidget()->setWindowTitle(QString::fromStdString(m_document->GetTitle()) + "[*]");
+    if (!m_document || !parentWidget()) {
+        return;
     }
+    // Several windows on one document are told apart by their number: "Tellwyn.velk:2".
+    QString title = QString::fromStdString(m_document->GetTitle());
+    const std::vector<View*>& views = m_document->GetViews();
+    if (views.size() > 1) {
+        const auto position = std::find(views.begin(), views.end(), this) - views.begin();
+        title += ":" + QString::number(position + 1);
+    }
+    parentWidget()->setWindowTitle(title + "[*]");
 }
 
 }  // namespace framework

@@ -13,6 +13,7 @@ positions. A screenshot of every step is written to the output folder and inspec
 import argparse
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -251,13 +252,19 @@ class Road:
         area = self.viewer.one("layered pane", what="the main window's window area")
         return [f for f in self.viewer.all("frame", within=area)]
 
+    @staticmethod
+    def shows_document(name, title):
+        """Whether a window's title names the document (numbered when it has several)."""
+        return name == title or re.fullmatch(re.escape(title) + r":\d+", name) is not None
+
     def frame(self, title):
-        """A window inside the main window by its title."""
-        return self.viewer.wait_for(lambda: ([f for f in self.windows() if f.name == title]
-                                             or [None])[0], f"the window '{title}'")
+        """A window inside the main window by its document's title."""
+        return self.viewer.wait_for(
+            lambda: ([f for f in self.windows() if self.shows_document(f.name, title)]
+                     or [None])[0], f"the window '{title}'")
 
     def frames(self, title):
-        return [f for f in self.windows() if f.name == title]
+        return [f for f in self.windows() if self.shows_document(f.name, title)]
 
     def message_box(self, text_start):
         """A message box whose text begins so; returns the box."""

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -278,6 +279,42 @@ TEST_F(Framework, NewSaveAsOpenAndClose) {
     SetFileDialogHandler({});
     SetMessageHandler({});
     m_application.SetProfile(nullptr);
+}
+
+// The Window menu lists the open windows, the active one checked; two windows on one
+// document are numbered.
+TEST_F(Framework, TheWindowMenuListsTheWindows) {
+    std::string error;
+    Document* document = m_template->OpenDocumentFile(nullptr, error);
+    ASSERT_NE(document, nullptr);
+    ChildFrame* second = m_template->CreateNewFrame(document, nullptr);
+    ASSERT_NE(second, nullptr);
+    m_template->InitialUpdateFrame(second, document, true);
+    const QString title = QString::fromStdString(document->GetTitle());
+    QList<QMdiSubWindow*> windows = m_main->GetMdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    EXPECT_EQ(windows[0]->windowTitle(), title + ":1[*]");
+    EXPECT_EQ(windows[1]->windowTitle(), title + ":2[*]");
+    m_main->GetMdiArea()->setActiveSubWindow(windows[1]);
+
+    m_main->SetMenu(
+        {MenuItem::Popup("&Window", {MenuItem::Command("&Cascade", ID_WINDOW_CASCADE)})});
+    QMenu* menu = m_main->menuBar()->actions()[0]->menu();
+    for (int shown = 0; shown < 2; ++shown) {  // made anew each time, never twice
+        emit menu->aboutToShow();
+    }
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text() + (action->isChecked() ? " (checked)" : "");
+    }
+    EXPECT_EQ(texts,
+              (QStringList{"&Cascade", "", "&1 " + title + ":1", "&2 " + title + ":2 (checked)"}));
+    menu->actions()[2]->trigger();
+    EXPECT_EQ(m_main->GetMdiArea()->currentSubWindow(), windows[0]);
+
+    delete windows[1];
+    QCoreApplication::processEvents();
+    EXPECT_EQ(windows[0]->windowTitle(), title + "[*]") << "one window again: no number";
 }
 
 // File dialogs open where a file was last chosen; before that in the documents folder, made
