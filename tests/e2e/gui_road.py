@@ -252,6 +252,15 @@ class Road:
         area = self.viewer.one("layered pane", what="the main window's window area")
         return [f for f in self.viewer.all("frame", within=area)]
 
+    def hold_key(self, window, key, shot):
+        """Holds a key down in the window for 0.3 s; the screen after, saved as `shot`."""
+        self.click(window)
+        self.screen.xdotool("keydown", key)
+        time.sleep(0.3)
+        self.screen.xdotool("keyup", key)
+        time.sleep(0.5)
+        return self.shot(shot)
+
     @staticmethod
     def shows_document(name, title):
         """Whether a window's title names the document (numbered when it has several)."""
@@ -431,12 +440,7 @@ class Road:
         self.no_message_box()
 
         # 7. Keys and the toolbar move the graph.
-        self.click(graph)
-        self.screen.xdotool("keydown", "Left")
-        time.sleep(0.3)
-        self.screen.xdotool("keyup", "Left")
-        time.sleep(0.5)
-        moved = self.shot("moved_by_key")
+        moved = self.hold_key(graph, "Left", "moved_by_key")
         if moved.differs(before, Viewer.box(graph)) < 50:
             raise RoadFailure("holding Left did not move the graph")
         button = self.viewer.one("push button", "Move up (Up)", what="the toolbar's Move up")
@@ -448,12 +452,7 @@ class Road:
         if raised.differs(moved, Viewer.box(graph)) < 50:
             raise RoadFailure("the toolbar's Move graph up did not move the graph")
         # The main row's minus zooms out; Ctrl+1 brings the graph back to where it started.
-        self.click(graph)
-        self.screen.xdotool("keydown", "minus")
-        time.sleep(0.3)
-        self.screen.xdotool("keyup", "minus")
-        time.sleep(0.5)
-        zoomed = self.shot("zoomed_by_minus")
+        zoomed = self.hold_key(graph, "minus", "zoomed_by_minus")
         if zoomed.differs(raised, Viewer.box(graph)) < 50:
             raise RoadFailure("the main row's minus did not zoom the graph")
         self.screen.key("ctrl+1")
