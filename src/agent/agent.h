@@ -3,6 +3,7 @@
 // request and returns at once with a result; nothing waits for a request to finish.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -61,6 +62,16 @@ struct Platform {
     std::function<std::unique_ptr<Server>()> createServer;
 };
 void SetPlatform(Platform platform);
+
+// Where the user last dragged the character, kept by the program between runs: `load` gives it
+// (none before the first drag), `save` keeps a new one. Empty functions keep nothing. Once
+// the user has placed it, the character stays there: SetPosition no longer moves it.
+struct PlacementStore {
+    std::function<std::optional<QPoint>()> load;
+    std::function<void(QPoint)> save;
+};
+void SetPlacementStore(PlacementStore store);
+const PlacementStore& GetPlacementStore();
 
 // The user's own default character file (the data folder of the program's user).
 QString DefaultCharacterPath();

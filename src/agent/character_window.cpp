@@ -1,7 +1,12 @@
 #include "agent/character_window.h"
 
 #include <QBitmap>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
 
 #include "agent/desktop_compositing.h"
 
@@ -61,6 +66,55 @@ void CharacterWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, m_picture);
+}
+
+void CharacterWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    m_grip = event->position().toPoint();
+    m_dragged = false;
+}
+
+void CharacterWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_grip || !(event->buttons() & Qt::LeftButton)) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint target = PlaceOnScreen(event->globalPosition().toPoint() - *m_grip, size());
+    if (target != pos()) {
+        move(target);
+        m_dragged = true;
+    }
+}
+
+void CharacterWindow::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_grip) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    m_grip.reset();
+    if (m_dragged && onDragged) {
+        onDragged(pos());
+    }
+    m_dragged = false;
+}
+
+QPoint PlaceOnScreen(QPoint wanted, QSize size) {
+    const QScreen* screen = QGuiApplication::screenAt(wanted);
+    if (!screen) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (!screen) {
+        return wanted;
+    }
+    const QRect area = screen->availableGeometry();
+    const int left =
+        std::clamp(wanted.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int top =
+        std::clamp(wanted.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    return {left, top};
 }
 
 }  // namespace agent

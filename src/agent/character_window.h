@@ -3,7 +3,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
+
+#include <functional>
+#include <optional>
 
 namespace agent {
 
@@ -15,9 +19,15 @@ public:
     void SetPicture(QImage picture);
     const QImage& Picture() const { return m_picture; }
 
+    // Called with the window's new top left corner when the user has dragged it somewhere.
+    std::function<void(QPoint)> onDragged;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void Present();
@@ -26,6 +36,13 @@ private:
     QImage m_shown;  // what the window draws: the picture, made opaque without a compositor
     QImage m_shape;  // the alpha mask the window's shape was last made from
     bool m_composited = false;
+    // While the left button drags the window: where in the window it was pressed.
+    std::optional<QPoint> m_grip;
+    bool m_dragged = false;
 };
+
+// `wanted` moved as little as needed for a window of `size` to lie wholly on the screen at
+// that point (or the primary screen), so a character is never put out of reach.
+QPoint PlaceOnScreen(QPoint wanted, QSize size);
 
 }  // namespace agent

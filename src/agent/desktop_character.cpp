@@ -11,7 +11,20 @@ constexpr int kFrameMs = 33;
 // Standing idle it only floats and blinks: fewer frames do.
 constexpr int kIdleFrameMs = 66;
 
+PlacementStore& Placements() {
+    static PlacementStore store;
+    return store;
+}
+
 }  // namespace
+
+void SetPlacementStore(PlacementStore store) {
+    Placements() = std::move(store);
+}
+
+const PlacementStore& GetPlacementStore() {
+    return Placements();
+}
 
 DesktopCharacter::DesktopCharacter(CharacterLook look, std::unique_ptr<Voice> voice)
     : m_look(std::move(look)),
@@ -31,6 +44,13 @@ DesktopCharacter::DesktopCharacter(CharacterLook look, std::unique_ptr<Voice> vo
     m_timer.setInterval(kFrameMs);
     QObject::connect(&m_timer, &QTimer::timeout, [this] { Tick(); });
     m_window.SetPicture(PaintCharacter(m_look, m_queue.CurrentPose(), QString()));
+    m_window.onDragged = [this](QPoint where) { Dragged(where); };
+    if (Placements().load) {
+        if (const std::optional<QPoint> kept = Placements().load()) {
+            m_window.move(PlaceOnScreen(*kept, m_window.size()));
+            m_placedByUser = true;
+        }
+    }
 }
 
 DesktopCharacter::~DesktopCharacter() {
@@ -57,8 +77,17 @@ Result DesktopCharacter::Hide(bool, long& requestId) {
 }
 
 Result DesktopCharacter::SetPosition(int left, int top) {
-    m_window.move(left, top);
+    if (!m_placedByUser) {
+        m_window.move(left, top);
+    }
     return kOk;
+}
+
+void DesktopCharacter::Dragged(QPoint where) {
+    m_placedByUser = true;
+    if (Placements().save) {
+        Placements().save(where);
+    }
 }
 
 Result DesktopCharacter::Play(const QString& animation, long& requestId) {

@@ -35,6 +35,7 @@ public:
 private:
     void Wake();
     void Tick();
+    void Dragged(QPoint where);
 
     CharacterLook m_look;
     std::unique_ptr<Voice> m_voice;
@@ -42,6 +43,9 @@ private:
     CharacterWindow m_window;
     QTimer m_timer;
     QElapsedTimer m_clock;
+    // Once the user has put the character somewhere, it stays there: the program's own moves
+    // no longer apply.
+    bool m_placedByUser = false;
 };
 
 }  // namespace agent

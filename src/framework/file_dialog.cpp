@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QSettings>
 
 #include "framework/application.h"
 #include "framework/frames.h"
@@ -19,7 +18,9 @@ FileDialogHandler& Handler() {
 
 std::optional<QString> Run(const FileDialogRequest& request);
 
-constexpr const char* kLastFolderKey = "Settings/Last Folder";
+// Kept in the user's profile beside the program's other settings.
+const char* const kLastFolderSection = "Settings";
+const char* const kLastFolderKey = "Last Folder";
 
 bool IsFolder(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isDir();
@@ -28,7 +29,7 @@ bool IsFolder(const QString& path) {
 }  // namespace
 
 QString StartFolder() {
-    const QString last = QSettings().value(kLastFolderKey).toString();
+    const QString last = ProfileString(kLastFolderSection, kLastFolderKey, QString());
     if (IsFolder(last)) {
         return last;
     }
@@ -41,7 +42,7 @@ QString StartFolder() {
 }
 
 void RememberFolder(const QString& chosenFile) {
-    QSettings().setValue(kLastFolderKey, QFileInfo(chosenFile).absolutePath());
+    WriteProfileString(kLastFolderSection, kLastFolderKey, QFileInfo(chosenFile).absolutePath());
 }
 
 FileDialogHandler SetFileDialogHandler(FileDialogHandler handler) {

@@ -1,9 +1,12 @@
 #include "guide/demo_guide.h"
 
 #include <QFileInfo>
+#include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdio>
+#include <optional>
 
 #include "base/install_folder.h"
 #include "base/program_settings.h"
@@ -22,6 +25,8 @@ std::optional<QString> g_loadPath;
 namespace {
 
 constexpr const char* kDemoKey = "Demo";
+// "left,top" of the character's window, where the user last dragged it.
+constexpr const char* kGeniePositionKey = "Genie Position";
 constexpr const char* kCharacterFile = "Genie.character";
 constexpr const char* kViewCaption = "Velkaro  3DView";
 
@@ -84,7 +89,28 @@ void FailStart(const QString& message, const QString& problem) {
     WriteDemo("No");
 }
 
+// The character stays where the user drags it, in this run and the next ones.
+void KeepCharacterPlacement() {
+    agent::SetPlacementStore(
+        {[]() -> std::optional<QPoint> {
+             const QStringList parts =
+                 framework::ProfileString(g_profileSection, kGeniePositionKey, QString())
+                     .split(',');
+             bool leftRead = false;
+             bool topRead = false;
+             const int left = parts.size() == 2 ? parts[0].toInt(&leftRead) : 0;
+             const int top = parts.size() == 2 ? parts[1].toInt(&topRead) : 0;
+             return leftRead && topRead ? std::optional<QPoint>(QPoint(left, top)) : std::nullopt;
+         },
+         [](QPoint where) {
+             framework::WriteProfileString(
+                 g_profileSection, kGeniePositionKey,
+                 QString::number(where.x()) + "," + QString::number(where.y()));
+         }});
+}
+
 void TurnOn() {
+    KeepCharacterPlacement();
     if (!agent::Initialize()) {
         Inform("Failed to initialize the demo helper.  Is a graphical desktop session running?");
         g_bGenieOn = 0;

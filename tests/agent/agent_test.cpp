@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -274,6 +276,55 @@ TEST_F(Server, TheProgramEndsWithItsLastWindowWhileTheCharacterShows) {
     QTimer::singleShot(0, &main, &QWidget::close);
     QTimer::singleShot(5000, [] { QApplication::exit(7); });  // the program would go on
     EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// The user drags the character with the left button; it stays there against the program's
+// own moves, is kept for the next run, and is never put off the screen.
+TEST_F(Server, TheUserDragsTheCharacterWhereItStays) {
+    std::optional<QPoint> kept;
+    agent::SetPlacementStore({[&] { return kept; }, [&](QPoint where) { kept = where; }});
+    ASSERT_EQ(server.Load(kCharacterFile, id, request), agent::kOk);
+    agent::Character* character = nullptr;
+    ASSERT_EQ(server.GetCharacterEx(id, character), agent::kOk);
+    auto* desktop = dynamic_cast<agent::DesktopCharacter*>(character);
+    character->Show(false, request);
+    desktop->Advance(1000);
+    character->SetPosition(40, 40);
+    QWidget& window = desktop->Window();
+    const auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButtons held) {
+        const QPoint local = global - window.pos();
+        QMouseEvent event(type, local, local, global,
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
+    };
+    send(QEvent::MouseButtonPress, {60, 60}, Qt::LeftButton);
+    send(QEvent::MouseMove, {260, 160}, Qt::LeftButton);
+    send(QEvent::MouseMove, {360, 260}, Qt::LeftButton);
+    EXPECT_EQ(window.pos(), QPoint(340, 240)) << "the window follows the pointer";
+    EXPECT_FALSE(kept) << "kept when the button is let go";
+    send(QEvent::MouseButtonRelease, {360, 260}, Qt::NoButton);
+    EXPECT_EQ(kept, QPoint(340, 240));
+    EXPECT_EQ(character->SetPosition(40, 40), agent::kOk);
+    EXPECT_EQ(window.pos(), QPoint(340, 240)) << "the user's place wins over the program's";
+
+    send(QEvent::MouseButtonPress, {350, 250}, Qt::LeftButton);
+    send(QEvent::MouseMove, {-5000, -5000}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {-5000, -5000}, Qt::NoButton);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window.geometry())) << "not off the screen";
+
+    // The next run puts it where it was kept, also when the screen has since grown smaller.
+    kept = QPoint(100'000, 120);
+    ASSERT_EQ(server.Unload(id), agent::kOk);
+    ASSERT_EQ(server.Load(kCharacterFile, id, request), agent::kOk);
+    ASSERT_EQ(server.GetCharacterEx(id, character), agent::kOk);
+    desktop = dynamic_cast<agent::DesktopCharacter*>(character);
+    EXPECT_EQ(desktop->Window().x() + desktop->Window().width(), screen.right() + 1);
+    EXPECT_EQ(desktop->Window().y(), 120);
+    character->SetPosition(40, 40);
+    EXPECT_EQ(desktop->Window().y(), 120);
+    agent::SetPlacementStore({});
 }
 
 // Poses side by side: standing, each gesture at its height, appearing; and a balloon.

@@ -321,7 +321,9 @@ TEST_F(Framework, TheWindowMenuListsTheWindows) {
 // when it is missing; a dialog belongs to the main window.
 TEST_F(Framework, FileDialogsStartInTheFolderLastUsed) {
     QTemporaryDir root;
-    QSettings().remove("Settings/Last Folder");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, root.filePath("settings"));
+    Profile profile("Quenvik, Inc", "Velkaro");
+    m_application.SetProfile(&profile);
     SetMessageHandler([](const MessageRequest&) { return MessageAnswer::Ok; });
     std::vector<FileDialogRequest> dialogs;
     QString answer;
@@ -346,6 +348,9 @@ TEST_F(Framework, FileDialogsStartInTheFolderLastUsed) {
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(dialogs[1].initialFolder, root.filePath("families"));
     EXPECT_EQ(QFileInfo(dialogs[1].initialName).absolutePath(), root.filePath("families"));
+    EXPECT_EQ(profile.GetString("Settings", "Last Folder", QString()), root.filePath("families"))
+        << "kept in the profile for the next run";
+    m_application.SetProfile(nullptr);
     SetFileDialogHandler({});
     SetMessageHandler({});
 }

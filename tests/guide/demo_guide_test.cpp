@@ -145,6 +145,7 @@ protected:
         framework::ModalDialog<CGenieUpgradeDlg>::SetHandler({});
         framework::SetMessageHandler({});
         agent::SetPlatform({});
+        agent::SetPlacementStore({});
         g_script = nullptr;
     }
 
@@ -325,6 +326,21 @@ TEST_F(DemoGuide, TheToggleTurnsTheGuideOnAndOff) {
     EXPECT_EQ(g_bGenieOn, 0);
     EXPECT_TRUE(script.calls.empty());
     EXPECT_EQ(Demo(), "Maybe");
+}
+
+// Where the user drags the character is kept in the profile as "left,top".
+TEST_F(DemoGuide, TheCharactersPlaceIsKeptInTheProfile) {
+    TurnOnQuietly();
+    const agent::PlacementStore& store = agent::GetPlacementStore();
+    ASSERT_TRUE(store.load && store.save);
+    EXPECT_EQ(store.load(), std::nullopt) << "never dragged";
+    store.save(QPoint(612, -8));
+    EXPECT_EQ(profile->GetString("1.1", "Genie Position", QString()), "612,-8");
+    EXPECT_EQ(store.load(), QPoint(612, -8));
+    for (const char* stored : {"", "612", "a,b", "1,2,3", "12,"}) {
+        profile->WriteString("1.1", "Genie Position", stored);
+        EXPECT_EQ(store.load(), std::nullopt) << stored;
+    }
 }
 
 TEST_F(DemoGuide, WithTheGuideOffTheSpeakingPlacesSayNothing) {
