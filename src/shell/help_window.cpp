@@ -3,11 +3,17 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -19,6 +25,27 @@ QString ArchiveName(const QUrl& url) {
         path.prepend('/');
     }
     return QDir::cleanPath(path);
+}
+
+// A page's name without its section: "graph_options.htm#bloodline" is "graph_options.htm".
+QString PageName(const QString& topic) {
+    QString page = topic.section('#', 0, 0);
+    while (page.startsWith('/')) {
+        page.remove(0, 1);
+    }
+    return QDir::cleanPath(page);
+}
+
+QToolButton* HistoryButton(QWidget* parent, QStyle::StandardPixmap icon, const QString& name,
+                           const QString& key) {
+    auto* button = new QToolButton(parent);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setText(name);
+    button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    button->setToolTip(name + " (" + key + ")");
+    button->setAutoRaise(true);
+    button->setEnabled(false);
+    return button;
 }
 
 }  // namespace
@@ -40,7 +67,14 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
 CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle("Velkaro Help");
     resize(900, 640);
-    auto* layout = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    m_back = HistoryButton(this, QStyle::SP_ArrowBack, "Back", "Alt+Left");
+    m_forward = HistoryButton(this, QStyle::SP_ArrowForward, "Forward", "Alt+Right");
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_forward);
+    buttons->addStretch();
+    layout->addLayout(buttons);
     auto* splitter = new QSplitter(this);
     layout->addWidget(splitter);
     m_tabs = new QTabWidget(splitter);
@@ -52,6 +86,12 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_browser = new ChmBrowser(m_archive, splitter);
     m_browser->setOpenLinks(true);
     splitter->setStretchFactor(1, 3);
+    connect(m_back, &QToolButton::clicked, m_browser, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_browser, &QTextBrowser::forward);
+    connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QToolButton::setEnabled);
+    connect(m_browser, &QTextBrowser::sourceChanged, this,
+            [this](const QUrl& page) { FollowPage(page); });
     connect(m_contents, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { Go(item->data(0, Qt::UserRole).toString()); });
     connect(m_contents, &QTreeWidget::itemClicked, this,
@@ -90,6 +130,59 @@ void CHelpWindow::Go(const QString& topic) {
     m_browser->setSource(QUrl(topic));
 }
 
+void CHelpWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape that no control took closes the window, as it does a dialog.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CHelpWindow::FollowPage(const QUrl& page) {
+    const QString shown = PageName(page.path());
+    for (int i = 0; i < m_contents->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_contents->topLevelItem(i);
+        if (PageName(item->data(0, Qt::UserRole).toString()) == shown) {
+            const QSignalBlocker quiet(m_contents);
+            m_contents->setCurrentItem(item);
+            m_contents->scrollToItem(item);
+            return;
+        }
+    }
+}
+
+void CHelpWindow::Present() {
+    if (!m_placed && parentWidget()) {
+        const QWidget* owner = parentWidget()->window();
+        const QScreen* screen = owner->screen();
+        if (screen) {
+            move(HelpWindowPlace(owner->frameGeometry(), screen->availableGeometry(),
+                                 frameGeometry().size()));
+        }
+    }
+    m_placed = true;
+    show();
+    raise();
+    activateWindow();
+}
+
+QPoint HelpWindowPlace(const QRect& owner, const QRect& available, const QSize& size) {
+    constexpr int kDrop = 60;  // below the owner's title and menu bar
+    int left = owner.right() + 1;
+    if (left + size.width() > available.right() + 1) {
+        left = owner.left() - size.width();
+        if (left < available.left()) {
+            left = owner.right() + 1 - size.width() - kDrop / 2;
+        }
+    }
+    const int top = owner.top() + kDrop;
+    return {std::clamp(left, available.left(),
+                       std::max(available.left(), available.right() + 1 - size.width())),
+            std::clamp(top, available.top(),
+                       std::max(available.top(), available.bottom() + 1 - size.height()))};
+}
+
 bool CHelpWindow::ShowTopic(const QString& location) {
     const qsizetype split = location.indexOf("::");
     if (!OpenFile(split < 0 ? location : location.left(split))) {
@@ -101,9 +194,7 @@ bool CHelpWindow::ShowTopic(const QString& location) {
     }
     m_tabs->setCurrentWidget(m_contents);
     Go(topic);
-    show();
-    raise();
-    activateWindow();
+    Present();
     return true;
 }
 
@@ -115,9 +206,7 @@ bool CHelpWindow::ShowIndex(const QString& file) {
     if (m_browser->source().isEmpty()) {
         Go("introduction.htm");
     }
-    show();
-    raise();
-    activateWindow();
+    Present();
     return true;
 }
 

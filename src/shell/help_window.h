@@ -8,6 +8,7 @@
 
 class QListWidget;
 class QTabWidget;
+class QToolButton;
 class QTreeWidget;
 
 // Shows the pages of a help file: links, pictures and style sheets come from the archive.
@@ -34,10 +35,19 @@ public:
     QTreeWidget* Contents() const { return m_contents; }
     QListWidget* Index() const { return m_index; }
     QTabWidget* Tabs() const { return m_tabs; }
+    QToolButton* BackButton() const { return m_back; }
+    QToolButton* ForwardButton() const { return m_forward; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool OpenFile(const QString& file);
     void Go(const QString& topic);
+    // Marks the contents entry of the page shown, without going there again.
+    void FollowPage(const QUrl& page);
+    // Shows the window; the first time beside its owner, not at the screen's corner.
+    void Present();
 
     ChmArchive m_archive;
     QString m_file;
@@ -45,7 +55,15 @@ private:
     QTreeWidget* m_contents;
     QListWidget* m_index;
     ChmBrowser* m_browser;
+    QToolButton* m_back;
+    QToolButton* m_forward;
+    bool m_placed = false;
 };
+
+// Where a help window of `size` opens: to the right of its owner's frame `owner` where the
+// screen's `available` area has room, else to its left, else over the owner's right side, a
+// little below its top; always wholly on the screen.
+QPoint HelpWindowPlace(const QRect& owner, const QRect& available, const QSize& size);
 
 // The help locations the help commands ask for, built as the program always has: the folder
 // text, then "/Velkaro.chm", then "::/introduction.htm" for the contents. A folder ending in a

@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
@@ -255,6 +257,54 @@ TEST_F(Shell, HelpOpensAtItsFirstPageAndAtItsIndex) {
     EXPECT_TRUE(app->RouteCommand(ID_HELP_INDEX));
     EXPECT_EQ(help->Tabs()->currentWidget(), help->Index());
     EXPECT_GE(help->Index()->count(), 10);
+
+    // Index entries open their sections; the contents follow the page shown.
+    const auto activateIndex = [&](const QString& name) {
+        const QList<QListWidgetItem*> found = help->Index()->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        help->Index()->setCurrentItem(found[0]);
+        QTest::keyClick(help->Index(), Qt::Key_Return);
+    };
+    QScrollBar* scroll = help->Browser()->verticalScrollBar();
+    activateIndex("Descendant graph");
+    EXPECT_EQ(help->Browser()->source().fragment(), "descendant");
+    const int descendant = scroll->value();
+    EXPECT_GT(descendant, 0) << "scrolled to the section";
+    activateIndex("Bloodline graph");
+    EXPECT_GT(scroll->value(), descendant);
+    ASSERT_NE(help->Contents()->currentItem(), nullptr);
+    EXPECT_EQ(help->Contents()->currentItem()->text(0), "Graph options");
+    activateIndex("Person list");
+    EXPECT_EQ(help->Contents()->currentItem()->text(0), "The person list");
+
+    // Back and Forward walk the pages seen, as Alt+Left and Alt+Right do.
+    EXPECT_TRUE(help->BackButton()->isEnabled());
+    EXPECT_FALSE(help->ForwardButton()->isEnabled());
+    help->BackButton()->click();
+    EXPECT_EQ(help->Browser()->source().fragment(), "bloodline");
+    EXPECT_EQ(help->Contents()->currentItem()->text(0), "Graph options");
+    EXPECT_TRUE(help->ForwardButton()->isEnabled());
+    help->ForwardButton()->click();
+    EXPECT_EQ(help->Browser()->source().path(), "person_list.htm");
+
+    // Beside the main window, wholly on the screen; Escape closes it.
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help->frameGeometry())) << "on the screen";
+    EXPECT_GE(help->y(), main->frameGeometry().top() + 40) << "not at the screen's corner";
+    help->activateWindow();
+    QTest::keyClick(help->Browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(app->RouteCommand(ID_HELP_CONTENTS));
+    EXPECT_TRUE(help->isVisible()) << "and opens again";
+    EXPECT_EQ(help->Contents()->currentItem()->text(0), "Welcome to Velkaro");
+
+    // Where it opens beside a main window of each width.
+    const QRect desk(0, 0, 1280, 1024);
+    const QSize size(900, 640);
+    EXPECT_EQ(HelpWindowPlace(QRect(0, 0, 300, 400), desk, size), QPoint(300, 60)) << "right";
+    EXPECT_EQ(HelpWindowPlace(QRect(1000, 0, 280, 400), desk, size), QPoint(100, 60)) << "left";
+    EXPECT_EQ(HelpWindowPlace(desk, desk, size), QPoint(350, 60)) << "over the right side";
+    EXPECT_EQ(HelpWindowPlace(QRect(0, 900, 1280, 124), desk, size), QPoint(350, 384));
 
     // The folder as given, a trailing slash and all; a missing file shows nothing.
     EXPECT_EQ(HelpContentsLocation("/opt/velkaro/"),
