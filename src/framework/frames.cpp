@@ -71,6 +71,10 @@ void MainFrame::closeEvent(QCloseEvent* event) {
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this)) {
     setCentralWidget(m_mdiArea);
+    // Windows that do not fit (a tiled form is wider than its share) are scrolled to; without
+    // scroll bars the area would take their size and push the main window off the screen.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The status bar says "Ready" while nothing else is shown (menu prompts show over it).
     m_message = new QLabel(kIdleMessage, this);
     statusBar()->addWidget(m_message, 1);

@@ -437,6 +437,17 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
                                                      "&Top View|Ctrl+2", "&Side View|Ctrl+3",
                                                      "&Front View|Ctrl+4", "|", "S&tats|"}));
 
+    // Window > Tile lays the list, the form and the graph side by side within the main window,
+    // however large the form would rather be.
+    const QSize mainSize = main->size();
+    ASSERT_TRUE(app->RouteCommand(framework::ID_WINDOW_TILE_HORZ));
+    timer.restart();
+    while (timer.elapsed() < 500) {
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(main->size(), mainSize);
+    EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), 3);
+
     // The graph list of the same document.
     app->RouteCommand(ID_WINDOW_FILTERED);
     auto* graphList = Active<C3DFilteredTreeView>();
