@@ -18,6 +18,7 @@
 #include "framework/profile.h"
 #include "framework/standard_ids.h"
 #include "framework/view.h"
+#include "framework/window_tiling.h"
 
 namespace framework {
 
@@ -71,15 +72,16 @@ void MainFrame::closeEvent(QCloseEvent* event) {
 
 MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiArea(this)) {
     setCentralWidget(m_mdiArea);
-    // Windows that do not fit (a tiled form is wider than its share) are scrolled to; without
-    // scroll bars the area would take their size and push the main window off the screen.
+    // Windows that do not fit the area (more than Tile can give their minimum sizes) are
+    // scrolled to; without scroll bars the area would take their size and push the main
+    // window off the screen.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // The status bar says "Ready" while nothing else is shown (menu prompts show over it).
     m_message = new QLabel(kIdleMessage, this);
     statusBar()->addWidget(m_message, 1);
     OnCommand(ID_WINDOW_CASCADE, [this] { m_mdiArea->cascadeSubWindows(); });
-    OnCommand(ID_WINDOW_TILE_HORZ, [this] { m_mdiArea->tileSubWindows(); });
+    OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileWindows(*m_mdiArea); });
     // Minimised children line up along the bottom of the area.
     OnCommand(ID_WINDOW_ARRANGE, [this] {
         int x = 0;

@@ -64,18 +64,20 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
     return data;
 }
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setWindowTitle("Velkaro Help");
     resize(900, 640);
-    auto* layout = new QVBoxLayout(this);
+    auto* page = new QWidget(this);
+    setCentralWidget(page);
+    auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout;
-    m_back = HistoryButton(this, QStyle::SP_ArrowBack, "Back", "Alt+Left");
-    m_forward = HistoryButton(this, QStyle::SP_ArrowForward, "Forward", "Alt+Right");
+    m_back = HistoryButton(page, QStyle::SP_ArrowBack, "Back", "Alt+Left");
+    m_forward = HistoryButton(page, QStyle::SP_ArrowForward, "Forward", "Alt+Right");
     buttons->addWidget(m_back);
     buttons->addWidget(m_forward);
     buttons->addStretch();
     layout->addLayout(buttons);
-    auto* splitter = new QSplitter(this);
+    auto* splitter = new QSplitter(page);
     layout->addWidget(splitter);
     m_tabs = new QTabWidget(splitter);
     m_contents = new QTreeWidget(m_tabs);
@@ -136,7 +138,7 @@ void CHelpWindow::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QMainWindow::keyPressEvent(event);
 }
 
 void CHelpWindow::FollowPage(const QUrl& page) {

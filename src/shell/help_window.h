@@ -1,6 +1,7 @@
 // The help window: the help file's pages with its contents and its keyword index beside them.
 #pragma once
 
+#include <QMainWindow>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -22,7 +23,8 @@ private:
     const ChmArchive& m_archive;
 };
 
-class CHelpWindow : public QWidget {
+// A main window of its own, so that screen readers and window lists see a window.
+class CHelpWindow : public QMainWindow {
 public:
     explicit CHelpWindow(QWidget* parent = nullptr);
 

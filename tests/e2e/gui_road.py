@@ -34,6 +34,8 @@ class Screen:
     """A virtual X server of its own, with screenshots and input events."""
 
     def __init__(self, width=1280, height=1024):
+        self.width = width
+        self.height = height
         read, write = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
@@ -481,6 +483,11 @@ class Road:
             self.click(window)
             self.drawn(window, f"graph_{index + 2}_side_by_side", minimum=60)
         self.no_message_box()
+        # The form would rather be wider than its tile: the window area scrolls, the main
+        # window keeps the screen's size.
+        _, _, width, height = Viewer.box(self.viewer.one("frame", "Velkaro", what="the main window"))
+        if width > self.screen.width or height > self.screen.height:
+            raise RoadFailure(f"Window > Tile grew the main window to {width} x {height}")
 
         # 10. Import through the file dialog with the form still open: the form lists the
         #     new persons and the graphs of the old ones close.
@@ -517,7 +524,20 @@ class Road:
         self.no_message_box()
         self.shot("opened_again")
 
-        # 13. Quit from the menu: nothing to save, the program ends.
+        # 13. Help > Index: an entry opens its section, Back is offered, Escape closes it.
+        self.focus_main()
+        self.screen.key("alt+h")
+        self.click(self.viewer.one("menu item", "Index"))
+        help_window = self.viewer.one("frame", "Velkaro Help", what="the help window")
+        self.click(self.viewer.one("list item", "Bloodline graph", within=help_window))
+        back = self.viewer.one("push button", "Back", within=help_window)
+        self.viewer.wait_for(lambda: back.getState().contains(pyatspi.STATE_SENSITIVE),
+                             "the help window's Back button enabled")
+        self.shot("help_at_bloodline_graph")
+        self.screen.key("Escape")
+        self.viewer.gone("frame", "Velkaro Help", "the help window to close on Escape")
+
+        # 14. Quit from the menu: nothing to save, the program ends.
         self.focus_main()
         self.screen.key("alt+f")
         self.click(self.viewer.one("menu item", "Exit"))

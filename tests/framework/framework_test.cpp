@@ -29,6 +29,7 @@
 #include "framework/profile.h"
 #include "framework/standard_ids.h"
 #include "framework/view.h"
+#include "framework/window_tiling.h"
 
 namespace {
 
@@ -315,6 +316,27 @@ TEST_F(Framework, TheWindowMenuListsTheWindows) {
     delete windows[1];
     QCoreApplication::processEvents();
     EXPECT_EQ(windows[0]->windowTitle(), title + "[*]") << "one window again: no number";
+}
+
+// Window > Tile gives each window at least its minimum where the area has room for that.
+TEST(WindowTiling, SharesOutTheRoomAboveTheMinimums) {
+    struct Case {
+        int total;
+        std::vector<int> minimums;
+        std::vector<int> sizes;
+    };
+    const Case cases[] = {
+        {1280, {0, 0}, {640, 640}},
+        {1281, {0, 0, 0}, {427, 427, 427}},
+        {1280, {0, 703}, {577, 703}},            // the form's column first
+        {1280, {703, 300, 0}, {703, 300, 277}},  // each above an even share: its minimum
+        {1000, {600, 600}, {600, 600}},          // no room: minimums, the area scrolls
+        {900, {0, 0, 500}, {200, 200, 500}},
+        {100, {}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShareOut(c.total, c.minimums), c.sizes) << c.total;
+    }
 }
 
 // File dialogs open where a file was last chosen; before that in the documents folder, made

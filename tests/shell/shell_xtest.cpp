@@ -446,7 +446,12 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
         QApplication::processEvents();
     }
     EXPECT_EQ(main->size(), mainSize);
-    EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), 3);
+    const QRect area = main->GetMdiArea()->viewport()->rect();
+    ASSERT_EQ(main->GetMdiArea()->subWindowList().size(), 3);
+    for (const QMdiSubWindow* child : main->GetMdiArea()->subWindowList()) {
+        EXPECT_TRUE(area.contains(child->geometry()))
+            << child->windowTitle().toStdString() << " wholly in sight";
+    }
 
     // The graph list of the same document.
     app->RouteCommand(ID_WINDOW_FILTERED);
