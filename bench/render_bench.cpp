@@ -1,14 +1,19 @@
-// Frames per second of the offscreen renderer at 1280 x 1024 with N labelled cards and N
-// lines, and the time and memory to make their labels; beside it the floor: the same N cards
-// with one shared label and no lines.
-#include <benchmark/benchmark.h>
-
+// Frames of the offscreen renderer at 1280 x 1024, timed by the wall clock (the renderer
+// works on other threads, so the main thread's processor time says little), as medians of
+// five runs. For N cards each: the floor (the cards with one shared label: one texture page,
+// one instanced draw, no lines), the cards with a label each, and the same with N lines;
+// every figure with its speed as a share of the floor's, measured in the same run.
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "rm/device.h"
 #include "rm/gl/offscreen_device.h"
@@ -18,9 +23,21 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
+constexpr int kRuns = 5;
+constexpr double kRunSeconds = 1.0;
 
-// A person's label; `small` gives the 64 x 16 image a far person gets instead (100,000 full
-// labels would take 6 GiB at 32 bits).
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point since) {
+    return std::chrono::duration<double>(Clock::now() - since).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// A person's label; `small` gives the 64 x 16 image a far person gets instead.
 std::shared_ptr<rm::Texture> Label(int number, bool small = false) {
     QImage image(256, 64, QImage::Format_ARGB32);
     image.fill(number % 2 ? qRgb(50, 50, 255) : qRgb(200, 50, 50));
@@ -41,14 +58,16 @@ std::shared_ptr<rm::Texture> Label(int number, bool small = false) {
     return texture;
 }
 
+enum class Kind { Floor, Cards, CardsAndLines };
+
 struct Scene {
     std::unique_ptr<rm::Frame> root;
     rm::Frame* camera = nullptr;
 };
 
-// N cards in a square grid, each with its own label (or one shared), and N bars, all below
-// one tree frame as the 3D window builds them.
-Scene BuildScene(rm::Root& root, int persons, bool ownLabels, bool lines) {
+// N cards in a square grid below one tree frame, as the 3D window builds them; labels of
+// their own beyond 10,000 are the small ones (100,000 full labels would take 6 GiB).
+Scene BuildScene(rm::Root& root, int persons, Kind kind) {
     Scene scene;
     scene.root = rm::Frame::CreateRoot();
     scene.root->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
@@ -65,16 +84,17 @@ Scene BuildScene(rm::Root& root, int persons, bool ownLabels, bool lines) {
     for (int i = 0; i < persons; ++i) {
         std::shared_ptr<rm::Mesh> card;
         builder->CreateMesh(card);
-        card->SetGroupTexture(0, ownLabels ? Label(i, persons > 10000) : shared);
+        card->SetGroupTexture(0, kind == Kind::Floor ? shared : Label(i, persons > 10000));
         rm::Frame* frame = tree->CreateChild();
         frame->AddVisual(card);
         const float x = static_cast<float>(i % side) * 2.1f;
         const float y = static_cast<float>(i / side) * 1.1f;
         frame->SetPosition(nullptr, x, y, 0);
-        if (lines) {
+        if (kind == Kind::CardsAndLines) {
             std::shared_ptr<rm::Mesh> bar;
             lineBuilder->CreateMesh(bar);
             bar->Scale(1, 15, 1);
+            bar->SetLineWhenThin(true);  // as the 3D window's lines are
             rm::Frame* lineFrame = tree->CreateChild();
             lineFrame->AddVisual(bar);
             lineFrame->SetPosition(nullptr, x, y - 0.5f, 0);
@@ -86,7 +106,43 @@ Scene BuildScene(rm::Root& root, int persons, bool ownLabels, bool lines) {
     return scene;
 }
 
-void RunFrames(benchmark::State& state, bool ownLabels, bool lines) {
+struct Timing {
+    double msPerFrame = 0;
+    int drawCalls = 0;
+};
+
+// Milliseconds a frame, the median of the runs, while the camera flies on a little each
+// frame as in the window.
+Timing TimeFrames(rm::Root& root, rm::Device& device, int persons, Kind kind) {
+    Scene scene = BuildScene(root, persons, kind);
+    std::unique_ptr<rm::Viewport> viewport;
+    root.CreateViewport(device, *scene.camera, 0, 0, kWidth, kHeight, viewport);
+    viewport->SetBack(5000.0f);
+    auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(device);
+    viewport->Render(*scene.root);  // uploads everything once
+    offscreen.Finish();
+    float step = 0.01f;
+    std::vector<double> runs;
+    for (int run = 0; run < kRuns; ++run) {
+        const Clock::time_point start = Clock::now();
+        int frames = 0;
+        while (Seconds(start) < kRunSeconds || frames < 3) {
+            scene.camera->AddTranslation(rm::Combine::Before, 0, 0, step);
+            step = -step;
+            viewport->Render(*scene.root);
+            offscreen.Finish();
+            ++frames;
+        }
+        runs.push_back(Seconds(start) * 1000.0 / frames);
+    }
+    return {Median(runs), offscreen.GetRenderer().LastDrawCalls()};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
     rm::Root root;
     root.AddSearchPath(VELKARO_SOURCE_RESOURCES "/meshes");
     std::vector<rm::DeviceInfo> devices;
@@ -94,56 +150,33 @@ void RunFrames(benchmark::State& state, bool ownLabels, bool lines) {
     std::unique_ptr<rm::Device> device;
     if (devices.empty() ||
         rm::Failed(root.CreateOffscreenDevice(devices[0].identifier, kWidth, kHeight, device))) {
-        state.SkipWithError("no offscreen OpenGL device");
-        return;
+        std::fprintf(stderr, "velkaro_render_bench: no offscreen OpenGL device\n");
+        return 1;
     }
-    Scene scene = BuildScene(root, static_cast<int>(state.range(0)), ownLabels, lines);
-    std::unique_ptr<rm::Viewport> viewport;
-    root.CreateViewport(*device, *scene.camera, 0, 0, kWidth, kHeight, viewport);
-    viewport->SetBack(5000.0f);
-    auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(*device);
-    viewport->Render(*scene.root);  // uploads everything once
-    // The camera flies on a little each frame, as in the window.
-    float step = 0.01f;
-    for (auto _ : state) {
-        scene.camera->AddTranslation(rm::Combine::Before, 0, 0, step);
-        step = -step;
-        viewport->Render(*scene.root);
-        offscreen.Finish();
+    for (const int persons : {1000, 10000, 100000}) {
+        const Timing floor = TimeFrames(root, *device, persons, Kind::Floor);
+        const Timing cards = TimeFrames(root, *device, persons, Kind::Cards);
+        const Timing all = TimeFrames(root, *device, persons, Kind::CardsAndLines);
+        const auto line = [&](const char* what, const Timing& t) {
+            std::printf("%7d %-24s %8.2f ms/frame %7.1f fps %5d draws  %.2f of the floor\n",
+                        persons, what, t.msPerFrame, 1000.0 / t.msPerFrame, t.drawCalls,
+                        floor.msPerFrame / t.msPerFrame);
+        };
+        line("floor (one shared label)", floor);
+        line("cards, own labels", cards);
+        line("cards and lines", all);
+        std::printf("%7d lines cost %.2f of what the cards cost over the floor's frame\n", persons,
+                    (all.msPerFrame - cards.msPerFrame) / cards.msPerFrame);
     }
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-
-void BM_LabelledCardsAndLines(benchmark::State& state) {
-    RunFrames(state, true, true);
-}
-void BM_Floor_SharedLabelNoLines(benchmark::State& state) {
-    RunFrames(state, false, false);
-}
-
-void BM_MakeLabels(benchmark::State& state) {
-    for (auto _ : state) {
+    // Making labels: the painting and the images the cards hold.
+    for (const int count : {1000, 10000}) {
+        const Clock::time_point start = Clock::now();
         std::vector<std::shared_ptr<rm::Texture>> labels;
-        for (int i = 0; i < state.range(0); ++i) {
+        for (int i = 0; i < count; ++i) {
             labels.push_back(Label(i));
         }
-        benchmark::DoNotOptimize(labels.data());
+        std::printf("%7d labels made in %.0f ms, %.0f MiB of images\n", count,
+                    Seconds(start) * 1000.0, static_cast<double>(count) * 256 * 64 * 4 / (1 << 20));
     }
-    state.counters["MiB"] = static_cast<double>(state.range(0)) * 256 * 64 * 4 / (1 << 20);
+    return 0;
 }
-
-BENCHMARK(BM_MakeLabels)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-// At 100,000 the labels are the small ones.
-BENCHMARK(BM_LabelledCardsAndLines)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Floor_SharedLabelNoLines)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->Unit(benchmark::kMillisecond);
-
-}  // namespace

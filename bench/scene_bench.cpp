@@ -4,6 +4,9 @@
 // The generator's families give no single graph of 100,000 (their largest bloodline has some
 // 35,000 persons): graphs from further start persons are laid out beside the first until
 // there are enough, as a user comparing several lineages would see them.
+// Frames per second come from the wall clock, as medians of five runs; beside them the bare
+// floor of the same run: the same cards at the same places with one shared label and no
+// lines, on the same device along the same camera path.
 // Run as: velkaro_scene_bench FAMILY.velk START[,START...] [PERSONS...]
 #include <QGuiApplication>
 
@@ -13,9 +16,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "cli/layout_command.h"
 #include "rm/gl/offscreen_device.h"
+#include "rm/mesh.h"
 #include "scene/offscreen_graph.h"
 
 namespace {
@@ -24,6 +29,56 @@ class Document : public CVelkaroDocData {};
 
 double Seconds(std::chrono::steady_clock::time_point since) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+constexpr int kRuns = 5;
+constexpr double kRunSeconds = 1.0;
+
+// Milliseconds a frame, the median of the runs: `frame` draws one frame and says whether it
+// did.
+template <typename DrawOne>
+double MillisecondsPerFrame(rm::gl::OffscreenDevice& device, DrawOne frame) {
+    std::vector<double> runs;
+    for (int run = 0; run < kRuns; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        int frames = 0;
+        while (Seconds(start) < kRunSeconds || frames < 3) {
+            if (frame()) {
+                ++frames;
+            }
+            device.Finish();
+        }
+        runs.push_back(Seconds(start) * 1000.0 / frames);
+    }
+    return Median(runs);
+}
+
+// Turns the graph into the floor: every card shows one shared label, the lines go.
+void StripToFloor(rm::Frame& tree) {
+    std::shared_ptr<rm::Texture> shared;
+    for (rm::Frame* child : tree.GetChildren()) {
+        const std::vector<std::shared_ptr<rm::Visual>> visuals = child->GetVisuals();
+        for (const std::shared_ptr<rm::Visual>& visual : visuals) {
+            auto mesh = std::dynamic_pointer_cast<rm::Mesh>(visual);
+            if (!mesh) {
+                continue;
+            }
+            const std::shared_ptr<rm::Texture>& texture = mesh->Groups().at(0).texture;
+            if (!texture) {
+                child->DeleteVisual(mesh.get());
+                continue;
+            }
+            if (!shared) {
+                shared = texture;
+            }
+            mesh->SetGroupTexture(0, shared);
+        }
+    }
 }
 
 long PeakRssKb() {
@@ -108,23 +163,39 @@ int main(int argc, char** argv) {
         C3DScene& scene = *opened;
         const double build = report.buildSeconds;
         const double first = report.firstFrameSeconds;
+        auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice);
+        // The window's tick while the camera flies (zooms out): every tick is asked to draw,
+        // and only frames really drawn count; label detail follows the camera as it does in
+        // the window.
         std::int64_t now = FrameClockNow();
-        // The camera flies (zooms out) while frames are timed; every tick is asked to draw,
-        // and only frames really drawn count.
         scene.Navigation().Set(CameraMotion::ZoomOut, true);
-        const std::uint64_t drawnBefore = scene.FramesDrawn();
-        start = std::chrono::steady_clock::now();
-        while (Seconds(start) < 3.0) {
+        std::vector<rm::Vector> path;  // where the camera stood at each frame drawn
+        const double graphMs = MillisecondsPerFrame(device, [&] {
+            const std::uint64_t before = scene.FramesDrawn();
             scene.RequestRedraw();
             scene.RenderFrame(now += 16);
-            static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice).Finish();
-        }
-        const double fps = static_cast<double>(scene.FramesDrawn() - drawnBefore) / Seconds(start);
+            rm::Vector at;
+            scene.m_pCamera->GetPosition(scene.m_pScene.get(), at);
+            path.push_back(at);
+            return scene.FramesDrawn() > before;
+        });
+        scene.Navigation().Set(CameraMotion::ZoomOut, false);
+        // The floor along the same path, from its start again.
+        StripToFloor(*scene.m_pTreeFrame);
+        std::size_t stop = 0;
+        const double floorMs = MillisecondsPerFrame(device, [&] {
+            const rm::Vector at = path[stop++ % path.size()];
+            scene.m_pCamera->SetPosition(scene.m_pScene.get(), at.x, at.y, at.z);
+            return !rm::Failed(scene.RenderScene());
+        });
         std::printf(
-            "%7zu persons %7zu lines: layout %.2f s, build %.2f s, first frame %.2f s, "
-            "%.1f fps, peak RSS %ld MB\n",
+            "%7zu persons %7zu lines: layout %.2f s, build %.2f s, first frame %.2f s "
+            "(opens in %.2f s); %.1f fps (%.1f ms), floor %.1f fps (%.1f ms): %.2f of the "
+            "floor; peak RSS %ld MB\n",
             document.m_graphPersons.size(), document.m_graphRelationships.size(), layout, build,
-            first, fps, PeakRssKb() / 1024);
+            first, layout + build + first, 1000.0 / graphMs, graphMs, 1000.0 / floorMs, floorMs,
+            floorMs / graphMs, PeakRssKb() / 1024);
+        std::fflush(stdout);
     }
     return 0;
 }

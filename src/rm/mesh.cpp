@@ -51,6 +51,11 @@ Result Texture::SetDecalSize(float width, float height) {
     return kOk;
 }
 
+void Mesh::SetLineWhenThin(bool on) {
+    m_lineWhenThin = on;
+    m_stamp = NextChangeStamp();
+}
+
 Result Mesh::Scale(float x, float y, float z) {
     RM_RETURN_IF_FAULT("Mesh::Scale");
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {

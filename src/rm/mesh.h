@@ -84,6 +84,11 @@ public:
     Vector GetScale() const { return m_scale; }
     Result SetGroupTexture(int group, std::shared_ptr<Texture> texture);
     Result SetGroupColor(int group, Color color);
+    // A rod: while it is thinner than a pixel on screen, its untextured groups are drawn as a
+    // line along the mesh's longest axis (a rod's triangles would fall between the pixels
+    // and cost as much as a card's).
+    void SetLineWhenThin(bool on);
+    bool LineWhenThin() const { return m_lineWhenThin; }
     const std::vector<MeshGroup>& Groups() const { return m_groups; }
     const MeshGeometry& Geometry() const { return *m_geometry; }
     const std::shared_ptr<const MeshGeometry>& SharedGeometry() const { return m_geometry; }
@@ -94,6 +99,7 @@ private:
     std::shared_ptr<const MeshGeometry> m_geometry;
     std::vector<MeshGroup> m_groups;
     Vector m_scale{1, 1, 1};
+    bool m_lineWhenThin = false;
     std::uint64_t m_stamp = NextChangeStamp();
 };
 

@@ -427,6 +427,8 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
         Report(kScaleFailures[which], r);
         return fail();
     }
+    // Far away a relation is a line a pixel wide, not a rod whose faces fall between pixels.
+    mesh->SetLineWhenThin(true);
     if (const rm::Result r = frame->AddVisual(mesh); rm::Failed(r)) {
         Report("Add Visual of user1 frame failed with ", r);
         return fail();

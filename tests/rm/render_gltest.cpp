@@ -186,3 +186,57 @@ TEST_F(RmKeptInstancesGLTest, ChangesAfterAFrameShowInTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rod far away is thinner than a pixel: drawn as its triangles it would fall between the
+// pixels; it is drawn as an unbroken line instead. Near the camera it stays a rod.
+TEST(RmRenderGLTest, RodsThinnerThanAPixelAreDrawnAsUnbrokenLines) {
+    rm::Root root;
+    root.AddSearchPath(RM_TEST_DATA);
+    std::vector<rm::DeviceInfo> devices;
+    root.EnumerateOffscreenDevices(devices);
+    ASSERT_FALSE(devices.empty());
+    std::unique_ptr<rm::Device> device;
+    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device), rm::kOk);
+    std::unique_ptr<rm::MeshBuilder> builder;
+    root.CreateMeshBuilder(builder);
+    ASSERT_EQ(builder->Load("rod.x"), rm::kOk);
+    builder->SetColorRGB(1, 0, 1);
+    auto scene = rm::Frame::CreateRoot();
+    scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
+    rm::Frame* camera = scene->CreateChild();
+    std::shared_ptr<rm::Mesh> rod;
+    builder->CreateMesh(rod);
+    rod->Scale(1, 300, 1);  // 30 long, 0.1 across
+    rod->SetLineWhenThin(true);
+    rm::Frame* holder = scene->CreateChild();
+    holder->AddRotation(rm::Combine::Replace, 0, 0, 1, 1.5707964f);  // lying along x
+    holder->AddVisual(rod);
+    std::unique_ptr<rm::Viewport> viewport;
+    root.CreateViewport(*device, *camera, 0, 0, 64, 64, viewport);
+    viewport->SetBack(500.0f);
+    const auto litAcross = [&](float distance, bool alongRow) {
+        camera->SetPosition(nullptr, 0, 0, -distance);
+        EXPECT_EQ(viewport->Render(*scene), rm::kOk);
+        const std::vector<std::uint32_t> pixels =
+            static_cast<rm::gl::OffscreenDevice&>(*device).ReadPixels();
+        int lit = 0;
+        for (int i = 0; i < 64; ++i) {
+            // Along the middle row (the rod's length) or down the middle column (across it).
+            const std::uint32_t pixel =
+                alongRow ? pixels[32 * 64 + i] | pixels[31 * 64 + i] : pixels[i * 64 + 32];
+            lit += (pixel & 0xFFFFFF) != 0 ? 1 : 0;
+        }
+        return lit;
+    };
+    // At 50 the view is 50 wide: the rod is 38 pixels long and a tenth of a pixel across.
+    EXPECT_GE(litAcross(50, true), 36) << "an unbroken line";
+    // At 1.5 it is 4 pixels across, drawn as the rod it is.
+    EXPECT_GE(litAcross(1.5f, false), 3);
+    EXPECT_LE(litAcross(1.5f, false), 6);
+    rod->SetLineWhenThin(false);
+    EXPECT_LT(litAcross(50, true), 36) << "without: the rod falls between the pixels";
+}
+
+}  // namespace

@@ -130,7 +130,10 @@ Renderer::~Renderer() {
     if (m_instanceBuffer) {
         m_api.DeleteBuffers(1, &m_instanceBuffer);
     }
-    for (GLuint program : {m_meshProgram, m_decalProgram}) {
+    if (m_lineVertexArray) {
+        m_api.DeleteVertexArrays(1, &m_lineVertexArray);
+    }
+    for (GLuint program : {m_meshProgram, m_lineProgram, m_decalProgram}) {
         if (program) {
             m_api.DeleteProgram(program);
         }
@@ -138,9 +141,12 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Initialize(std::string& error) {
-    m_meshProgram = LinkProgram(m_api, kMeshVertexShader, kMeshFragmentShader, error);
+    m_meshProgram = LinkProgram(m_api, kMeshVertexShader.c_str(), kMeshFragmentShader, error);
+    m_lineProgram = m_meshProgram
+                        ? LinkProgram(m_api, kLineVertexShader.c_str(), kMeshFragmentShader, error)
+                        : 0;
     m_decalProgram =
-        m_meshProgram ? LinkProgram(m_api, kDecalVertexShader, kDecalFragmentShader, error) : 0;
+        m_lineProgram ? LinkProgram(m_api, kDecalVertexShader, kDecalFragmentShader, error) : 0;
     if (!m_decalProgram) {
         return false;
     }
@@ -148,11 +154,27 @@ bool Renderer::Initialize(std::string& error) {
     m_meshAmbient = m_api.GetUniformLocation(m_meshProgram, "ambient");
     m_meshUseTexture = m_api.GetUniformLocation(m_meshProgram, "useTexture");
     m_meshImages = m_api.GetUniformLocation(m_meshProgram, "images");
+    m_meshThinLines = m_api.GetUniformLocation(m_meshProgram, "thinLines");
+    m_meshBoxCentre = m_api.GetUniformLocation(m_meshProgram, "boxCentre");
+    m_meshBoxHalf = m_api.GetUniformLocation(m_meshProgram, "boxHalf");
+    m_meshHalfViewport = m_api.GetUniformLocation(m_meshProgram, "halfViewport");
+    m_lineViewProjection = m_api.GetUniformLocation(m_lineProgram, "viewProjection");
+    m_lineAmbient = m_api.GetUniformLocation(m_lineProgram, "ambient");
+    m_lineUseTexture = m_api.GetUniformLocation(m_lineProgram, "useTexture");
+    m_lineBoxCentre = m_api.GetUniformLocation(m_lineProgram, "boxCentre");
+    m_lineBoxHalf = m_api.GetUniformLocation(m_lineProgram, "boxHalf");
+    m_lineHalfViewport = m_api.GetUniformLocation(m_lineProgram, "halfViewport");
     m_decalMatrix = m_api.GetUniformLocation(m_decalProgram, "viewProjection");
     m_decalTransparent = m_api.GetUniformLocation(m_decalProgram, "transparent");
     m_decalUseKey = m_api.GetUniformLocation(m_decalProgram, "useKey");
     m_decalImage = m_api.GetUniformLocation(m_decalProgram, "image");
     m_api.GenBuffers(1, &m_instanceBuffer);
+    m_api.GenVertexArrays(1, &m_lineVertexArray);
+    m_api.BindVertexArray(m_lineVertexArray);
+    for (const InstanceAttribute& a : kInstanceAttributes) {
+        m_api.EnableVertexAttribArray(a.location);
+        m_api.VertexAttribDivisor(a.location, 1);
+    }
 
     // A quad for decals, rebuilt in place for each one.
     m_api.GenVertexArrays(1, &m_decalQuad.vertexArray);
@@ -185,7 +207,7 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     if (m_instancesChanged) {
         UploadInstances(branches);
     }
-    DrawMeshes(branches, viewProjection);
+    DrawMeshes(branches, viewProjection, width, height);
     DrawDecals(branches, viewProjection, cameraWorld);
     m_api.BindVertexArray(0);
     m_api.UseProgram(0);
@@ -264,9 +286,14 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
                 m_staging.end(), first,
                 first + static_cast<std::ptrdiff_t>(part->instances) * kInstanceFloats);
             merged.instances += part->instances;
+            merged.mayBeLines = merged.mayBeLines || part->mayBeLines;
         }
         m_draws.push_back(merged);
     }
+    // Rods after the solid meshes: where a card stands in front, the depth test turns the
+    // rod's pixels away before they are shaded.
+    std::stable_partition(m_draws.begin(), m_draws.end(),
+                          [](const Draw& draw) { return !draw.mayBeLines; });
     // All instances in one upload, and only when some branch's instances changed.
     m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
     const auto bytes = static_cast<GLsizeiptr>(m_staging.size() * sizeof(float));
@@ -280,8 +307,8 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
     m_instancesChanged = false;
 }
 
-void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
-                          const Matrix& viewProjection) {
+void Renderer::DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
+                          int width, int height) {
     Color ambient{0, 0, 0, 1};
     for (const Branch* branch : branches) {
         ambient.red += branch->ambient.red;
@@ -293,7 +320,20 @@ void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
     m_api.Uniform3f(m_meshAmbient, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
                     std::min(ambient.blue, 1.0f));
     SetMatrix(m_api, m_meshViewProjection, viewProjection);
+    const float halfWidth = static_cast<float>(width) / 2;
+    const float halfHeight = static_cast<float>(height) / 2;
+    m_api.Uniform2f(m_meshHalfViewport, halfWidth, halfHeight);
     Execute(m_draws);
+    if (std::any_of(m_draws.begin(), m_draws.end(),
+                    [](const Draw& draw) { return draw.mayBeLines; })) {
+        m_api.UseProgram(m_lineProgram);
+        m_api.Uniform3f(m_lineAmbient, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
+                        std::min(ambient.blue, 1.0f));
+        m_api.Uniform1i(m_lineUseTexture, 0);
+        SetMatrix(m_api, m_lineViewProjection, viewProjection);
+        m_api.Uniform2f(m_lineHalfViewport, halfWidth, halfHeight);
+        ExecuteLines(m_draws);
+    }
 }
 
 void Renderer::DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
@@ -378,8 +418,12 @@ void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
             }
         }
         for (const auto& [page, instances] : byPage) {
+            const bool mayBeLines =
+                page < 0 && std::any_of(instances.begin(), instances.end(), [](const auto& i) {
+                    return i.first->mesh->LineWhenThin();
+                });
             draws.push_back(Draw{&gpu.groups[g], page, batch.mirrored, data.size() * sizeof(float),
-                                 static_cast<GLsizei>(instances.size())});
+                                 static_cast<GLsizei>(instances.size()), mayBeLines});
             for (const auto& [instance, layer] : instances) {
                 for (int r = 0; r < 4; ++r) {
                     for (int c = 0; c < 4; ++c) {
@@ -396,24 +440,29 @@ void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
                                              texture.DecalTransparency() ? 1.0f : 0.0f,
                                              Channel(key, 16), Channel(key, 8), Channel(key, 0)});
                 } else {
-                    data.insert(data.end(), {-1.0f, 0.0f, 0.0f, 0.0f, 0.0f});
+                    const float line = instance->mesh->LineWhenThin() ? 1.0f : 0.0f;
+                    data.insert(data.end(), {-1.0f, line, 0.0f, 0.0f, 0.0f});
                 }
             }
         }
     }
 }
 
+void Renderer::PointInstanceAttributes(const Draw& draw) {
+    const GLsizei stride = kInstanceFloats * sizeof(float);
+    for (const InstanceAttribute& a : kInstanceAttributes) {
+        m_api.VertexAttribPointer(
+            a.location, a.size, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(draw.offset + a.offset * sizeof(float)));
+    }
+}
+
 void Renderer::Execute(const std::vector<Draw>& draws) {
     // Each draw points the instance attributes at its part of the instance buffer.
     m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    const GLsizei stride = kInstanceFloats * sizeof(float);
     for (const Draw& draw : draws) {
         m_api.BindVertexArray(draw.group->vertexArray);
-        for (const InstanceAttribute& a : kInstanceAttributes) {
-            m_api.VertexAttribPointer(
-                a.location, a.size, GL_FLOAT, GL_FALSE, stride,
-                reinterpret_cast<const void*>(draw.offset + a.offset * sizeof(float)));
-        }
+        PointInstanceAttributes(draw);
         // Front faces wind clockwise on screen, as the mesh files are written.
         m_api.FrontFace(draw.mirrored ? GL_CCW : GL_CW);
         if (draw.page >= 0) {
@@ -422,8 +471,31 @@ void Renderer::Execute(const std::vector<Draw>& draws) {
                               m_pages[static_cast<std::size_t>(draw.page)].name);
         }
         m_api.Uniform1i(m_meshUseTexture, draw.page >= 0 ? 1 : 0);
+        m_api.Uniform1i(m_meshThinLines, draw.mayBeLines ? 1 : 0);
+        if (draw.mayBeLines) {
+            const GpuGroup& group = *draw.group;
+            m_api.Uniform3f(m_meshBoxCentre, group.boxCentre.x, group.boxCentre.y,
+                            group.boxCentre.z);
+            m_api.Uniform3f(m_meshBoxHalf, group.boxHalf.x, group.boxHalf.y, group.boxHalf.z);
+        }
         m_api.DrawElementsInstanced(GL_TRIANGLES, draw.group->indexCount, GL_UNSIGNED_INT, nullptr,
                                     draw.instances);
+        ++m_drawCalls;
+    }
+}
+
+void Renderer::ExecuteLines(const std::vector<Draw>& draws) {
+    m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    m_api.BindVertexArray(m_lineVertexArray);
+    for (const Draw& draw : draws) {
+        if (!draw.mayBeLines) {
+            continue;
+        }
+        PointInstanceAttributes(draw);
+        const GpuGroup& group = *draw.group;
+        m_api.Uniform3f(m_lineBoxCentre, group.boxCentre.x, group.boxCentre.y, group.boxCentre.z);
+        m_api.Uniform3f(m_lineBoxHalf, group.boxHalf.x, group.boxHalf.y, group.boxHalf.z);
+        m_api.DrawArraysInstanced(GL_LINES, 0, 2, draw.instances);
         ++m_drawCalls;
     }
 }
@@ -466,9 +538,17 @@ Renderer::GpuGeometry& Renderer::Upload(const std::shared_ptr<const MeshGeometry
         GpuGroup g;
         std::vector<float> data;
         data.reserve(group.vertices.size() * 5);
+        Vector low = group.vertices.empty() ? Vector{} : group.vertices.front().position;
+        Vector high = low;
         for (const MeshVertex& v : group.vertices) {
             data.insert(data.end(), {v.position.x, v.position.y, v.position.z, v.u, v.v});
+            low = {std::min(low.x, v.position.x), std::min(low.y, v.position.y),
+                   std::min(low.z, v.position.z)};
+            high = {std::max(high.x, v.position.x), std::max(high.y, v.position.y),
+                    std::max(high.z, v.position.z)};
         }
+        g.boxCentre = (low + high) * 0.5f;
+        g.boxHalf = (high - low) * 0.5f;
         m_api.GenVertexArrays(1, &g.vertexArray);
         m_api.BindVertexArray(g.vertexArray);
         m_api.GenBuffers(1, &g.vertexBuffer);

@@ -60,6 +60,9 @@ private:
         GLuint vertexBuffer = 0;
         GLuint indexBuffer = 0;
         GLsizei indexCount = 0;
+        // The group's bounding box in the mesh's own space: a rod's line runs along it.
+        Vector boxCentre;
+        Vector boxHalf;
     };
     struct GpuGeometry {
         std::weak_ptr<const MeshGeometry> source;
@@ -93,6 +96,8 @@ private:
         bool mirrored = false;
         std::size_t offset = 0;
         GLsizei instances = 0;
+        // Some instances are rods that go as lines when thin (see Mesh::SetLineWhenThin).
+        bool mayBeLines = false;
     };
 
     // Rebuilds what a branch draws: `frame` and, with `withChildren`, everything below it.
@@ -102,7 +107,8 @@ private:
     void ClearTarget(const Frame& scene, const ViewSettings& view, int width, int height);
     std::vector<const Branch*> UpdateBranches(const Frame& scene, Branch& own);
     void UploadInstances(const std::vector<const Branch*>& branches);
-    void DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection);
+    void DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
+                    int width, int height);
     void DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
                     const Matrix& cameraWorld);
     void BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
@@ -111,6 +117,9 @@ private:
                  std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches);
     void PlanBatch(const Batch& batch, Branch& branch);
     void Execute(const std::vector<Draw>& draws);
+    // The thin rods of the draws as lines, with the line program in use.
+    void ExecuteLines(const std::vector<Draw>& draws);
+    void PointInstanceAttributes(const Draw& draw);
     void DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
                    Vector cameraRight, Vector cameraUp);
     GpuGeometry& Upload(const std::shared_ptr<const MeshGeometry>& geometry);
@@ -124,6 +133,19 @@ private:
     GLint m_meshAmbient = -1;
     GLint m_meshUseTexture = -1;
     GLint m_meshImages = -1;
+    GLint m_meshThinLines = -1;
+    GLint m_meshBoxCentre = -1;
+    GLint m_meshBoxHalf = -1;
+    GLint m_meshHalfViewport = -1;
+    GLuint m_lineProgram = 0;
+    GLint m_lineViewProjection = -1;
+    GLint m_lineAmbient = -1;
+    GLint m_lineUseTexture = -1;
+    GLint m_lineBoxCentre = -1;
+    GLint m_lineBoxHalf = -1;
+    GLint m_lineHalfViewport = -1;
+    // No vertex buffer: the line shader makes both ends from the instance attributes.
+    GLuint m_lineVertexArray = 0;
     GLuint m_decalProgram = 0;
     GLint m_decalMatrix = -1;
     GLint m_decalTransparent = -1;

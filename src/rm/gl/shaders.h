@@ -8,8 +8,10 @@
 namespace rm::gl {
 
 // Meshes, drawn instanced: each instance its world matrix, group colour, label layer and
-// see-through key.
-extern const char* const kMeshVertexShader;
+// see-through key. Rods thinner than a pixel are left out of the mesh pass and drawn by the
+// line shader (with the mesh fragment shader) as lines.
+extern const std::string kMeshVertexShader;
+extern const std::string kLineVertexShader;
 extern const char* const kMeshFragmentShader;
 // Decals: textured squares that face the camera.
 extern const char* const kDecalVertexShader;
