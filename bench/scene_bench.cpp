@@ -81,12 +81,13 @@ void StripToFloor(rm::Frame& tree) {
     }
 }
 
-long PeakRssKb() {
+// A figure of /proc/self/status in KiB: "VmHWM:" the peak resident memory, "VmRSS:" now.
+long StatusKb(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
+        if (line.rfind(field, 0) == 0) {
+            return std::stol(line.substr(field.size()));
         }
     }
     return 0;
@@ -150,6 +151,7 @@ int main(int argc, char** argv) {
             document.m_settings = part.m_settings;
         }
         const double layout = Seconds(start);
+        const long beforeKb = StatusKb("VmRSS:");
         OffscreenGraphReport report;
         std::string error;
         const std::unique_ptr<C3DScene> opened = OpenOffscreenGraph(
@@ -191,10 +193,10 @@ int main(int argc, char** argv) {
         std::printf(
             "%7zu persons %7zu lines: layout %.2f s, build %.2f s, first frame %.2f s "
             "(opens in %.2f s); %.1f fps (%.1f ms), floor %.1f fps (%.1f ms): %.2f of the "
-            "floor; peak RSS %ld MB\n",
+            "floor; peak RSS %ld MB, the graph's window %ld MB\n",
             document.m_graphPersons.size(), document.m_graphRelationships.size(), layout, build,
             first, layout + build + first, 1000.0 / graphMs, graphMs, 1000.0 / floorMs, floorMs,
-            floorMs / graphMs, PeakRssKb() / 1024);
+            floorMs / graphMs, StatusKb("VmHWM:") / 1024, (StatusKb("VmRSS:") - beforeKb) / 1024);
         std::fflush(stdout);
     }
     return 0;

@@ -112,6 +112,8 @@ public:
     // A texture from 0xAARRGGBB pixels, rows top to bottom.
     Result CreateTexture(int width, int height, std::vector<std::uint32_t> pixels,
                          std::shared_ptr<Texture>& texture);
+    Result CreateTexture(int width, int height, std::vector<std::uint16_t> rgb565,
+                         std::shared_ptr<Texture>& texture);
 
     // The devices for offscreen rendering (one per OpenGL renderer that can be opened). When
     // none can be opened: kNo3D, and `error` (if given) says why.

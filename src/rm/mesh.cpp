@@ -16,6 +16,21 @@ namespace rm {
 Texture::Texture(int width, int height, std::vector<std::uint32_t> pixels)
     : m_width(width), m_height(height), m_pixels(std::move(pixels)) {}
 
+Texture::Texture(int width, int height, std::vector<std::uint16_t> rgb565)
+    : m_width(width),
+      m_height(height),
+      m_format(TexelFormat::Rgb565),
+      m_pixels565(std::move(rgb565)) {}
+
+std::vector<std::uint32_t> Texture::Argb() const {
+    if (m_format == TexelFormat::Argb32) {
+        return m_pixels;
+    }
+    std::vector<std::uint32_t> argb(m_pixels565.size());
+    std::transform(m_pixels565.begin(), m_pixels565.end(), argb.begin(), ArgbFromRgb565);
+    return argb;
+}
+
 Result Texture::SetDecalTransparency(bool on) {
     RM_RETURN_IF_FAULT("Texture::SetDecalTransparency");
     m_decalTransparency = on;
@@ -36,7 +51,23 @@ Result Texture::SetPixels(int width, int height, std::vector<std::uint32_t> pixe
     }
     m_width = width;
     m_height = height;
+    m_format = TexelFormat::Argb32;
     m_pixels = std::move(pixels);
+    m_pixels565 = {};
+    m_revision = NextChangeStamp();
+    return kOk;
+}
+
+Result Texture::SetPixels(int width, int height, std::vector<std::uint16_t> rgb565) {
+    if (width <= 0 || height <= 0 ||
+        rgb565.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return kBadValue;
+    }
+    m_width = width;
+    m_height = height;
+    m_format = TexelFormat::Rgb565;
+    m_pixels = {};
+    m_pixels565 = std::move(rgb565);
     m_revision = NextChangeStamp();
     return kOk;
 }

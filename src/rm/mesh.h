@@ -10,17 +10,48 @@
 
 namespace rm {
 
-// An image for a mesh face or a decal: RGBA, 8 bits a channel, rows top to bottom.
+// How a texture keeps its texels: 0xAARRGGBB words, or 16-bit RGB 5-6-5 (no alpha: fully
+// opaque), half the memory on the CPU and the device.
+enum class TexelFormat { Argb32, Rgb565 };
+
+// One texel from 5-6-5 to 0xAARRGGBB (each channel widened by repeating its top bits, as
+// Qt and the graphics devices do) and back (the top bits of each channel).
+inline std::uint32_t ArgbFromRgb565(std::uint16_t texel) {
+    const std::uint32_t r = (texel >> 11) & 0x1F;
+    const std::uint32_t g = (texel >> 5) & 0x3F;
+    const std::uint32_t b = texel & 0x1F;
+    return 0xFF000000u | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+inline std::uint16_t Rgb565FromArgb(std::uint32_t texel) {
+    return static_cast<std::uint16_t>(((texel >> 8) & 0xF800) | ((texel >> 5) & 0x07E0) |
+                                      ((texel >> 3) & 0x001F));
+}
+
+inline std::vector<std::uint16_t> Rgb565FromArgb(const std::vector<std::uint32_t>& texels) {
+    std::vector<std::uint16_t> packed(texels.size());
+    for (std::size_t i = 0; i < texels.size(); ++i) {
+        packed[i] = Rgb565FromArgb(texels[i]);
+    }
+    return packed;
+}
+
+// An image for a mesh face or a decal, rows top to bottom.
 class Texture : public Visual {
 public:
     Texture(int width, int height, std::vector<std::uint32_t> pixels);
+    Texture(int width, int height, std::vector<std::uint16_t> rgb565);
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }
-    // 0xAARRGGBB per texel.
+    TexelFormat Format() const { return m_format; }
+    // The texels as kept: 0xAARRGGBB words (Argb32) or 5-6-5 (Rgb565); the other is empty.
     const std::vector<std::uint32_t>& Pixels() const { return m_pixels; }
-    // Replaces the image (same size or not) and marks the texture changed.
+    const std::vector<std::uint16_t>& Pixels565() const { return m_pixels565; }
+    // The texels as 0xAARRGGBB words, whichever way they are kept.
+    std::vector<std::uint32_t> Argb() const;
+    // Replaces the image (same size and format or not) and marks the texture changed.
     Result SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
+    Result SetPixels(int width, int height, std::vector<std::uint16_t> rgb565);
     // The change stamp of the last change to the image or its transparency.
     std::uint64_t Revision() const { return m_revision; }
 
@@ -40,7 +71,9 @@ public:
 private:
     int m_width;
     int m_height;
+    TexelFormat m_format = TexelFormat::Argb32;
     std::vector<std::uint32_t> m_pixels;
+    std::vector<std::uint16_t> m_pixels565;
     bool m_decalTransparency = false;
     std::uint32_t m_transparentColor = 0;  // black
     float m_decalWidth = 1;

@@ -23,6 +23,18 @@ inline std::vector<std::uint32_t> PixelsFromImage(const QImage& source) {
     return pixels;
 }
 
+// 5-6-5 texels, rows top to bottom (an RGB16 image's own, else converted to it).
+inline std::vector<std::uint16_t> Rgb565FromImage(const QImage& source) {
+    const QImage image = source.convertToFormat(QImage::Format_RGB16);
+    const auto width = static_cast<std::size_t>(image.width());
+    std::vector<std::uint16_t> pixels(width * static_cast<std::size_t>(image.height()));
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint16_t*>(image.constScanLine(y));
+        std::copy(row, row + width, pixels.begin() + static_cast<std::ptrdiff_t>(y * width));
+    }
+    return pixels;
+}
+
 inline std::shared_ptr<Texture> TextureFromImage(const QImage& image) {
     return std::make_shared<Texture>(image.width(), image.height(), PixelsFromImage(image));
 }

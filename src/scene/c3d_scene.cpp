@@ -214,6 +214,11 @@ rm::Result C3DScene::CreateSurface(const TextureDescription& description, QImage
 
 rm::Result C3DScene::TextureFromSurface(const QImage& surface,
                                         std::shared_ptr<rm::Texture>& texture) {
+    // 16-bit surfaces stay 16-bit: half the memory of a label, on the CPU and the device.
+    if (surface.format() == QImage::Format_RGB16) {
+        return m_root.CreateTexture(surface.width(), surface.height(), rm::Rgb565FromImage(surface),
+                                    texture);
+    }
     return m_root.CreateTexture(surface.width(), surface.height(), rm::PixelsFromImage(surface),
                                 texture);
 }
@@ -327,10 +332,11 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
     std::shared_ptr<rm::Texture> texture;
     rm::Result made = rm::kOk;
     if (m_detailedLabels) {
-        made = m_root.CreateTexture(m_farLabelWidth, m_farLabelHeight,
-                                    DrawFarPersonLabel(firstName, lastName, dates, sex, start,
-                                                       m_farLabelWidth, m_farLabelHeight),
-                                    texture);
+        made = m_root.CreateTexture(
+            m_farLabelWidth, m_farLabelHeight,
+            rm::Rgb565FromArgb(DrawFarPersonLabel(firstName, lastName, dates, sex, start,
+                                                  m_farLabelWidth, m_farLabelHeight)),
+            texture);
     } else {
         surface = DrawPersonLabel(firstName, lastName, dates, sex, start, surface.format());
         made = TextureFromSurface(surface, texture);

@@ -146,7 +146,7 @@ private:
     struct PersonLabel {
         std::shared_ptr<rm::Texture> texture;
         bool full = true;
-        std::vector<std::uint32_t> small;
+        std::vector<std::uint16_t> small;  // 5-6-5
     };
     std::vector<PersonLabel> m_labels;
     bool m_detailedLabels = false;

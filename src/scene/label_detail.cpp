@@ -87,8 +87,8 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
         const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
         const QImage image = DrawPersonLabel(p.m_strFirstName, p.m_strLastName, p.m_strDates,
                                              p.m_strSex, start, QImage::Format_RGB16);
-        label.small = label.texture->Pixels();
-        label.texture->SetPixels(image.width(), image.height(), rm::PixelsFromImage(image));
+        label.small = label.texture->Pixels565();
+        label.texture->SetPixels(image.width(), image.height(), rm::Rgb565FromImage(image));
         label.full = true;
     }
     return changed;

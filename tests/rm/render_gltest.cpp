@@ -240,3 +240,60 @@ TEST(RmRenderGLTest, RodsThinnerThanAPixelAreDrawnAsUnbrokenLines) {
 }
 
 }  // namespace
+
+namespace {
+
+// 16-bit texels: the same colours on screen as their 32-bit widening, in half the memory.
+TEST(RmRenderGLTest, SixteenBitLabelsLookAsTheirFullColours) {
+    for (const std::uint16_t texel : {0x0000, 0xFFFF, 0xF800, 0x07E0, 0x001F, 0x8410, 0x39E7}) {
+        EXPECT_EQ(rm::Rgb565FromArgb(rm::ArgbFromRgb565(texel)), texel) << texel;
+    }
+    EXPECT_EQ(rm::ArgbFromRgb565(0x0841), 0xFF080808u) << "each channel's top bits repeated";
+
+    rm::Root root;
+    root.AddSearchPath(RM_TEST_DATA);
+    std::vector<rm::DeviceInfo> devices;
+    root.EnumerateOffscreenDevices(devices);
+    ASSERT_FALSE(devices.empty());
+    std::unique_ptr<rm::Device> device;
+    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device), rm::kOk);
+    std::unique_ptr<rm::MeshBuilder> builder;
+    root.CreateMeshBuilder(builder);
+    ASSERT_EQ(builder->Load("two_quads.x"), rm::kOk);
+    auto scene = rm::Frame::CreateRoot();
+    scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
+    rm::Frame* camera = scene->CreateChild();
+    camera->SetPosition(nullptr, 0, 0, -2);
+    std::vector<std::uint16_t> stripes(32 * 8);
+    for (std::size_t i = 0; i < stripes.size(); ++i) {
+        stripes[i] = static_cast<std::uint16_t>(0x1234u * (i % 32 + 1));
+    }
+    std::shared_ptr<rm::Texture> label;
+    ASSERT_EQ(root.CreateTexture(32, 8, stripes, label), rm::kOk);
+    std::shared_ptr<rm::Mesh> card;
+    builder->CreateMesh(card);
+    card->SetGroupTexture(0, label);
+    scene->CreateChild()->AddVisual(card);
+    std::unique_ptr<rm::Viewport> viewport;
+    root.CreateViewport(*device, *camera, 0, 0, 64, 64, viewport);
+    const auto render = [&] {
+        EXPECT_EQ(viewport->Render(*scene), rm::kOk);
+        return static_cast<rm::gl::OffscreenDevice&>(*device).ReadPixels();
+    };
+    const std::vector<std::uint32_t> packed = render();
+    ASSERT_EQ(label->SetPixels(32, 8, label->Argb()), rm::kOk);
+    ASSERT_EQ(label->Format(), rm::TexelFormat::Argb32);
+    const std::vector<std::uint32_t> full = render();
+    int coloured = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        coloured += (full[i] & 0xFFFFFF) != 0 ? 1 : 0;
+        for (const int shift : {0, 8, 16}) {
+            const int a = static_cast<int>((packed[i] >> shift) & 0xFF);
+            const int b = static_cast<int>((full[i] >> shift) & 0xFF);
+            ASSERT_LE(std::abs(a - b), 2) << "pixel " << i;
+        }
+    }
+    EXPECT_GT(coloured, 200) << "the card is in view";
+}
+
+}  // namespace

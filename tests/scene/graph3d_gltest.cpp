@@ -93,8 +93,9 @@ TEST_F(C3DSceneGLTest, BuildsOneFramePerPersonAndLineAndAsksForTheHomeView) {
     // Labels: white border for the start person, dark blue for the others; blue behind a
     // man's text, red behind anything else ("m" included); see-through off by default.
     const auto texel = [&](std::size_t person, int x, int y) {
-        return Label(person).Pixels()[static_cast<std::size_t>(y) * 256 + x] & 0xFFFFFF;
+        return Label(person).Argb()[static_cast<std::size_t>(y) * 256 + x] & 0xFFFFFF;
     };
+    EXPECT_EQ(Label(1).Format(), rm::TexelFormat::Rgb565) << "16 bits a texel, as drawn";
     EXPECT_EQ(texel(0, 255, 63), 0xFFFFFFu);
     EXPECT_EQ(texel(1, 255, 63), 0x0000CEu) << "(0, 0, 200) in 16 bits";
     // Below the baseline of "Holm", inside its text cell.
@@ -368,7 +369,8 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_EQ(scene->FullLabelCount(), 0u);
     EXPECT_EQ(Label(1000).Width(), 64) << "a quarter-size label to start with";
-    const std::vector<std::uint32_t> far = Label(1000).Pixels();
+    const std::vector<std::uint32_t> far = Label(1000).Argb();
+    EXPECT_EQ(Label(1000).Format(), rm::TexelFormat::Rgb565);
 
     std::int64_t now = 7000000;
     ASSERT_TRUE(scene->RenderFrame(now));  // the home view: everybody far away
@@ -382,6 +384,7 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     EXPECT_GT(full, 50u);
     EXPECT_LE(full, C3DScene::kMaxFullLabels);
     EXPECT_EQ(Label(1000).Width(), 256);
+    EXPECT_EQ(Label(1000).Format(), rm::TexelFormat::Rgb565);
     EXPECT_EQ(Label(0).Width(), 64);
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     EXPECT_EQ(scene->FullLabelCount(), full) << "nothing changes while the camera stays";
@@ -389,7 +392,7 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -4000);
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     EXPECT_EQ(scene->FullLabelCount(), 0u);
-    EXPECT_EQ(Label(1000).Pixels(), far) << "the same small label again";
+    EXPECT_EQ(Label(1000).Argb(), far) << "the same small label again";
     EXPECT_TRUE(boxes.empty());
 }
 

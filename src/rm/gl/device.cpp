@@ -136,6 +136,17 @@ Result Root::CreateTexture(int width, int height, std::vector<std::uint32_t> pix
     return kOk;
 }
 
+Result Root::CreateTexture(int width, int height, std::vector<std::uint16_t> rgb565,
+                           std::shared_ptr<Texture>& texture) {
+    RM_RETURN_IF_FAULT("Root::CreateTexture");
+    if (width <= 0 || height <= 0 ||
+        rgb565.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+        return kBadValue;
+    }
+    texture = std::make_shared<Texture>(width, height, std::move(rgb565));
+    return kOk;
+}
+
 Result Root::EnumerateOffscreenDevices(std::vector<DeviceInfo>& devices, std::string* error) {
     devices.clear();
     RM_RETURN_IF_FAULT("Root::EnumerateDevices");

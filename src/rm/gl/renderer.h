@@ -72,6 +72,7 @@ private:
         GLuint name = 0;
         int width = 0;
         int height = 0;
+        TexelFormat format = TexelFormat::Argb32;
         std::vector<int> freeLayers;
     };
     struct TextureSlot {

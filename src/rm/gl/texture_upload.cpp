@@ -21,22 +21,26 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
     if (known && slot.revision == texture->Revision()) {
         return slot;
     }
-    if (!known || m_pages[static_cast<std::size_t>(slot.page)].width != texture->Width() ||
-        m_pages[static_cast<std::size_t>(slot.page)].height != texture->Height()) {
+    const auto fits = [&texture](const TexturePage& page) {
+        return page.width == texture->Width() && page.height == texture->Height() &&
+               page.format == texture->Format();
+    };
+    if (!known || !fits(m_pages[static_cast<std::size_t>(slot.page)])) {
         if (slot.page >= 0) {
             m_pages[static_cast<std::size_t>(slot.page)].freeLayers.push_back(slot.layer);
         }
-        // A page of this size with a free layer, or a new page.
+        // A page of this size and format with a free layer, or a new page.
         std::size_t page = 0;
         while (page < m_pages.size() &&
-               (m_pages[page].width != texture->Width() ||
-                m_pages[page].height != texture->Height() || m_pages[page].freeLayers.empty())) {
+               (!fits(m_pages[page]) || m_pages[page].freeLayers.empty())) {
             ++page;
         }
+        const bool packed = texture->Format() == TexelFormat::Rgb565;
         if (page == m_pages.size()) {
             TexturePage fresh;
             fresh.width = texture->Width();
             fresh.height = texture->Height();
+            fresh.format = texture->Format();
             for (int layer = kPageLayers - 1; layer >= 0; --layer) {
                 fresh.freeLayers.push_back(layer);
             }
@@ -46,8 +50,9 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
             int level = 0;
             for (int w = fresh.width, h = fresh.height;;
                  w = std::max(1, w / 2), h = std::max(1, h / 2)) {
-                m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, w, h, kPageLayers, 0,
-                                 GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+                m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, packed ? GL_RGB565 : GL_RGBA8, w, h,
+                                 kPageLayers, 0, packed ? GL_RGB : GL_BGRA,
+                                 packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, nullptr);
                 if (w == 1 && h == 1) {
                     break;
                 }
@@ -67,17 +72,31 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
     }
     slot.source = texture;
     slot.revision = texture->Revision();
-    // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine.
+    // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine; 5-6-5
+    // texels are 16-bit words with red in the top bits.
     m_api.BindTexture(GL_TEXTURE_2D_ARRAY, m_pages[static_cast<std::size_t>(slot.page)].name);
+    if (texture->Format() == TexelFormat::Rgb565) {
+        m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
+                            texture->Height(), 1, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                            texture->Pixels565().data());
+    } else {
+        m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
+                            texture->Height(), 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                            texture->Pixels().data());
+    }
     m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
-                        texture->Height(), 1, GL_BGRA, GL_UNSIGNED_BYTE, texture->Pixels().data());
     const std::optional<std::uint32_t> key =
         texture->DecalTransparency()
             ? std::optional<std::uint32_t>(texture->DecalTransparentColor())
             : std::nullopt;
-    const std::vector<MipLevel> levels =
-        BuildMipLevels(texture->Pixels(), texture->Width(), texture->Height(), key);
+    // The smaller levels are made from the full colours and stored in the page's format.
+    const bool packed = texture->Format() == TexelFormat::Rgb565;
+    const std::vector<std::uint32_t> widened =
+        packed ? texture->Argb() : std::vector<std::uint32_t>();
+    const std::vector<MipLevel> levels = BuildMipLevels(packed ? widened : texture->Pixels(),
+                                                        texture->Width(), texture->Height(), key);
     for (std::size_t l = 0; l < levels.size(); ++l) {
         m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l + 1), 0, 0, slot.layer,
                             levels[l].width, levels[l].height, 1, GL_BGRA, GL_UNSIGNED_BYTE,
@@ -100,7 +119,7 @@ GLuint Renderer::UploadDecal(const std::shared_ptr<const Texture>& texture) {
     m_api.BindTexture(GL_TEXTURE_2D, decal.name);
     m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
     m_api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_BGRA,
-                     GL_UNSIGNED_BYTE, texture->Pixels().data());
+                     GL_UNSIGNED_BYTE, texture->Argb().data());
     m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     m_api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
