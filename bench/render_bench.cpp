@@ -165,8 +165,8 @@ int main(int argc, char** argv) {
         line("floor (one shared label)", floor);
         line("cards, own labels", cards);
         line("cards and lines", all);
-        std::printf("%7d lines cost %.2f of what the cards cost over the floor's frame\n", persons,
-                    (all.msPerFrame - cards.msPerFrame) / cards.msPerFrame);
+        std::printf("%7d lines add %.0f%% to the frame of the cards\n", persons,
+                    100.0 * (all.msPerFrame - cards.msPerFrame) / cards.msPerFrame);
     }
     // Making labels: the painting and the images the cards hold.
     for (const int count : {1000, 10000}) {
