@@ -18,7 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/layout_command.h"
+#include "cli/family_loading.h"
+#include "layout/graph_layout.h"
+#include "layout/graph_settings.h"
 #include "rm/gl/offscreen_device.h"
 #include "rm/mesh.h"
 #include "scene/offscreen_graph.h"
@@ -115,40 +117,49 @@ int main(int argc, char** argv) {
         std::getline(list, item, ',');
         starts.push_back(std::stoll(item));
     }
+    // The family is read once, as the program reads it once for all its graphs.
+    Document family;
+    auto start = std::chrono::steady_clock::now();
+    {
+        std::ostringstream err;
+        if (!LoadFamily(argv[1], family, err)) {
+            std::fprintf(stderr, "%s", err.str().c_str());
+            return 1;
+        }
+    }
+    const double load = Seconds(start);
     for (const long long persons : sizes) {
         Document document;
-        auto start = std::chrono::steady_clock::now();
+        start = std::chrono::steady_clock::now();
         float left = 0;
         for (const long long startPerson : starts) {
             const auto placed = static_cast<long long>(document.m_graphPersons.size());
-            if (placed >= persons) {
+            if (placed >= persons || startPerson < 0 ||
+                static_cast<std::size_t>(startPerson) >= family.m_persons.size()) {
                 break;
             }
-            Document part;
-            LayoutOptions options;
-            options.settings.m_nGraphType = 3;
-            options.settings.m_nGenerationsAbove = 999;
-            options.settings.m_nGenerationsBelow = 999;
-            options.start = startPerson;
-            options.maxPersons = persons - placed;
-            std::ostringstream err;
-            if (!LoadAndLayOut(argv[1], options, part, err, "bench")) {
-                std::fprintf(stderr, "%s", err.str().c_str());
-                return 1;
-            }
+            const CPerson& first = family.m_persons[static_cast<std::size_t>(startPerson)];
+            family.m_settings = C3DFilterDialogValue{};
+            family.m_settings.m_nGraphType = 3;
+            family.m_settings.m_nGenerationsAbove = 999;
+            family.m_settings.m_nGenerationsBelow = 999;
+            family.m_settings.m_strStartPerson =
+                StartPersonEntry(first.m_lastName, first.m_firstName, startPerson);
+            CGraphLayout layout(family, static_cast<std::size_t>(persons - placed));
+            layout.Run();
             float right = left;
-            for (CGraphPerson p : part.m_graphPersons) {
+            for (CGraphPerson p : family.m_graphPersons) {
                 p.m_x += left;
                 right = std::max(right, p.m_x);
                 document.m_graphPersons.push_back(p);
             }
-            for (CGraphRelationship r : part.m_graphRelationships) {
+            for (CGraphRelationship r : family.m_graphRelationships) {
                 r.m_x1 += left;
                 r.m_x2 += left;
                 document.m_graphRelationships.push_back(r);
             }
             left = right + 3;
-            document.m_settings = part.m_settings;
+            document.m_settings = family.m_settings;
         }
         const double layout = Seconds(start);
         const long beforeKb = StatusKb("VmRSS:");
@@ -191,12 +202,14 @@ int main(int argc, char** argv) {
             return !rm::Failed(scene.RenderScene());
         });
         std::printf(
-            "%7zu persons %7zu lines: layout %.2f s, build %.2f s, first frame %.2f s "
-            "(opens in %.2f s); %.1f fps (%.1f ms), floor %.1f fps (%.1f ms): %.2f of the "
+            "%7zu persons %7zu lines: family read in %.2f s, layout %.2f s, build %.2f s, first "
+            "frame %.2f s (opens in %.2f s with the read); %.1f fps (%.1f ms), floor %.1f fps "
+            "(%.1f ms): %.2f of the "
             "floor; peak RSS %ld MB, the graph's window %ld MB\n",
-            document.m_graphPersons.size(), document.m_graphRelationships.size(), layout, build,
-            first, layout + build + first, 1000.0 / graphMs, graphMs, 1000.0 / floorMs, floorMs,
-            floorMs / graphMs, StatusKb("VmHWM:") / 1024, (StatusKb("VmRSS:") - beforeKb) / 1024);
+            document.m_graphPersons.size(), document.m_graphRelationships.size(), load, layout,
+            build, first, load + layout + build + first, 1000.0 / graphMs, graphMs,
+            1000.0 / floorMs, floorMs, floorMs / graphMs, StatusKb("VmHWM:") / 1024,
+            (StatusKb("VmRSS:") - beforeKb) / 1024);
         std::fflush(stdout);
     }
     return 0;

@@ -204,6 +204,7 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
         cameraWorld.RigidInverse() * ProjectionMatrix(view, width, height);
     Branch own;
     const std::vector<const Branch*> branches = UpdateBranches(scene, own);
+    UploadPending();
     if (m_instancesChanged) {
         UploadInstances(branches);
     }

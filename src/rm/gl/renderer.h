@@ -124,7 +124,11 @@ private:
     void DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
                    Vector cameraRight, Vector cameraUp);
     GpuGeometry& Upload(const std::shared_ptr<const MeshGeometry>& geometry);
+    // Gives the texture its layer in a page; its texels go up with the next UploadPending.
     const TextureSlot& UploadToPage(const std::shared_ptr<const Texture>& texture);
+    // Sends the texels of the textures given layers since the last call: one upload per run
+    // of neighbouring layers and mip level, not one per texture.
+    void UploadPending();
     GLuint UploadDecal(const std::shared_ptr<const Texture>& texture);
     void FreeGeometry(GpuGeometry& geometry);
 
@@ -158,6 +162,7 @@ private:
     std::map<const MeshGeometry*, GpuGeometry> m_geometries;
     std::vector<TexturePage> m_pages;
     std::unordered_map<const Texture*, TextureSlot> m_slots;
+    std::vector<std::shared_ptr<const Texture>> m_pendingUploads;
     std::map<const Texture*, DecalTexture> m_decals;
     // What each child of the scene frame draws, kept while nothing in it changes.
     std::unordered_map<const Frame*, std::unique_ptr<Branch>> m_branches;

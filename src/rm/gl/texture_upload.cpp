@@ -2,6 +2,7 @@
 // in a texture of its own.
 #include <algorithm>
 #include <optional>
+#include <unordered_set>
 
 #include "rm/gl/renderer.h"
 #include "rm/mip_levels.h"
@@ -72,37 +73,97 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
     }
     slot.source = texture;
     slot.revision = texture->Revision();
-    // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine; 5-6-5
-    // texels are 16-bit words with red in the top bits.
-    m_api.BindTexture(GL_TEXTURE_2D_ARRAY, m_pages[static_cast<std::size_t>(slot.page)].name);
-    if (texture->Format() == TexelFormat::Rgb565) {
-        m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
-        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
-                            texture->Height(), 1, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                            texture->Pixels565().data());
-    } else {
-        m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, slot.layer, texture->Width(),
-                            texture->Height(), 1, GL_BGRA, GL_UNSIGNED_BYTE,
-                            texture->Pixels().data());
-    }
-    m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    const std::optional<std::uint32_t> key =
-        texture->DecalTransparency()
-            ? std::optional<std::uint32_t>(texture->DecalTransparentColor())
-            : std::nullopt;
-    // The smaller levels are made from the full colours and stored in the page's format.
-    const bool packed = texture->Format() == TexelFormat::Rgb565;
-    const std::vector<std::uint32_t> widened =
-        packed ? texture->Argb() : std::vector<std::uint32_t>();
-    const std::vector<MipLevel> levels = BuildMipLevels(packed ? widened : texture->Pixels(),
-                                                        texture->Width(), texture->Height(), key);
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l + 1), 0, 0, slot.layer,
-                            levels[l].width, levels[l].height, 1, GL_BGRA, GL_UNSIGNED_BYTE,
-                            levels[l].pixels.data());
-    }
+    m_pendingUploads.push_back(texture);
     return slot;
+}
+
+void Renderer::UploadPending() {
+    if (m_pendingUploads.empty()) {
+        return;
+    }
+    // Each texture once, at the layer it holds now; by page and layer.
+    struct Job {
+        const Texture* texture;
+        int page;
+        int layer;
+    };
+    std::vector<Job> jobs;
+    std::unordered_set<const Texture*> seen;
+    for (const std::shared_ptr<const Texture>& texture : m_pendingUploads) {
+        if (seen.insert(texture.get()).second) {
+            const TextureSlot& slot = m_slots[texture.get()];
+            jobs.push_back({texture.get(), slot.page, slot.layer});
+        }
+    }
+    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+        return a.page != b.page ? a.page < b.page : a.layer < b.layer;
+    });
+    for (std::size_t first = 0; first < jobs.size();) {
+        std::size_t end = first + 1;
+        while (end < jobs.size() && jobs[end].page == jobs[first].page &&
+               jobs[end].layer == jobs[end - 1].layer + 1) {
+            ++end;
+        }
+        const TexturePage& page = m_pages[static_cast<std::size_t>(jobs[first].page)];
+        const auto layers = static_cast<GLsizei>(end - first);
+        const std::size_t texels =
+            static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
+        m_api.BindTexture(GL_TEXTURE_2D_ARRAY, page.name);
+        // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine; 5-6-5
+        // texels are 16-bit words with red in the top bits.
+        if (page.format == TexelFormat::Rgb565) {
+            std::vector<std::uint16_t> run;
+            run.reserve(texels * (end - first));
+            for (std::size_t j = first; j < end; ++j) {
+                const std::vector<std::uint16_t>& own = jobs[j].texture->Pixels565();
+                run.insert(run.end(), own.begin(), own.end());
+            }
+            m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, jobs[first].layer, page.width,
+                                page.height, layers, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, run.data());
+        } else {
+            std::vector<std::uint32_t> run;
+            run.reserve(texels * (end - first));
+            for (std::size_t j = first; j < end; ++j) {
+                const std::vector<std::uint32_t>& own = jobs[j].texture->Pixels();
+                run.insert(run.end(), own.begin(), own.end());
+            }
+            m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, jobs[first].layer, page.width,
+                                page.height, layers, GL_BGRA, GL_UNSIGNED_BYTE, run.data());
+        }
+        m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        // The smaller levels, made from the full colours (keyed texels left out of the
+        // averages), level by level for the whole run; stored in the page's format.
+        std::vector<std::vector<std::uint32_t>> levelRuns;
+        std::vector<std::pair<int, int>> levelSizes;
+        for (std::size_t j = first; j < end; ++j) {
+            const Texture& texture = *jobs[j].texture;
+            const std::optional<std::uint32_t> key =
+                texture.DecalTransparency()
+                    ? std::optional<std::uint32_t>(texture.DecalTransparentColor())
+                    : std::nullopt;
+            const bool packed = texture.Format() == TexelFormat::Rgb565;
+            const std::vector<std::uint32_t> widened =
+                packed ? texture.Argb() : std::vector<std::uint32_t>();
+            const std::vector<MipLevel> levels = BuildMipLevels(
+                packed ? widened : texture.Pixels(), texture.Width(), texture.Height(), key);
+            levelRuns.resize(levels.size());
+            levelSizes.resize(levels.size());
+            for (std::size_t l = 0; l < levels.size(); ++l) {
+                levelRuns[l].insert(levelRuns[l].end(), levels[l].pixels.begin(),
+                                    levels[l].pixels.end());
+                levelSizes[l] = {levels[l].width, levels[l].height};
+            }
+        }
+        for (std::size_t l = 0; l < levelRuns.size(); ++l) {
+            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l + 1), 0, 0,
+                                jobs[first].layer, levelSizes[l].first, levelSizes[l].second,
+                                layers, GL_BGRA, GL_UNSIGNED_BYTE, levelRuns[l].data());
+        }
+        first = end;
+    }
+    m_pendingUploads.clear();
 }
 
 GLuint Renderer::UploadDecal(const std::shared_ptr<const Texture>& texture) {
