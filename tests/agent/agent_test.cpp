@@ -194,7 +194,20 @@ protected:
         g_spoken.clear();
         agent::SetVoiceFactory([] { return std::make_unique<RecordingVoice>(); });
     }
-    void TearDown() override { agent::SetVoiceFactory({}); }
+    void TearDown() override {
+        agent::SetVoiceFactory({});
+        agent::SetPlacementStore({});
+    }
+
+    // Loads the installed character: the desktop's own, or null when that failed.
+    agent::DesktopCharacter* LoadDesktopCharacter() {
+        agent::Character* character = nullptr;
+        if (server.Load(kCharacterFile, id, request) != agent::kOk ||
+            server.GetCharacterEx(id, character) != agent::kOk) {
+            return nullptr;
+        }
+        return dynamic_cast<agent::DesktopCharacter*>(character);
+    }
 
     QString Write(const char* name, const QByteArray& text) {
         QFile file(folder.filePath(name));
@@ -264,11 +277,9 @@ TEST_F(Server, TheCharacterTakesRequestsAndRunsThemInTime) {
 }
 
 TEST_F(Server, TheProgramEndsWithItsLastWindowWhileTheCharacterShows) {
-    ASSERT_EQ(server.Load(kCharacterFile, id, request), agent::kOk);
-    agent::Character* character = nullptr;
-    ASSERT_EQ(server.GetCharacterEx(id, character), agent::kOk);
-    auto* desktop = dynamic_cast<agent::DesktopCharacter*>(character);
-    character->Show(false, request);
+    agent::DesktopCharacter* desktop = LoadDesktopCharacter();
+    ASSERT_NE(desktop, nullptr);
+    desktop->Show(false, request);
     desktop->Advance(1000);
     ASSERT_TRUE(desktop->Window().isVisible());
     QWidget main;
@@ -283,10 +294,9 @@ TEST_F(Server, TheProgramEndsWithItsLastWindowWhileTheCharacterShows) {
 TEST_F(Server, TheUserDragsTheCharacterWhereItStays) {
     std::optional<QPoint> kept;
     agent::SetPlacementStore({[&] { return kept; }, [&](QPoint where) { kept = where; }});
-    ASSERT_EQ(server.Load(kCharacterFile, id, request), agent::kOk);
-    agent::Character* character = nullptr;
-    ASSERT_EQ(server.GetCharacterEx(id, character), agent::kOk);
-    auto* desktop = dynamic_cast<agent::DesktopCharacter*>(character);
+    agent::DesktopCharacter* desktop = LoadDesktopCharacter();
+    ASSERT_NE(desktop, nullptr);
+    agent::Character* character = desktop;
     character->Show(false, request);
     desktop->Advance(1000);
     character->SetPosition(40, 40);
@@ -317,14 +327,13 @@ TEST_F(Server, TheUserDragsTheCharacterWhereItStays) {
     // The next run puts it where it was kept, also when the screen has since grown smaller.
     kept = QPoint(100'000, 120);
     ASSERT_EQ(server.Unload(id), agent::kOk);
-    ASSERT_EQ(server.Load(kCharacterFile, id, request), agent::kOk);
-    ASSERT_EQ(server.GetCharacterEx(id, character), agent::kOk);
-    desktop = dynamic_cast<agent::DesktopCharacter*>(character);
+    desktop = LoadDesktopCharacter();
+    ASSERT_NE(desktop, nullptr);
+    character = desktop;
     EXPECT_EQ(desktop->Window().x() + desktop->Window().width(), screen.right() + 1);
     EXPECT_EQ(desktop->Window().y(), 120);
     character->SetPosition(40, 40);
     EXPECT_EQ(desktop->Window().y(), 120);
-    agent::SetPlacementStore({});
 }
 
 // Poses side by side: standing, each gesture at its height, appearing; and a balloon.

@@ -11,6 +11,22 @@
 
 namespace {
 
+// A 64 x 64 offscreen device and a mesh builder loaded from the test data.
+struct SmallView {
+    rm::Root root;
+    std::unique_ptr<rm::Device> device;
+    std::unique_ptr<rm::MeshBuilder> builder;
+
+    bool Open(const char* mesh) {
+        root.AddSearchPath(RM_TEST_DATA);
+        std::vector<rm::DeviceInfo> devices;
+        root.EnumerateOffscreenDevices(devices);
+        return !devices.empty() &&
+               root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device) == rm::kOk &&
+               root.CreateMeshBuilder(builder) == rm::kOk && builder->Load(mesh) == rm::kOk;
+    }
+};
+
 TEST(RmRenderGLTest, CardBarAndDecalMatchTheBaseline) {
     rm::Root root;
     ASSERT_EQ(root.AddSearchPath(RM_TEST_DATA), rm::kOk);
@@ -70,16 +86,11 @@ TEST(RmDeviceGLTest, EnumerationAndFailures) {
 namespace {
 
 TEST(RmRenderGLTest, ManyLabelledCardsTakeAFewDrawCalls) {
-    rm::Root root;
-    root.AddSearchPath(RM_TEST_DATA);
-    std::vector<rm::DeviceInfo> devices;
-    root.EnumerateOffscreenDevices(devices);
-    ASSERT_FALSE(devices.empty());
-    std::unique_ptr<rm::Device> device;
-    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device), rm::kOk);
-    std::unique_ptr<rm::MeshBuilder> builder;
-    root.CreateMeshBuilder(builder);
-    ASSERT_EQ(builder->Load("two_quads.x"), rm::kOk);
+    SmallView view;
+    ASSERT_TRUE(view.Open("two_quads.x"));
+    rm::Root& root = view.root;
+    rm::Device* device = view.device.get();
+    rm::MeshBuilder* builder = view.builder.get();
     auto scene = rm::Frame::CreateRoot();
     rm::Frame* camera = scene->CreateChild();
     camera->SetPosition(nullptr, 0, 0, -50);
@@ -192,16 +203,11 @@ namespace {
 // A rod far away is thinner than a pixel: drawn as its triangles it would fall between the
 // pixels; it is drawn as an unbroken line instead. Near the camera it stays a rod.
 TEST(RmRenderGLTest, RodsThinnerThanAPixelAreDrawnAsUnbrokenLines) {
-    rm::Root root;
-    root.AddSearchPath(RM_TEST_DATA);
-    std::vector<rm::DeviceInfo> devices;
-    root.EnumerateOffscreenDevices(devices);
-    ASSERT_FALSE(devices.empty());
-    std::unique_ptr<rm::Device> device;
-    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device), rm::kOk);
-    std::unique_ptr<rm::MeshBuilder> builder;
-    root.CreateMeshBuilder(builder);
-    ASSERT_EQ(builder->Load("rod.x"), rm::kOk);
+    SmallView view;
+    ASSERT_TRUE(view.Open("rod.x"));
+    rm::Root& root = view.root;
+    rm::Device* device = view.device.get();
+    rm::MeshBuilder* builder = view.builder.get();
     builder->SetColorRGB(1, 0, 1);
     auto scene = rm::Frame::CreateRoot();
     scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
@@ -250,16 +256,11 @@ TEST(RmRenderGLTest, SixteenBitLabelsLookAsTheirFullColours) {
     }
     EXPECT_EQ(rm::ArgbFromRgb565(0x0841), 0xFF080808u) << "each channel's top bits repeated";
 
-    rm::Root root;
-    root.AddSearchPath(RM_TEST_DATA);
-    std::vector<rm::DeviceInfo> devices;
-    root.EnumerateOffscreenDevices(devices);
-    ASSERT_FALSE(devices.empty());
-    std::unique_ptr<rm::Device> device;
-    ASSERT_EQ(root.CreateOffscreenDevice(devices[0].identifier, 64, 64, device), rm::kOk);
-    std::unique_ptr<rm::MeshBuilder> builder;
-    root.CreateMeshBuilder(builder);
-    ASSERT_EQ(builder->Load("two_quads.x"), rm::kOk);
+    SmallView view;
+    ASSERT_TRUE(view.Open("two_quads.x"));
+    rm::Root& root = view.root;
+    rm::Device* device = view.device.get();
+    rm::MeshBuilder* builder = view.builder.get();
     auto scene = rm::Frame::CreateRoot();
     scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
     rm::Frame* camera = scene->CreateChild();

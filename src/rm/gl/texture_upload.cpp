@@ -14,6 +14,26 @@ namespace {
 // Labels in one page of the array texture.
 constexpr int kPageLayers = 256;
 
+// A texture whose texels go up, and the layer they go to.
+struct UploadJob {
+    const Texture* texture;
+    int page;
+    int layer;
+};
+
+// The texels of jobs [first, end) one after the other, as kept by `texels`.
+template <typename Texel>
+std::vector<Texel> JoinTexels(const std::vector<UploadJob>& jobs, std::size_t first,
+                              std::size_t end,
+                              const std::vector<Texel>& (Texture::*texels)() const) {
+    std::vector<Texel> run;
+    for (std::size_t j = first; j < end; ++j) {
+        const std::vector<Texel>& own = (jobs[j].texture->*texels)();
+        run.insert(run.end(), own.begin(), own.end());
+    }
+    return run;
+}
+
 }  // namespace
 
 const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const Texture>& texture) {
@@ -82,12 +102,7 @@ void Renderer::UploadPending() {
         return;
     }
     // Each texture once, at the layer it holds now; by page and layer.
-    struct Job {
-        const Texture* texture;
-        int page;
-        int layer;
-    };
-    std::vector<Job> jobs;
+    std::vector<UploadJob> jobs;
     std::unordered_set<const Texture*> seen;
     for (const std::shared_ptr<const Texture>& texture : m_pendingUploads) {
         if (seen.insert(texture.get()).second) {
@@ -95,7 +110,7 @@ void Renderer::UploadPending() {
             jobs.push_back({texture.get(), slot.page, slot.layer});
         }
     }
-    std::sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) {
+    std::sort(jobs.begin(), jobs.end(), [](const UploadJob& a, const UploadJob& b) {
         return a.page != b.page ? a.page < b.page : a.layer < b.layer;
     });
     for (std::size_t first = 0; first < jobs.size();) {
@@ -106,31 +121,19 @@ void Renderer::UploadPending() {
         }
         const TexturePage& page = m_pages[static_cast<std::size_t>(jobs[first].page)];
         const auto layers = static_cast<GLsizei>(end - first);
-        const std::size_t texels =
-            static_cast<std::size_t>(page.width) * static_cast<std::size_t>(page.height);
         m_api.BindTexture(GL_TEXTURE_2D_ARRAY, page.name);
         // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine; 5-6-5
         // texels are 16-bit words with red in the top bits.
+        const auto upload = [&](const auto& run, GLint alignment, GLenum format, GLenum type) {
+            m_api.PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, jobs[first].layer, page.width,
+                                page.height, layers, format, type, run.data());
+        };
         if (page.format == TexelFormat::Rgb565) {
-            std::vector<std::uint16_t> run;
-            run.reserve(texels * (end - first));
-            for (std::size_t j = first; j < end; ++j) {
-                const std::vector<std::uint16_t>& own = jobs[j].texture->Pixels565();
-                run.insert(run.end(), own.begin(), own.end());
-            }
-            m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
-            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, jobs[first].layer, page.width,
-                                page.height, layers, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, run.data());
+            upload(JoinTexels(jobs, first, end, &Texture::Pixels565), 2, GL_RGB,
+                   GL_UNSIGNED_SHORT_5_6_5);
         } else {
-            std::vector<std::uint32_t> run;
-            run.reserve(texels * (end - first));
-            for (std::size_t j = first; j < end; ++j) {
-                const std::vector<std::uint32_t>& own = jobs[j].texture->Pixels();
-                run.insert(run.end(), own.begin(), own.end());
-            }
-            m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, jobs[first].layer, page.width,
-                                page.height, layers, GL_BGRA, GL_UNSIGNED_BYTE, run.data());
+            upload(JoinTexels(jobs, first, end, &Texture::Pixels), 4, GL_BGRA, GL_UNSIGNED_BYTE);
         }
         m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
         // The smaller levels, made from the full colours (keyed texels left out of the
