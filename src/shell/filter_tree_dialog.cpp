@@ -12,7 +12,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <string_view>
 #include <type_traits>
@@ -27,7 +26,7 @@
 #include "layout/graph_layout.h"
 #include "layout/graph_options.h"
 #include "layout/start_person_list.h"
-#include "scene/scene_memory.h"
+#include "shell/graph_budget.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 
@@ -353,18 +352,8 @@ bool C3DFilterTreeDialog::OnOK() {
                 .arg(static_cast<qulonglong>(CGraphLayout::kDefaultMaxPlacedPersons)),
             "Velkaro");
     }
-    const std::uint64_t needed =
-        EstimatedSceneBytes(document->m_graphPersons.size(), document->m_graphRelationships.size());
-    if (needed > SceneMemoryBudget()) {
-        std::string text =
-            GraphTooLargeText(document->m_graphPersons.size(), needed, SceneMemoryBudget());
-        text.front() = static_cast<char>(std::toupper(text.front()));  // a sentence of its own
-        if (framework::ShowMessage(
-                this, QString::fromStdString(text) + ".\n\nOpen it all the same?", "Velkaro",
-                framework::MessageButtons::YesNo,
-                framework::MessageIcon::Warning) != framework::MessageAnswer::Yes) {
-            return false;
-        }
+    if (!MayOpenGraphWindow(this, *document)) {
+        return false;
     }
     CVelkaroApp* app = CVelkaroApp::Instance();
     framework::ChildFrame* frame = app && app->m_pGraphTemplate

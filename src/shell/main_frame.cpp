@@ -15,11 +15,13 @@
 #include "framework/view.h"
 #include "rm/gl/widget_device.h"
 #include "shell/about_box.h"
+#include "shell/graph_budget.h"
 #include "shell/help_window.h"
 #include "shell/shell_ids.h"
 #include "shell/shell_resources.h"
 #include "shell/toolbar_icons.h"
 #include "shell/velkaro_app.h"
+#include "shell/velkaro_doc.h"
 
 CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     setWindowTitle("Velkaro");
@@ -46,6 +48,13 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
                    true);
     });
     OnCommand(ID_WINDOW_GRAPH, [this] {
+        // Another window of a graph beyond the memory budget asks again, as the form did.
+        framework::View* view = ActiveView();
+        const auto* document =
+            view ? dynamic_cast<const CVelkaroDoc*>(view->GetDocument()) : nullptr;
+        if (document && !MayOpenGraphWindow(this, *document)) {
+            return;
+        }
         OpenWindow(CVelkaroApp::Instance() ? CVelkaroApp::Instance()->m_pGraphTemplate : nullptr,
                    false);
     });

@@ -597,6 +597,12 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     EXPECT_NE(text.find("fewer generations above or below"), std::string::npos) << text;
     EXPECT_EQ(Active<C3DView>(), nullptr) << "No opens nothing";
     EXPECT_EQ(Active<C3DFilterTreeDialog>(), form) << "the form stays for fewer generations";
+    // Window > 3D graph of that graph asks the same.
+    EXPECT_TRUE(app->RouteCommand(ID_WINDOW_GRAPH));
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[2].text, asked[1].text);
+    EXPECT_EQ(Active<C3DView>(), nullptr);
+    framework::SetMessageHandler({});
 }
 
 // A wrong file picked for an import costs nothing; a real import is a document not saved
