@@ -45,8 +45,7 @@ Result Texture::SetDecalTransparentColor(std::uint32_t rgb) {
 }
 
 Result Texture::SetPixels(int width, int height, std::vector<std::uint32_t> pixels) {
-    if (width <= 0 || height <= 0 ||
-        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (!TexelCountFits(width, height, pixels.size())) {
         return kBadValue;
     }
     m_width = width;
@@ -59,8 +58,7 @@ Result Texture::SetPixels(int width, int height, std::vector<std::uint32_t> pixe
 }
 
 Result Texture::SetPixels(int width, int height, std::vector<std::uint16_t> rgb565) {
-    if (width <= 0 || height <= 0 ||
-        rgb565.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (!TexelCountFits(width, height, rgb565.size())) {
         return kBadValue;
     }
     m_width = width;

@@ -35,6 +35,12 @@ inline std::vector<std::uint16_t> Rgb565FromArgb(const std::vector<std::uint32_t
     return packed;
 }
 
+// Whether `count` texels make an image of `width` x `height` (both at least 1).
+inline bool TexelCountFits(int width, int height, std::size_t count) {
+    return width > 0 && height > 0 &&
+           count == static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+}
+
 // An image for a mesh face or a decal, rows top to bottom.
 class Texture : public Visual {
 public:

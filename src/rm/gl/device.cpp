@@ -128,8 +128,7 @@ Result Root::CreateAmbientLight(float red, float green, float blue, std::shared_
 Result Root::CreateTexture(int width, int height, std::vector<std::uint32_t> pixels,
                            std::shared_ptr<Texture>& texture) {
     RM_RETURN_IF_FAULT("Root::CreateTexture");
-    if (width <= 0 || height <= 0 ||
-        pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (!TexelCountFits(width, height, pixels.size())) {
         return kBadValue;
     }
     texture = std::make_shared<Texture>(width, height, std::move(pixels));
@@ -139,8 +138,7 @@ Result Root::CreateTexture(int width, int height, std::vector<std::uint32_t> pix
 Result Root::CreateTexture(int width, int height, std::vector<std::uint16_t> rgb565,
                            std::shared_ptr<Texture>& texture) {
     RM_RETURN_IF_FAULT("Root::CreateTexture");
-    if (width <= 0 || height <= 0 ||
-        rgb565.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    if (!TexelCountFits(width, height, rgb565.size())) {
         return kBadValue;
     }
     texture = std::make_shared<Texture>(width, height, std::move(rgb565));

@@ -150,20 +150,8 @@ bool Renderer::Initialize(std::string& error) {
     if (!m_decalProgram) {
         return false;
     }
-    m_meshViewProjection = m_api.GetUniformLocation(m_meshProgram, "viewProjection");
-    m_meshAmbient = m_api.GetUniformLocation(m_meshProgram, "ambient");
-    m_meshUseTexture = m_api.GetUniformLocation(m_meshProgram, "useTexture");
-    m_meshImages = m_api.GetUniformLocation(m_meshProgram, "images");
-    m_meshThinLines = m_api.GetUniformLocation(m_meshProgram, "thinLines");
-    m_meshBoxCentre = m_api.GetUniformLocation(m_meshProgram, "boxCentre");
-    m_meshBoxHalf = m_api.GetUniformLocation(m_meshProgram, "boxHalf");
-    m_meshHalfViewport = m_api.GetUniformLocation(m_meshProgram, "halfViewport");
-    m_lineViewProjection = m_api.GetUniformLocation(m_lineProgram, "viewProjection");
-    m_lineAmbient = m_api.GetUniformLocation(m_lineProgram, "ambient");
-    m_lineUseTexture = m_api.GetUniformLocation(m_lineProgram, "useTexture");
-    m_lineBoxCentre = m_api.GetUniformLocation(m_lineProgram, "boxCentre");
-    m_lineBoxHalf = m_api.GetUniformLocation(m_lineProgram, "boxHalf");
-    m_lineHalfViewport = m_api.GetUniformLocation(m_lineProgram, "halfViewport");
+    m_mesh = FindMeshUniforms(m_meshProgram);
+    m_line = FindMeshUniforms(m_lineProgram);
     m_decalMatrix = m_api.GetUniformLocation(m_decalProgram, "viewProjection");
     m_decalTransparent = m_api.GetUniformLocation(m_decalProgram, "transparent");
     m_decalUseKey = m_api.GetUniformLocation(m_decalProgram, "useKey");
@@ -317,24 +305,43 @@ void Renderer::DrawMeshes(const std::vector<const Branch*>& branches, const Matr
         ambient.blue += branch->ambient.blue;
     }
     m_api.UseProgram(m_meshProgram);
-    m_api.Uniform1i(m_meshImages, 0);
-    m_api.Uniform3f(m_meshAmbient, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
-                    std::min(ambient.blue, 1.0f));
-    SetMatrix(m_api, m_meshViewProjection, viewProjection);
-    const float halfWidth = static_cast<float>(width) / 2;
-    const float halfHeight = static_cast<float>(height) / 2;
-    m_api.Uniform2f(m_meshHalfViewport, halfWidth, halfHeight);
+    m_api.Uniform1i(m_mesh.images, 0);
+    SetFrameUniforms(m_mesh, viewProjection, ambient, width, height);
     Execute(m_draws);
     if (std::any_of(m_draws.begin(), m_draws.end(),
                     [](const Draw& draw) { return draw.mayBeLines; })) {
         m_api.UseProgram(m_lineProgram);
-        m_api.Uniform3f(m_lineAmbient, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
-                        std::min(ambient.blue, 1.0f));
-        m_api.Uniform1i(m_lineUseTexture, 0);
-        SetMatrix(m_api, m_lineViewProjection, viewProjection);
-        m_api.Uniform2f(m_lineHalfViewport, halfWidth, halfHeight);
+        m_api.Uniform1i(m_line.useTexture, 0);
+        SetFrameUniforms(m_line, viewProjection, ambient, width, height);
         ExecuteLines(m_draws);
     }
+}
+
+Renderer::MeshUniforms Renderer::FindMeshUniforms(GLuint program) const {
+    MeshUniforms u;
+    u.viewProjection = m_api.GetUniformLocation(program, "viewProjection");
+    u.ambient = m_api.GetUniformLocation(program, "ambient");
+    u.useTexture = m_api.GetUniformLocation(program, "useTexture");
+    u.images = m_api.GetUniformLocation(program, "images");
+    u.thinLines = m_api.GetUniformLocation(program, "thinLines");
+    u.boxCentre = m_api.GetUniformLocation(program, "boxCentre");
+    u.boxHalf = m_api.GetUniformLocation(program, "boxHalf");
+    u.halfViewport = m_api.GetUniformLocation(program, "halfViewport");
+    return u;
+}
+
+void Renderer::SetFrameUniforms(const MeshUniforms& uniforms, const Matrix& viewProjection,
+                                const Color& ambient, int width, int height) {
+    m_api.Uniform3f(uniforms.ambient, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
+                    std::min(ambient.blue, 1.0f));
+    SetMatrix(m_api, uniforms.viewProjection, viewProjection);
+    m_api.Uniform2f(uniforms.halfViewport, static_cast<float>(width) / 2,
+                    static_cast<float>(height) / 2);
+}
+
+void Renderer::SetRodBox(const MeshUniforms& uniforms, const GpuGroup& group) {
+    m_api.Uniform3f(uniforms.boxCentre, group.boxCentre.x, group.boxCentre.y, group.boxCentre.z);
+    m_api.Uniform3f(uniforms.boxHalf, group.boxHalf.x, group.boxHalf.y, group.boxHalf.z);
 }
 
 void Renderer::DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
@@ -471,13 +478,10 @@ void Renderer::Execute(const std::vector<Draw>& draws) {
             m_api.BindTexture(GL_TEXTURE_2D_ARRAY,
                               m_pages[static_cast<std::size_t>(draw.page)].name);
         }
-        m_api.Uniform1i(m_meshUseTexture, draw.page >= 0 ? 1 : 0);
-        m_api.Uniform1i(m_meshThinLines, draw.mayBeLines ? 1 : 0);
+        m_api.Uniform1i(m_mesh.useTexture, draw.page >= 0 ? 1 : 0);
+        m_api.Uniform1i(m_mesh.thinLines, draw.mayBeLines ? 1 : 0);
         if (draw.mayBeLines) {
-            const GpuGroup& group = *draw.group;
-            m_api.Uniform3f(m_meshBoxCentre, group.boxCentre.x, group.boxCentre.y,
-                            group.boxCentre.z);
-            m_api.Uniform3f(m_meshBoxHalf, group.boxHalf.x, group.boxHalf.y, group.boxHalf.z);
+            SetRodBox(m_mesh, *draw.group);
         }
         m_api.DrawElementsInstanced(GL_TRIANGLES, draw.group->indexCount, GL_UNSIGNED_INT, nullptr,
                                     draw.instances);
@@ -493,9 +497,7 @@ void Renderer::ExecuteLines(const std::vector<Draw>& draws) {
             continue;
         }
         PointInstanceAttributes(draw);
-        const GpuGroup& group = *draw.group;
-        m_api.Uniform3f(m_lineBoxCentre, group.boxCentre.x, group.boxCentre.y, group.boxCentre.z);
-        m_api.Uniform3f(m_lineBoxHalf, group.boxHalf.x, group.boxHalf.y, group.boxHalf.z);
+        SetRodBox(m_line, *draw.group);
         m_api.DrawArraysInstanced(GL_LINES, 0, 2, draw.instances);
         ++m_drawCalls;
     }

@@ -133,22 +133,28 @@ private:
     void FreeGeometry(GpuGeometry& geometry);
 
     const Api& m_api;
+    // Where the uniforms of a mesh program are (the mesh and the line program share them).
+    struct MeshUniforms {
+        GLint viewProjection = -1;
+        GLint ambient = -1;
+        GLint useTexture = -1;
+        GLint images = -1;
+        GLint thinLines = -1;
+        GLint boxCentre = -1;
+        GLint boxHalf = -1;
+        GLint halfViewport = -1;
+    };
+    MeshUniforms FindMeshUniforms(GLuint program) const;
+    // What both passes set for a frame: the view, its size in pixels, the light.
+    void SetFrameUniforms(const MeshUniforms& uniforms, const Matrix& viewProjection,
+                          const Color& ambient, int width, int height);
+    // The bounding box a rod's line runs along.
+    void SetRodBox(const MeshUniforms& uniforms, const GpuGroup& group);
+
     GLuint m_meshProgram = 0;
-    GLint m_meshViewProjection = -1;
-    GLint m_meshAmbient = -1;
-    GLint m_meshUseTexture = -1;
-    GLint m_meshImages = -1;
-    GLint m_meshThinLines = -1;
-    GLint m_meshBoxCentre = -1;
-    GLint m_meshBoxHalf = -1;
-    GLint m_meshHalfViewport = -1;
+    MeshUniforms m_mesh;
     GLuint m_lineProgram = 0;
-    GLint m_lineViewProjection = -1;
-    GLint m_lineAmbient = -1;
-    GLint m_lineUseTexture = -1;
-    GLint m_lineBoxCentre = -1;
-    GLint m_lineBoxHalf = -1;
-    GLint m_lineHalfViewport = -1;
+    MeshUniforms m_line;
     // No vertex buffer: the line shader makes both ends from the instance attributes.
     GLuint m_lineVertexArray = 0;
     GLuint m_decalProgram = 0;
