@@ -13,6 +13,8 @@ namespace {
 // Per instance: the world matrix by rows, the group colour, the label (layer, or -1 for
 // none; decal transparency 0 or 1) and the transparent colour.
 constexpr int kInstanceFloats = 16 + 4 + 2 + 3;
+// Per end of a line: its position and colour.
+constexpr int kLineVertexFloats = 3 + 4;
 
 // Where each per-instance attribute of the mesh shader lies in an instance: its location,
 // its floats and its first float.
@@ -133,6 +135,11 @@ Renderer::~Renderer() {
     if (m_lineVertexArray) {
         m_api.DeleteVertexArrays(1, &m_lineVertexArray);
     }
+    for (GLuint buffer : {m_lineBuffer, m_thickBuffer}) {
+        if (buffer) {
+            m_api.DeleteBuffers(1, &buffer);
+        }
+    }
     for (GLuint program : {m_meshProgram, m_lineProgram, m_decalProgram}) {
         if (program) {
             m_api.DeleteProgram(program);
@@ -141,10 +148,9 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Initialize(std::string& error) {
-    m_meshProgram = LinkProgram(m_api, kMeshVertexShader.c_str(), kMeshFragmentShader, error);
-    m_lineProgram = m_meshProgram
-                        ? LinkProgram(m_api, kLineVertexShader.c_str(), kMeshFragmentShader, error)
-                        : 0;
+    m_meshProgram = LinkProgram(m_api, kMeshVertexShader, kMeshFragmentShader, error);
+    m_lineProgram =
+        m_meshProgram ? LinkProgram(m_api, kLineVertexShader, kLineFragmentShader, error) : 0;
     m_decalProgram =
         m_lineProgram ? LinkProgram(m_api, kDecalVertexShader, kDecalFragmentShader, error) : 0;
     if (!m_decalProgram) {
@@ -157,12 +163,16 @@ bool Renderer::Initialize(std::string& error) {
     m_decalUseKey = m_api.GetUniformLocation(m_decalProgram, "useKey");
     m_decalImage = m_api.GetUniformLocation(m_decalProgram, "image");
     m_api.GenBuffers(1, &m_instanceBuffer);
+    m_api.GenBuffers(1, &m_thickBuffer);
+    m_api.GenBuffers(1, &m_lineBuffer);
     m_api.GenVertexArrays(1, &m_lineVertexArray);
     m_api.BindVertexArray(m_lineVertexArray);
-    for (const InstanceAttribute& a : kInstanceAttributes) {
-        m_api.EnableVertexAttribArray(a.location);
-        m_api.VertexAttribDivisor(a.location, 1);
-    }
+    m_api.BindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
+    m_api.EnableVertexAttribArray(0);
+    m_api.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kLineVertexFloats * sizeof(float), nullptr);
+    m_api.EnableVertexAttribArray(1);
+    m_api.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kLineVertexFloats * sizeof(float),
+                              reinterpret_cast<const void*>(3 * sizeof(float)));
 
     // A quad for decals, rebuilt in place for each one.
     m_api.GenVertexArrays(1, &m_decalQuad.vertexArray);
@@ -196,7 +206,8 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     if (m_instancesChanged) {
         UploadInstances(branches);
     }
-    DrawMeshes(branches, viewProjection, width, height);
+    SortRods(viewProjection, width, height);
+    DrawMeshes(branches, viewProjection);
     DrawDecals(branches, viewProjection, cameraWorld);
     m_api.BindVertexArray(0);
     m_api.UseProgram(0);
@@ -279,25 +290,84 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
         }
         m_draws.push_back(merged);
     }
-    // Rods after the solid meshes: where a card stands in front, the depth test turns the
-    // rod's pixels away before they are shaded.
-    std::stable_partition(m_draws.begin(), m_draws.end(),
-                          [](const Draw& draw) { return !draw.mayBeLines; });
-    // All instances in one upload, and only when some branch's instances changed.
-    m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    const auto bytes = static_cast<GLsizeiptr>(m_staging.size() * sizeof(float));
-    if (bytes > m_instanceCapacity) {
-        // The buffer keeps its storage from frame to frame (fresh storage costs the driver
-        // new memory, page faults and clearing each time).
-        m_instanceCapacity = bytes + bytes / 4;
-        m_api.BufferData(GL_ARRAY_BUFFER, m_instanceCapacity, nullptr, GL_DYNAMIC_DRAW);
+    // The rods are sorted each frame; the other instances go up in one upload, and only
+    // when some branch's instances changed.
+    m_rods.clear();
+    std::vector<float> solids;
+    for (Draw& draw : m_draws) {
+        const float* instance = m_staging.data() + draw.offset / sizeof(float);
+        if (!draw.mayBeLines) {
+            draw.offset = solids.size() * sizeof(float);
+            solids.insert(solids.end(), instance, instance + draw.instances * kInstanceFloats);
+            continue;
+        }
+        draw.firstRod = m_rods.size();
+        for (GLsizei i = 0; i < draw.instances; ++i, instance += kInstanceFloats) {
+            Matrix world;
+            for (int cell = 0; cell < 16; ++cell) {
+                world.At(cell / 4, cell % 4) = instance[cell];
+            }
+            m_rods.push_back(RodEntry{
+                RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf), instance[21] > 0.5f,
+                Color{instance[16], instance[17], instance[18], instance[19]}});
+        }
     }
-    m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, m_staging.data());
+    FillBuffer(m_instanceBuffer, m_instanceCapacity, solids);
     m_instancesChanged = false;
 }
 
-void Renderer::DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
-                          int width, int height) {
+void Renderer::FillBuffer(GLuint buffer, GLsizeiptr& capacity, const std::vector<float>& data) {
+    m_api.BindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(float));
+    if (bytes > capacity) {
+        capacity = bytes + bytes / 4;
+        m_api.BufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_DYNAMIC_DRAW);
+    }
+    if (bytes > 0) {
+        m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
+    }
+}
+
+void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
+    m_lineVertices.clear();
+    m_thickInstances.clear();
+    m_thickDraws.clear();
+    const float halfWidth = static_cast<float>(width) / 2;
+    const float halfHeight = static_cast<float>(height) / 2;
+    for (const Draw& draw : m_draws) {
+        if (!draw.mayBeLines) {
+            continue;
+        }
+        Draw thick = draw;
+        thick.mayBeLines = false;
+        thick.offset = m_thickInstances.size() * sizeof(float);
+        thick.instances = 0;
+        const float* instance = m_staging.data() + draw.offset / sizeof(float);
+        for (GLsizei i = 0; i < draw.instances; ++i, instance += kInstanceFloats) {
+            const RodEntry& entry = m_rods[draw.firstRod + static_cast<std::size_t>(i)];
+            const RodSight sight = entry.lineWhenThin
+                                       ? SeeRod(entry.rod, viewProjection, halfWidth, halfHeight)
+                                       : RodSight::Thick;
+            if (sight == RodSight::Thin) {
+                const Color& c = entry.color;
+                for (const Vector& end : {entry.rod.a, entry.rod.b}) {
+                    m_lineVertices.insert(m_lineVertices.end(),
+                                          {end.x, end.y, end.z, c.red, c.green, c.blue, c.alpha});
+                }
+            } else if (sight == RodSight::Thick) {
+                m_thickInstances.insert(m_thickInstances.end(), instance,
+                                        instance + kInstanceFloats);
+                ++thick.instances;
+            }
+        }
+        if (thick.instances > 0) {
+            m_thickDraws.push_back(thick);
+        }
+    }
+}
+
+void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
+                          const Matrix& viewProjection) {
     Color ambient{0, 0, 0, 1};
     for (const Branch* branch : branches) {
         ambient.red += branch->ambient.red;
@@ -306,15 +376,27 @@ void Renderer::DrawMeshes(const std::vector<const Branch*>& branches, const Matr
     }
     m_api.UseProgram(m_meshProgram);
     m_api.Uniform1i(m_mesh.images, 0);
-    SetFrameUniforms(m_mesh, viewProjection, ambient, width, height);
-    Execute(m_draws);
-    if (std::any_of(m_draws.begin(), m_draws.end(),
-                    [](const Draw& draw) { return draw.mayBeLines; })) {
-        m_api.UseProgram(m_lineProgram);
-        m_api.Uniform1i(m_line.useTexture, 0);
-        SetFrameUniforms(m_line, viewProjection, ambient, width, height);
-        ExecuteLines(m_draws);
+    SetFrameUniforms(m_mesh, viewProjection, ambient);
+    Execute(m_draws, m_instanceBuffer);
+    // Rods after the solid meshes: where a card stands in front, the depth test turns the
+    // rod's pixels away before they are shaded.
+    if (!m_thickDraws.empty()) {
+        FillBuffer(m_thickBuffer, m_thickCapacity, m_thickInstances);
+        Execute(m_thickDraws, m_thickBuffer);
     }
+    DrawLines(viewProjection, ambient);
+}
+
+void Renderer::DrawLines(const Matrix& viewProjection, const Color& ambient) {
+    if (m_lineVertices.empty()) {
+        return;
+    }
+    FillBuffer(m_lineBuffer, m_lineCapacity, m_lineVertices);
+    m_api.UseProgram(m_lineProgram);
+    SetFrameUniforms(m_line, viewProjection, ambient);
+    m_api.BindVertexArray(m_lineVertexArray);
+    m_api.DrawArrays(GL_LINES, 0, static_cast<GLsizei>(m_lineVertices.size() / kLineVertexFloats));
+    ++m_drawCalls;
 }
 
 Renderer::MeshUniforms Renderer::FindMeshUniforms(GLuint program) const {
@@ -323,25 +405,14 @@ Renderer::MeshUniforms Renderer::FindMeshUniforms(GLuint program) const {
     u.ambient = m_api.GetUniformLocation(program, "ambient");
     u.useTexture = m_api.GetUniformLocation(program, "useTexture");
     u.images = m_api.GetUniformLocation(program, "images");
-    u.thinLines = m_api.GetUniformLocation(program, "thinLines");
-    u.boxCentre = m_api.GetUniformLocation(program, "boxCentre");
-    u.boxHalf = m_api.GetUniformLocation(program, "boxHalf");
-    u.halfViewport = m_api.GetUniformLocation(program, "halfViewport");
     return u;
 }
 
 void Renderer::SetFrameUniforms(const MeshUniforms& uniforms, const Matrix& viewProjection,
-                                const Color& ambient, int width, int height) {
+                                const Color& ambient) {
     m_api.Uniform3f(uniforms.ambient, std::min(ambient.red, 1.0f), std::min(ambient.green, 1.0f),
                     std::min(ambient.blue, 1.0f));
     SetMatrix(m_api, uniforms.viewProjection, viewProjection);
-    m_api.Uniform2f(uniforms.halfViewport, static_cast<float>(width) / 2,
-                    static_cast<float>(height) / 2);
-}
-
-void Renderer::SetRodBox(const MeshUniforms& uniforms, const GpuGroup& group) {
-    m_api.Uniform3f(uniforms.boxCentre, group.boxCentre.x, group.boxCentre.y, group.boxCentre.z);
-    m_api.Uniform3f(uniforms.boxHalf, group.boxHalf.x, group.boxHalf.y, group.boxHalf.z);
 }
 
 void Renderer::DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
@@ -465,10 +536,13 @@ void Renderer::PointInstanceAttributes(const Draw& draw) {
     }
 }
 
-void Renderer::Execute(const std::vector<Draw>& draws) {
+void Renderer::Execute(const std::vector<Draw>& draws, GLuint instanceBuffer) {
     // Each draw points the instance attributes at its part of the instance buffer.
-    m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
+    m_api.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (const Draw& draw : draws) {
+        if (draw.mayBeLines) {
+            continue;  // sorted into m_thickDraws and the lines
+        }
         m_api.BindVertexArray(draw.group->vertexArray);
         PointInstanceAttributes(draw);
         // Front faces wind clockwise on screen, as the mesh files are written.
@@ -479,26 +553,8 @@ void Renderer::Execute(const std::vector<Draw>& draws) {
                               m_pages[static_cast<std::size_t>(draw.page)].name);
         }
         m_api.Uniform1i(m_mesh.useTexture, draw.page >= 0 ? 1 : 0);
-        m_api.Uniform1i(m_mesh.thinLines, draw.mayBeLines ? 1 : 0);
-        if (draw.mayBeLines) {
-            SetRodBox(m_mesh, *draw.group);
-        }
         m_api.DrawElementsInstanced(GL_TRIANGLES, draw.group->indexCount, GL_UNSIGNED_INT, nullptr,
                                     draw.instances);
-        ++m_drawCalls;
-    }
-}
-
-void Renderer::ExecuteLines(const std::vector<Draw>& draws) {
-    m_api.BindBuffer(GL_ARRAY_BUFFER, m_instanceBuffer);
-    m_api.BindVertexArray(m_lineVertexArray);
-    for (const Draw& draw : draws) {
-        if (!draw.mayBeLines) {
-            continue;
-        }
-        PointInstanceAttributes(draw);
-        SetRodBox(m_line, *draw.group);
-        m_api.DrawArraysInstanced(GL_LINES, 0, 2, draw.instances);
         ++m_drawCalls;
     }
 }

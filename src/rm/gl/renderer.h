@@ -20,6 +20,7 @@
 #include "rm/frame.h"
 #include "rm/gl/gl_api.h"
 #include "rm/mesh.h"
+#include "rm/rod_view.h"
 
 namespace rm::gl {
 
@@ -97,8 +98,16 @@ private:
         bool mirrored = false;
         std::size_t offset = 0;
         GLsizei instances = 0;
-        // Some instances are rods that go as lines when thin (see Mesh::SetLineWhenThin).
+        // Some instances are rods that go as lines when thin (see Mesh::SetLineWhenThin):
+        // the draw's instances are sorted each frame, and its first rod is m_rods[firstRod].
         bool mayBeLines = false;
+        std::size_t firstRod = 0;
+    };
+    // A rod instance as the frame's sorting sees it.
+    struct RodEntry {
+        Rod rod;
+        bool lineWhenThin = false;
+        Color color;
     };
 
     // Rebuilds what a branch draws: `frame` and, with `withChildren`, everything below it.
@@ -108,8 +117,7 @@ private:
     void ClearTarget(const Frame& scene, const ViewSettings& view, int width, int height);
     std::vector<const Branch*> UpdateBranches(const Frame& scene, Branch& own);
     void UploadInstances(const std::vector<const Branch*>& branches);
-    void DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
-                    int width, int height);
+    void DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection);
     void DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
                     const Matrix& cameraWorld);
     void BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
@@ -117,9 +125,13 @@ private:
     void Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren, Branch& branch,
                  std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches);
     void PlanBatch(const Batch& batch, Branch& branch);
-    void Execute(const std::vector<Draw>& draws);
-    // The thin rods of the draws as lines, with the line program in use.
-    void ExecuteLines(const std::vector<Draw>& draws);
+    // The draws' instances come from `instanceBuffer`.
+    void Execute(const std::vector<Draw>& draws, GLuint instanceBuffer);
+    // Sorts the rods for this view: thin ones into m_lineVertices, the others into
+    // m_thickDraws with their instances in m_thickInstances; those out of view go.
+    void SortRods(const Matrix& viewProjection, int width, int height);
+    // The thin rods as lines, one draw for all of them.
+    void DrawLines(const Matrix& viewProjection, const Color& ambient);
     void PointInstanceAttributes(const Draw& draw);
     void DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
                    Vector cameraRight, Vector cameraUp);
@@ -139,24 +151,31 @@ private:
         GLint ambient = -1;
         GLint useTexture = -1;
         GLint images = -1;
-        GLint thinLines = -1;
-        GLint boxCentre = -1;
-        GLint boxHalf = -1;
-        GLint halfViewport = -1;
     };
     MeshUniforms FindMeshUniforms(GLuint program) const;
-    // What both passes set for a frame: the view, its size in pixels, the light.
+    // What both passes set for a frame: the view and the light.
     void SetFrameUniforms(const MeshUniforms& uniforms, const Matrix& viewProjection,
-                          const Color& ambient, int width, int height);
-    // The bounding box a rod's line runs along.
-    void SetRodBox(const MeshUniforms& uniforms, const GpuGroup& group);
+                          const Color& ambient);
+    // Sends `data` to `buffer`, which keeps its storage from frame to frame (fresh storage
+    // costs the driver new memory, page faults and clearing each time).
+    void FillBuffer(GLuint buffer, GLsizeiptr& capacity, const std::vector<float>& data);
 
     GLuint m_meshProgram = 0;
     MeshUniforms m_mesh;
     GLuint m_lineProgram = 0;
     MeshUniforms m_line;
-    // No vertex buffer: the line shader makes both ends from the instance attributes.
+    // Thin rods as lines: both ends, each with its position and colour.
     GLuint m_lineVertexArray = 0;
+    GLuint m_lineBuffer = 0;
+    GLsizeiptr m_lineCapacity = 0;
+    std::vector<float> m_lineVertices;
+    // Rods drawn as solids this frame, and their instances.
+    GLuint m_thickBuffer = 0;
+    GLsizeiptr m_thickCapacity = 0;
+    std::vector<float> m_thickInstances;
+    std::vector<Draw> m_thickDraws;
+    // Every rod instance of m_draws.
+    std::vector<RodEntry> m_rods;
     GLuint m_decalProgram = 0;
     GLint m_decalMatrix = -1;
     GLint m_decalTransparent = -1;

@@ -8,11 +8,12 @@
 namespace rm::gl {
 
 // Meshes, drawn instanced: each instance its world matrix, group colour, label layer and
-// see-through key. Rods thinner than a pixel are left out of the mesh pass and drawn by the
-// line shader (with the mesh fragment shader) as lines.
-extern const std::string kMeshVertexShader;
-extern const std::string kLineVertexShader;
+// see-through key. Rods thinner than a pixel go as lines: the line shader (with the mesh
+// fragment shader) draws them from their ends and colours.
+extern const char* const kMeshVertexShader;
+extern const char* const kLineVertexShader;
 extern const char* const kMeshFragmentShader;
+extern const char* const kLineFragmentShader;
 // Decals: textured squares that face the camera.
 extern const char* const kDecalVertexShader;
 extern const char* const kDecalFragmentShader;
