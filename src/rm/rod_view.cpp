@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace rm {
 
@@ -64,14 +65,18 @@ Rod RodFromBox(const Matrix& world, Vector boxCentre, Vector boxHalf) {
 RodSight SeeRod(const Rod& rod, const Matrix& viewProjection, float halfWidth, float halfHeight) {
     const Clip ca = ToClip(viewProjection, rod.a, 1);
     const Clip cb = ToClip(viewProjection, rod.b, 1);
-    // The part of a-b inside the view volume, plane by plane (-w <= x, y, z <= w).
+    const Clip s1 = ToClip(viewProjection, rod.side1, 0);
+    const Clip s2 = ToClip(viewProjection, rod.side2, 0);
+    // The part of a-b whose rod reaches into the view volume, plane by plane (-w <= x, y,
+    // z <= w): the axis may lie just outside while the rod's body shows.
     float t0 = 0;
     float t1 = 1;
     for (int plane = 0; plane < 6; ++plane) {
         const int axis = plane / 2;
         const float sign = plane % 2 == 0 ? 1.0f : -1.0f;
-        const float fa = ca[3] + sign * ca[axis];
-        const float fb = cb[3] + sign * cb[axis];
+        const float body = std::fabs(s1[3] + sign * s1[axis]) + std::fabs(s2[3] + sign * s2[axis]);
+        const float fa = ca[3] + sign * ca[axis] + body;
+        const float fb = cb[3] + sign * cb[axis] + body;
         if (fa < 0 && fb < 0) {
             return RodSight::Hidden;
         }
@@ -84,8 +89,6 @@ RodSight SeeRod(const Rod& rod, const Matrix& viewProjection, float halfWidth, f
     if (t0 > t1) {
         return RodSight::Hidden;
     }
-    const Clip s1 = ToClip(viewProjection, rod.side1, 0);
-    const Clip s2 = ToClip(viewProjection, rod.side2, 0);
     const float across = std::max(Across(Mix(ca, cb, t0), s1, s2, halfWidth, halfHeight),
                                   Across(Mix(ca, cb, t1), s1, s2, halfWidth, halfHeight));
     return across < 1 ? RodSight::Thin : RodSight::Thick;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "family/text_encoding.h"
 
@@ -25,6 +26,27 @@ QImage NewSurface(QImage::Format format) {
     image.setDotsPerMeterY(3780);
     image.fill(Qt::black);
     return image;
+}
+
+// The width of a label's line of text in 12-point Arial, as the sum of its characters'
+// advances: shaping whole strings costs more than drawing the far label, and at a quarter
+// of the size kerning is lost in rounding. The advances are remembered.
+int LabelTextWidth(const QString& text) {
+    static const QFontMetrics metrics([] {
+        QFont font("Arial");
+        font.setPointSize(12);
+        return font;
+    }());
+    static std::unordered_map<char16_t, int> advances;
+    int width = 0;
+    for (const QChar c : text) {
+        auto [at, fresh] = advances.try_emplace(c.unicode(), 0);
+        if (fresh) {
+            at->second = metrics.horizontalAdvance(c);
+        }
+        width += at->second;
+    }
+    return width;
 }
 
 }  // namespace
@@ -61,15 +83,10 @@ std::vector<std::uint32_t> DrawFarPersonLabel(const std::string& firstName,
     const std::uint32_t cell = sex == "M" ? 0xFF3232FFu : 0xFFC83232u;
     // What the text does to a cell seen from afar: a lighter band.
     const std::uint32_t text = sex == "M" ? 0xFF9898FFu : 0xFFE49898u;
-    static const QFontMetrics metrics([] {
-        QFont font("Arial");
-        font.setPointSize(12);
-        return font;
-    }());
     const std::string* lines[3] = {&firstName, &lastName, &dates};
     for (int line = 0; line < 3; ++line) {
         // The full label's cell: 17 rows from row 20 * line, as wide as the text.
-        const int advance = metrics.horizontalAdvance(Display(*lines[line]));
+        const int advance = LabelTextWidth(Display(*lines[line]));
         const int cellWidth = std::min(width, (advance * width + kLabelWidth - 1) / kLabelWidth);
         const int top = line * 20 * height / kLabelHeight;
         const int bottom = std::max(top + 1, (line * 20 + 17) * height / kLabelHeight);

@@ -37,6 +37,13 @@ TEST(RodView, SortsRodsByWhatOfThemIsInView) {
         {"across the view at 2", {-1, 0, 2}, {1, 0, 2}, rm::RodSight::Thick},
         {"behind the camera", {-1, 0, -5}, {1, 0, -5}, rm::RodSight::Hidden},
         {"off to the side", {100, 0, 10}, {102, 0, 10}, rm::RodSight::Hidden},
+        // At 2 the view's edge is at y = 2. The rod's box reaches 0.05 above its axis and
+        // 0.05 farther away, where the edge is at y = 2.05.
+        {"just off the edge, its body reaching in",
+         {-1, 2.04f, 2},
+         {1, 2.04f, 2},
+         rm::RodSight::Thick},
+        {"off the edge by more than its box", {-1, 2.15f, 2}, {1, 2.15f, 2}, rm::RodSight::Hidden},
         {"beyond the far plane", {-1, 0, 2000}, {1, 0, 2000}, rm::RodSight::Hidden},
         // Its near end is cut at the near plane, where it is 5 pixels across.
         {"from before the near plane into the distance",

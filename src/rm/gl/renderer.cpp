@@ -483,6 +483,7 @@ void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
     std::vector<float>& data = branch.data;
     std::vector<Draw>& draws = branch.draws;
     GpuGeometry& gpu = Upload(batch.geometry);
+    data.reserve(data.size() + gpu.groups.size() * batch.instances.size() * kInstanceFloats);
     for (std::size_t g = 0; g < gpu.groups.size(); ++g) {
         // Instances by the page their label is on (-1: no label), with their layers.
         std::map<int, std::vector<std::pair<const Instance*, int>>> byPage;

@@ -74,6 +74,7 @@ private:
         int width = 0;
         int height = 0;
         TexelFormat format = TexelFormat::Argb32;
+        int smallerLevels = 0;  // mip levels below the full size
         std::vector<int> freeLayers;
     };
     struct TextureSlot {
@@ -186,6 +187,8 @@ private:
     GpuGroup m_decalQuad;
     std::map<const MeshGeometry*, GpuGeometry> m_geometries;
     std::vector<TexturePage> m_pages;
+    // The page that last gave a layer: the next texture of its size most likely fits there.
+    std::size_t m_lastPage = 0;
     std::unordered_map<const Texture*, TextureSlot> m_slots;
     std::vector<std::shared_ptr<const Texture>> m_pendingUploads;
     std::map<const Texture*, DecalTexture> m_decals;

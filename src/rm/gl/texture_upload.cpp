@@ -34,6 +34,17 @@ std::vector<Texel> JoinTexels(const std::vector<UploadJob>& jobs, std::size_t fi
     return run;
 }
 
+// Mip levels below the full size, down to the level whose shorter side is 4 texels. Below
+// that a label is a smear of its colours, and each further level of a layer costs the
+// device a 4 x 4 block with its rows padded.
+int SmallerLevels(int width, int height) {
+    int levels = 0;
+    for (int shorter = std::min(width, height); shorter / 2 >= 4; shorter /= 2) {
+        ++levels;
+    }
+    return levels;
+}
+
 }  // namespace
 
 const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const Texture>& texture) {
@@ -50,10 +61,16 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
         if (slot.page >= 0) {
             m_pages[static_cast<std::size_t>(slot.page)].freeLayers.push_back(slot.layer);
         }
-        // A page of this size and format with a free layer, or a new page.
+        // A page of this size and format with a free layer, or a new page. Thousands of
+        // labels arrive at once: the page that took the last one is tried first.
+        const auto takes = [&fits](const TexturePage& page) {
+            return fits(page) && !page.freeLayers.empty();
+        };
         std::size_t page = 0;
-        while (page < m_pages.size() &&
-               (!fits(m_pages[page]) || m_pages[page].freeLayers.empty())) {
+        if (m_lastPage < m_pages.size() && takes(m_pages[m_lastPage])) {
+            page = m_lastPage;
+        }
+        while (page < m_pages.size() && !takes(m_pages[page])) {
             ++page;
         }
         const bool packed = texture->Format() == TexelFormat::Rgb565;
@@ -67,19 +84,15 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
             }
             m_api.GenTextures(1, &fresh.name);
             m_api.BindTexture(GL_TEXTURE_2D_ARRAY, fresh.name);
-            // Labels are drawn small as often as large: every mip level, linear between them.
-            int level = 0;
-            for (int w = fresh.width, h = fresh.height;;
-                 w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+            // Labels are drawn small as often as large: mip levels, linear between them.
+            fresh.smallerLevels = SmallerLevels(fresh.width, fresh.height);
+            for (int level = 0, w = fresh.width, h = fresh.height; level <= fresh.smallerLevels;
+                 ++level, w = std::max(1, w / 2), h = std::max(1, h / 2)) {
                 m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, packed ? GL_RGB565 : GL_RGBA8, w, h,
                                  kPageLayers, 0, packed ? GL_RGB : GL_BGRA,
                                  packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, nullptr);
-                if (w == 1 && h == 1) {
-                    break;
-                }
-                ++level;
             }
-            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, level);
+            m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, fresh.smallerLevels);
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
                                 GL_LINEAR_MIPMAP_LINEAR);
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -87,6 +100,7 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
             m_pages.push_back(std::move(fresh));
         }
+        m_lastPage = page;
         slot.page = static_cast<int>(page);
         slot.layer = m_pages[page].freeLayers.back();
         m_pages[page].freeLayers.pop_back();
@@ -149,8 +163,9 @@ void Renderer::UploadPending() {
             const bool packed = texture.Format() == TexelFormat::Rgb565;
             const std::vector<std::uint32_t> widened =
                 packed ? texture.Argb() : std::vector<std::uint32_t>();
-            const std::vector<MipLevel> levels = BuildMipLevels(
-                packed ? widened : texture.Pixels(), texture.Width(), texture.Height(), key);
+            const std::vector<MipLevel> levels =
+                BuildMipLevels(packed ? widened : texture.Pixels(), texture.Width(),
+                               texture.Height(), key, page.smallerLevels);
             levelRuns.resize(levels.size());
             levelSizes.resize(levels.size());
             for (std::size_t l = 0; l < levels.size(); ++l) {
