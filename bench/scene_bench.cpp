@@ -41,23 +41,33 @@ double Median(std::vector<double> values) {
 constexpr int kRuns = 5;
 constexpr double kRunSeconds = 1.0;
 
-// Milliseconds a frame, the median of the runs: `frame` draws one frame and says whether it
-// did.
+// Milliseconds a frame, the median of the runs, and the longest single frame (a frame that
+// waits for label work shows as a stall however good the median): `frame` draws one frame
+// and says whether it did.
+struct FrameTimes {
+    double median = 0;
+    double longest = 0;
+};
+
 template <typename DrawOne>
-double MillisecondsPerFrame(rm::gl::OffscreenDevice& device, DrawOne frame) {
+FrameTimes MillisecondsPerFrame(rm::gl::OffscreenDevice& device, DrawOne frame) {
     std::vector<double> runs;
+    double longest = 0;
     for (int run = 0; run < kRuns; ++run) {
         const auto start = std::chrono::steady_clock::now();
         int frames = 0;
         while (Seconds(start) < kRunSeconds || frames < 3) {
-            if (frame()) {
-                ++frames;
-            }
+            const auto frameStart = std::chrono::steady_clock::now();
+            const bool drawn = frame();
             device.Finish();
+            if (drawn) {
+                ++frames;
+                longest = std::max(longest, Seconds(frameStart) * 1000.0);
+            }
         }
         runs.push_back(Seconds(start) * 1000.0 / frames);
     }
-    return Median(runs);
+    return FrameTimes{Median(runs), longest};
 }
 
 // Turns the graph into the floor: every card shows one shared label, the lines go.
@@ -181,9 +191,11 @@ int main(int argc, char** argv) {
         // and only frames really drawn count; label detail follows the camera as it does in
         // the window.
         std::int64_t now = FrameClockNow();
+        rm::Vector home;
+        scene.m_pCamera->GetPosition(scene.m_pScene.get(), home);
         scene.Navigation().Set(CameraMotion::ZoomOut, true);
         std::vector<rm::Vector> path;  // where the camera stood at each frame drawn
-        const double graphMs = MillisecondsPerFrame(device, [&] {
+        const FrameTimes graph = MillisecondsPerFrame(device, [&] {
             const std::uint64_t before = scene.FramesDrawn();
             scene.RequestRedraw();
             scene.RenderFrame(now += 16);
@@ -193,23 +205,44 @@ int main(int argc, char** argv) {
             return scene.FramesDrawn() > before;
         });
         scene.Navigation().Set(CameraMotion::ZoomOut, false);
+        // Flying in from the home view to the starting person's card, in 60 frames: persons
+        // come near and get their full labels.
+        scene.m_pCamera->SetPosition(scene.m_pScene.get(), home.x, home.y, home.z);
+        rm::Vector from;
+        scene.m_pCamera->GetPosition(scene.m_pTreeFrame, from);
+        const rm::Vector to{0, 0, -10};
+        int step = 0;
+        std::size_t mostFull = 0;  // full labels at most at a time
+        const FrameTimes flyIn = MillisecondsPerFrame(device, [&] {
+            const float t = std::min(1.0f, static_cast<float>(step++) / 60);
+            const rm::Vector at = from + (to - from) * t;
+            scene.m_pCamera->SetPosition(scene.m_pTreeFrame, at.x, at.y, at.z);
+            const std::uint64_t before = scene.FramesDrawn();
+            scene.RequestRedraw();
+            scene.RenderFrame(now += 16);
+            mostFull = std::max(mostFull, scene.FullLabelCount());
+            return scene.FramesDrawn() > before;
+        });
         // The floor along the same path, from its start again.
         StripToFloor(*scene.m_pTreeFrame);
         std::size_t stop = 0;
-        const double floorMs = MillisecondsPerFrame(device, [&] {
-            const rm::Vector at = path[stop++ % path.size()];
-            scene.m_pCamera->SetPosition(scene.m_pScene.get(), at.x, at.y, at.z);
-            return !rm::Failed(scene.RenderScene());
-        });
+        const double floorMs =
+            MillisecondsPerFrame(device, [&] {
+                const rm::Vector at = path[stop++ % path.size()];
+                scene.m_pCamera->SetPosition(scene.m_pScene.get(), at.x, at.y, at.z);
+                return !rm::Failed(scene.RenderScene());
+            }).median;
+        const double graphMs = graph.median;
         std::printf(
             "%7zu persons %7zu lines: family read in %.2f s, layout %.2f s, build %.2f s, first "
-            "frame %.2f s (opens in %.2f s with the read); %.1f fps (%.1f ms), floor %.1f fps "
-            "(%.1f ms): %.2f of the "
-            "floor; peak RSS %ld MB, the graph's window %ld MB\n",
+            "frame %.2f s (opens in %.2f s with the read); %.1f fps (%.1f ms, longest frame "
+            "%.0f ms), floor %.1f fps (%.1f ms): %.2f of the floor; peak RSS %ld MB, the "
+            "graph's window %ld MB; flying in %.1f fps, longest frame %.0f ms, up to %zu full "
+            "labels\n",
             document.m_graphPersons.size(), document.m_graphRelationships.size(), load, layout,
-            build, first, load + layout + build + first, 1000.0 / graphMs, graphMs,
+            build, first, load + layout + build + first, 1000.0 / graphMs, graphMs, graph.longest,
             1000.0 / floorMs, floorMs, floorMs / graphMs, StatusKb("VmHWM:") / 1024,
-            (StatusKb("VmRSS:") - beforeKb) / 1024);
+            (StatusKb("VmRSS:") - beforeKb) / 1024, 1000.0 / flyIn.median, flyIn.longest, mostFull);
         std::fflush(stdout);
     }
     return 0;

@@ -53,6 +53,7 @@ Result Texture::SetPixels(int width, int height, std::vector<std::uint32_t> pixe
     m_format = TexelFormat::Argb32;
     m_pixels = std::move(pixels);
     m_pixels565 = {};
+    m_smaller = {};
     m_revision = NextChangeStamp();
     return kOk;
 }
@@ -66,7 +67,18 @@ Result Texture::SetPixels(int width, int height, std::vector<std::uint16_t> rgb5
     m_format = TexelFormat::Rgb565;
     m_pixels = {};
     m_pixels565 = std::move(rgb565);
+    m_smaller = {};
     m_revision = NextChangeStamp();
+    return kOk;
+}
+
+Result Texture::SetPixels(int width, int height, std::vector<std::uint16_t> rgb565,
+                          std::vector<MipLevel> smaller, std::optional<std::uint32_t> key) {
+    if (const Result r = SetPixels(width, height, std::move(rgb565)); Failed(r)) {
+        return r;
+    }
+    m_smaller = std::move(smaller);
+    m_smallerKey = key;
     return kOk;
 }
 

@@ -3,10 +3,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "rm/frame.h"
+#include "rm/mip_levels.h"
 
 namespace rm {
 
@@ -58,6 +60,13 @@ public:
     // Replaces the image (same size and format or not) and marks the texture changed.
     Result SetPixels(int width, int height, std::vector<std::uint32_t> pixels);
     Result SetPixels(int width, int height, std::vector<std::uint16_t> rgb565);
+    // The same with the image's smaller copies made ahead (as BuildMipLevels makes them, with
+    // `key` left out of the averages): the renderer takes them while the texture's own
+    // transparency has that key, and makes its own otherwise.
+    Result SetPixels(int width, int height, std::vector<std::uint16_t> rgb565,
+                     std::vector<MipLevel> smaller, std::optional<std::uint32_t> key);
+    const std::vector<MipLevel>& SmallerLevels() const { return m_smaller; }
+    std::optional<std::uint32_t> SmallerLevelsKey() const { return m_smallerKey; }
     // The change stamp of the last change to the image or its transparency.
     std::uint64_t Revision() const { return m_revision; }
 
@@ -80,6 +89,8 @@ private:
     TexelFormat m_format = TexelFormat::Argb32;
     std::vector<std::uint32_t> m_pixels;
     std::vector<std::uint16_t> m_pixels565;
+    std::vector<MipLevel> m_smaller;
+    std::optional<std::uint32_t> m_smallerKey;
     bool m_decalTransparency = false;
     std::uint32_t m_transparentColor = 0;  // black
     float m_decalWidth = 1;

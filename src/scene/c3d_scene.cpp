@@ -378,7 +378,7 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         treeFrame.DeleteChild(frame);
         return false;
     }
-    m_labels.push_back(PersonLabel{texture, !m_detailedLabels, {}});
+    m_labels.push_back(PersonLabel{texture, !m_detailedLabels, false, false, {}});
     return true;
 }
 

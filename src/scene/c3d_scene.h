@@ -11,6 +11,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@
 #include "layout/document_data.h"
 #include "rm/device.h"
 #include "scene/camera_state.h"
+#include "scene/label_painter.h"
 #include "scene/scene_geometry.h"
 
 // What a label or statistics surface is made as: its size and texel layout.
@@ -70,9 +72,13 @@ public:
     void ReleaseDeviceAndView();
 
     // Large graphs: persons near the camera get their full label, the others a quarter-size
-    // one (at the distances they are seen from, nothing more shows). Run by the tick; gives
-    // at most a few hundred persons a new label each time. True when a label changed.
+    // one (at the distances they are seen from, nothing more shows). Run by the tick: puts in
+    // the full labels painted since the last time (on a thread of their own), and asks for
+    // those the camera now needs. True when a label changed.
     bool UpdateLabelDetail(std::int64_t nowMs);
+    // Waits for the full labels asked for and puts them in; true when a label changed (the
+    // command line's render waits for them before it takes its picture).
+    bool FinishLabels();
     // Graphs with more persons than this start with quarter-size labels.
     static constexpr std::size_t kAllFullLabels = 2000;
     // At most this many full labels at a time.
@@ -146,9 +152,15 @@ private:
     struct PersonLabel {
         std::shared_ptr<rm::Texture> texture;
         bool full = true;
+        bool wanted = false;               // near enough for the full label, at the last look
+        bool painted = false;              // its full label waits in m_painted
         std::vector<std::uint16_t> small;  // 5-6-5
     };
+    // Puts in up to `most` of the painted labels, those still wanted; true when one changed.
+    bool TakePaintedLabels(std::size_t most);
     std::vector<PersonLabel> m_labels;
+    std::unique_ptr<LabelPainter> m_painter;  // made with the first full label asked for
+    std::deque<PaintedLabel> m_painted;       // painted, not yet put in
     bool m_detailedLabels = false;
     int m_farLabelWidth = 64;
     int m_farLabelHeight = 16;

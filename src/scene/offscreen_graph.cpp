@@ -57,6 +57,10 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
     if (!scene->RenderFrame(FrameClockNow()) || failed) {
         return nullptr;
     }
+    // A picture shows the full labels the window would show once they are painted.
+    if (scene->FinishLabels() && (rm::Failed(scene->RenderScene()) || failed)) {
+        return nullptr;
+    }
     static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice).Finish();
     report.firstFrameSeconds = SecondsSince(start);
     return scene;

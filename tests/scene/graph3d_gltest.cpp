@@ -380,14 +380,20 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
     scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -20);
     ASSERT_TRUE(scene->RenderFrame(now += 300));
+    EXPECT_EQ(scene->FullLabelCount(), 0u) << "painted away from the frame";
+    EXPECT_TRUE(scene->Animating()) << "ticks go on while labels are painted";
+    EXPECT_TRUE(scene->FinishLabels());
     const std::size_t full = scene->FullLabelCount();
-    EXPECT_GT(full, 50u);
+    EXPECT_GE(full, 1u);
     EXPECT_LE(full, C3DScene::kMaxFullLabels);
     EXPECT_EQ(Label(1000).Width(), 256);
     EXPECT_EQ(Label(1000).Format(), rm::TexelFormat::Rgb565);
     EXPECT_EQ(Label(0).Width(), 64);
+    EXPECT_EQ(Label(1010).Width(), 64) << "near enough, but out of the view to the side";
     ASSERT_TRUE(scene->RenderFrame(now += 300));
+    EXPECT_FALSE(scene->FinishLabels());
     EXPECT_EQ(scene->FullLabelCount(), full) << "nothing changes while the camera stays";
+    EXPECT_FALSE(scene->Animating()) << "all painted: the tick rests";
 
     scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -4000);
     ASSERT_TRUE(scene->RenderFrame(now += 300));

@@ -160,18 +160,24 @@ void Renderer::UploadPending() {
                 texture.DecalTransparency()
                     ? std::optional<std::uint32_t>(texture.DecalTransparentColor())
                     : std::nullopt;
-            const bool packed = texture.Format() == TexelFormat::Rgb565;
-            const std::vector<std::uint32_t> widened =
-                packed ? texture.Argb() : std::vector<std::uint32_t>();
-            const std::vector<MipLevel> levels =
-                BuildMipLevels(packed ? widened : texture.Pixels(), texture.Width(),
-                               texture.Height(), key, page.smallerLevels);
-            levelRuns.resize(levels.size());
-            levelSizes.resize(levels.size());
-            for (std::size_t l = 0; l < levels.size(); ++l) {
-                levelRuns[l].insert(levelRuns[l].end(), levels[l].pixels.begin(),
-                                    levels[l].pixels.end());
-                levelSizes[l] = {levels[l].width, levels[l].height};
+            // Made ahead where the texture brings them, else here.
+            const std::vector<MipLevel>* levels = &texture.SmallerLevels();
+            std::vector<MipLevel> made;
+            if (texture.SmallerLevelsKey() != key ||
+                levels->size() < static_cast<std::size_t>(page.smallerLevels)) {
+                const bool packed = texture.Format() == TexelFormat::Rgb565;
+                made = BuildMipLevels(packed ? texture.Argb() : texture.Pixels(), texture.Width(),
+                                      texture.Height(), key, page.smallerLevels);
+                levels = &made;
+            }
+            const std::size_t count =
+                std::min(levels->size(), static_cast<std::size_t>(page.smallerLevels));
+            levelRuns.resize(count);
+            levelSizes.resize(count);
+            for (std::size_t l = 0; l < count; ++l) {
+                const MipLevel& level = (*levels)[l];
+                levelRuns[l].insert(levelRuns[l].end(), level.pixels.begin(), level.pixels.end());
+                levelSizes[l] = {level.width, level.height};
             }
         }
         for (std::size_t l = 0; l < levelRuns.size(); ++l) {
