@@ -209,8 +209,11 @@ int main(int argc, char** argv) {
         // come near and get their full labels.
         scene.m_pCamera->SetPosition(scene.m_pScene.get(), home.x, home.y, home.z);
         rm::Vector from;
+        rm::Vector direction;
+        rm::Vector up;
         scene.m_pCamera->GetPosition(scene.m_pTreeFrame, from);
-        const rm::Vector to{0, 0, -10};
+        scene.m_pCamera->GetOrientation(scene.m_pTreeFrame, direction, up);
+        const rm::Vector to = direction * -40.0f;  // the card ahead, in the middle of the view
         int step = 0;
         std::size_t mostFull = 0;  // full labels at most at a time
         const FrameTimes flyIn = MillisecondsPerFrame(device, [&] {

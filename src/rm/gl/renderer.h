@@ -2,8 +2,8 @@
 //
 // Meshes that share their shape (all meshes made from one mesh file) are drawn together,
 // instanced: one draw call per group of the shape and per page of labels. Textures of one
-// size share array textures of 256 layers ("pages"), so thousands of labelled persons need a
-// few dozen draw calls, not thousands.
+// size share array textures of up to 256 layers ("pages"), so thousands of labelled persons
+// need a few dozen draw calls, not thousands.
 //
 // The instance data of each branch below the scene frame is kept from frame to frame and
 // rebuilt only when something in the branch changed (by the change stamps of frames, meshes
@@ -75,6 +75,10 @@ private:
         int height = 0;
         TexelFormat format = TexelFormat::Argb32;
         int smallerLevels = 0;  // mip levels below the full size
+        int layers = 0;
+        // Storage comes with the first upload: a page filled at once is made with its texels,
+        // not cleared first and filled after.
+        bool allocated = false;
         std::vector<int> freeLayers;
     };
     struct TextureSlot {
@@ -142,6 +146,8 @@ private:
     // Sends the texels of the textures given layers since the last call: one upload per run
     // of neighbouring layers and mip level, not one per texture.
     void UploadPending();
+    // Gives the bound page its storage, cleared.
+    void AllocatePage(TexturePage& page);
     GLuint UploadDecal(const std::shared_ptr<const Texture>& texture);
     void FreeGeometry(GpuGeometry& geometry);
 

@@ -11,8 +11,15 @@ namespace rm::gl {
 
 namespace {
 
-// Labels in one page of the array texture.
-constexpr int kPageLayers = 256;
+// Labels in one page of the array texture: up to 256, as many as fit in 2 MiB but at least
+// 16. A fresh page costs the driver its memory cleared: big labels come in small pages, so
+// that a few more of them never stall a frame for a page of hundreds.
+int PageLayers(int width, int height, TexelFormat format) {
+    const long long layerBytes =
+        static_cast<long long>(width) * height * (format == TexelFormat::Rgb565 ? 2 : 4);
+    return static_cast<int>(
+        std::clamp<long long>((2ll << 20) / std::max(1ll, layerBytes), 16, 256));
+}
 
 // A texture whose texels go up, and the layer they go to.
 struct UploadJob {
@@ -73,25 +80,19 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
         while (page < m_pages.size() && !takes(m_pages[page])) {
             ++page;
         }
-        const bool packed = texture->Format() == TexelFormat::Rgb565;
         if (page == m_pages.size()) {
             TexturePage fresh;
             fresh.width = texture->Width();
             fresh.height = texture->Height();
             fresh.format = texture->Format();
-            for (int layer = kPageLayers - 1; layer >= 0; --layer) {
+            fresh.layers = PageLayers(fresh.width, fresh.height, fresh.format);
+            for (int layer = fresh.layers - 1; layer >= 0; --layer) {
                 fresh.freeLayers.push_back(layer);
             }
             m_api.GenTextures(1, &fresh.name);
             m_api.BindTexture(GL_TEXTURE_2D_ARRAY, fresh.name);
             // Labels are drawn small as often as large: mip levels, linear between them.
             fresh.smallerLevels = SmallerLevels(fresh.width, fresh.height);
-            for (int level = 0, w = fresh.width, h = fresh.height; level <= fresh.smallerLevels;
-                 ++level, w = std::max(1, w / 2), h = std::max(1, h / 2)) {
-                m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, packed ? GL_RGB565 : GL_RGBA8, w, h,
-                                 kPageLayers, 0, packed ? GL_RGB : GL_BGRA,
-                                 packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, nullptr);
-            }
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, fresh.smallerLevels);
             m_api.TexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
                                 GL_LINEAR_MIPMAP_LINEAR);
@@ -109,6 +110,17 @@ const Renderer::TextureSlot& Renderer::UploadToPage(const std::shared_ptr<const 
     slot.revision = texture->Revision();
     m_pendingUploads.push_back(texture);
     return slot;
+}
+
+void Renderer::AllocatePage(TexturePage& page) {
+    const bool packed = page.format == TexelFormat::Rgb565;
+    for (int level = 0, w = page.width, h = page.height; level <= page.smallerLevels;
+         ++level, w = std::max(1, w / 2), h = std::max(1, h / 2)) {
+        m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, packed ? GL_RGB565 : GL_RGBA8, w, h,
+                         page.layers, 0, packed ? GL_RGB : GL_BGRA,
+                         packed ? GL_UNSIGNED_SHORT_5_6_5 : GL_UNSIGNED_BYTE, nullptr);
+    }
+    page.allocated = true;
 }
 
 void Renderer::UploadPending() {
@@ -133,21 +145,38 @@ void Renderer::UploadPending() {
                jobs[end].layer == jobs[end - 1].layer + 1) {
             ++end;
         }
-        const TexturePage& page = m_pages[static_cast<std::size_t>(jobs[first].page)];
+        TexturePage& page = m_pages[static_cast<std::size_t>(jobs[first].page)];
         const auto layers = static_cast<GLsizei>(end - first);
         m_api.BindTexture(GL_TEXTURE_2D_ARRAY, page.name);
+        // A fresh page filled by this run is made with its texels.
+        const bool whole = !page.allocated && jobs[first].layer == 0 && layers == page.layers;
+        if (!whole && !page.allocated) {
+            AllocatePage(page);
+        }
+        const bool packed = page.format == TexelFormat::Rgb565;
+        const GLint internal = packed ? GL_RGB565 : GL_RGBA8;
+        // One level of the run: its texels as `format` and `type`.
+        const auto upload = [&](GLint level, int width, int height, const void* texels,
+                                GLenum format, GLenum type) {
+            if (whole) {
+                m_api.TexImage3D(GL_TEXTURE_2D_ARRAY, level, internal, width, height, layers, 0,
+                                 format, type, texels);
+            } else {
+                m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, jobs[first].layer, width,
+                                    height, layers, format, type, texels);
+            }
+        };
         // 0xAARRGGBB words are B, G, R, A bytes in memory on this little-endian machine; 5-6-5
         // texels are 16-bit words with red in the top bits.
-        const auto upload = [&](const auto& run, GLint alignment, GLenum format, GLenum type) {
-            m_api.PixelStorei(GL_UNPACK_ALIGNMENT, alignment);
-            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, jobs[first].layer, page.width,
-                                page.height, layers, format, type, run.data());
-        };
-        if (page.format == TexelFormat::Rgb565) {
-            upload(JoinTexels(jobs, first, end, &Texture::Pixels565), 2, GL_RGB,
+        if (packed) {
+            m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
+            upload(0, page.width, page.height,
+                   JoinTexels(jobs, first, end, &Texture::Pixels565).data(), GL_RGB,
                    GL_UNSIGNED_SHORT_5_6_5);
         } else {
-            upload(JoinTexels(jobs, first, end, &Texture::Pixels), 4, GL_BGRA, GL_UNSIGNED_BYTE);
+            upload(0, page.width, page.height,
+                   JoinTexels(jobs, first, end, &Texture::Pixels).data(), GL_BGRA,
+                   GL_UNSIGNED_BYTE);
         }
         m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
         // The smaller levels, made from the full colours (keyed texels left out of the
@@ -181,10 +210,10 @@ void Renderer::UploadPending() {
             }
         }
         for (std::size_t l = 0; l < levelRuns.size(); ++l) {
-            m_api.TexSubImage3D(GL_TEXTURE_2D_ARRAY, static_cast<GLint>(l + 1), 0, 0,
-                                jobs[first].layer, levelSizes[l].first, levelSizes[l].second,
-                                layers, GL_BGRA, GL_UNSIGNED_BYTE, levelRuns[l].data());
+            upload(static_cast<GLint>(l + 1), levelSizes[l].first, levelSizes[l].second,
+                   levelRuns[l].data(), GL_BGRA, GL_UNSIGNED_BYTE);
         }
+        page.allocated = true;
         first = end;
     }
     m_pendingUploads.clear();
