@@ -197,6 +197,10 @@ private:
     std::size_t m_lastPage = 0;
     std::unordered_map<const Texture*, TextureSlot> m_slots;
     std::vector<std::shared_ptr<const Texture>> m_pendingUploads;
+    // Runs of texels on their way up, kept from upload to upload.
+    std::vector<std::uint16_t> m_run565;
+    std::vector<std::uint32_t> m_run32;
+    std::vector<std::vector<std::uint32_t>> m_levelRuns;
     std::map<const Texture*, DecalTexture> m_decals;
     // What each child of the scene frame draws, kept while nothing in it changes.
     std::unordered_map<const Frame*, std::unique_ptr<Branch>> m_branches;

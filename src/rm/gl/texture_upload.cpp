@@ -28,17 +28,18 @@ struct UploadJob {
     int layer;
 };
 
-// The texels of jobs [first, end) one after the other, as kept by `texels`.
+// The texels of jobs [first, end) one after the other, as kept by `texels`, into `run` (which
+// keeps its storage from run to run: fresh memory costs a page fault a page).
 template <typename Texel>
-std::vector<Texel> JoinTexels(const std::vector<UploadJob>& jobs, std::size_t first,
-                              std::size_t end,
-                              const std::vector<Texel>& (Texture::*texels)() const) {
-    std::vector<Texel> run;
+const Texel* JoinTexels(const std::vector<UploadJob>& jobs, std::size_t first, std::size_t end,
+                        const std::vector<Texel>& (Texture::*texels)() const,
+                        std::vector<Texel>& run) {
+    run.clear();
     for (std::size_t j = first; j < end; ++j) {
         const std::vector<Texel>& own = (jobs[j].texture->*texels)();
         run.insert(run.end(), own.begin(), own.end());
     }
-    return run;
+    return run.data();
 }
 
 // Mip levels below the full size, down to the level whose shorter side is 4 texels. Below
@@ -171,17 +172,20 @@ void Renderer::UploadPending() {
         if (packed) {
             m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 2);
             upload(0, page.width, page.height,
-                   JoinTexels(jobs, first, end, &Texture::Pixels565).data(), GL_RGB,
+                   JoinTexels(jobs, first, end, &Texture::Pixels565, m_run565), GL_RGB,
                    GL_UNSIGNED_SHORT_5_6_5);
         } else {
             upload(0, page.width, page.height,
-                   JoinTexels(jobs, first, end, &Texture::Pixels).data(), GL_BGRA,
+                   JoinTexels(jobs, first, end, &Texture::Pixels, m_run32), GL_BGRA,
                    GL_UNSIGNED_BYTE);
         }
         m_api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
         // The smaller levels, made from the full colours (keyed texels left out of the
         // averages), level by level for the whole run; stored in the page's format.
-        std::vector<std::vector<std::uint32_t>> levelRuns;
+        std::vector<std::vector<std::uint32_t>>& levelRuns = m_levelRuns;
+        for (std::vector<std::uint32_t>& levelRun : levelRuns) {
+            levelRun.clear();
+        }
         std::vector<std::pair<int, int>> levelSizes;
         for (std::size_t j = first; j < end; ++j) {
             const Texture& texture = *jobs[j].texture;
@@ -201,7 +205,7 @@ void Renderer::UploadPending() {
             }
             const std::size_t count =
                 std::min(levels->size(), static_cast<std::size_t>(page.smallerLevels));
-            levelRuns.resize(count);
+            levelRuns.resize(std::max(levelRuns.size(), count));
             levelSizes.resize(count);
             for (std::size_t l = 0; l < count; ++l) {
                 const MipLevel& level = (*levels)[l];
@@ -209,7 +213,7 @@ void Renderer::UploadPending() {
                 levelSizes[l] = {level.width, level.height};
             }
         }
-        for (std::size_t l = 0; l < levelRuns.size(); ++l) {
+        for (std::size_t l = 0; l < levelSizes.size(); ++l) {
             upload(static_cast<GLint>(l + 1), levelSizes[l].first, levelSizes[l].second,
                    levelRuns[l].data(), GL_BGRA, GL_UNSIGNED_BYTE);
         }
