@@ -11,14 +11,14 @@ namespace rm::gl {
 
 namespace {
 
-// Labels in one page of the array texture: up to 256, as many as fit in 2 MiB but at least
+// Labels in one page of the array texture: up to 256, as many as fit in 8 MiB but at least
 // 16. A fresh page costs the driver its memory cleared: big labels come in small pages, so
 // that a few more of them never stall a frame for a page of hundreds.
 int PageLayers(int width, int height, TexelFormat format) {
     const long long layerBytes =
         static_cast<long long>(width) * height * (format == TexelFormat::Rgb565 ? 2 : 4);
     return static_cast<int>(
-        std::clamp<long long>((2ll << 20) / std::max(1ll, layerBytes), 16, 256));
+        std::clamp<long long>((8ll << 20) / std::max(1ll, layerBytes), 16, 256));
 }
 
 // A texture whose texels go up, and the layer they go to.
