@@ -132,10 +132,9 @@ bool C3DScene::TakePaintedLabels(std::size_t most) {
         if (label.full || !label.wanted) {
             continue;  // the camera moved on since it was asked for
         }
-        const std::optional<std::uint32_t> key = SeeThroughKey(*label.texture);
         label.small = label.texture->Pixels565();
         label.texture->SetPixels(painted.width, painted.height, std::move(painted.texels),
-                                 std::move(painted.smaller), key);
+                                 std::move(painted.smaller), painted.key);
         label.full = true;
         changed = true;
         ++taken;

@@ -1,6 +1,7 @@
 #include "scene/label_painter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "rm/qt_image.h"
 #include "scene/label_image.h"
@@ -56,8 +57,8 @@ void LabelPainter::Run() {
         // Painting on an image is safe away from the window's thread.
         const QImage image = DrawPersonLabel(job.firstName, job.lastName, job.dates, job.sex,
                                              job.startPerson, QImage::Format_RGB16);
-        PaintedLabel painted{
-            job.card, image.width(), image.height(), rm::Rgb565FromImage(image), {}};
+        PaintedLabel painted{job.card, image.width(), image.height(), rm::Rgb565FromImage(image),
+                             {},       job.key};
         std::vector<std::uint32_t> widened(painted.texels.size());
         std::transform(painted.texels.begin(), painted.texels.end(), widened.begin(),
                        rm::ArgbFromRgb565);

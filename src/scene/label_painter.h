@@ -31,9 +31,10 @@ struct PaintedLabel {
     int width = 0;
     int height = 0;
     std::vector<std::uint16_t> texels;  // 5-6-5, rows top to bottom
-    // The smaller copies for drawing it small, made here too: they cost as much as the
-    // label's upload.
+    // The smaller copies for drawing it small, made here too (they cost as much as the
+    // label's upload), and the see-through colour they leave out.
     std::vector<rm::MipLevel> smaller;
+    std::optional<std::uint32_t> key;
 };
 
 class LabelPainter {

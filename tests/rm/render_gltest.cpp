@@ -2,6 +2,9 @@
 // baseline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "image_compare.h"
 #include "rm/device.h"
 #include "rm/faults.h"
@@ -295,6 +298,53 @@ TEST(RmRenderGLTest, SixteenBitLabelsLookAsTheirFullColours) {
         }
     }
     EXPECT_GT(coloured, 200) << "the card is in view";
+}
+
+}  // namespace
+
+namespace {
+
+// Smaller copies made ahead (as the label painter makes them) are drawn as the renderer's
+// own would be, and only while the texture's see-through colour is the one they were made
+// for.
+TEST(RmRenderGLTest, SmallerCopiesMadeAheadStandInForTheRenderersOwn) {
+    SmallView view;
+    ASSERT_TRUE(view.Open("two_quads.x"));
+    rm::Root& root = view.root;
+    auto scene = rm::Frame::CreateRoot();
+    scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
+    rm::Frame* camera = scene->CreateChild();
+    camera->SetPosition(nullptr, 0, 0, -8);  // the 64-texel label a few pixels wide
+    std::vector<std::uint16_t> stripes(64 * 16);
+    for (std::size_t i = 0; i < stripes.size(); ++i) {
+        stripes[i] = static_cast<std::uint16_t>(0x1234u * (i % 64 + 1));
+    }
+    std::shared_ptr<rm::Texture> label;
+    ASSERT_EQ(root.CreateTexture(64, 16, stripes, label), rm::kOk);
+    std::shared_ptr<rm::Mesh> card;
+    view.builder->CreateMesh(card);
+    card->SetGroupTexture(0, label);
+    scene->CreateChild()->AddVisual(card);
+    std::unique_ptr<rm::Viewport> viewport;
+    root.CreateViewport(*view.device, *camera, 0, 0, 64, 64, viewport);
+    const auto render = [&] {
+        EXPECT_EQ(viewport->Render(*scene), rm::kOk);
+        return static_cast<rm::gl::OffscreenDevice&>(*view.device).ReadPixels();
+    };
+    const std::vector<std::uint32_t> own = render();
+
+    std::vector<std::uint32_t> widened(stripes.size());
+    std::transform(stripes.begin(), stripes.end(), widened.begin(), rm::ArgbFromRgb565);
+    ASSERT_EQ(label->SetPixels(64, 16, stripes, rm::BuildMipLevels(widened, 64, 16, std::nullopt),
+                               std::nullopt),
+              rm::kOk);
+    EXPECT_EQ(render(), own);
+    const std::vector<rm::MipLevel> white =
+        rm::BuildMipLevels(std::vector<std::uint32_t>(64 * 16, 0xFFFFFFFFu), 64, 16, std::nullopt);
+    ASSERT_EQ(label->SetPixels(64, 16, stripes, white, std::nullopt), rm::kOk);
+    EXPECT_NE(render(), own) << "the copies made ahead are drawn";
+    ASSERT_EQ(label->SetPixels(64, 16, stripes, white, 0x000000u), rm::kOk);
+    EXPECT_EQ(render(), own) << "made for another see-through colour: made again";
 }
 
 }  // namespace

@@ -11,8 +11,11 @@ namespace rm::gl {
 namespace {
 
 // Per instance: the world matrix by rows, the group colour, the label (layer, or -1 for
-// none; decal transparency 0 or 1) and the transparent colour.
+// none; then decal transparency 0 or 1, or for a rod whether it may go as a line) and the
+// transparent colour.
 constexpr int kInstanceFloats = 16 + 4 + 2 + 3;
+constexpr int kColourAt = 16;
+constexpr int kLabelAt = 20;
 // Per end of a line: its position and colour.
 constexpr int kLineVertexFloats = 3 + 4;
 
@@ -307,9 +310,10 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
             for (int cell = 0; cell < 16; ++cell) {
                 world.At(cell / 4, cell % 4) = instance[cell];
             }
-            m_rods.push_back(RodEntry{
-                RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf), instance[21] > 0.5f,
-                Color{instance[16], instance[17], instance[18], instance[19]}});
+            const float* colour = instance + kColourAt;
+            m_rods.push_back(RodEntry{RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf),
+                                      instance[kLabelAt + 1] > 0.5f,
+                                      Color{colour[0], colour[1], colour[2], colour[3]}});
         }
     }
     FillBuffer(m_instanceBuffer, m_instanceCapacity, solids);

@@ -11,9 +11,9 @@ namespace rm::gl {
 
 namespace {
 
-// Labels in one page of the array texture: up to 256, as many as fit in 8 MiB but at least
-// 16. A fresh page costs the driver its memory cleared: big labels come in small pages, so
-// that a few more of them never stall a frame for a page of hundreds.
+// Labels in one page of the array texture: as many as fit in 8 MiB, from 16 to 256. A fresh
+// page costs the driver its memory cleared, so a page of hundreds of big labels would stall
+// the frame that brings its first; many small pages cost a draw each, every frame.
 int PageLayers(int width, int height, TexelFormat format) {
     const long long layerBytes =
         static_cast<long long>(width) * height * (format == TexelFormat::Rgb565 ? 2 : 4);
