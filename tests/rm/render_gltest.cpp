@@ -30,6 +30,45 @@ struct SmallView {
     }
 };
 
+// Stripes of 16-bit colours, `width` x `height`, a colour a column.
+std::vector<std::uint16_t> Stripes(int width, int height) {
+    std::vector<std::uint16_t> stripes(static_cast<std::size_t>(width * height));
+    for (std::size_t i = 0; i < stripes.size(); ++i) {
+        stripes[i] =
+            static_cast<std::uint16_t>(0x1234u * (i % static_cast<std::size_t>(width) + 1));
+    }
+    return stripes;
+}
+
+// A card whose label is `label`, `distance` straight ahead of the camera, in a 64 x 64 view.
+struct LabelCard {
+    SmallView view;
+    std::unique_ptr<rm::Frame> scene;
+    std::unique_ptr<rm::Viewport> viewport;
+    std::shared_ptr<rm::Texture> label;
+
+    bool Open(int width, int height, const std::vector<std::uint16_t>& texels, float distance) {
+        if (!view.Open("two_quads.x") ||
+            view.root.CreateTexture(width, height, texels, label) != rm::kOk) {
+            return false;
+        }
+        scene = rm::Frame::CreateRoot();
+        scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
+        rm::Frame* camera = scene->CreateChild();
+        camera->SetPosition(nullptr, 0, 0, -distance);
+        std::shared_ptr<rm::Mesh> card;
+        view.builder->CreateMesh(card);
+        card->SetGroupTexture(0, label);
+        scene->CreateChild()->AddVisual(card);
+        return view.root.CreateViewport(*view.device, *camera, 0, 0, 64, 64, viewport) == rm::kOk;
+    }
+
+    std::vector<std::uint32_t> Render() {
+        EXPECT_EQ(viewport->Render(*scene), rm::kOk);
+        return static_cast<rm::gl::OffscreenDevice&>(*view.device).ReadPixels();
+    }
+};
+
 TEST(RmRenderGLTest, CardBarAndDecalMatchTheBaseline) {
     rm::Root root;
     ASSERT_EQ(root.AddSearchPath(RM_TEST_DATA), rm::kOk);
@@ -259,35 +298,13 @@ TEST(RmRenderGLTest, SixteenBitLabelsLookAsTheirFullColours) {
     }
     EXPECT_EQ(rm::ArgbFromRgb565(0x0841), 0xFF080808u) << "each channel's top bits repeated";
 
-    SmallView view;
-    ASSERT_TRUE(view.Open("two_quads.x"));
-    rm::Root& root = view.root;
-    rm::Device* device = view.device.get();
-    rm::MeshBuilder* builder = view.builder.get();
-    auto scene = rm::Frame::CreateRoot();
-    scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
-    rm::Frame* camera = scene->CreateChild();
-    camera->SetPosition(nullptr, 0, 0, -2);
-    std::vector<std::uint16_t> stripes(32 * 8);
-    for (std::size_t i = 0; i < stripes.size(); ++i) {
-        stripes[i] = static_cast<std::uint16_t>(0x1234u * (i % 32 + 1));
-    }
-    std::shared_ptr<rm::Texture> label;
-    ASSERT_EQ(root.CreateTexture(32, 8, stripes, label), rm::kOk);
-    std::shared_ptr<rm::Mesh> card;
-    builder->CreateMesh(card);
-    card->SetGroupTexture(0, label);
-    scene->CreateChild()->AddVisual(card);
-    std::unique_ptr<rm::Viewport> viewport;
-    root.CreateViewport(*device, *camera, 0, 0, 64, 64, viewport);
-    const auto render = [&] {
-        EXPECT_EQ(viewport->Render(*scene), rm::kOk);
-        return static_cast<rm::gl::OffscreenDevice&>(*device).ReadPixels();
-    };
-    const std::vector<std::uint32_t> packed = render();
+    LabelCard card;
+    ASSERT_TRUE(card.Open(32, 8, Stripes(32, 8), 2));
+    const std::shared_ptr<rm::Texture>& label = card.label;
+    const std::vector<std::uint32_t> packed = card.Render();
     ASSERT_EQ(label->SetPixels(32, 8, label->Argb()), rm::kOk);
     ASSERT_EQ(label->Format(), rm::TexelFormat::Argb32);
-    const std::vector<std::uint32_t> full = render();
+    const std::vector<std::uint32_t> full = card.Render();
     int coloured = 0;
     for (std::size_t i = 0; i < full.size(); ++i) {
         coloured += (full[i] & 0xFFFFFF) != 0 ? 1 : 0;
@@ -308,43 +325,24 @@ namespace {
 // own would be, and only while the texture's see-through colour is the one they were made
 // for.
 TEST(RmRenderGLTest, SmallerCopiesMadeAheadStandInForTheRenderersOwn) {
-    SmallView view;
-    ASSERT_TRUE(view.Open("two_quads.x"));
-    rm::Root& root = view.root;
-    auto scene = rm::Frame::CreateRoot();
-    scene->AddLight(std::make_shared<rm::AmbientLight>(rm::Color{1, 1, 1, 1}));
-    rm::Frame* camera = scene->CreateChild();
-    camera->SetPosition(nullptr, 0, 0, -8);  // the 64-texel label a few pixels wide
-    std::vector<std::uint16_t> stripes(64 * 16);
-    for (std::size_t i = 0; i < stripes.size(); ++i) {
-        stripes[i] = static_cast<std::uint16_t>(0x1234u * (i % 64 + 1));
-    }
-    std::shared_ptr<rm::Texture> label;
-    ASSERT_EQ(root.CreateTexture(64, 16, stripes, label), rm::kOk);
-    std::shared_ptr<rm::Mesh> card;
-    view.builder->CreateMesh(card);
-    card->SetGroupTexture(0, label);
-    scene->CreateChild()->AddVisual(card);
-    std::unique_ptr<rm::Viewport> viewport;
-    root.CreateViewport(*view.device, *camera, 0, 0, 64, 64, viewport);
-    const auto render = [&] {
-        EXPECT_EQ(viewport->Render(*scene), rm::kOk);
-        return static_cast<rm::gl::OffscreenDevice&>(*view.device).ReadPixels();
-    };
-    const std::vector<std::uint32_t> own = render();
+    const std::vector<std::uint16_t> stripes = Stripes(64, 16);
+    LabelCard card;
+    ASSERT_TRUE(card.Open(64, 16, stripes, 8));  // the 64-texel label a few pixels wide
+    const std::shared_ptr<rm::Texture>& label = card.label;
+    const std::vector<std::uint32_t> own = card.Render();
 
     std::vector<std::uint32_t> widened(stripes.size());
     std::transform(stripes.begin(), stripes.end(), widened.begin(), rm::ArgbFromRgb565);
     ASSERT_EQ(label->SetPixels(64, 16, stripes, rm::BuildMipLevels(widened, 64, 16, std::nullopt),
                                std::nullopt),
               rm::kOk);
-    EXPECT_EQ(render(), own);
+    EXPECT_EQ(card.Render(), own);
     const std::vector<rm::MipLevel> white =
         rm::BuildMipLevels(std::vector<std::uint32_t>(64 * 16, 0xFFFFFFFFu), 64, 16, std::nullopt);
     ASSERT_EQ(label->SetPixels(64, 16, stripes, white, std::nullopt), rm::kOk);
-    EXPECT_NE(render(), own) << "the copies made ahead are drawn";
+    EXPECT_NE(card.Render(), own) << "the copies made ahead are drawn";
     ASSERT_EQ(label->SetPixels(64, 16, stripes, white, 0x000000u), rm::kOk);
-    EXPECT_EQ(render(), own) << "made for another see-through colour: made again";
+    EXPECT_EQ(card.Render(), own) << "made for another see-through colour: made again";
 }
 
 }  // namespace
