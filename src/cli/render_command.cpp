@@ -85,7 +85,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     // Refused before anything is built: a graph beyond the budget would run for minutes and
     // could take all the machine's memory.
     const std::uint64_t needed =
-        EstimatedSceneBytes(document.m_graphPersons.size(), document.m_graphRelationships.size());
+        EstimatedGraphBytes(document.m_graphPersons, document.m_graphRelationships.size());
     if (needed > SceneMemoryBudget()) {
         err << "velkaro-cli render: "
             << GraphTooLargeText(document.m_graphPersons.size(), needed, SceneMemoryBudget())

@@ -7,6 +7,7 @@
 #include "rm/qt_image.h"
 #include "scene/label_image.h"
 #include "scene/result_code_text.h"
+#include "scene/shared_labels.h"
 
 namespace {
 
@@ -291,7 +292,10 @@ bool C3DScene::BuildScene() {
 
     SceneExtent extent;
     m_labels.clear();
-    m_labels.reserve(m_document.m_graphPersons.size());
+    m_cardLabels.clear();
+    m_cardLabels.reserve(m_document.m_graphPersons.size());
+    m_labelsByKey.clear();
+    m_lineMeshes.clear();
     m_detailedLabels = m_document.m_graphPersons.size() > kAllFullLabels;
     // Past 20,000 persons even quarter-size labels add up (100,000 of them take 400 MB at
     // 32 bits, and as much again on the device): an eighth.
@@ -313,6 +317,9 @@ bool C3DScene::BuildScene() {
             return false;
         }
     }
+    // Only needed while building: a graph of a million cards would keep tens of MB in them.
+    m_labelsByKey = {};
+    m_lineMeshes = {};
     extent.Scale(CurrentScale());
     m_navigation.SetBounds(extent, ComputeHomeValues(graphType, extent));
     m_navigation.Toggle(CameraMotion::HomeView);
@@ -323,12 +330,31 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
                            rm::Frame& treeFrame, const std::string& firstName,
                            const std::string& lastName, const std::string& dates,
                            const std::string& sex, float x, float y, float z) {
+    const bool start = x == 0 && y == 0 && z == 0;
+    CGraphPerson card;
+    card.m_x = x, card.m_y = y, card.m_z = z;
+    card.m_strFirstName = firstName, card.m_strLastName = lastName, card.m_strDates = dates;
+    card.m_strSex = sex;
+    const auto [known, added] =
+        m_labelsByKey.try_emplace(LabelKey(card), static_cast<std::uint32_t>(m_labels.size()));
+    if (!added) {
+        // Another card shows this label already: this one hangs the same mesh.
+        if (!PlaceCard(treeFrame, m_labels[known->second].mesh, x, y, z)) {
+            return false;
+        }
+        m_cardLabels.push_back(known->second);
+        return true;
+    }
+    // A label that fails is not left behind for the next card to find.
+    auto forget = [&] {
+        m_labelsByKey.erase(known);
+        return false;
+    };
     QImage surface;
     if (const rm::Result r = CreateSurface(description, surface); rm::Failed(r)) {
         Report("CreateSurface failed with ", r);
-        return false;
+        return forget();
     }
-    const bool start = x == 0 && y == 0 && z == 0;
     std::shared_ptr<rm::Texture> texture;
     rm::Result made = rm::kOk;
     if (m_detailedLabels) {
@@ -343,24 +369,35 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
     }
     if (const rm::Result r = made; rm::Failed(r)) {
         Report("Create Texture from Surface failed with ", r);
-        return false;
+        return forget();
     }
     const bool seeThru = m_document.m_settings.m_nSeeThru != 0;
     if (const rm::Result r = texture->SetDecalTransparency(seeThru); rm::Failed(r)) {
         Report(
             seeThru ? "Set Transparency FALSE failed with " : "Set Transparency TRUE failed with ",
             r);
-        return false;
+        return forget();
     }
     std::shared_ptr<rm::Mesh> mesh;
     if (const rm::Result r = personBuilder.CreateMesh(mesh); rm::Failed(r)) {
         Report("Create Mesh failed with ", r);
-        return false;
+        return forget();
     }
     if (const rm::Result r = mesh->SetGroupTexture(0, texture); rm::Failed(r)) {
         Report("Set Group Texture failed with ", r);
-        return false;
+        return forget();
     }
+    if (!PlaceCard(treeFrame, mesh, x, y, z)) {
+        return forget();
+    }
+    m_cardLabels.push_back(known->second);
+    m_labels.push_back(
+        PersonLabel{texture, mesh, m_cardLabels.size() - 1, !m_detailedLabels, false, false, {}});
+    return true;
+}
+
+bool C3DScene::PlaceCard(rm::Frame& treeFrame, const std::shared_ptr<rm::Mesh>& mesh, float x,
+                         float y, float z) {
     rm::Frame* frame = nullptr;
     if (const rm::Result r = m_root.CreateFrame(treeFrame, frame); rm::Failed(r)) {
         Report("Create user frame failed with ", r);
@@ -378,7 +415,6 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         treeFrame.DeleteChild(frame);
         return false;
     }
-    m_labels.push_back(PersonLabel{texture, !m_detailedLabels, false, false, {}});
     return true;
 }
 
@@ -423,18 +459,25 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
     rm::MeshBuilder& builder = place->mesh == LineMesh::Child      ? childLine
                                : place->mesh == LineMesh::Marriage ? marriageLine
                                                                    : siblingLine;
-    std::shared_ptr<rm::Mesh> mesh;
-    if (const rm::Result r = builder.CreateMesh(mesh); rm::Failed(r)) {
-        Report("Create user frame failed with ", r);
-        return fail();
+    // Lines of one kind and length share their mesh (most of a graph's lines are alike).
+    std::shared_ptr<rm::Mesh>& mesh =
+        m_lineMeshes[{static_cast<int>(which), place->scale.x, place->scale.y, place->scale.z}];
+    if (!mesh) {
+        std::shared_ptr<rm::Mesh> made;
+        if (const rm::Result r = builder.CreateMesh(made); rm::Failed(r)) {
+            Report("Create user frame failed with ", r);
+            return fail();
+        }
+        if (const rm::Result r = made->Scale(place->scale.x, place->scale.y, place->scale.z);
+            rm::Failed(r)) {
+            Report(kScaleFailures[which], r);
+            return fail();
+        }
+        // Far away a relation is a line a pixel wide, not a rod whose faces fall between
+        // pixels.
+        made->SetLineWhenThin(true);
+        mesh = std::move(made);
     }
-    if (const rm::Result r = mesh->Scale(place->scale.x, place->scale.y, place->scale.z);
-        rm::Failed(r)) {
-        Report(kScaleFailures[which], r);
-        return fail();
-    }
-    // Far away a relation is a line a pixel wide, not a rod whose faces fall between pixels.
-    mesh->SetLineWhenThin(true);
     if (const rm::Result r = frame->AddVisual(mesh); rm::Failed(r)) {
         Report("Add Visual of user1 frame failed with ", r);
         return fail();

@@ -13,8 +13,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include "layout/document_data.h"
 #include "rm/device.h"
@@ -148,17 +151,28 @@ private:
     rm::Result CreateSurface(const TextureDescription& description, QImage& surface) const;
     rm::Result TextureFromSurface(const QImage& surface, std::shared_ptr<rm::Texture>& texture);
 
-    // A person's label texture and, while the full label is shown, its small image.
+    // A label, the card mesh that shows it (shared by every card with that label) and,
+    // while the full label is shown, its small image.
     struct PersonLabel {
         std::shared_ptr<rm::Texture> texture;
+        std::shared_ptr<rm::Mesh> mesh;
+        std::size_t card = 0;  // the first card showing it
         bool full = true;
         bool wanted = false;               // near enough for the full label, at the last look
         bool painted = false;              // its full label waits in m_painted
         std::vector<std::uint16_t> small;  // 5-6-5
     };
+    // Hangs a card showing `mesh` at a layout position; false after a reported failure.
+    bool PlaceCard(rm::Frame& treeFrame, const std::shared_ptr<rm::Mesh>& mesh, float x, float y,
+                   float z);
     // Puts in up to `most` of the painted labels, those still wanted; true when one changed.
     bool TakePaintedLabels(std::size_t most);
     std::vector<PersonLabel> m_labels;
+    std::vector<std::uint32_t> m_cardLabels;  // each card's label in m_labels
+    // While the scene is built: the label of each label key (see LabelKey).
+    std::unordered_map<std::string, std::uint32_t> m_labelsByKey;
+    // Relationship meshes by line kind and scale: lines alike share one.
+    std::map<std::tuple<int, float, float, float>, std::shared_ptr<rm::Mesh>> m_lineMeshes;
     std::unique_ptr<LabelPainter> m_painter;  // made with the first full label asked for
     std::deque<PaintedLabel> m_painted;       // painted, not yet put in
     bool m_detailedLabels = false;

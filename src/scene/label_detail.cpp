@@ -1,6 +1,8 @@
-// Full labels for the persons near the camera, quarter-size ones for the rest.
+// Full labels for the persons near the camera, quarter-size ones for the rest (a label shown
+// by several cards is as near as the nearest of them).
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "scene/c3d_scene.h"
 #include "scene/label_image.h"
@@ -56,8 +58,10 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
     const float slopeY = view.GetField() / view.GetFront() * view.GetHeight() / longer;
     const SceneScale s = CurrentScale();
     const auto& persons = m_document.m_graphPersons;
-    std::vector<std::pair<float, std::size_t>> near;
-    for (std::size_t i = 0; i < m_labels.size() && i < persons.size(); ++i) {
+    // Each label at the distance of its nearest card in view.
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    std::vector<float> nearest(m_labels.size(), kFar);
+    for (std::size_t i = 0; i < m_cardLabels.size() && i < persons.size(); ++i) {
         const rm::Vector d =
             rm::Vector{persons[i].m_x * s.x, persons[i].m_y * s.y, persons[i].m_z * s.z} - camera;
         const float d2 = rm::Dot(d, d);
@@ -67,7 +71,14 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
         const float depth = rm::Dot(d, direction);
         if (depth > -kCardWidth && std::fabs(rm::Dot(d, right)) <= depth * slopeX + kCardWidth &&
             std::fabs(rm::Dot(d, up)) <= depth * slopeY + kCardWidth) {
-            near.emplace_back(d2, i);
+            float& best = nearest[m_cardLabels[i]];
+            best = std::min(best, d2);
+        }
+    }
+    std::vector<std::pair<float, std::size_t>> near;
+    for (std::size_t label = 0; label < nearest.size(); ++label) {
+        if (nearest[label] < kFar) {
+            near.emplace_back(nearest[label], label);
         }
     }
     if (near.size() > kMaxFullLabels) {
@@ -96,7 +107,7 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
         if (m_labels[i].full || m_labels[i].painted) {
             continue;
         }
-        const CGraphPerson& p = persons[i];
+        const CGraphPerson& p = persons[m_labels[i].card];
         const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
         const rm::Texture& texture = *m_labels[i].texture;
         jobs.push_back(LabelJob{i, p.m_strFirstName, p.m_strLastName, p.m_strDates, p.m_strSex,

@@ -4,15 +4,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+
+#include "scene/shared_labels.h"
 
 namespace {
 
-// Measured as the peak resident size of `velkaro-cli render` of bloodline graphs of 25,000 to
-// 1,000,000 placed persons (each with about one line): about 128 MB to start, then 7.2 KiB a
-// card with its line, kept a little above both so the estimate errs on the safe side.
+// Measured as the peak resident size of `velkaro-cli render` of bloodline graphs: about
+// 140 MB to start (the program, the device, the full labels near the camera), then 1.7 KB a
+// card with its line (its frame and the line's, their instance data on both sides, the
+// graph's records) and up to 6 KB for each label the cards show (its texels and smaller copies
+// on both sides), kept a little above the measures so the estimate errs on the safe side.
 constexpr std::uint64_t kBaseBytes = 140ull << 20;
-constexpr std::uint64_t kBytesPerCard = 6700;
-constexpr std::uint64_t kBytesPerLine = 800;
+constexpr std::uint64_t kBytesPerCard = 1300;
+constexpr std::uint64_t kBytesPerLine = 400;
+constexpr std::uint64_t kBytesPerLabel = 6000;
+// Sets another budget, in MB (machines that should keep more memory free, or tests).
+constexpr const char* kBudgetVariable = "VELKARO_GRAPH_MEMORY_MB";
 
 std::string WithThousands(std::size_t value) {
     std::string digits = std::to_string(value);
@@ -24,11 +32,22 @@ std::string WithThousands(std::size_t value) {
 
 }  // namespace
 
-std::uint64_t EstimatedSceneBytes(std::size_t cards, std::size_t lines) {
-    return kBaseBytes + kBytesPerCard * cards + kBytesPerLine * lines;
+std::uint64_t EstimatedSceneBytes(std::size_t cards, std::size_t lines, std::size_t labels) {
+    return kBaseBytes + kBytesPerCard * cards + kBytesPerLine * lines + kBytesPerLabel * labels;
+}
+
+std::uint64_t EstimatedGraphBytes(const CGraphPersonArray& persons, std::size_t lines) {
+    return EstimatedSceneBytes(persons.size(), lines, DistinctLabelCount(persons));
 }
 
 std::uint64_t SceneMemoryBudget() {
+    if (const char* set = std::getenv(kBudgetVariable); set && *set) {
+        char* end = nullptr;
+        const unsigned long long megabytes = std::strtoull(set, &end, 10);
+        if (*end == '\0' && megabytes > 0 && megabytes < (1ull << 40)) {
+            return megabytes * 1000000ull;
+        }
+    }
     constexpr std::uint64_t kBudget = 2000000000;
     const long pages = ::sysconf(_SC_PHYS_PAGES);
     const long pageSize = ::sysconf(_SC_PAGESIZE);

@@ -10,7 +10,7 @@
 
 bool MayOpenGraphWindow(QWidget* owner, const CVelkaroDocData& document) {
     const std::uint64_t needed =
-        EstimatedSceneBytes(document.m_graphPersons.size(), document.m_graphRelationships.size());
+        EstimatedGraphBytes(document.m_graphPersons, document.m_graphRelationships.size());
     if (needed <= SceneMemoryBudget()) {
         return true;
     }

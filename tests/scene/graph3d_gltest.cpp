@@ -17,6 +17,7 @@
 #include "rm/gl/offscreen_device.h"
 #include "scene/c3d_scene.h"
 #include "scene/result_code_text.h"
+#include "scene/shared_labels.h"
 #include "test_files.h"
 
 namespace {
@@ -364,6 +365,7 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     document.m_graphRelationships.clear();
     for (int i = 0; i < 2100; ++i) {
         document.m_graphPersons.push_back(Person(static_cast<float>(i), 0, 0, "M", "Many"));
+        document.m_graphPersons.back().m_strDates = "b. " + std::to_string(1000 + i);
     }
     SetUpScene(640, 480);
     ASSERT_TRUE(scene->BuildScene());
@@ -399,6 +401,40 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     EXPECT_EQ(scene->FullLabelCount(), 0u);
     EXPECT_EQ(Label(1000).Argb(), far) << "the same small label again";
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(C3DSceneGLTest, CardsShowingTheSameLabelShareIt) {
+    // Berit is placed four times, as pedigree collapse places persons; her card at the origin
+    // is the starting person's and looks different from her others. Everybody else once.
+    document.m_graphPersons.clear();
+    document.m_graphRelationships.clear();
+    std::vector<std::string> names;
+    for (int i = 0; i < 2100; ++i) {
+        names.push_back(i == 0 || i == 2 || i == 1000 || i == 2098 ? "Berit"
+                                                                   : "P" + std::to_string(i));
+    }
+    for (int i = 0; i < 2100; ++i) {
+        document.m_graphPersons.push_back(
+            Person(static_cast<float>(i), 0, 0, "F", names[static_cast<std::size_t>(i)].c_str()));
+    }
+    EXPECT_EQ(DistinctLabelCount(document.m_graphPersons), 2098u);
+    SetUpScene(640, 480);
+    ASSERT_TRUE(scene->BuildScene());
+    EXPECT_EQ(&Label(2), &Label(2098));
+    EXPECT_EQ(&Label(2), &Label(1000));
+    EXPECT_NE(&Label(0), &Label(2)) << "the starting person's own card";
+
+    // Near card 1000: every card of Berit's shows her full label, however far.
+    std::int64_t now = 7000000;
+    ASSERT_TRUE(scene->RenderFrame(now));  // the home view
+    scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
+    scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -20);
+    ASSERT_TRUE(scene->RenderFrame(now += 300));
+    scene->FinishLabels();
+    EXPECT_EQ(Label(2098).Width(), 256);
+    EXPECT_EQ(Label(0).Width(), 64) << "the starting card is out of reach";
+    EXPECT_EQ(Label(3).Width(), 64);
     EXPECT_TRUE(boxes.empty());
 }
 

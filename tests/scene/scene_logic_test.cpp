@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "base/gcvt_format.h"
 #include "graph_lines.h"
@@ -12,6 +13,8 @@
 #include "rm/math.h"
 #include "scene/device_choice.h"
 #include "scene/scene_geometry.h"
+#include "scene/scene_memory.h"
+#include "scene/shared_labels.h"
 
 namespace {
 
@@ -288,6 +291,52 @@ TEST(GcvtFormat, FourSignificantDigitsAsTheOverlayWritesThem) {
     for (const auto& c : cases) {
         EXPECT_EQ(FormatGcvt(c.value), c.text) << c.value;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A graph's memory is counted by its labels as well as its cards: a person placed many times
+// shows one label.
+TEST(SceneMemory, CardsOfOnePersonCostOneLabel) {
+    CGraphPersonArray persons;
+    for (int i = 0; i < 100; ++i) {
+        CGraphPerson p;
+        p.m_x = static_cast<float>(i % 50 + 1);  // two cards at each place but the origin's
+        p.m_strFirstName = "Anna";
+        p.m_strLastName = i % 2 == 0 ? "Holm" : "Berg";
+        persons.push_back(p);
+    }
+    EXPECT_EQ(DistinctLabelCount(persons), 2u);
+    persons[0].m_x = 0;  // the starting person's card looks different
+    EXPECT_EQ(DistinctLabelCount(persons), 3u);
+    persons[1].m_strLastName = "Holm";  // ... even from the same person elsewhere
+    persons[1].m_x = 7;
+    EXPECT_EQ(DistinctLabelCount(persons), 3u);
+    // Lines that only join into one key differently are different labels.
+    persons[2].m_strFirstName = "An";
+    persons[2].m_strLastName = "naHolm";
+    EXPECT_EQ(DistinctLabelCount(persons), 4u);
+    EXPECT_EQ(EstimatedGraphBytes(persons, 99), EstimatedSceneBytes(100, 99, 4));
+    EXPECT_LT(EstimatedSceneBytes(1000000, 1000000, 3000), 2000000000u)
+        << "royal92's bloodline over 999 generations";
+    EXPECT_GT(EstimatedSceneBytes(1000000, 1000000, 1000000), 2000000000u);
+}
+
+TEST(SceneMemory, TheBudgetCanBeSetInTheEnvironment) {
+    const std::uint64_t machine = SceneMemoryBudget();
+    EXPECT_LE(machine, 2000000000u);
+    const struct {
+        const char* value;
+        std::uint64_t budget;
+    } cases[] = {{"1000", 1000000000u}, {"3500", 3500000000u}, {"", machine},
+                 {"0", machine},        {"12x", machine},      {"-5", machine}};
+    for (const auto& c : cases) {
+        setenv("VELKARO_GRAPH_MEMORY_MB", c.value, 1);
+        EXPECT_EQ(SceneMemoryBudget(), c.budget) << '"' << c.value << '"';
+    }
+    unsetenv("VELKARO_GRAPH_MEMORY_MB");
 }
 
 }  // namespace

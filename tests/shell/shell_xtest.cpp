@@ -570,6 +570,8 @@ TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
 
 // A graph beyond the memory a graph may take opens only when the user says so.
 TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
+    // Royal92's million cards show 3,000 labels: they fit in 2 GB, not in 1.
+    qputenv("VELKARO_GRAPH_MEMORY_MB", "1000");
     Start({QStringLiteral(VELKARO_TEST_DATA "/royal92.ged")});
     Active<CVelkaroView>()->OpenFormForRow(0);
     auto* form = Active<C3DFilterTreeDialog>();
@@ -603,6 +605,7 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     EXPECT_EQ(asked[2].text, asked[1].text);
     EXPECT_EQ(Active<C3DView>(), nullptr);
     framework::SetMessageHandler({});
+    qunsetenv("VELKARO_GRAPH_MEMORY_MB");
 }
 
 // A wrong file picked for an import costs nothing; a real import is a document not saved

@@ -275,58 +275,75 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
             owners[&draw] = branch;
         }
     }
-    m_staging.clear();
     m_draws.clear();
+    std::size_t solidFloats = 0;
+    std::size_t rodFloats = 0;
     for (const auto& [kind, parts] : byKind) {
         Draw merged = *parts.front();
-        merged.offset = m_staging.size() * sizeof(float);
         merged.instances = 0;
         for (const Draw* part : parts) {
-            const std::vector<float>& data = owners[part]->data;
-            const auto first =
-                data.begin() + static_cast<std::ptrdiff_t>(part->offset / sizeof(float));
-            m_staging.insert(
-                m_staging.end(), first,
-                first + static_cast<std::ptrdiff_t>(part->instances) * kInstanceFloats);
             merged.instances += part->instances;
             merged.mayBeLines = merged.mayBeLines || part->mayBeLines;
         }
+        (merged.mayBeLines ? rodFloats : solidFloats) +=
+            static_cast<std::size_t>(merged.instances) * kInstanceFloats;
         m_draws.push_back(merged);
     }
-    // The rods are sorted each frame; the other instances go up in one upload, and only
-    // when some branch's instances changed.
+    // The solids go up in one buffer, straight from the branches (a copy on the way would
+    // cost 100 bytes an instance at the peak: 200 MB for a graph of a million cards). The
+    // rods are sorted each frame: theirs stay here, with what the sorting needs of each.
     m_rods.clear();
-    std::vector<float> solids;
-    for (Draw& draw : m_draws) {
-        const float* instance = m_staging.data() + draw.offset / sizeof(float);
-        if (!draw.mayBeLines) {
-            draw.offset = solids.size() * sizeof(float);
-            solids.insert(solids.end(), instance, instance + draw.instances * kInstanceFloats);
-            continue;
-        }
+    m_rodData.clear();
+    if (m_rodData.capacity() > 2 * rodFloats) {
+        std::vector<float>().swap(m_rodData);
+    }
+    m_rodData.reserve(rodFloats);
+    EnsureCapacity(m_instanceBuffer, m_instanceCapacity,
+                   static_cast<GLsizeiptr>(solidFloats * sizeof(float)));
+    std::size_t solidOffset = 0;
+    auto mergedDraw = m_draws.begin();
+    for (const auto& [kind, parts] : byKind) {
+        Draw& draw = *mergedDraw++;
+        draw.offset = (draw.mayBeLines ? m_rodData.size() * sizeof(float) : solidOffset);
         draw.firstRod = m_rods.size();
-        for (GLsizei i = 0; i < draw.instances; ++i, instance += kInstanceFloats) {
-            Matrix world;
-            for (int cell = 0; cell < 16; ++cell) {
-                world.At(cell / 4, cell % 4) = instance[cell];
+        for (const Draw* part : parts) {
+            const float* first = owners[part]->data.data() + part->offset / sizeof(float);
+            const std::size_t floats = static_cast<std::size_t>(part->instances) * kInstanceFloats;
+            if (!draw.mayBeLines) {
+                m_api.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(solidOffset),
+                                    static_cast<GLsizeiptr>(floats * sizeof(float)), first);
+                solidOffset += floats * sizeof(float);
+                continue;
             }
-            const float* colour = instance + kColourAt;
-            m_rods.push_back(RodEntry{RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf),
-                                      instance[kLabelAt + 1] > 0.5f,
-                                      Color{colour[0], colour[1], colour[2], colour[3]}});
+            m_rodData.insert(m_rodData.end(), first, first + floats);
+            for (const float* instance = first; instance < first + floats;
+                 instance += kInstanceFloats) {
+                Matrix world;
+                for (int cell = 0; cell < 16; ++cell) {
+                    world.At(cell / 4, cell % 4) = instance[cell];
+                }
+                const float* colour = instance + kColourAt;
+                m_rods.push_back(
+                    RodEntry{RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf),
+                             instance[kLabelAt + 1] > 0.5f,
+                             Color{colour[0], colour[1], colour[2], colour[3]}});
+            }
         }
     }
-    FillBuffer(m_instanceBuffer, m_instanceCapacity, solids);
     m_instancesChanged = false;
 }
 
-void Renderer::FillBuffer(GLuint buffer, GLsizeiptr& capacity, const std::vector<float>& data) {
+void Renderer::EnsureCapacity(GLuint buffer, GLsizeiptr& capacity, GLsizeiptr bytes) {
     m_api.BindBuffer(GL_ARRAY_BUFFER, buffer);
-    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(float));
     if (bytes > capacity) {
         capacity = bytes + bytes / 4;
         m_api.BufferData(GL_ARRAY_BUFFER, capacity, nullptr, GL_DYNAMIC_DRAW);
     }
+}
+
+void Renderer::FillBuffer(GLuint buffer, GLsizeiptr& capacity, const std::vector<float>& data) {
+    const auto bytes = static_cast<GLsizeiptr>(data.size() * sizeof(float));
+    EnsureCapacity(buffer, capacity, bytes);
     if (bytes > 0) {
         m_api.BufferSubData(GL_ARRAY_BUFFER, 0, bytes, data.data());
     }
@@ -346,7 +363,7 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
         thick.mayBeLines = false;
         thick.offset = m_thickInstances.size() * sizeof(float);
         thick.instances = 0;
-        const float* instance = m_staging.data() + draw.offset / sizeof(float);
+        const float* instance = m_rodData.data() + draw.offset / sizeof(float);
         for (GLsizei i = 0; i < draw.instances; ++i, instance += kInstanceFloats) {
             const RodEntry& entry = m_rods[draw.firstRod + static_cast<std::size_t>(i)];
             const RodSight sight = entry.lineWhenThin

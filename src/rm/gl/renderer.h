@@ -166,6 +166,9 @@ private:
     // Sends `data` to `buffer`, which keeps its storage from frame to frame (fresh storage
     // costs the driver new memory, page faults and clearing each time).
     void FillBuffer(GLuint buffer, GLsizeiptr& capacity, const std::vector<float>& data);
+    // Binds `buffer` and gives it room for `bytes` at least (its contents are gone when it
+    // had to grow).
+    void EnsureCapacity(GLuint buffer, GLsizeiptr& capacity, GLsizeiptr bytes);
 
     GLuint m_meshProgram = 0;
     MeshUniforms m_mesh;
@@ -181,8 +184,10 @@ private:
     GLsizeiptr m_thickCapacity = 0;
     std::vector<float> m_thickInstances;
     std::vector<Draw> m_thickDraws;
-    // Every rod instance of m_draws.
+    // Every rod instance of m_draws, and their instance data (the draws' offsets of rods
+    // point here; those of solids into the instance buffer).
     std::vector<RodEntry> m_rods;
+    std::vector<float> m_rodData;
     GLuint m_decalProgram = 0;
     GLint m_decalMatrix = -1;
     GLint m_decalTransparent = -1;
@@ -207,7 +212,6 @@ private:
     // The draws of all branches and whether their instance data has changed since the last
     // upload.
     std::vector<Draw> m_draws;
-    std::vector<float> m_staging;
     bool m_instancesChanged = true;
     int m_drawCalls = 0;
 };
