@@ -52,16 +52,37 @@ Result Frame::DeleteChild(Frame* child) {
     return kOk;
 }
 
+Frame::Extras& Frame::GetExtras() {
+    if (!m_extras) {
+        m_extras = std::make_unique<Extras>();
+    }
+    return *m_extras;
+}
+
 Result Frame::SetName(std::string name) {
     RM_RETURN_IF_FAULT("Frame::SetName");
-    m_name = std::move(name);
+    GetExtras().name = std::move(name);
     return kOk;
+}
+
+const std::string& Frame::Name() const {
+    static const std::string kNoName;
+    return m_extras ? m_extras->name : kNoName;
 }
 
 Result Frame::SetSceneBackground(Color color) {
     RM_RETURN_IF_FAULT("Frame::SetSceneBackground");
-    m_background = color;
+    GetExtras().background = color;
     return kOk;
+}
+
+Color Frame::SceneBackground() const {
+    return m_extras ? m_extras->background : Color{};
+}
+
+const std::vector<std::shared_ptr<Light>>& Frame::GetLights() const {
+    static const std::vector<std::shared_ptr<Light>> kNoLights;
+    return m_extras ? m_extras->lights : kNoLights;
 }
 
 Matrix Frame::ParentWorldTransform() const {
@@ -219,7 +240,7 @@ Result Frame::AddLight(std::shared_ptr<Light> light) {
     if (!light) {
         return kBadObject;
     }
-    m_lights.push_back(std::move(light));
+    GetExtras().lights.push_back(std::move(light));
     MarkChanged();
     return kOk;
 }

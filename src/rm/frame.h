@@ -80,9 +80,9 @@ public:
     Result DeleteChild(Frame* child);
 
     Result SetName(std::string name);
-    const std::string& Name() const { return m_name; }
+    const std::string& Name() const;
     Result SetSceneBackground(Color color);
-    Color SceneBackground() const { return m_background; }
+    Color SceneBackground() const;
 
     Result AddTranslation(Combine combine, float x, float y, float z);
     // kBadValue for an axis of length 0.
@@ -108,7 +108,7 @@ public:
     Result DeleteVisual(const Visual* visual);
     const std::vector<std::shared_ptr<Visual>>& GetVisuals() const { return m_visuals; }
     Result AddLight(std::shared_ptr<Light> light);
-    const std::vector<std::shared_ptr<Light>>& GetLights() const { return m_lights; }
+    const std::vector<std::shared_ptr<Light>>& GetLights() const;
 
     // Local to parent, and local to world.
     const Matrix& Transform() const { return m_transform; }
@@ -132,11 +132,18 @@ private:
 
     Frame* m_parent;
     std::vector<std::unique_ptr<Frame>> m_children;
-    std::string m_name;
-    Color m_background;
+    // What few frames have (the scene's and the camera's): kept apart, so that the
+    // million frames of a large graph do not carry them.
+    struct Extras {
+        std::string name;
+        Color background;
+        std::vector<std::shared_ptr<Light>> lights;
+    };
+    Extras& GetExtras();
+
+    std::unique_ptr<Extras> m_extras;
     Matrix m_transform;
     std::vector<std::shared_ptr<Visual>> m_visuals;
-    std::vector<std::shared_ptr<Light>> m_lights;
     std::uint64_t m_subtreeStamp = NextChangeStamp();
 };
 

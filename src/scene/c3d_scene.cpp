@@ -294,6 +294,8 @@ bool C3DScene::BuildScene() {
     m_labels.clear();
     m_cardLabels.clear();
     m_cardLabels.reserve(m_document.m_graphPersons.size());
+    m_cardPlaces.clear();
+    m_cardPlaces.reserve(m_document.m_graphPersons.size());
     m_labelsByKey.clear();
     m_lineMeshes.clear();
     m_detailedLabels = m_document.m_graphPersons.size() > kAllFullLabels;
@@ -317,9 +319,11 @@ bool C3DScene::BuildScene() {
             return false;
         }
     }
-    // Only needed while building: a graph of a million cards would keep tens of MB in them.
+    // Only needed while building: a graph of a million cards would keep 200 MB in them.
     m_labelsByKey = {};
     m_lineMeshes = {};
+    CGraphPersonArray().swap(m_document.m_graphPersons);
+    CGraphRelationshipArray().swap(m_document.m_graphRelationships);
     extent.Scale(CurrentScale());
     m_navigation.SetBounds(extent, ComputeHomeValues(graphType, extent));
     m_navigation.Toggle(CameraMotion::HomeView);
@@ -343,6 +347,7 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
             return false;
         }
         m_cardLabels.push_back(known->second);
+        m_cardPlaces.push_back(rm::Vector{x, y, z});
         return true;
     }
     // A label that fails is not left behind for the next card to find.
@@ -391,8 +396,9 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         return forget();
     }
     m_cardLabels.push_back(known->second);
+    m_cardPlaces.push_back(rm::Vector{x, y, z});
     m_labels.push_back(
-        PersonLabel{texture, mesh, m_cardLabels.size() - 1, !m_detailedLabels, false, false, {}});
+        PersonLabel{texture, mesh, std::move(card), !m_detailedLabels, false, false, {}});
     return true;
 }
 

@@ -60,6 +60,7 @@ public:
     // (Re)creates the device and the viewport; 0 or the failing call's code (reported, but
     // for a zero size, which returns kBadValue silently).
     rm::Result CreateDeviceAndView(const std::string& identifier, int width, int height);
+    // Once per scene: it hands the graph's records over to the scene's objects.
     bool BuildScene();
     TextureDescription GetTextureFormat(rm::Device& device);
     bool WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
@@ -156,7 +157,7 @@ private:
     struct PersonLabel {
         std::shared_ptr<rm::Texture> texture;
         std::shared_ptr<rm::Mesh> mesh;
-        std::size_t card = 0;  // the first card showing it
+        CGraphPerson person;  // the lines it shows, at its first card's place
         bool full = true;
         bool wanted = false;               // near enough for the full label, at the last look
         bool painted = false;              // its full label waits in m_painted
@@ -169,6 +170,7 @@ private:
     bool TakePaintedLabels(std::size_t most);
     std::vector<PersonLabel> m_labels;
     std::vector<std::uint32_t> m_cardLabels;  // each card's label in m_labels
+    std::vector<rm::Vector> m_cardPlaces;     // each card's layout position
     // While the scene is built: the label of each label key (see LabelKey).
     std::unordered_map<std::string, std::uint32_t> m_labelsByKey;
     // Relationship meshes by line kind and scale: lines alike share one.
@@ -195,7 +197,8 @@ private:
         int y = 0;
     } m_ptLastMouse;
 
-    // The graph as it was when the scene was made (no persons).
+    // The graph as it was when the scene was made (no persons). Its records go once the
+    // scene is built: the cards' places and labels hold all that is needed of them.
     CVelkaroDocData m_document;
     ErrorBox m_errorBox;
     DeviceFactory m_deviceFactory;

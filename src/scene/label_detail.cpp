@@ -57,13 +57,12 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
     const float slopeX = view.GetField() / view.GetFront() * view.GetWidth() / longer;
     const float slopeY = view.GetField() / view.GetFront() * view.GetHeight() / longer;
     const SceneScale s = CurrentScale();
-    const auto& persons = m_document.m_graphPersons;
     // Each label at the distance of its nearest card in view.
     constexpr float kFar = std::numeric_limits<float>::infinity();
     std::vector<float> nearest(m_labels.size(), kFar);
-    for (std::size_t i = 0; i < m_cardLabels.size() && i < persons.size(); ++i) {
-        const rm::Vector d =
-            rm::Vector{persons[i].m_x * s.x, persons[i].m_y * s.y, persons[i].m_z * s.z} - camera;
+    for (std::size_t i = 0; i < m_cardLabels.size(); ++i) {
+        const rm::Vector& place = m_cardPlaces[i];
+        const rm::Vector d = rm::Vector{place.x * s.x, place.y * s.y, place.z * s.z} - camera;
         const float d2 = rm::Dot(d, d);
         if (d2 >= reach * reach) {
             continue;
@@ -107,7 +106,7 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
         if (m_labels[i].full || m_labels[i].painted) {
             continue;
         }
-        const CGraphPerson& p = persons[m_labels[i].card];
+        const CGraphPerson& p = m_labels[i].person;
         const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
         const rm::Texture& texture = *m_labels[i].texture;
         jobs.push_back(LabelJob{i, p.m_strFirstName, p.m_strLastName, p.m_strDates, p.m_strSex,
