@@ -299,11 +299,12 @@ bool C3DScene::BuildScene() {
     m_labelsByKey.clear();
     m_lineMeshes.clear();
     m_detailedLabels = m_document.m_graphPersons.size() > kAllFullLabels;
-    // Past 20,000 persons even quarter-size labels add up (100,000 of them take 400 MB at
-    // 32 bits, and as much again on the device): an eighth.
-    const bool huge = m_document.m_graphPersons.size() > 20000;
-    m_farLabelWidth = kLabelWidth / (huge ? 8 : 4);
-    m_farLabelHeight = kLabelHeight / (huge ? 8 : 4);
+    // Far labels are an eighth of the size (32 x 8): they show no text, only the cells'
+    // colours and where the letters are, and a card gets its full label once it is 64
+    // pixels wide. A quarter size took four times the memory (45 MB more for 10,000 persons,
+    // on the CPU and the device) for nothing more to see.
+    m_farLabelWidth = kLabelWidth / 8;
+    m_farLabelHeight = kLabelHeight / 8;
     for (const CGraphPerson& p : m_document.m_graphPersons) {
         if (!WritePerson(*person, m_textureDesc, *m_pTreeFrame, p.m_strFirstName, p.m_strLastName,
                          p.m_strDates, p.m_strSex, p.m_x, p.m_y, p.m_z)) {

@@ -75,7 +75,7 @@ public:
     // Takes the device and viewport away (the window device goes with its window).
     void ReleaseDeviceAndView();
 
-    // Large graphs: persons near the camera get their full label, the others a quarter-size
+    // Large graphs: persons near the camera get their full label, the others an eighth-size
     // one (at the distances they are seen from, nothing more shows). Run by the tick: puts in
     // the full labels painted since the last time (on a thread of their own), and asks for
     // those the camera now needs. True when a label changed.
@@ -83,7 +83,7 @@ public:
     // Waits for the full labels asked for and puts them in; true when a label changed (the
     // command line's render waits for them before it takes its picture).
     bool FinishLabels();
-    // Graphs with more persons than this start with quarter-size labels.
+    // Graphs with more persons than this start with eighth-size labels.
     static constexpr std::size_t kAllFullLabels = 2000;
     // At most this many full labels at a time.
     static constexpr std::size_t kMaxFullLabels = 1024;
@@ -178,8 +178,8 @@ private:
     std::unique_ptr<LabelPainter> m_painter;  // made with the first full label asked for
     std::deque<PaintedLabel> m_painted;       // painted, not yet put in
     bool m_detailedLabels = false;
-    int m_farLabelWidth = 64;
-    int m_farLabelHeight = 16;
+    int m_farLabelWidth = 32;
+    int m_farLabelHeight = 8;
     std::int64_t m_lastLabelUpdate = 0;
     // The camera or the graph moved since labels were last matched to the distance.
     bool m_bLabelsPending = false;

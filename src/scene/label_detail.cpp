@@ -1,4 +1,4 @@
-// Full labels for the persons near the camera, quarter-size ones for the rest (a label shown
+// Full labels for the persons near the camera, eighth-size ones for the rest (a label shown
 // by several cards is as near as the nearest of them).
 #include <algorithm>
 #include <cmath>

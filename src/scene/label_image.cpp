@@ -29,7 +29,7 @@ QImage NewSurface(QImage::Format format) {
 }
 
 // The width of a label's line of text in 12-point Arial, as the sum of its characters'
-// advances: shaping whole strings costs more than drawing the far label, and at a quarter
+// advances: shaping whole strings costs more than drawing the far label, and at an eighth
 // of the size kerning is lost in rounding. The advances are remembered (far labels are
 // drawn on the window's thread only).
 int LabelTextWidth(const QString& text) {

@@ -370,7 +370,7 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     SetUpScene(640, 480);
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_EQ(scene->FullLabelCount(), 0u);
-    EXPECT_EQ(Label(1000).Width(), 64) << "a quarter-size label to start with";
+    EXPECT_EQ(Label(1000).Width(), 32) << "an eighth-size label to start with";
     const std::vector<std::uint32_t> far = Label(1000).Argb();
     EXPECT_EQ(Label(1000).Format(), rm::TexelFormat::Rgb565);
 
@@ -390,8 +390,8 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     EXPECT_LE(full, C3DScene::kMaxFullLabels);
     EXPECT_EQ(Label(1000).Width(), 256);
     EXPECT_EQ(Label(1000).Format(), rm::TexelFormat::Rgb565);
-    EXPECT_EQ(Label(0).Width(), 64);
-    EXPECT_EQ(Label(1010).Width(), 64) << "near enough, but out of the view to the side";
+    EXPECT_EQ(Label(0).Width(), 32);
+    EXPECT_EQ(Label(1010).Width(), 32) << "near enough, but out of the view to the side";
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     EXPECT_FALSE(scene->FinishLabels());
     EXPECT_EQ(scene->FullLabelCount(), full) << "nothing changes while the camera stays";
@@ -433,8 +433,8 @@ TEST_F(C3DSceneGLTest, CardsShowingTheSameLabelShareIt) {
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     scene->FinishLabels();
     EXPECT_EQ(Label(2098).Width(), 256);
-    EXPECT_EQ(Label(0).Width(), 64) << "the starting card is out of reach";
-    EXPECT_EQ(Label(3).Width(), 64);
+    EXPECT_EQ(Label(0).Width(), 32) << "the starting card is out of reach";
+    EXPECT_EQ(Label(3).Width(), 32);
     EXPECT_TRUE(boxes.empty());
 }
 
