@@ -466,6 +466,15 @@ void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool w
     for (const auto& [key, batch] : batches) {
         PlanBatch(batch, branch);
     }
+    // Meshes and textures hang on many frames (cards showing one label, lines alike): each
+    // is checked once a frame, not once a frame it hangs on.
+    auto once = [](auto& list) {
+        std::sort(list.begin(), list.end());
+        list.erase(std::unique(list.begin(), list.end()), list.end());
+        list.shrink_to_fit();
+    };
+    once(branch.meshes);
+    once(branch.textures);
 }
 
 void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren,
