@@ -1,11 +1,15 @@
 // The application's own waits, with a large family: start-up to a shown main window, opening
-// a .velk document to a filled list, sorting it by "Last Name", and opening the options form
-// on it. Run as: velkaro_shell_bench FAMILY.velk (under Qt's offscreen platform).
+// a .velk document to a filled list, sorting it by "Last Name", finding persons as a name is
+// typed, and opening the options form on it. Run as: velkaro_shell_bench FAMILY.velk (under
+// Qt's offscreen platform).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QTableView>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "framework/message_box.h"
 #include "shell/filter_tree_dialog.h"
@@ -52,6 +56,25 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const double sort = clock.nsecsElapsed() / 1e9;
 
+    // Edit > Find Person, then a name typed a key at a time, then taken back a key (which
+    // searches everybody again), each with the list drawn again.
+    clock.restart();
+    view->OnFindPerson();
+    QApplication::processEvents();
+    const double findOpen = clock.nsecsElapsed() / 1e9;
+    std::vector<double> keys;
+    int found = 0;
+    for (const char* typed : {"a", "an", "ann", "anna", "anna ", "anna h", "anna ho", "anna h"}) {
+        clock.restart();
+        view->SearchPersons(QString::fromUtf8(typed));
+        view->GetTable()->viewport()->repaint();
+        keys.push_back(clock.nsecsElapsed() / 1e6);
+        found = view->GetModel()->rowCount();
+    }
+    std::vector<double> sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    view->SearchPersons({});
+
     clock.restart();
     view->OpenFormForRow(rows / 2);
     QApplication::processEvents();
@@ -63,5 +86,10 @@ int main(int argc, char** argv) {
         "start-up %.3f s; open %d persons %.3f s; sort by Last Name %.3f s; options form%s "
         "%.3f s\n",
         startUp, rows, open, sort, formShown ? "" : " (not shown!)", form);
+    std::printf(
+        "find person: field opens in %.3f s; a key typed: median %.1f ms, longest %.1f ms (of "
+        "%zu keys; the first key searches everybody, as does taking one back); \"anna h\" "
+        "found %d\n",
+        findOpen, sorted[sorted.size() / 2], sorted.back(), keys.size(), found);
     return 0;
 }

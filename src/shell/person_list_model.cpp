@@ -85,8 +85,11 @@ QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, i
 
 void PersonListModel::Refill() {
     beginResetModel();
-    m_order.resize(m_family.m_persons.size());
-    std::iota(m_order.begin(), m_order.end(), std::size_t{0});
+    m_sorted.resize(m_family.m_persons.size());
+    std::iota(m_sorted.begin(), m_sorted.end(), std::size_t{0});
+    m_search.reset();
+    m_searchText.clear();
+    m_order = m_sorted;
     endResetModel();
 }
 
@@ -98,7 +101,48 @@ void PersonListModel::SortByColumn(int column) {
     for (std::size_t i = 0; i < texts.size(); ++i) {
         texts[i] = CellText(i, column);
     }
-    std::stable_sort(m_order.begin(), m_order.end(),
+    std::stable_sort(m_sorted.begin(), m_sorted.end(),
                      [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
+    ApplySearch();
     endResetModel();
+}
+
+void PersonListModel::SetSearchText(const QString& text) {
+    const std::string wanted = text.toStdString();
+    if (wanted == m_searchText) {
+        return;
+    }
+    beginResetModel();
+    m_searchText = wanted;
+    ApplySearch();
+    endResetModel();
+}
+
+void PersonListModel::ApplySearch() {
+    if (m_searchText.find_first_not_of(' ') == std::string::npos) {
+        m_order = m_sorted;
+        return;
+    }
+    PrepareSearch();
+    std::vector<char> found(m_sorted.size(), 0);
+    for (const std::size_t person : m_search->Find(m_searchText)) {
+        found[person] = 1;
+    }
+    m_order.clear();
+    for (const std::size_t person : m_sorted) {
+        if (found[person]) {
+            m_order.push_back(person);
+        }
+    }
+}
+
+int PersonListModel::RowOf(std::size_t person) const {
+    const auto found = std::find(m_order.begin(), m_order.end(), person);
+    return found == m_order.end() ? -1 : static_cast<int>(found - m_order.begin());
+}
+
+void PersonListModel::PrepareSearch() {
+    if (!m_search) {
+        m_search = std::make_unique<PersonSearch>(m_family.m_persons);
+    }
 }

@@ -5,10 +5,12 @@
 
 #include <QAbstractTableModel>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "family/family_data.h"
+#include "family/person_search.h"
 
 class PersonListModel : public QAbstractTableModel {
 public:
@@ -19,18 +21,34 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-    // Rows in array order again, after the persons changed.
+    // Rows in array order again, after the persons changed; no search.
     void Refill();
     // Rows in ascending byte order of the column's text (numbers as text: 10 before 9).
     void SortByColumn(int column);
+    // Shows only the persons a search for `text` finds (see PersonSearch), in the sorted
+    // order; everybody for a blank text.
+    void SetSearchText(const QString& text);
+    // Folds the names for searching ahead of the first search (a million persons take some
+    // 0.3 s: better when the search field opens than at the first key).
+    void PrepareSearch();
+    // The row showing `person`; -1 when the search hides them.
+    int RowOf(std::size_t person) const;
+    // Every person, whether the search shows them or not.
+    std::size_t PersonCount() const { return m_sorted.size(); }
     // The person shown in a row.
     std::size_t PersonAt(int row) const { return m_order[static_cast<std::size_t>(row)]; }
     // The bytes a cell shows (before decoding for display).
     std::string CellText(std::size_t person, int column) const;
 
 private:
+    // Rows after a change of the search: m_order from m_sorted and the search's matches.
+    void ApplySearch();
+
     const CFamilyData& m_family;
-    std::vector<std::size_t> m_order;
+    std::vector<std::size_t> m_sorted;       // every person, in the sorted order
+    std::vector<std::size_t> m_order;        // the rows shown: m_sorted less what the search hides
+    std::unique_ptr<PersonSearch> m_search;  // made with the first search
+    std::string m_searchText;
 };
 
 // The column headings and widths of the person list.

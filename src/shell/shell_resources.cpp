@@ -62,13 +62,19 @@ MenuResource TemplateMenu(int templateId) {
         file.push_back(MenuItem::Separator());
     }
     file.push_back(MenuItem::Command("E&xit", framework::ID_APP_EXIT));
-    MenuResource menu = {
-        MenuItem::Popup("&File", std::move(file)), ViewMenu(templateId == IDR_GRAPH_TEMPLATE),
-        MenuItem::Popup("&Window",
-                        {MenuItem::Command("Filtered Tree &View", ID_WINDOW_FILTERED),
-                         MenuItem::Command("&Cascade", framework::ID_WINDOW_CASCADE),
-                         MenuItem::Command("&Tile", framework::ID_WINDOW_TILE_HORZ),
-                         MenuItem::Command("&Arrange Icons", framework::ID_WINDOW_ARRANGE)})};
+    MenuResource menu = {MenuItem::Popup("&File", std::move(file))};
+    if (templateId == IDR_LIST_TEMPLATE) {
+        menu.push_back(MenuItem::Popup(
+            "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON)}));
+    }
+    menu.insert(
+        menu.end(),
+        {ViewMenu(templateId == IDR_GRAPH_TEMPLATE),
+         MenuItem::Popup("&Window",
+                         {MenuItem::Command("Filtered Tree &View", ID_WINDOW_FILTERED),
+                          MenuItem::Command("&Cascade", framework::ID_WINDOW_CASCADE),
+                          MenuItem::Command("&Tile", framework::ID_WINDOW_TILE_HORZ),
+                          MenuItem::Command("&Arrange Icons", framework::ID_WINDOW_ARRANGE)})});
     if (templateId == IDR_GRAPH_TEMPLATE) {
         // Filled with the rendering devices by the 3D window.
         menu.push_back(MenuItem::Popup("&3D Options", {MenuItem::Separator()}));
@@ -96,7 +102,8 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+1"), ID_HOME_VIEW},
             {QKeySequence("Ctrl+2"), ID_TOP_VIEW},
             {QKeySequence("Ctrl+3"), ID_SIDE_VIEW},
-            {QKeySequence("Ctrl+4"), ID_FRONT_VIEW}};
+            {QKeySequence("Ctrl+4"), ID_FRONT_VIEW},
+            {QKeySequence("Ctrl+F"), ID_FIND_PERSON}};
 }
 
 std::vector<int> MainToolBar() {
@@ -201,6 +208,7 @@ std::map<int, QString> CommandPrompts() {
         {ID_FILE_PRINT, "Print the active document"},
         {ID_FILE_IMPORT, "Import a GEDCOM file"},
         {ID_WINDOW_FILTERED, "Open a list of the persons in the current graph"},
+        {ID_FIND_PERSON, "Find persons in the list by name or number"},
     };
 }
 

@@ -10,9 +10,11 @@
 #include "framework/standard_ids.h"
 #include "layout/graph_settings.h"
 #include "shell/graphics_probe.h"
+#include "shell/person_find_bar.h"
 #include "shell/person_list_model.h"
 #include "shell/person_table.h"
 #include "shell/prerequisite_dlg.h"
+#include "shell/shell_ids.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 
@@ -20,10 +22,21 @@ int g_sortColumn = 0;
 std::function<void(std::uint32_t*, std::uint32_t*)> g_graphicsProbe;
 
 CVelkaroView::CVelkaroView(QWidget* parent)
-    : framework::View(parent), m_table(new PersonTable(this)) {
+    : framework::View(parent), m_findBar(new PersonFindBar(this)), m_table(new PersonTable(this)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_findBar);
     layout->addWidget(m_table);
+    m_findBar->SetSearchHandler([this](const QString& text) { SearchPersons(text); });
+    m_findBar->SetLeaveHandler([this] {
+        if (m_model && m_model->rowCount() > 0 && !m_table->currentIndex().isValid()) {
+            m_table->selectRow(0);
+        }
+        m_table->setFocus(Qt::OtherFocusReason);
+    });
+    m_findBar->SetCloseHandler([this] { m_table->setFocus(Qt::OtherFocusReason); });
+    OnCommand(ID_FIND_PERSON, [this] { OnFindPerson(); });
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -90,6 +103,38 @@ void CVelkaroView::OnInitialUpdate() {
 void CVelkaroView::OnUpdate(framework::View*, long) {
     if (m_model) {
         m_model->Refill();
+        m_searchPerson = -1;
+        m_findBar->Close();  // other persons: the search starts again
+    }
+}
+
+void CVelkaroView::OnFindPerson() {
+    if (m_model) {
+        m_model->PrepareSearch();
+    }
+    m_findBar->Open();
+}
+
+void CVelkaroView::SearchPersons(const QString& text) {
+    if (!m_model) {
+        return;
+    }
+    // The current person, or the last one while a search hides them: they come back as the
+    // current person when a search shows them again.
+    const QModelIndex current = m_table->currentIndex();
+    if (current.isValid()) {
+        m_searchPerson = static_cast<std::ptrdiff_t>(m_model->PersonAt(current.row()));
+        m_searchColumn = current.column();
+    }
+    m_model->SetSearchText(text);
+    m_findBar->ShowCount(static_cast<std::size_t>(m_model->rowCount()), m_model->PersonCount());
+    const int row =
+        m_searchPerson >= 0 ? m_model->RowOf(static_cast<std::size_t>(m_searchPerson)) : -1;
+    if (row >= 0) {
+        const QModelIndex index = m_model->index(row, m_searchColumn);
+        m_table->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_table->scrollTo(index);
     }
 }
 

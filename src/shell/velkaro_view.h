@@ -1,7 +1,9 @@
 // The person list: every person of the document in eight columns, sorted by a click on a
-// column's heading; a double click opens the graph options form for that person.
+// column's heading; a double click opens the graph options form for that person. Edit > Find
+// Person (Ctrl+F) opens a search field above it that shows only the persons found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "framework/view.h"
 
 class QTableView;
+class PersonFindBar;
 class PersonTable;
 class PersonListModel;
 class CVelkaroDoc;
@@ -26,6 +29,13 @@ public:
     // Opens the options form for the person in `row`, as a double click on it does.
     void OpenFormForRow(int row);
 
+    // Edit > Find Person: the search field, opened and with the keyboard.
+    void OnFindPerson();
+    // Shows only the persons a search for `text` finds, keeping the current person when
+    // they are among them.
+    void SearchPersons(const QString& text);
+    PersonFindBar* GetFindBar() const { return m_findBar; }
+
     QTableView* GetTable() const;
     // The table's: every column, about twenty persons.
     QSize sizeHint() const override;
@@ -34,8 +44,12 @@ public:
 private:
     CVelkaroDoc* Document() const;
 
+    PersonFindBar* m_findBar;
     PersonTable* m_table;
     std::unique_ptr<PersonListModel> m_model;
+    // The person current when the search last changed, and the column.
+    std::ptrdiff_t m_searchPerson = -1;
+    int m_searchColumn = 0;
 };
 
 // The column the person lists were last sorted by (shared by all of them).

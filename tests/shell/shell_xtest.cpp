@@ -48,6 +48,7 @@
 #include "shell/filtered_tree_view.h"
 #include "shell/help_window.h"
 #include "shell/main_frame.h"
+#include "shell/person_find_bar.h"
 #include "shell/person_list_model.h"
 #include "shell/prerequisite_dlg.h"
 #include "shell/shell_ids.h"
@@ -120,7 +121,8 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     EXPECT_EQ(list->GetDocument()->GetTitle(), "Data");
     EXPECT_EQ(list->GetModel()->rowCount(), 0);
     EXPECT_EQ(list->GetModel()->columnCount(), 8);
-    EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(MenuTitles(),
+              (std::vector<std::string>{"&File", "&Edit", "&View", "&Window", "&Help"}));
     EXPECT_FALSE(ToolBarEnabled(ID_MOVE_LEFT)) << "no 3D window";
     EXPECT_FALSE(ToolBarEnabled(ID_EDIT_CUT)) << "nobody handles Cut";
     EXPECT_TRUE(ToolBarEnabled(framework::ID_FILE_NEW));
@@ -469,6 +471,66 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(document->m_graphPersons.empty()) << "closing the list forgets the graph";
+}
+
+// Edit > Find Person (Ctrl+F): typing shows only the persons found, accents or not; Return
+// goes on to the list and Return again opens the form; Escape shows everybody again.
+TEST_F(Shell, FindPersonShowsOnlyThePersonsFound) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    QTableView* table = list->GetTable();
+    const PersonListModel& model = *list->GetModel();
+    const int everybody = model.rowCount();
+    table->setFocus();
+    table->setCurrentIndex(model.index(5, 2));
+    QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+    QLineEdit* field = list->GetFindBar()->Field();
+    ASSERT_TRUE(field->isVisible());
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    const std::size_t fifth = model.PersonAt(5);
+    QTest::keyClicks(field, "SJO");
+    ASSERT_EQ(model.rowCount(), 1);
+    EXPECT_EQ(model.CellText(model.PersonAt(0), 2), "Sjö");
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(model.rowCount(), everybody);
+    EXPECT_FALSE(field->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    ASSERT_TRUE(table->currentIndex().isValid()) << "hidden by the search, current again after";
+    EXPECT_EQ(model.PersonAt(table->currentIndex().row()), fifth);
+
+    // The current person stays current while they are found; the column stays too.
+    const std::size_t tellwyn = model.PersonAt(table->currentIndex().row());
+    QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(field, model.CellText(tellwyn, 2).c_str());
+    ASSERT_GE(model.rowCount(), 1);
+    EXPECT_LT(model.rowCount(), everybody);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        EXPECT_EQ(model.CellText(model.PersonAt(row), 2), model.CellText(tellwyn, 2));
+    }
+    EXPECT_EQ(model.PersonAt(table->currentIndex().row()), tellwyn);
+    EXPECT_EQ(table->currentIndex().column(), 2);
+    // A number finds by number; sorting keeps the search.
+    field->setText("1");
+    const int withOne = model.rowCount();
+    list->SortByColumn(2);
+    EXPECT_EQ(model.rowCount(), withOne);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const std::size_t person = model.PersonAt(row);
+        const std::string names =
+            model.CellText(person, 0) + model.CellText(person, 1) + model.CellText(person, 2);
+        EXPECT_NE(names.find('1'), std::string::npos) << names;
+    }
+    field->setText("wilma");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), table);
+    EXPECT_EQ(model.CellText(model.PersonAt(table->currentIndex().row()), 1), "Wilma ");
+    QTest::keyClick(table, Qt::Key_Return);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr) << "Return on a person found opens the options form";
+    EXPECT_EQ(form->m_startModel->Entry(form->m_startList->currentIndex().row()).rfind("Dahl,", 0),
+              0u);
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The person list works from the keyboard: Home and End go to the first and last person,

@@ -1,0 +1,70 @@
+#include "shell/person_find_bar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+PersonFindBar::PersonFindBar(QWidget* parent)
+    : QWidget(parent), m_field(new QLineEdit(this)), m_count(new QLabel(this)) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    auto* label = new QLabel("F&ind:", this);
+    label->setBuddy(m_field);
+    m_field->setPlaceholderText("First or last name, or number");
+    m_field->setAccessibleName("Find Person");
+    m_field->setClearButtonEnabled(true);
+    m_field->installEventFilter(this);
+    layout->addWidget(label);
+    layout->addWidget(m_field, 1);
+    layout->addWidget(m_count);
+    connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_search) {
+            m_search(text);
+        }
+    });
+    hide();
+}
+
+void PersonFindBar::Open() {
+    show();
+    m_field->selectAll();
+    m_field->setFocus(Qt::ShortcutFocusReason);
+}
+
+void PersonFindBar::Close() {
+    m_field->clear();
+    m_count->clear();
+    hide();
+}
+
+void PersonFindBar::ShowCount(std::size_t found, std::size_t all) {
+    m_count->setText(QString("%1 of %2 persons").arg(found).arg(all));
+}
+
+bool PersonFindBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != m_field || event->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(watched, event);
+    }
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) {
+        return false;
+    }
+    switch (key->key()) {
+        case Qt::Key_Escape:
+            Close();
+            if (m_close) {
+                m_close();
+            }
+            return true;
+        case Qt::Key_Down:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (m_leave) {
+                m_leave();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
