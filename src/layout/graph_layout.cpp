@@ -150,6 +150,7 @@ bool CGraphLayout::PlacePerson(const Placement& spec, char kind, const Placement
         placed.m_strFirstName = settings.m_bShowFirstName ? person->m_firstName : " ";
         placed.m_strLastName = settings.m_bShowLastName ? person->m_lastName : " ";
         placed.m_strDates = DateLabel(*person, settings);
+        placed.m_nNumber = person->m_number;
     } else {
         placed.m_strSex = " ";
         placed.m_strFirstName = "Unknown Person";

@@ -3,6 +3,7 @@
 // sister per unit of x, one marriage plane per unit of z.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ public:
     std::string m_strFirstName;
     std::string m_strLastName;
     std::string m_strDates;
+    // The person's number (position in the document's persons); -1 where nobody stands
+    // behind the place.
+    std::int32_t m_nNumber = -1;
 
     bool operator==(const CGraphPerson&) const = default;
 };

@@ -54,10 +54,10 @@ TEST_F(Placement, LabelsFollowTheShowFlags) {
         bool first, last, birth, death;
         CGraphPerson expected;
     } cases[] = {
-        {true, true, true, true, {1, 2, 3, "F", "Rose", "Smith", "b. 1917/05/29 d.  "}},
-        {true, false, true, false, {1, 2, 3, "F", "Rose", " ", "b. 1917/05/29"}},
-        {false, true, false, true, {1, 2, 3, "F", " ", "Smith", "d.  "}},
-        {false, false, false, false, {1, 2, 3, "F", " ", " ", " "}},
+        {true, true, true, true, {1, 2, 3, "F", "Rose", "Smith", "b. 1917/05/29 d.  ", 0}},
+        {true, false, true, false, {1, 2, 3, "F", "Rose", " ", "b. 1917/05/29", 0}},
+        {false, true, false, true, {1, 2, 3, "F", " ", "Smith", "d.  ", 0}},
+        {false, false, false, false, {1, 2, 3, "F", " ", " ", " ", 0}},
     };
     for (const auto& c : cases) {
         C3DFilterDialogValue& s = m_document.m_settings;
