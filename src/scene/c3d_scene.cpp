@@ -296,6 +296,8 @@ bool C3DScene::BuildScene() {
     m_cardLabels.reserve(m_document.m_graphPersons.size());
     m_cardPlaces.clear();
     m_cardPlaces.reserve(m_document.m_graphPersons.size());
+    m_cardNumbers.clear();
+    m_cardNumbers.reserve(m_document.m_graphPersons.size());
     m_labelsByKey.clear();
     m_lineMeshes.clear();
     m_detailedLabels = m_document.m_graphPersons.size() > kAllFullLabels;
@@ -306,6 +308,7 @@ bool C3DScene::BuildScene() {
     m_farLabelWidth = kLabelWidth / 8;
     m_farLabelHeight = kLabelHeight / 8;
     for (const CGraphPerson& p : m_document.m_graphPersons) {
+        m_cardNumbers.push_back(p.m_nNumber);
         if (!WritePerson(*person, m_textureDesc, *m_pTreeFrame, p.m_strFirstName, p.m_strLastName,
                          p.m_strDates, p.m_strSex, p.m_x, p.m_y, p.m_z)) {
             Report("Writing a person had an error");
@@ -498,6 +501,9 @@ void C3DScene::OnDestroy() {
             m_pTreeFrame->DeleteChild(child);
         }
         m_pTreeFrame = nullptr;
+        m_selectionFrame = nullptr;
+        m_startFrames.clear();
+        m_selected.reset();
     }
     m_pViewport.reset();
     m_pDevice.reset();

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -88,6 +89,21 @@ public:
     // At most this many full labels at a time.
     static constexpr std::size_t kMaxFullLabels = 1024;
     std::size_t FullLabelCount() const;
+
+    // Picking. The card under pixel (x, y) of the viewport (from its top left): the nearest
+    // the ray through the pixel meets between the front and the back plane; none when it
+    // meets no card (or before the scene is built).
+    std::optional<std::size_t> CardAt(int x, int y);
+    std::size_t CardCount() const { return m_cardPlaces.size(); }
+    // The number of the person a card shows; -1 for a place nobody stands behind.
+    std::int32_t CardNumber(std::size_t card) const { return m_cardNumbers.at(card); }
+    // Outlines the card (a rim in kOutlineColor round it), or none; the last selection goes.
+    void SelectCard(std::optional<std::size_t> card);
+    std::optional<std::size_t> SelectedCard() const { return m_selected; }
+    // Outlines the starting person's card as well, or not (the window does from the start).
+    void SetStartMarked(bool marked);
+    // The outline's colour: cyan, which no label and no line has.
+    static constexpr rm::Color kOutlineColor{0.0f, 1.0f, 1.0f, 1.0f};
 
     // The frame tick without the minimised check; `nowMs` from the frame clock. It draws
     // only when something changed since the last frame (see Animating and RequestRedraw):
@@ -163,6 +179,11 @@ private:
         bool painted = false;              // its full label waits in m_painted
         std::vector<std::uint16_t> small;  // 5-6-5
     };
+    // The card mesh's box and the outline's mesh, from the first card's mesh (made when
+    // first needed); false when the scene has no card.
+    bool MeasureCards();
+    // An outline frame round the card, or null when it cannot be made.
+    rm::Frame* AddOutline(std::size_t card);
     // Hangs a card showing `mesh` at a layout position; false after a reported failure.
     bool PlaceCard(rm::Frame& treeFrame, const std::shared_ptr<rm::Mesh>& mesh, float x, float y,
                    float z);
@@ -171,6 +192,17 @@ private:
     std::vector<PersonLabel> m_labels;
     std::vector<std::uint32_t> m_cardLabels;  // each card's label in m_labels
     std::vector<rm::Vector> m_cardPlaces;     // each card's layout position
+    std::vector<std::int32_t> m_cardNumbers;  // each card's person number
+    // The card mesh's box in its own space, and the mesh of the outline round a card (see
+    // MeasureCards).
+    bool m_cardsMeasured = false;
+    rm::Vector m_cardBoxMin;
+    rm::Vector m_cardBoxMax;
+    std::shared_ptr<rm::Mesh> m_outlineMesh;
+    std::optional<std::size_t> m_selected;
+    rm::Frame* m_selectionFrame = nullptr;
+    bool m_startMarked = false;
+    std::vector<rm::Frame*> m_startFrames;
     // While the scene is built: the label of each label key (see LabelKey).
     std::unordered_map<std::string, std::uint32_t> m_labelsByKey;
     // Relationship meshes by line kind and scale: lines alike share one.

@@ -15,6 +15,7 @@
 #include "image_compare.h"
 #include "rm/faults.h"
 #include "rm/gl/offscreen_device.h"
+#include "rm/gl/renderer.h"
 #include "scene/c3d_scene.h"
 #include "scene/result_code_text.h"
 #include "scene/shared_labels.h"
@@ -435,6 +436,126 @@ TEST_F(C3DSceneGLTest, CardsShowingTheSameLabelShareIt) {
     EXPECT_EQ(Label(2098).Width(), 256);
     EXPECT_EQ(Label(0).Width(), 32) << "the starting card is out of reach";
     EXPECT_EQ(Label(3).Width(), 32);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Where the renderer puts a point of the tree frame on the screen: the pixel (from the top
+// left) and the depth before the camera.
+struct ScreenPoint {
+    float x, y, depth;
+};
+ScreenPoint OnScreen(C3DScene& scene, rm::Vector inTree) {
+    const rm::Viewport& view = *scene.m_pViewport;
+    const rm::Matrix toClip =
+        scene.m_pCamera->WorldTransform().RigidInverse() *
+        rm::gl::ProjectionMatrix(
+            rm::gl::ViewSettings{view.GetFront(), view.GetBack(), view.GetField()}, view.GetWidth(),
+            view.GetHeight());
+    const rm::Vector world = scene.m_pTreeFrame->WorldTransform().TransformPoint(inTree);
+    float clip[4];
+    for (int c = 0; c < 4; ++c) {
+        clip[c] = world.x * toClip.At(0, c) + world.y * toClip.At(1, c) +
+                  world.z * toClip.At(2, c) + toClip.At(3, c);
+    }
+    return {(clip[0] / clip[3] + 1) / 2 * static_cast<float>(view.GetWidth()),
+            (1 - clip[1] / clip[3]) / 2 * static_cast<float>(view.GetHeight()), clip[3]};
+}
+
+// The card under a pixel is the one drawn there: each card's label is painted a colour of
+// its own, and at the middle of each card the colour on the screen names the card picking
+// must find (of cards one behind the other, the nearer); in every graph type, and after the
+// graph has turned.
+TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
+    const std::uint16_t colours[] = {0xF800, 0x07E0, 0x001F, 0xFFE0};  // 5-6-5
+    const std::uint32_t shown[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u};
+    for (int type = 0; type < 4; ++type) {
+        document.m_graphPersons.clear();
+        document.m_graphRelationships.clear();
+        document.m_settings.m_nGraphType = type;
+        // The last person stands close behind the first, one plane further on.
+        const float places[][3] = {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0.2f, 0, 1}};
+        for (int i = 0; i < 4; ++i) {
+            document.m_graphPersons.push_back(Person(places[i][0], places[i][1], places[i][2], "F",
+                                                     ("P" + std::to_string(i)).c_str()));
+            document.m_graphPersons.back().m_nNumber = 10 + i;
+        }
+        SetUpScene(320, 240);
+        ASSERT_TRUE(scene->BuildScene());
+        for (std::size_t card = 0; card < 4; ++card) {
+            const_cast<rm::Texture&>(Label(card)).SetPixels(4, 4, std::vector(16, colours[card]));
+        }
+        ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));  // the home view
+        int checked = 0;
+        int hidden = 0;  // middles of cards another card stands in front of
+        for (int turned = 0; turned < 2; ++turned) {
+            if (turned == 1) {
+                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 0, 1, 0, 0.3f);
+                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 1, 0, 0, 0.2f);
+                scene->RequestRedraw();
+                ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
+            }
+            const std::vector<std::uint32_t> pixels = Pixels();
+            const SceneScale s = GetSceneScale(type, 1, 1, 1);
+            for (std::size_t card = 0; card < 4; ++card) {
+                const float* p = places[card];
+                const ScreenPoint point = OnScreen(*scene, {p[0] * s.x, p[1] * s.y, p[2] * s.z});
+                const int x = static_cast<int>(point.x);
+                const int y = static_cast<int>(point.y);
+                ASSERT_TRUE(x >= 0 && x < 320 && y >= 0 && y < 240);
+                const auto drawn = std::find(std::begin(shown), std::end(shown),
+                                             pixels[static_cast<std::size_t>(y * 320 + x)]);
+                if (drawn == std::end(shown)) {
+                    continue;  // a card's side, not a label: no colour to go by
+                }
+                const auto expected = static_cast<std::size_t>(drawn - std::begin(shown));
+                hidden += expected != card ? 1 : 0;
+                const std::optional<std::size_t> picked = scene->CardAt(x, y);
+                ASSERT_TRUE(picked.has_value()) << "type " << type << " at " << x << "," << y;
+                EXPECT_EQ(*picked, expected) << "type " << type << ", turned " << turned;
+                EXPECT_EQ(scene->CardNumber(*picked), static_cast<int>(10 + expected));
+                ++checked;
+            }
+            EXPECT_FALSE(scene->CardAt(0, 0).has_value()) << "a corner shows no card";
+        }
+        EXPECT_GE(checked, 6) << "type " << type;
+        if (type != kHalfTurnedGraphType) {
+            EXPECT_GE(hidden, 1) << "type " << type << ": the card behind the first";
+        }
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+// The selected card and the starting person's card are outlined in a colour of their own,
+// round the card, not over its label.
+TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
+    SetUpScene(320, 240);
+    ASSERT_TRUE(scene->BuildScene());
+    ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
+    const std::vector<std::uint32_t> plain = Pixels();
+    const auto outlined = [&](const std::vector<std::uint32_t>& pixels) {
+        return std::count(pixels.begin(), pixels.end(), 0xFF00FFFFu);
+    };
+    EXPECT_EQ(outlined(plain), 0) << "no label and no line is cyan";
+    scene->SelectCard(std::size_t{2});
+    ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
+    const std::vector<std::uint32_t> selected = Pixels();
+    EXPECT_GT(outlined(selected), 20);
+    const std::size_t changed = [&] {
+        std::size_t n = 0;
+        for (std::size_t i = 0; i < plain.size(); ++i) {
+            n += plain[i] != selected[i] && selected[i] != 0xFF00FFFFu ? 1 : 0;
+        }
+        return n;
+    }();
+    EXPECT_EQ(changed, 0u) << "only the rim round the card changes";
+    scene->SetStartMarked(true);
+    ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
+    EXPECT_GT(outlined(Pixels()), outlined(selected));
+    scene->SelectCard(std::nullopt);
+    scene->SetStartMarked(false);
+    ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
+    EXPECT_EQ(Pixels(), plain);
+    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u);
     EXPECT_TRUE(boxes.empty());
 }
 
