@@ -128,6 +128,7 @@ void C3DView::OnInitialUpdate() {
     if (!m_scene->SetStateOptions()) {
         return;
     }
+    m_scene->SetStartMarked(true);
     for (QWidget* frame = parentWidget(); frame; frame = frame->parentWidget()) {
         if (auto* child = qobject_cast<QMdiSubWindow*>(frame)) {
             child->showMaximized();
@@ -374,6 +375,11 @@ std::optional<CameraMotion> C3DView::MotionForKey(const QKeyEvent& event) {
 }
 
 void C3DView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_scene) {
+        m_scene->SelectCard(std::nullopt);
+        event->accept();
+        return;
+    }
     if (const auto motion = MotionForKey(*event); motion && m_scene) {
         m_scene->Navigation().Set(*motion, true);
     }
@@ -391,6 +397,7 @@ void C3DView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_scene) {
         // Qt keeps sending moves and the release to the widget the button went down on.
         m_scene->OnLButtonDown(event->position().toPoint().x(), event->position().toPoint().y());
+        m_pressedAt = event->position();
     }
     framework::View::mousePressEvent(event);
 }
@@ -398,6 +405,10 @@ void C3DView::mousePressEvent(QMouseEvent* event) {
 void C3DView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_scene) {
         m_scene->OnLButtonUp();
+        // A press and release in one place is a click; a drag turned the camera.
+        if ((event->position() - m_pressedAt).manhattanLength() <= 3) {
+            ClickAt(event->position());
+        }
     }
     framework::View::mouseReleaseEvent(event);
 }
@@ -405,6 +416,9 @@ void C3DView::mouseReleaseEvent(QMouseEvent* event) {
 void C3DView::mouseMoveEvent(QMouseEvent* event) {
     if (m_scene) {
         m_scene->OnMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+        if (event->buttons() == Qt::NoButton) {
+            HoverAt(event->position());
+        }
     }
     framework::View::mouseMoveEvent(event);
 }

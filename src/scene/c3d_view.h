@@ -55,6 +55,15 @@ public:
         m_graphShown = std::move(handler);
     }
 
+    // Picking with the mouse: the card under a point of the view (in its own coordinates),
+    // and what the status bar and the tooltip say of the person it shows.
+    std::optional<std::size_t> CardAtPoint(QPointF point) const;
+    QString DescribeCard(std::size_t card) const;
+    // The pointer moved to `point` without a button down: names the person under it.
+    void HoverAt(QPointF point);
+    // A click at `point`: selects the card there, or clears the selection on empty space.
+    void ClickAt(QPointF point);
+
     C3DScene* GetScene() const { return m_scene.get(); }
     const DriverTable& GetDrivers() const { return m_drivers; }
     int GetCurrentDriver() const { return m_nCurrentDriver; }
@@ -77,6 +86,10 @@ protected:
 
 private:
     void ShowError(const std::string& text);
+    // The main window's status bar message, when the view is in one.
+    void SetStatusText(const QString& text);
+    std::optional<std::size_t> m_hoveredCard;
+    QPointF m_pressedAt;
     // The motion a key keeps on while it is down; none for other keys.
     static std::optional<CameraMotion> MotionForKey(int key);
     static std::optional<CameraMotion> MotionForKey(const QKeyEvent& event);

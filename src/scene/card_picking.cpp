@@ -10,8 +10,8 @@ namespace {
 
 // How far the outline's rim stands out round the card's face, in scene units; the outline
 // is thinner than the card, so that it shows round the card and never over its label.
-constexpr float kOutlineRim = 0.08f;
-constexpr float kOutlineDepth = 0.6f;
+constexpr float kOutlineRim = 0.05f;
+constexpr float kOutlineDepth = 0.3f;
 
 }  // namespace
 

@@ -138,7 +138,7 @@ TEST_F(C3DViewTest, SetsUpListsTheDevicesAndRendersFromTheIdleTick) {
     EXPECT_FALSE(Checked(1001));
 
     C3DScene& scene = *view->GetScene();
-    EXPECT_EQ(scene.m_pTreeFrame->GetChildren().size(), 4u);
+    EXPECT_EQ(scene.m_pTreeFrame->GetChildren().size(), 5u) << "and the starting card's outline";
     EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::HomeView));
     EXPECT_TRUE(view->RenderFrame());
     EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::HomeView))

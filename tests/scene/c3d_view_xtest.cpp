@@ -125,7 +125,7 @@ TEST_F(C3DViewXTest, TheGraphFillsTheWindowAtAnyPixelRatio) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            if (qBlue(p) > 200 && qRed(p) < 90) {
+            if (qBlue(p) > 200 && qRed(p) < 90 && qGreen(p) < 90) {  // not the cyan outline
                 sumX += x;
                 ++count;
             }

@@ -1,0 +1,67 @@
+// The 3D window's mouse picking: the person under the pointer named in the status bar and a
+// tooltip, a click selecting their card, Escape clearing the selection.
+#include <QToolTip>
+
+#include "family/text_encoding.h"
+#include "framework/document.h"
+#include "framework/frames.h"
+#include "layout/document_data.h"
+#include "scene/c3d_view.h"
+
+std::optional<std::size_t> C3DView::CardAtPoint(QPointF point) const {
+    if (!m_scene) {
+        return std::nullopt;
+    }
+    // The viewport counts the screen's pixels, the widget its own units.
+    const qreal ratio = devicePixelRatioF();
+    return m_scene->CardAt(static_cast<int>(point.x() * ratio),
+                           static_cast<int>(point.y() * ratio));
+}
+
+QString C3DView::DescribeCard(std::size_t card) const {
+    const auto* document = dynamic_cast<const CVelkaroDocData*>(GetDocument());
+    const std::int32_t number = m_scene ? m_scene->CardNumber(card) : -1;
+    if (!document || number < 0 || static_cast<std::size_t>(number) >= document->m_persons.size()) {
+        return "Unknown Person";
+    }
+    const CPerson& person = document->m_persons[static_cast<std::size_t>(number)];
+    auto text = [](const std::string& bytes) {
+        return QString::fromStdString(DecodeForDisplay(bytes)).simplified();
+    };
+    QString description = text(person.m_firstName + " " + person.m_lastName);
+    if (!person.m_birthDate.empty()) {
+        description += ", b. " + text(person.m_birthDate);
+    }
+    if (!person.m_deathDate.empty()) {
+        description += ", d. " + text(person.m_deathDate);
+    }
+    return description + QString(" (number %1)").arg(number);
+}
+
+void C3DView::SetStatusText(const QString& text) {
+    if (auto* main = dynamic_cast<framework::MainFrame*>(window())) {
+        main->SetMessageText(text);
+    }
+}
+
+void C3DView::HoverAt(QPointF point) {
+    const std::optional<std::size_t> card = CardAtPoint(point);
+    if (card == m_hoveredCard) {
+        return;
+    }
+    m_hoveredCard = card;
+    if (!card) {
+        SetStatusText(framework::kIdleMessage);
+        QToolTip::hideText();
+        return;
+    }
+    const QString description = DescribeCard(*card);
+    SetStatusText(description);
+    QToolTip::showText(mapToGlobal(point.toPoint()), description, this);
+}
+
+void C3DView::ClickAt(QPointF point) {
+    if (m_scene) {
+        m_scene->SelectCard(CardAtPoint(point));
+    }
+}
