@@ -205,6 +205,17 @@ int main(int argc, char** argv) {
             return scene.FramesDrawn() > before;
         });
         scene.Navigation().Set(CameraMotion::ZoomOut, false);
+        // Picking: the card under the pointer, at pixels spread over the view.
+        std::vector<double> picks;
+        std::size_t picked = 0;
+        const int width = scene.m_pViewport->GetWidth();
+        const int height = scene.m_pViewport->GetHeight();
+        for (int i = 0; i < 41; ++i) {
+            const auto pickStart = std::chrono::steady_clock::now();
+            picked += scene.CardAt(width * (i % 7 + 1) / 8, height * (i % 5 + 1) / 6) ? 1 : 0;
+            picks.push_back(Seconds(pickStart) * 1000);
+        }
+        std::sort(picks.begin(), picks.end());
         // Flying in from the home view to the starting person's card, in 60 frames: persons
         // come near and get their full labels.
         scene.m_pCamera->SetPosition(scene.m_pScene.get(), home.x, home.y, home.z);
@@ -241,11 +252,12 @@ int main(int argc, char** argv) {
             "frame %.2f s (opens in %.2f s with the read); %.1f fps (%.1f ms, longest frame "
             "%.0f ms), floor %.1f fps (%.1f ms): %.2f of the floor; peak RSS %ld MB, the "
             "graph's window %ld MB; flying in %.1f fps, longest frame %.0f ms, up to %zu full "
-            "labels\n",
+            "labels; picking a card %.2f ms (longest %.2f ms, %zu of %zu pixels on a card)\n",
             document.m_graphPersons.size(), document.m_graphRelationships.size(), load, layout,
             build, first, load + layout + build + first, 1000.0 / graphMs, graphMs, graph.longest,
             1000.0 / floorMs, floorMs, floorMs / graphMs, StatusKb("VmHWM:") / 1024,
-            (StatusKb("VmRSS:") - beforeKb) / 1024, 1000.0 / flyIn.median, flyIn.longest, mostFull);
+            (StatusKb("VmRSS:") - beforeKb) / 1024, 1000.0 / flyIn.median, flyIn.longest, mostFull,
+            picks[picks.size() / 2], picks.back(), picked, picks.size());
         std::fflush(stdout);
     }
     return 0;
