@@ -105,6 +105,11 @@ public:
     // The outline's colour: cyan, which no label and no line has.
     static constexpr rm::Color kOutlineColor{0.0f, 1.0f, 1.0f, 1.0f};
 
+    // Fit to view: moves the camera, as it looks now, to where every card is in view with a
+    // margin round the graph, as near as that allows; the back plane moves out when the
+    // graph is deeper than it. False when there is nothing to fit.
+    bool FitToView();
+
     // The frame tick without the minimised check; `nowMs` from the frame clock. It draws
     // only when something changed since the last frame (see Animating and RequestRedraw):
     // a still graph costs no drawing.

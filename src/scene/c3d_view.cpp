@@ -448,6 +448,11 @@ void C3DView::AddMotionCommands() {
             ui.SetCheck(m_scene && m_scene->Navigation().IsOn(motion));
         });
     }
+    OnCommand(ID_FIT_VIEW, [this] {
+        if (m_scene) {
+            m_scene->FitToView();
+        }
+    });
     OnCommand(ID_VIEW_STATS, [this] {
         if (m_scene) {
             m_scene->ToggleStats();

@@ -16,3 +16,5 @@ constexpr int ID_HOME_VIEW = 32796;
 constexpr int ID_TOP_VIEW = 32797;
 constexpr int ID_SIDE_VIEW = 32798;
 constexpr int ID_FRONT_VIEW = 32801;
+// Commands of our own, past the original ones.
+constexpr int ID_FIT_VIEW = 32841;

@@ -21,6 +21,7 @@ MenuItem ViewMenu(bool stats) {
                         MenuItem::Command("&Top View\tCtrl+2", ID_TOP_VIEW),
                         MenuItem::Command("&Side View\tCtrl+3", ID_SIDE_VIEW),
                         MenuItem::Command("&Front View\tCtrl+4", ID_FRONT_VIEW),
+                        MenuItem::Command("Fit to &Window\tCtrl+0", ID_FIT_VIEW),
                         MenuItem::Separator(), MenuItem::Command("S&tats", ID_VIEW_STATS)}));
     }
     return MenuItem::Popup("&View", std::move(items));
@@ -103,7 +104,8 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+2"), ID_TOP_VIEW},
             {QKeySequence("Ctrl+3"), ID_SIDE_VIEW},
             {QKeySequence("Ctrl+4"), ID_FRONT_VIEW},
-            {QKeySequence("Ctrl+F"), ID_FIND_PERSON}};
+            {QKeySequence("Ctrl+F"), ID_FIND_PERSON},
+            {QKeySequence("Ctrl+0"), ID_FIT_VIEW}};
 }
 
 std::vector<int> MainToolBar() {
@@ -137,7 +139,8 @@ std::vector<int> MainToolBar() {
             ID_TOP_VIEW,
             0,
             ID_SIDE_VIEW,
-            ID_FRONT_VIEW};
+            ID_FRONT_VIEW,
+            ID_FIT_VIEW};
 }
 
 std::map<int, QString> ToolBarTips() {
@@ -164,6 +167,7 @@ std::map<int, QString> ToolBarTips() {
         {ID_TOP_VIEW, "Top view (Ctrl+2)"},
         {ID_SIDE_VIEW, "Side view (Ctrl+3)"},
         {ID_FRONT_VIEW, "Front view (Ctrl+4)"},
+        {ID_FIT_VIEW, "Fit to window (Ctrl+0)"},
     };
 }
 
@@ -187,6 +191,7 @@ std::map<int, QString> CommandPrompts() {
         {ID_GENIE, "Turn the Genie on or off"},
         {ID_EMAIL_SUPPORT, "Send an Email to Technical Support"},
         {ID_FRONT_VIEW, "Front View"},
+        {ID_FIT_VIEW, "Show the whole graph in the window, as the camera looks now"},
         // The framework's own.
         {framework::ID_FILE_NEW, "Create a new document"},
         {framework::ID_FILE_OPEN, "Open an existing document"},

@@ -182,5 +182,18 @@ std::map<int, QIcon> ToolBarIcons() {
         {ID_TOP_VIEW, MakeIcon(Letter("T", blue))},
         {ID_SIDE_VIEW, MakeIcon(Letter("S", blue))},
         {ID_FRONT_VIEW, MakeIcon(Letter("F", blue))},
+        // Four corners drawn in towards a box: the whole graph brought into the window.
+        {ID_FIT_VIEW, MakeIcon([blue](QPainter& p) {
+             p.setPen(Pen(QColor(90, 90, 90), 1));
+             p.drawRect(QRectF(5, 4.5, 6, 6));
+             p.setPen(Pen(blue, 1.5));
+             for (const QPointF corner : {QPointF(1.5, 1.5), QPointF(14.5, 1.5), QPointF(1.5, 13.5),
+                                          QPointF(14.5, 13.5)}) {
+                 const double dx = corner.x() < 8 ? 3.5 : -3.5;
+                 const double dy = corner.y() < 7 ? 3.5 : -3.5;
+                 p.drawLine(corner, corner + QPointF(dx, 0));
+                 p.drawLine(corner, corner + QPointF(0, dy));
+             }
+         })},
     };
 }

@@ -525,6 +525,57 @@ TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
     }
 }
 
+// Fit to view puts every card in the window, with the graph filling it: in every graph type,
+// for a graph far wider than the home view shows, before and after a turn.
+TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
+    for (int type = 0; type < 4; ++type) {
+        document.m_graphPersons.clear();
+        document.m_graphRelationships.clear();
+        document.m_settings.m_nGraphType = type;
+        for (int i = 0; i < 400; ++i) {  // a row 400 brothers and sisters long, two deep
+            document.m_graphPersons.push_back(
+                Person(static_cast<float>(i), -static_cast<float>(i % 2), static_cast<float>(i % 3),
+                       "F", ("P" + std::to_string(i)).c_str()));
+        }
+        SetUpScene(320, 240);
+        ASSERT_TRUE(scene->BuildScene());
+        ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));  // the home view
+        for (int turned = 0; turned < 2; ++turned) {
+            if (turned == 1) {
+                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 0, 1, 0, 0.7f);
+                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 1, 0, 0, 0.3f);
+            }
+            ASSERT_TRUE(scene->FitToView());
+            const SceneScale s = GetSceneScale(type, 1, 1, 1);
+            float left = 1e9f, rightmost = -1e9f, top = 1e9f, bottom = -1e9f;
+            bool inside = true;
+            for (const CGraphPerson& p : document.m_graphPersons) {
+                for (int corner = 0; corner < 8; ++corner) {
+                    // The card is 1.8 x 0.45 x 0.3 (turned a quarter in the half-turned type):
+                    // its corners lie within 0.95 of its middle on every axis.
+                    const rm::Vector at{p.m_x * s.x + (corner & 1 ? 0.95f : -0.95f),
+                                        p.m_y * s.y + (corner & 2 ? 0.95f : -0.95f),
+                                        p.m_z * s.z + (corner & 4 ? 0.95f : -0.95f)};
+                    const ScreenPoint point = OnScreen(*scene, at);
+                    inside = inside && point.x >= 0 && point.x <= 320 && point.y >= 0 &&
+                             point.y <= 240 && point.depth >= scene->m_pViewport->GetFront() &&
+                             point.depth <= scene->m_pViewport->GetBack();
+                    left = std::min(left, point.x);
+                    rightmost = std::max(rightmost, point.x);
+                    top = std::min(top, point.y);
+                    bottom = std::max(bottom, point.y);
+                }
+            }
+            EXPECT_TRUE(inside) << "type " << type << ", turned " << turned;
+            // The graph fills the window across one side at least, less the margin.
+            EXPECT_TRUE(rightmost - left > 0.75f * 320 || bottom - top > 0.75f * 240)
+                << "type " << type << ", turned " << turned << ": " << left << ".." << rightmost
+                << " x " << top << ".." << bottom;
+        }
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
 // The selected card and the starting person's card are outlined in a colour of their own,
 // round the card, not over its label.
 TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
