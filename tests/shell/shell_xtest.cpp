@@ -435,9 +435,18 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
             }
         }
     }
-    EXPECT_EQ(cameraItems, (std::vector<std::string>{"&Original Position|Ctrl+1",
-                                                     "&Top View|Ctrl+2", "&Side View|Ctrl+3",
-                                                     "&Front View|Ctrl+4", "|", "S&tats|"}));
+    EXPECT_EQ(cameraItems, (std::vector<std::string>{
+                               "&Original Position|Ctrl+1", "&Top View|Ctrl+2", "&Side View|Ctrl+3",
+                               "&Front View|Ctrl+4", "Fit to &Window|Ctrl+0", "|", "S&tats|"}));
+    // Ctrl+0 fits the graph to the window: the camera moves, and Ctrl+1 brings it home again.
+    rm::Vector before;
+    view->GetScene()->m_pCamera->GetPosition(nullptr, before);
+    QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
+    rm::Vector fitted;
+    view->GetScene()->m_pCamera->GetPosition(nullptr, fitted);
+    EXPECT_FALSE(fitted == before) << "Ctrl+0";
+    EXPECT_FALSE(view->GetScene()->Navigation().IsOn(CameraMotion::TopView))
+        << "fitting ends a preset on its way";
 
     // Window > Tile lays the list, the form and the graph side by side within the main window,
     // however large the form would rather be.
