@@ -1,8 +1,9 @@
-// Fit to view: the whole graph in the window, as the camera looks now.
+// Fit to view and the mouse wheel: where the camera goes to show the graph or come nearer.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
+#include "rm/pick.h"
 #include "scene/c3d_scene.h"
 
 namespace {
@@ -62,6 +63,43 @@ bool C3DScene::FitToView() {
     const float depth = (farthest - cz) * 1.05f;
     if (depth > m_fBackClip && !rm::Failed(m_pViewport->SetBack(depth))) {
         m_fBackClip = depth;
+    }
+    m_bRedraw = true;
+    m_bLabelsPending = m_detailedLabels;
+    return true;
+}
+
+bool C3DScene::ZoomTowards(int x, int y, float steps) {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || steps == 0) {
+        return false;
+    }
+    const rm::Viewport& view = *m_pViewport;
+    const rm::Matrix camera = m_pCamera->WorldTransform();
+    const rm::Ray ray =
+        rm::RayThroughPixel(camera, view.GetFront(), view.GetField(), view.GetWidth(),
+                            view.GetHeight(), static_cast<float>(x), static_cast<float>(y));
+    // How deep what is under the pointer lies: the card there, else the graph's middle.
+    float depth = 0;
+    if (const std::optional<std::size_t> card = CardAt(x, y)) {
+        const SceneScale s = CurrentScale();
+        const rm::Vector& place = m_cardPlaces[*card];
+        const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(
+            {place.x * s.x, place.y * s.y, place.z * s.z});
+        depth = rm::Dot(at - ray.origin, camera.Row(2));
+    } else {
+        const SceneExtent& extent = m_navigation.Extent();
+        const rm::Vector middle = m_pTreeFrame->WorldTransform().TransformPoint(
+            {(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
+             (extent.minZ + extent.maxZ) / 2});
+        depth = rm::Dot(middle - ray.origin, camera.Row(2));
+    }
+    // Never closer than the front plane, and always some way to go.
+    const float reach = std::max(depth - view.GetFront(), view.GetFront());
+    const float travel = reach * (1 - std::pow(0.8f, steps));
+    const rm::Vector to = ray.origin + ray.direction * travel;
+    m_navigation.StopAll();
+    if (rm::Failed(m_pCamera->SetPosition(nullptr, to.x, to.y, to.z))) {
+        return false;
     }
     m_bRedraw = true;
     m_bLabelsPending = m_detailedLabels;

@@ -110,6 +110,11 @@ public:
     // graph is deeper than it. False when there is nothing to fit.
     bool FitToView();
 
+    // The mouse wheel: moves the camera `steps` steps (positive: nearer) along the ray through
+    // pixel (x, y), a fifth of the way to what lies under it each step; what is under the
+    // pointer stays under it. False when there is no scene to move in.
+    bool ZoomTowards(int x, int y, float steps);
+
     // The frame tick without the minimised check; `nowMs` from the frame clock. It draws
     // only when something changed since the last frame (see Animating and RequestRedraw):
     // a still graph costs no drawing.

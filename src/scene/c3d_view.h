@@ -83,6 +83,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The wheel zooms towards the point under the pointer, a step a notch.
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void ShowError(const std::string& text);

@@ -1,6 +1,7 @@
-// The 3D window's mouse picking: the person under the pointer named in the status bar and a
-// tooltip, a click selecting their card, Escape clearing the selection.
+// The 3D window's mouse: the person under the pointer named in the status bar and a tooltip,
+// a click selecting their card (Escape clears it), the wheel zooming towards the pointer.
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "family/text_encoding.h"
 #include "framework/document.h"
@@ -64,4 +65,15 @@ void C3DView::ClickAt(QPointF point) {
     if (m_scene) {
         m_scene->SelectCard(CardAtPoint(point));
     }
+}
+
+void C3DView::wheelEvent(QWheelEvent* event) {
+    if (!m_scene) {
+        return;
+    }
+    const float steps = static_cast<float>(event->angleDelta().y()) / 120;
+    const qreal ratio = devicePixelRatioF();
+    m_scene->ZoomTowards(static_cast<int>(event->position().x() * ratio),
+                         static_cast<int>(event->position().y() * ratio), steps);
+    event->accept();
 }

@@ -576,6 +576,31 @@ TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
     }
 }
 
+// The wheel zooms towards what is under the pointer: the card there stays under it and comes
+// nearer; the other way it goes away.
+TEST_F(C3DSceneGLTest, TheWheelZoomsTowardsThePointer) {
+    SetUpScene(320, 240);
+    ASSERT_TRUE(scene->BuildScene());
+    ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
+    const SceneScale s = GetSceneScale(2, 1, 1, 1);
+    const rm::Vector emil{1 * s.x, -1 * s.y, 0};  // the third card
+    const ScreenPoint before = OnScreen(*scene, emil);
+    const int x = static_cast<int>(before.x);
+    const int y = static_cast<int>(before.y);
+    ASSERT_EQ(scene->CardAt(x, y), std::optional<std::size_t>(2));
+    ASSERT_TRUE(scene->ZoomTowards(x, y, 2));
+    const ScreenPoint nearer = OnScreen(*scene, emil);
+    EXPECT_NEAR(nearer.x, before.x, 1.5);
+    EXPECT_NEAR(nearer.y, before.y, 1.5);
+    EXPECT_LT(nearer.depth, before.depth * 0.75f);
+    EXPECT_GT(nearer.depth, scene->m_pViewport->GetFront());
+    EXPECT_EQ(scene->CardAt(x, y), std::optional<std::size_t>(2));
+    ASSERT_TRUE(scene->ZoomTowards(x, y, -3));
+    EXPECT_GT(OnScreen(*scene, emil).depth, nearer.depth);
+    EXPECT_TRUE(scene->ZoomTowards(0, 0, 1)) << "over empty space it zooms towards the graph";
+    EXPECT_TRUE(boxes.empty());
+}
+
 // The selected card and the starting person's card are outlined in a colour of their own,
 // round the card, not over its label.
 TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
