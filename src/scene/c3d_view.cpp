@@ -453,6 +453,15 @@ void C3DView::AddMotionCommands() {
             m_scene->FitToView();
         }
     });
+    OnCommand(ID_SHOW_IN_LIST, [this] {
+        if (m_scene && m_scene->SelectedCard() && m_showInList) {
+            m_showInList(m_scene->CardNumber(*m_scene->SelectedCard()));
+        }
+    });
+    OnUpdateCommandUI(ID_SHOW_IN_LIST, [this](framework::CommandUI& ui) {
+        ui.Enable(m_scene && m_scene->SelectedCard() && m_showInList &&
+                  m_scene->CardNumber(*m_scene->SelectedCard()) >= 0);
+    });
     OnCommand(ID_VIEW_STATS, [this] {
         if (m_scene) {
             m_scene->ToggleStats();

@@ -7,6 +7,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -64,6 +65,18 @@ public:
     // A click at `point`: selects the card there, or clears the selection on empty space.
     void ClickAt(QPointF point);
 
+    // What the window asks of the application: a graph of the same type and options from
+    // another person (a double click on their card), and the person list showing a person
+    // ("Show in Person List").
+    using OpenFromHandler =
+        std::function<void(std::int32_t person, const C3DFilterDialogValue& settings)>;
+    void SetOpenFromHandler(OpenFromHandler handler) { m_openFrom = std::move(handler); }
+    void SetShowInListHandler(std::function<void(std::int32_t person)> handler) {
+        m_showInList = std::move(handler);
+    }
+    // A double click at `point`: a new graph window from the person whose card is there.
+    void DoubleClickAt(QPointF point);
+
     C3DScene* GetScene() const { return m_scene.get(); }
     const DriverTable& GetDrivers() const { return m_drivers; }
     int GetCurrentDriver() const { return m_nCurrentDriver; }
@@ -85,11 +98,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     // The wheel zooms towards the point under the pointer, a step a notch.
     void wheelEvent(QWheelEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     void ShowError(const std::string& text);
     // The main window's status bar message, when the view is in one.
     void SetStatusText(const QString& text);
+    OpenFromHandler m_openFrom;
+    std::function<void(std::int32_t)> m_showInList;
     std::optional<std::size_t> m_hoveredCard;
     QPointF m_pressedAt;
     // The motion a key keeps on while it is down; none for other keys.

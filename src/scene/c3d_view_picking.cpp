@@ -1,5 +1,6 @@
 // The 3D window's mouse: the person under the pointer named in the status bar and a tooltip,
 // a click selecting their card (Escape clears it), the wheel zooming towards the pointer.
+#include <QMouseEvent>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -76,4 +77,26 @@ void C3DView::wheelEvent(QWheelEvent* event) {
     m_scene->ZoomTowards(static_cast<int>(event->position().x() * ratio),
                          static_cast<int>(event->position().y() * ratio), steps);
     event->accept();
+}
+
+void C3DView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        DoubleClickAt(event->position());
+    }
+    event->accept();
+}
+
+void C3DView::DoubleClickAt(QPointF point) {
+    const std::optional<std::size_t> card = CardAtPoint(point);
+    if (!card || !m_openFrom) {
+        return;
+    }
+    const std::int32_t person = m_scene->CardNumber(*card);
+    if (person >= 0) {
+        // The window may go while the new one opens (the document's persons can change under
+        // a message box): everything needed is copied first.
+        const C3DFilterDialogValue settings = m_scene->GetDocument().m_settings;
+        const OpenFromHandler open = m_openFrom;
+        open(person, settings);
+    }
 }

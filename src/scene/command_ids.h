@@ -18,3 +18,4 @@ constexpr int ID_SIDE_VIEW = 32798;
 constexpr int ID_FRONT_VIEW = 32801;
 // Commands of our own, past the original ones.
 constexpr int ID_FIT_VIEW = 32841;
+constexpr int ID_SHOW_IN_LIST = 32842;

@@ -18,16 +18,12 @@
 
 #include "family/text_encoding.h"
 #include "framework/data_exchange.h"
-#include "framework/doc_template.h"
-#include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
 #include "guide/demo_guide.h"
-#include "layout/graph_layout.h"
 #include "layout/graph_options.h"
 #include "layout/start_person_list.h"
-#include "shell/graph_budget.h"
-#include "shell/velkaro_app.h"
+#include "shell/graph_opening.h"
 #include "shell/velkaro_doc.h"
 
 namespace {
@@ -335,35 +331,5 @@ bool C3DFilterTreeDialog::OnOK() {
     const QModelIndex current = m_startList->currentIndex();
     const bool selected = current.isValid() && m_startList->selectionModel()->isSelected(current);
     values.m_strStartPerson = selected ? m_startModel->Entry(current.row()) : std::string();
-    document->m_settings = values;
-    CGraphLayout layout(*document);
-    layout.Run();
-    if (!layout.LoopMessage().empty()) {
-        // Corrupt data the user may want to mend in the program the file came from.
-        framework::ShowMessage(this,
-                               QString::fromStdString(layout.LoopMessage()) +
-                                   ".\nThe graph stops where the loop closes.",
-                               "Velkaro");
-    }
-    if (layout.WasCut()) {
-        framework::ShowMessage(
-            this,
-            QString("The graph has more than %1 persons; it shows the first %1 placed.")
-                .arg(static_cast<qulonglong>(CGraphLayout::kDefaultMaxPlacedPersons)),
-            "Velkaro");
-    }
-    if (!MayOpenGraphWindow(this, *document)) {
-        return false;
-    }
-    CVelkaroApp* app = CVelkaroApp::Instance();
-    framework::ChildFrame* frame = app && app->m_pGraphTemplate
-                                       ? app->m_pGraphTemplate->CreateNewFrame(document, nullptr)
-                                       : nullptr;
-    if (!frame) {
-        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro");
-        return false;
-    }
-    app->m_pGraphTemplate->InitialUpdateFrame(frame, document, true);
-    frame->showMaximized();
-    return true;
+    return OpenGraphWindow(this, *document, values);
 }

@@ -67,6 +67,9 @@ MenuResource TemplateMenu(int templateId) {
     if (templateId == IDR_LIST_TEMPLATE) {
         menu.push_back(MenuItem::Popup(
             "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON)}));
+    } else if (templateId == IDR_GRAPH_TEMPLATE) {
+        menu.push_back(MenuItem::Popup(
+            "&Edit", {MenuItem::Command("Show in Person &List\tCtrl+L", ID_SHOW_IN_LIST)}));
     }
     menu.insert(
         menu.end(),
@@ -105,7 +108,8 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+3"), ID_SIDE_VIEW},
             {QKeySequence("Ctrl+4"), ID_FRONT_VIEW},
             {QKeySequence("Ctrl+F"), ID_FIND_PERSON},
-            {QKeySequence("Ctrl+0"), ID_FIT_VIEW}};
+            {QKeySequence("Ctrl+0"), ID_FIT_VIEW},
+            {QKeySequence("Ctrl+L"), ID_SHOW_IN_LIST}};
 }
 
 std::vector<int> MainToolBar() {
@@ -192,6 +196,7 @@ std::map<int, QString> CommandPrompts() {
         {ID_EMAIL_SUPPORT, "Send an Email to Technical Support"},
         {ID_FRONT_VIEW, "Front View"},
         {ID_FIT_VIEW, "Show the whole graph in the window, as the camera looks now"},
+        {ID_SHOW_IN_LIST, "Select the selected card's person in the person list"},
         // The framework's own.
         {framework::ID_FILE_NEW, "Create a new document"},
         {framework::ID_FILE_OPEN, "Open an existing document"},

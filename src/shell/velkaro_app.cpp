@@ -14,6 +14,7 @@
 #include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/filtered_tree_view.h"
+#include "shell/graph_opening.h"
 #include "shell/graphics_probe.h"
 #include "shell/main_frame.h"
 #include "shell/shell_ids.h"
@@ -68,6 +69,17 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
          [] {
              auto* view = new C3DView();
              view->SetGraphShownHandler(SpeakGraphStep);
+             view->SetOpenFromHandler(
+                 [view](std::int32_t person, const C3DFilterDialogValue& settings) {
+                     if (auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument())) {
+                         OpenGraphWindowFrom(view, *document, settings, person);
+                     }
+                 });
+             view->SetShowInListHandler([view](std::int32_t person) {
+                 if (auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument())) {
+                     ShowInPersonList(*document, person);
+                 }
+             });
              return view;
          },
          &m_pGraphTemplate},

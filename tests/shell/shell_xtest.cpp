@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QtTest/QTest>
 
+#include <optional>
+
 #include "agent/desktop_character.h"
 #include "agent/voice.h"
 #include "framework/file_dialog.h"
@@ -393,8 +395,8 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     EXPECT_FALSE(document->m_graphPersons.empty());
     auto* view = Active<C3DView>();
     ASSERT_NE(view, nullptr) << "OK opens a 3D window";
-    EXPECT_EQ(MenuTitles(),
-              (std::vector<std::string>{"&File", "&View", "&Window", "&3D Options", "&Help"}));
+    EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&Edit", "&View", "&Window",
+                                                      "&3D Options", "&Help"}));
     EXPECT_TRUE(ToolBarEnabled(ID_MOVE_LEFT)) << "a 3D window is active";
 
     // The idle passes draw the graph into the window.
@@ -424,7 +426,7 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     view->setFocus();
     QTest::keyClick(view, Qt::Key_2, Qt::ControlModifier);
     EXPECT_TRUE(view->GetScene()->Navigation().IsOn(CameraMotion::TopView)) << "Ctrl+2";
-    QMenu* viewMenu = main->menuBar()->actions().at(1)->menu();
+    QMenu* viewMenu = main->menuBar()->actions().at(2)->menu();
     ASSERT_NE(viewMenu, nullptr);
     std::vector<std::string> cameraItems;
     for (QAction* item : viewMenu->actions()) {
@@ -480,6 +482,70 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(document->m_graphPersons.empty()) << "closing the list forgets the graph";
+}
+
+// A double click on a card opens a graph of the same type and options from that person;
+// Edit > Show in Person List (Ctrl+L) selects the selected card's person in the list.
+TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    list->OpenFormForRow(0);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    form->m_graphTypes[3]->setChecked(true);
+    ASSERT_TRUE(form->OnOK());
+    auto* first = Active<C3DView>();
+    ASSERT_NE(first, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 1500) {
+        QApplication::processEvents();
+    }
+    // A card of somebody other than the starting person.
+    C3DScene& scene = *first->GetScene();
+    const std::int32_t start = scene.CardNumber(0);
+    std::optional<QPointF> other;
+    std::int32_t person = -1;
+    for (int y = 10; y < first->height() && !other; y += 10) {
+        for (int x = 10; x < first->width() && !other; x += 10) {
+            const std::optional<std::size_t> card = first->CardAtPoint(QPointF(x, y));
+            if (card && scene.CardNumber(*card) >= 0 && scene.CardNumber(*card) != start) {
+                other = QPointF(x, y);
+                person = scene.CardNumber(*card);
+            }
+        }
+    }
+    ASSERT_TRUE(other.has_value());
+    EXPECT_FALSE(first->DescribeCard(*first->CardAtPoint(*other)).isEmpty());
+    first->DoubleClickAt(*other);
+    auto* second = Active<C3DView>();
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second, first) << "a window of its own";
+    auto* document = dynamic_cast<CVelkaroDoc*>(second->GetDocument());
+    EXPECT_EQ(document->m_settings.m_nGraphType, 3);
+    EXPECT_TRUE(document->m_settings.m_strStartPerson.ends_with(" " + std::to_string(person)))
+        << document->m_settings.m_strStartPerson;
+    EXPECT_EQ(second->GetScene()->CardNumber(0), person) << "the new graph starts there";
+
+    // Show in Person List: disabled without a selection, then the list with the person.
+    std::size_t away = 1;
+    while (second->GetScene()->CardNumber(away) < 0) {
+        ++away;
+    }
+    app->RouteCommand(ID_SHOW_IN_LIST);
+    EXPECT_EQ(Active<C3DView>(), second) << "nothing selected: nothing to show";
+    second->GetScene()->SelectCard(away);
+    list->GetFindBar()->Open();
+    list->GetFindBar()->Field()->setText("zzz");  // hides everybody
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_L, Qt::ControlModifier);
+    ASSERT_EQ(Active<CVelkaroView>(), list);
+    const QModelIndex current = list->GetTable()->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(static_cast<std::int32_t>(list->GetModel()->PersonAt(current.row())),
+              second->GetScene()->CardNumber(away));
+    EXPECT_TRUE(boxes.empty());
 }
 
 // Edit > Find Person (Ctrl+F): typing shows only the persons found, accents or not; Return

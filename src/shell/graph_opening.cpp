@@ -1,0 +1,94 @@
+#include "shell/graph_opening.h"
+
+#include <QMdiSubWindow>
+#include <QTableView>
+
+#include "framework/doc_template.h"
+#include "framework/frames.h"
+#include "framework/message_box.h"
+#include "framework/standard_ids.h"
+#include "layout/graph_layout.h"
+#include "shell/graph_budget.h"
+#include "shell/person_find_bar.h"
+#include "shell/person_list_model.h"
+#include "shell/velkaro_app.h"
+#include "shell/velkaro_doc.h"
+#include "shell/velkaro_view.h"
+
+bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& settings) {
+    document.m_settings = settings;
+    CGraphLayout layout(document);
+    layout.Run();
+    if (!layout.LoopMessage().empty()) {
+        // Corrupt data the user may want to mend in the program the file came from.
+        framework::ShowMessage(owner,
+                               QString::fromStdString(layout.LoopMessage()) +
+                                   ".\nThe graph stops where the loop closes.",
+                               "Velkaro");
+    }
+    if (layout.WasCut()) {
+        framework::ShowMessage(
+            owner,
+            QString("The graph has more than %1 persons; it shows the first %1 placed.")
+                .arg(static_cast<qulonglong>(CGraphLayout::kDefaultMaxPlacedPersons)),
+            "Velkaro");
+    }
+    if (!MayOpenGraphWindow(owner, document)) {
+        return false;
+    }
+    CVelkaroApp* app = CVelkaroApp::Instance();
+    framework::ChildFrame* frame = app && app->m_pGraphTemplate
+                                       ? app->m_pGraphTemplate->CreateNewFrame(&document, nullptr)
+                                       : nullptr;
+    if (!frame) {
+        framework::ShowMessage(owner, framework::kCommandFailedMessage, "Velkaro");
+        return false;
+    }
+    app->m_pGraphTemplate->InitialUpdateFrame(frame, &document, true);
+    frame->showMaximized();
+    return true;
+}
+
+bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,
+                         const C3DFilterDialogValue& settings, std::int32_t person) {
+    if (person < 0 || static_cast<std::size_t>(person) >= document.m_persons.size()) {
+        return false;
+    }
+    const CPerson& start = document.m_persons[static_cast<std::size_t>(person)];
+    C3DFilterDialogValue from = settings;
+    from.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, person);
+    return OpenGraphWindow(owner, document, from);
+}
+
+bool ShowInPersonList(CVelkaroDoc& document, std::int32_t person) {
+    if (person < 0 || static_cast<std::size_t>(person) >= document.m_persons.size()) {
+        return false;
+    }
+    for (framework::View* view : document.GetViews()) {
+        auto* list = dynamic_cast<CVelkaroView*>(view);
+        if (!list || !list->GetModel()) {
+            continue;
+        }
+        PersonListModel& model = *list->GetModel();
+        if (model.RowOf(static_cast<std::size_t>(person)) < 0) {
+            list->GetFindBar()->Close();  // the search hid them: everybody again
+        }
+        const int row = model.RowOf(static_cast<std::size_t>(person));
+        if (row < 0) {
+            return false;
+        }
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(list->parentWidget())) {
+            if (frame->mdiArea()) {
+                frame->mdiArea()->setActiveSubWindow(frame);
+            }
+        }
+        QTableView* table = list->GetTable();
+        const QModelIndex index = model.index(row, 0);
+        table->selectionModel()->setCurrentIndex(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        table->scrollTo(index);
+        table->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,24 @@
+// Opening a 3D graph window: the layout of the document's persons with the settings given,
+// what the user should know of it (a family loop, a graph cut at its limit, one beyond the
+// memory budget), and the window. The options form's OK and a double click on a card in a 3D
+// window both open graphs this way.
+#pragma once
+
+#include <cstdint>
+
+#include "layout/graph_settings.h"
+
+class QWidget;
+class CVelkaroDoc;
+
+// Lays the graph out with `settings` (they become the document's) and opens its window; false
+// when the user said no to a graph beyond the budget or the window could not be made (said).
+bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& settings);
+
+// The same graph type and options from another starting person (a person number).
+bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,
+                         const C3DFilterDialogValue& settings, std::int32_t person);
+
+// Brings the document's person list forward with `person` selected (a search that hides them
+// is cleared); false when the document has no person list or no such person.
+bool ShowInPersonList(CVelkaroDoc& document, std::int32_t person);
