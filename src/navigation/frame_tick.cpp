@@ -2,7 +2,7 @@
 #include "scene/c3d_scene.h"
 
 bool C3DScene::Moving() const {
-    return m_navigation.Moving();
+    return m_navigation.Moving() || m_flight.has_value();
 }
 
 bool C3DScene::Animating() const {
@@ -44,6 +44,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     ++g_frameCount;
     MotionStep(dt, pos);
     PresetStep();
+    FlightStep(nowMs);
     UpdateLabelDetail(nowMs);
     return DrawFrame();
 }

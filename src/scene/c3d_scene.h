@@ -115,6 +115,13 @@ public:
     // pointer stays under it. False when there is no scene to move in.
     bool ZoomTowards(int x, int y, float steps);
 
+    // Flies the camera, as it looks now, to the card in about a second (a smooth move, a
+    // step each tick), ending where the card fills a sixth of the view's width, and then
+    // selects it. A motion the user starts ends the flight.
+    bool FlyToCard(std::size_t card);
+    bool Flying() const { return m_flight.has_value(); }
+    static constexpr std::int64_t kFlightMs = 1000;
+
     // The frame tick without the minimised check; `nowMs` from the frame clock. It draws
     // only when something changed since the last frame (see Animating and RequestRedraw):
     // a still graph costs no drawing.
@@ -192,6 +199,8 @@ private:
     // The card mesh's box and the outline's mesh, from the first card's mesh (made when
     // first needed); false when the scene has no card.
     bool MeasureCards();
+    // One step of a flight at `nowMs`.
+    void FlightStep(std::int64_t nowMs);
     // An outline frame round the card, or null when it cannot be made.
     rm::Frame* AddOutline(std::size_t card);
     // Hangs a card showing `mesh` at a layout position; false after a reported failure.
@@ -210,6 +219,13 @@ private:
     rm::Vector m_cardBoxMax;
     std::shared_ptr<rm::Mesh> m_outlineMesh;
     std::optional<std::size_t> m_selected;
+    struct Flight {
+        rm::Vector from;
+        rm::Vector to;
+        std::int64_t startMs = -1;  // set by the first step
+        std::size_t card = 0;
+    };
+    std::optional<Flight> m_flight;
     rm::Frame* m_selectionFrame = nullptr;
     bool m_startMarked = false;
     std::vector<rm::Frame*> m_startFrames;

@@ -453,6 +453,7 @@ void C3DView::AddMotionCommands() {
             m_scene->FitToView();
         }
     });
+    OnCommand(ID_FIND_PERSON, [this] { OnFindPerson(); });
     OnCommand(ID_SHOW_IN_LIST, [this] {
         if (m_scene && m_scene->SelectedCard() && m_showInList) {
             m_showInList(m_scene->CardNumber(*m_scene->SelectedCard()));

@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "family/person_search.h"
 #include "framework/view.h"
 #include "scene/c3d_scene.h"
 #include "scene/device_choice.h"
@@ -76,6 +78,10 @@ public:
     }
     // A double click at `point`: a new graph window from the person whose card is there.
     void DoubleClickAt(QPointF point);
+    // Edit > Find Person: asks for a person of the graph and flies to their card.
+    void OnFindPerson();
+    // Flies to the first card of the person (a number); false when the graph has none.
+    bool FlyToPerson(std::int32_t person);
 
     C3DScene* GetScene() const { return m_scene.get(); }
     const DriverTable& GetDrivers() const { return m_drivers; }
@@ -105,6 +111,10 @@ private:
     // The main window's status bar message, when the view is in one.
     void SetStatusText(const QString& text);
     OpenFromHandler m_openFrom;
+    // For Find Person: the document's persons folded for searching, and which are in the
+    // graph (made with the first search).
+    std::unique_ptr<PersonSearch> m_search;
+    std::vector<char> m_inGraph;
     std::function<void(std::int32_t)> m_showInList;
     std::optional<std::size_t> m_hoveredCard;
     QPointF m_pressedAt;

@@ -7,8 +7,10 @@
 #include "family/text_encoding.h"
 #include "framework/document.h"
 #include "framework/frames.h"
+#include "framework/modal_dialog.h"
 #include "layout/document_data.h"
 #include "scene/c3d_view.h"
+#include "scene/graph_find_dialog.h"
 
 std::optional<std::size_t> C3DView::CardAtPoint(QPointF point) const {
     if (!m_scene) {
@@ -99,4 +101,38 @@ void C3DView::DoubleClickAt(QPointF point) {
         const OpenFromHandler open = m_openFrom;
         open(person, settings);
     }
+}
+
+void C3DView::OnFindPerson() {
+    const auto* document = dynamic_cast<const CVelkaroDocData*>(GetDocument());
+    if (!m_scene || !document) {
+        return;
+    }
+    if (!m_search) {
+        m_search = std::make_unique<PersonSearch>(document->m_persons);
+        m_inGraph.assign(document->m_persons.size(), 0);
+        for (std::size_t card = 0; card < m_scene->CardCount(); ++card) {
+            const std::int32_t number = m_scene->CardNumber(card);
+            if (number >= 0 && static_cast<std::size_t>(number) < m_inGraph.size()) {
+                m_inGraph[static_cast<std::size_t>(number)] = 1;
+            }
+        }
+    }
+    GraphFindDialog dialog(document->m_persons, *m_search, m_inGraph, this);
+    framework::ModalDialog<GraphFindDialog>::Show(dialog);
+    if (dialog.result() == QDialog::Accepted && dialog.Chosen() >= 0) {
+        FlyToPerson(dialog.Chosen());
+    }
+}
+
+bool C3DView::FlyToPerson(std::int32_t person) {
+    if (!m_scene) {
+        return false;
+    }
+    for (std::size_t card = 0; card < m_scene->CardCount(); ++card) {
+        if (m_scene->CardNumber(card) == person) {
+            return m_scene->FlyToCard(card);
+        }
+    }
+    return false;
 }

@@ -17,5 +17,6 @@ constexpr int ID_TOP_VIEW = 32797;
 constexpr int ID_SIDE_VIEW = 32798;
 constexpr int ID_FRONT_VIEW = 32801;
 // Commands of our own, past the original ones.
+constexpr int ID_FIND_PERSON = 32840;  // in the person list and in the 3D window
 constexpr int ID_FIT_VIEW = 32841;
 constexpr int ID_SHOW_IN_LIST = 32842;

@@ -17,8 +17,6 @@ constexpr int ID_HELP_CONTENTS = 32777;
 constexpr int ID_OPEN_EVALUATION_DATA = 32791;
 constexpr int ID_GENIE = 32799;
 constexpr int ID_EMAIL_SUPPORT = 32800;
-// Commands of our own, past the original ones.
-constexpr int ID_FIND_PERSON = 32840;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_HELP_INDEX = 57666;
 constexpr int ID_EDIT_COPY = 57634;

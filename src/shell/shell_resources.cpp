@@ -69,7 +69,8 @@ MenuResource TemplateMenu(int templateId) {
             "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON)}));
     } else if (templateId == IDR_GRAPH_TEMPLATE) {
         menu.push_back(MenuItem::Popup(
-            "&Edit", {MenuItem::Command("Show in Person &List\tCtrl+L", ID_SHOW_IN_LIST)}));
+            "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON),
+                      MenuItem::Command("Show in Person &List\tCtrl+L", ID_SHOW_IN_LIST)}));
     }
     menu.insert(
         menu.end(),
@@ -218,7 +219,7 @@ std::map<int, QString> CommandPrompts() {
         {ID_FILE_PRINT, "Print the active document"},
         {ID_FILE_IMPORT, "Import a GEDCOM file"},
         {ID_WINDOW_FILTERED, "Open a list of the persons in the current graph"},
-        {ID_FIND_PERSON, "Find persons in the list by name or number"},
+        {ID_FIND_PERSON, "Find a person by name or number"},
     };
 }
 

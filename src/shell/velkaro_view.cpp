@@ -9,6 +9,7 @@
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
 #include "layout/graph_settings.h"
+#include "scene/command_ids.h"
 #include "shell/graphics_probe.h"
 #include "shell/person_find_bar.h"
 #include "shell/person_list_model.h"

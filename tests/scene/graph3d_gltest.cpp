@@ -601,6 +601,46 @@ TEST_F(C3DSceneGLTest, TheWheelZoomsTowardsThePointer) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// A flight to a card takes about a second, moves gently from the camera's place to where the
+// card fills a sixth of the width in the middle of the view, and selects the card.
+TEST_F(C3DSceneGLTest, FlyingToACardEndsWithItInTheMiddleSelected) {
+    SetUpScene(320, 240);
+    ASSERT_TRUE(scene->BuildScene());
+    std::int64_t now = 5000000;
+    ASSERT_TRUE(scene->RenderFrame(now));  // the home view
+    const SceneScale s = GetSceneScale(2, 1, 1, 1);
+    const rm::Vector emil{1 * s.x, -1 * s.y, 0};
+    rm::Vector from;
+    scene->m_pCamera->GetPosition(nullptr, from);
+    ASSERT_TRUE(scene->FlyToCard(2));
+    EXPECT_TRUE(scene->Animating());
+    ASSERT_TRUE(scene->RenderFrame(now += 16));  // the flight's first step
+    ASSERT_TRUE(scene->RenderFrame(now += 500));
+    rm::Vector halfway;
+    scene->m_pCamera->GetPosition(nullptr, halfway);
+    EXPECT_FALSE(halfway == from);
+    EXPECT_FALSE(scene->SelectedCard().has_value()) << "not there yet";
+    ASSERT_TRUE(scene->RenderFrame(now += 600));
+    EXPECT_FALSE(scene->Flying());
+    EXPECT_EQ(scene->SelectedCard(), std::optional<std::size_t>(2));
+    const ScreenPoint middle = OnScreen(*scene, emil);
+    EXPECT_NEAR(middle.x, 160, 1);
+    EXPECT_NEAR(middle.y, 120, 1);
+    const float width = OnScreen(*scene, emil + rm::Vector{0.9f, 0, 0}).x -
+                        OnScreen(*scene, emil - rm::Vector{0.9f, 0, 0}).x;
+    // A sixth of the width, less what the card turns away from a camera that looks at it
+    // slantwise.
+    EXPECT_NEAR(width, 320.0f / 6, 320.0f / 60);
+
+    // A motion the user starts takes the camera over.
+    ASSERT_TRUE(scene->FlyToCard(0));
+    ASSERT_TRUE(scene->RenderFrame(now += 16));
+    scene->Navigation().Set(CameraMotion::MoveLeft, true);
+    ASSERT_TRUE(scene->RenderFrame(now += 16));
+    EXPECT_FALSE(scene->Flying());
+    EXPECT_TRUE(boxes.empty());
+}
+
 // The selected card and the starting person's card are outlined in a colour of their own,
 // round the card, not over its label.
 TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {

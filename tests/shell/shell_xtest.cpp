@@ -44,6 +44,7 @@
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
+#include "scene/graph_find_dialog.h"
 #include "shell/about_box.h"
 #include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
@@ -545,6 +546,34 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     ASSERT_TRUE(current.isValid());
     EXPECT_EQ(static_cast<std::int32_t>(list->GetModel()->PersonAt(current.row())),
               second->GetScene()->CardNumber(away));
+
+    // Ctrl+F in the 3D window asks for a person of its graph and flies to their card.
+    const std::int32_t sought = second->GetScene()->CardNumber(away);
+    const CPerson& soughtPerson = document->m_persons[static_cast<std::size_t>(sought)];
+    std::size_t listed = 0;
+    framework::ModalDialog<GraphFindDialog>::SetHandler([&](GraphFindDialog& dialog) {
+        dialog.Field()->setText(QString::fromStdString(soughtPerson.m_lastName));
+        listed = static_cast<std::size_t>(dialog.Matches()->count());
+        for (int row = 0; row < dialog.Matches()->count(); ++row) {
+            if (dialog.Matches()->item(row)->text().endsWith(QString(" (%1)").arg(sought))) {
+                dialog.Matches()->setCurrentRow(row);
+            }
+        }
+        dialog.accept();
+    });
+    second->GetScene()->SelectCard(std::nullopt);
+    main->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(second->parentWidget()));
+    second->setFocus();
+    QTest::keyClick(second, Qt::Key_F, Qt::ControlModifier);
+    framework::ModalDialog<GraphFindDialog>::SetHandler({});
+    EXPECT_GE(listed, 1u);
+    EXPECT_TRUE(second->GetScene()->Flying());
+    timer.restart();
+    while (timer.elapsed() < 1500) {
+        QApplication::processEvents();
+    }
+    ASSERT_TRUE(second->GetScene()->SelectedCard().has_value());
+    EXPECT_EQ(second->GetScene()->CardNumber(*second->GetScene()->SelectedCard()), sought);
     EXPECT_TRUE(boxes.empty());
 }
 

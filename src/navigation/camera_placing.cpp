@@ -1,4 +1,5 @@
-// Fit to view and the mouse wheel: where the camera goes to show the graph or come nearer.
+// Fit to view, the mouse wheel and flights to a card: where the camera goes to show the graph
+// or a person.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -104,4 +105,51 @@ bool C3DScene::ZoomTowards(int x, int y, float steps) {
     m_bRedraw = true;
     m_bLabelsPending = m_detailedLabels;
     return true;
+}
+
+bool C3DScene::FlyToCard(std::size_t card) {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || card >= m_cardPlaces.size()) {
+        return false;
+    }
+    const rm::Viewport& view = *m_pViewport;
+    const rm::Matrix camera = m_pCamera->WorldTransform();
+    const SceneScale s = CurrentScale();
+    const rm::Vector& place = m_cardPlaces[card];
+    const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(
+        {place.x * s.x, place.y * s.y, place.z * s.z});
+    // At depth d the view is d * slope wide on each side of its middle: a card 1.8 wide fills
+    // a sixth of the width at d = 3 * 1.8 / slope.
+    const float longer = static_cast<float>(std::max(view.GetWidth(), view.GetHeight()));
+    const float slope =
+        view.GetField() / view.GetFront() * static_cast<float>(view.GetWidth()) / longer;
+    constexpr float kCardWidth = 1.8f;
+    const float depth = std::max(3 * kCardWidth / slope, 2 * view.GetFront());
+    m_navigation.StopAll();
+    m_flight = Flight{camera.TranslationPart(), at - camera.Row(2) * depth, -1, card};
+    m_bRedraw = true;
+    return true;
+}
+
+void C3DScene::FlightStep(std::int64_t nowMs) {
+    if (!m_flight) {
+        return;
+    }
+    if (m_navigation.Moving()) {
+        m_flight.reset();  // the user took the camera over
+        return;
+    }
+    Flight& flight = *m_flight;
+    if (flight.startMs < 0) {
+        flight.startMs = nowMs;
+    }
+    const float t = std::clamp(static_cast<float>(nowMs - flight.startMs) / kFlightMs, 0.0f, 1.0f);
+    const float eased = t * t * (3 - 2 * t);  // starts and ends gently
+    const rm::Vector at = flight.from + (flight.to - flight.from) * eased;
+    m_pCamera->SetPosition(nullptr, at.x, at.y, at.z);
+    m_bLabelsPending = m_detailedLabels;
+    if (t >= 1) {
+        const std::size_t card = flight.card;
+        m_flight.reset();
+        SelectCard(card);
+    }
 }

@@ -1,0 +1,76 @@
+#include "scene/graph_find_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "family/text_encoding.h"
+
+std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<char>& inGraph,
+                                      std::string_view query, std::size_t most) {
+    std::vector<std::int32_t> found;
+    for (const std::size_t person : search.Find(query)) {
+        if (person < inGraph.size() && inGraph[person]) {
+            found.push_back(static_cast<std::int32_t>(person));
+            if (found.size() == most) {
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+GraphFindDialog::GraphFindDialog(const CPersonArray& persons, PersonSearch& search,
+                                 const std::vector<char>& inGraph, QWidget* parent)
+    : QDialog(parent),
+      m_persons(persons),
+      m_search(search),
+      m_inGraph(inGraph),
+      m_field(new QLineEdit(this)),
+      m_matches(new QListWidget(this)) {
+    setWindowTitle("Find Person");
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel("Name or &number of a person in this graph:", this);
+    label->setBuddy(m_field);
+    m_field->setAccessibleName("Find Person");
+    m_matches->setAccessibleName("Persons found");
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("&Fly There");
+    layout->addWidget(label);
+    layout->addWidget(m_field);
+    layout->addWidget(m_matches);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) { Refresh(text); });
+    connect(m_matches, &QListWidget::itemActivated, this, &QDialog::accept);
+    Refresh({});
+    resize(420, 360);
+}
+
+void GraphFindDialog::Refresh(const QString& text) {
+    m_found = FindInGraph(m_search, m_inGraph, text.toStdString(), kMostListed);
+    m_matches->clear();
+    for (const std::int32_t number : m_found) {
+        const CPerson& person = m_persons[static_cast<std::size_t>(number)];
+        m_matches->addItem(
+            QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
+                .simplified() +
+            QString(" (%1)").arg(number));
+    }
+    if (!m_found.empty()) {
+        m_matches->setCurrentRow(0);
+    }
+}
+
+std::int32_t GraphFindDialog::Chosen() const {
+    const int row = m_matches->currentRow();
+    if (row >= 0 && static_cast<std::size_t>(row) < m_found.size()) {
+        return m_found[static_cast<std::size_t>(row)];
+    }
+    return m_found.empty() ? -1 : m_found.front();
+}

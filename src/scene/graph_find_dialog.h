@@ -1,0 +1,44 @@
+// Edit > Find Person in a 3D window: a name or number typed, the persons of the graph it finds
+// listed as the user types; the one chosen is the one the camera flies to.
+#pragma once
+
+#include <QDialog>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "family/person_search.h"
+
+class QLineEdit;
+class QListWidget;
+
+// The persons of the graph (`inGraph[number]` set) a search for `query` finds, at most `most`
+// of them, by number.
+std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<char>& inGraph,
+                                      std::string_view query, std::size_t most);
+
+class GraphFindDialog : public QDialog {
+public:
+    // `persons` and `search` are the document's; `inGraph` marks the graph's persons.
+    GraphFindDialog(const CPersonArray& persons, PersonSearch& search,
+                    const std::vector<char>& inGraph, QWidget* parent = nullptr);
+
+    // The person chosen (the one selected in the list, else the first found); -1 for none.
+    std::int32_t Chosen() const;
+    QLineEdit* Field() const { return m_field; }
+    QListWidget* Matches() const { return m_matches; }
+
+    // At most this many persons are listed.
+    static constexpr std::size_t kMostListed = 200;
+
+private:
+    void Refresh(const QString& text);
+
+    const CPersonArray& m_persons;
+    PersonSearch& m_search;
+    const std::vector<char>& m_inGraph;
+    QLineEdit* m_field;
+    QListWidget* m_matches;
+    std::vector<std::int32_t> m_found;
+};
