@@ -405,8 +405,10 @@ void C3DView::mousePressEvent(QMouseEvent* event) {
 void C3DView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_scene) {
         m_scene->OnLButtonUp();
-        // A press and release in one place is a click; a drag turned the camera.
-        if ((event->position() - m_pressedAt).manhattanLength() <= 3) {
+        if (m_openOnRelease) {
+            OpenPendingGraph();  // the end of a double click
+        } else if ((event->position() - m_pressedAt).manhattanLength() <= 3) {
+            // A press and release in one place is a click; a drag turned the camera.
             ClickAt(event->position());
         }
     }

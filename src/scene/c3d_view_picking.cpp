@@ -1,6 +1,7 @@
 // The 3D window's mouse: the person under the pointer named in the status bar and a tooltip,
 // a click selecting their card (Escape clears it), the wheel zooming towards the pointer.
 #include <QMouseEvent>
+#include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -95,12 +96,22 @@ void C3DView::DoubleClickAt(QPointF point) {
     }
     const std::int32_t person = m_scene->CardNumber(*card);
     if (person >= 0) {
-        // The window may go while the new one opens (the document's persons can change under
-        // a message box): everything needed is copied first.
-        const C3DFilterDialogValue settings = m_scene->GetDocument().m_settings;
-        const OpenFromHandler open = m_openFrom;
-        open(person, settings);
+        m_openOnRelease = person;
     }
+}
+
+void C3DView::OpenPendingGraph() {
+    if (!m_openOnRelease || !m_scene || !m_openFrom) {
+        m_openOnRelease.reset();
+        return;
+    }
+    // The new window opens once the mouse is let go and this window's events are over:
+    // opened while this window still held the mouse, it was never shown. Everything it needs
+    // is copied, for this window may be gone by then.
+    const std::int32_t person = *m_openOnRelease;
+    m_openOnRelease.reset();
+    const C3DFilterDialogValue settings = m_scene->GetDocument().m_settings;
+    QTimer::singleShot(0, this, [open = m_openFrom, person, settings] { open(person, settings); });
 }
 
 void C3DView::OnFindPerson() {
