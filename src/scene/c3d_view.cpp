@@ -405,10 +405,8 @@ void C3DView::mousePressEvent(QMouseEvent* event) {
 void C3DView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_scene) {
         m_scene->OnLButtonUp();
-        if (m_openOnRelease) {
-            OpenPendingGraph();  // the end of a double click
-        } else if ((event->position() - m_pressedAt).manhattanLength() <= 3) {
-            // A press and release in one place is a click; a drag turned the camera.
+        // A press and release in one place is a click; a drag turned the camera.
+        if ((event->position() - m_pressedAt).manhattanLength() <= 3) {
             ClickAt(event->position());
         }
     }

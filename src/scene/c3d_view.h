@@ -76,10 +76,8 @@ public:
     void SetShowInListHandler(std::function<void(std::int32_t person)> handler) {
         m_showInList = std::move(handler);
     }
-    // A double click at `point`: a new graph window from the person whose card is there,
-    // opened when the button is let go (OpenPendingGraph).
+    // A double click at `point`: a new graph window from the person whose card is there.
     void DoubleClickAt(QPointF point);
-    void OpenPendingGraph();
     // Edit > Find Person: asks for a person of the graph and flies to their card.
     void OnFindPerson();
     // Flies to the first card of the person (a number); false when the graph has none.
@@ -119,7 +117,6 @@ private:
     std::vector<char> m_inGraph;
     std::function<void(std::int32_t)> m_showInList;
     std::optional<std::size_t> m_hoveredCard;
-    std::optional<std::int32_t> m_openOnRelease;  // a double-clicked card's person
     QPointF m_pressedAt;
     // The motion a key keeps on while it is down; none for other keys.
     static std::optional<CameraMotion> MotionForKey(int key);

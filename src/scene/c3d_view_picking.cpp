@@ -96,22 +96,12 @@ void C3DView::DoubleClickAt(QPointF point) {
     }
     const std::int32_t person = m_scene->CardNumber(*card);
     if (person >= 0) {
-        m_openOnRelease = person;
+        // The new window opens once this window's mouse events are over. Everything it needs
+        // is copied, for this window may be gone by then.
+        const C3DFilterDialogValue settings = m_scene->GetDocument().m_settings;
+        QTimer::singleShot(0, this,
+                           [open = m_openFrom, person, settings] { open(person, settings); });
     }
-}
-
-void C3DView::OpenPendingGraph() {
-    if (!m_openOnRelease || !m_scene || !m_openFrom) {
-        m_openOnRelease.reset();
-        return;
-    }
-    // The new window opens once the mouse is let go and this window's events are over:
-    // opened while this window still held the mouse, it was never shown. Everything it needs
-    // is copied, for this window may be gone by then.
-    const std::int32_t person = *m_openOnRelease;
-    m_openOnRelease.reset();
-    const C3DFilterDialogValue settings = m_scene->GetDocument().m_settings;
-    QTimer::singleShot(0, this, [open = m_openFrom, person, settings] { open(person, settings); });
 }
 
 void C3DView::OnFindPerson() {

@@ -519,7 +519,8 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     }
     ASSERT_TRUE(other.has_value());
     EXPECT_FALSE(first->DescribeCard(*first->CardAtPoint(*other)).isEmpty());
-    first->DoubleClickAt(*other);
+    QTest::mouseDClick(first, Qt::LeftButton, {}, other->toPoint());
+    QTest::qWait(100);  // the new window opens once the mouse events are over
     auto* second = Active<C3DView>();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first) << "a window of its own";
