@@ -100,7 +100,8 @@ public:
     // Outlines the card (a rim in kOutlineColor round it), or none; the last selection goes.
     void SelectCard(std::optional<std::size_t> card);
     std::optional<std::size_t> SelectedCard() const { return m_selected; }
-    // Outlines the starting person's card as well, or not (the window does from the start).
+    // Outlines the starting person's cards as well (the person the graph was asked for, not
+    // the card at the origin), or not; the window does from the start.
     void SetStartMarked(bool marked);
     // The outline's colour: cyan, which no label and no line has.
     static constexpr rm::Color kOutlineColor{0.0f, 1.0f, 1.0f, 1.0f};

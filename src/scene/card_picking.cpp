@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "layout/graph_settings.h"
 #include "rm/pick.h"
 #include "scene/c3d_scene.h"
 
@@ -134,9 +135,11 @@ void C3DScene::SetStartMarked(bool marked) {
     if (!marked) {
         return;
     }
+    // The person chosen to start from, wherever the layout placed them: a bloodline graph
+    // puts the eldest of the start's brothers and sisters at the origin.
+    const std::int32_t start = StartPersonNumber(m_document.m_settings.m_strStartPerson);
     for (std::size_t card = 0; card < m_cardPlaces.size(); ++card) {
-        const rm::Vector& place = m_cardPlaces[card];
-        if (place.x == 0 && place.y == 0 && place.z == 0) {
+        if (m_cardNumbers[card] == start && start >= 0) {
             if (rm::Frame* frame = AddOutline(card)) {
                 m_startFrames.push_back(frame);
             }

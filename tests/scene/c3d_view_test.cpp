@@ -15,6 +15,7 @@
 #include "framework/document.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
+#include "layout/graph_settings.h"
 #include "rm/faults.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
@@ -34,8 +35,10 @@ public:
             person.m_x = x, person.m_y = y, person.m_z = z;
             person.m_strSex = sex;
             person.m_strFirstName = "Name";
+            person.m_nNumber = static_cast<std::int32_t>(m_graphPersons.size());
             m_graphPersons.push_back(person);
         }
+        m_settings.m_strStartPerson = StartPersonEntry(" ", "Name", 0);
         CGraphRelationship marriage;
         marriage.m_kind = 'M';
         marriage.m_z2 = 1;

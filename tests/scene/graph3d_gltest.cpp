@@ -13,6 +13,7 @@
 #include "cli/render_command.h"
 #include "graph_lines.h"
 #include "image_compare.h"
+#include "layout/graph_settings.h"
 #include "rm/faults.h"
 #include "rm/gl/offscreen_device.h"
 #include "rm/gl/renderer.h"
@@ -644,6 +645,11 @@ TEST_F(C3DSceneGLTest, FlyingToACardEndsWithItInTheMiddleSelected) {
 // The selected card and the starting person's card are outlined in a colour of their own,
 // round the card, not over its label.
 TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
+    // The starting person is Sara, whom the layout put beside the card at the origin.
+    for (std::size_t i = 0; i < document.m_graphPersons.size(); ++i) {
+        document.m_graphPersons[i].m_nNumber = static_cast<std::int32_t>(i);
+    }
+    document.m_settings.m_strStartPerson = StartPersonEntry("Holm", "Sara", 1);
     SetUpScene(320, 240);
     ASSERT_TRUE(scene->BuildScene());
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
@@ -665,6 +671,7 @@ TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
     }();
     EXPECT_EQ(changed, 0u) << "only the rim round the card changes";
     scene->SetStartMarked(true);
+    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 7u) << "one outline each";
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
     EXPECT_GT(outlined(Pixels()), outlined(selected));
     scene->SelectCard(std::nullopt);
