@@ -99,7 +99,19 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     auto* closeChild = new QAction(this);
     closeChild->setShortcut(QKeySequence("Ctrl+F4"));
     closeChild->setShortcutContext(Qt::WindowShortcut);
-    connect(closeChild, &QAction::triggered, m_mdiArea, &QMdiArea::closeActiveSubWindow);
+    connect(closeChild, &QAction::triggered, this, [this] {
+        QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+        if (!active) {
+            return;
+        }
+        // The window the user was in before comes back, not the next one made (the area's
+        // own choice): closing a second graph returns to the first, not to the person list.
+        QList<QMdiSubWindow*> history = m_mdiArea->subWindowList(QMdiArea::ActivationHistoryOrder);
+        history.removeAll(active);
+        if (active->close() && !history.isEmpty()) {
+            m_mdiArea->setActiveSubWindow(history.back());
+        }
+    });
     addAction(closeChild);
     OnCommand(ID_VIEW_TOOLBAR, [this] {
         if (m_toolBar) {

@@ -112,6 +112,26 @@ class Image:
                     count += 1
         return count
 
+    def count(self, colour, box, step=1):
+        """How many pixels in the box have exactly this colour."""
+        x0, y0, w, h = box
+        found = 0
+        for y in range(max(0, y0), min(self.height, y0 + h), step):
+            for x in range(max(0, x0), min(self.width, x0 + w), step):
+                if self.pixel(x, y) == colour:
+                    found += 1
+        return found
+
+    def label_cell(self, box, step=2):
+        """A pixel of a label's red or blue text cell in the box, or None."""
+        x0, y0, w, h = box
+        for y in range(max(0, y0), min(self.height, y0 + h), step):
+            for x in range(max(0, x0), min(self.width, x0 + w), step):
+                r, g, b = self.pixel(x, y)
+                if g < 80 and ((r > 180 and b < 80) or (b > 220 and r < 80)):
+                    return x, y
+        return None
+
     def differs(self, other, box, step=3):
         x0, y0, w, h = box
         changed = 0
@@ -462,6 +482,63 @@ class Road:
         home = self.shot("home_by_ctrl_1")
         if home.differs(before, Viewer.box(graph)) > 200:
             raise RoadFailure("Ctrl+1 did not bring the graph back to its first view")
+
+        # 7b. Pointing at a card names its person in the status bar; a click outlines the
+        # card in cyan, Escape takes the outline away (the starting person's stays).
+        box = Viewer.box(graph)
+        cyan = (0, 255, 255)
+        outlined = home.count(cyan, box, step=2)
+        if outlined == 0:
+            raise RoadFailure("the starting person's card has no outline")
+        label = home.label_cell(box)
+        if label is None:
+            raise RoadFailure("no label cell to point at")
+        self.screen.xdotool("mousemove", str(label[0]), str(label[1]))
+        time.sleep(0.3)
+        self.screen.xdotool("mousemove", str(label[0] + 2), str(label[1] + 1))
+        status = self.viewer.wait_for(
+            lambda: [l for l in self.viewer.all("label", within=self.viewer.one("status bar"))
+                     if "(number " in (l.name or "")],
+            "the status bar to name the person under the pointer")
+        named = status[0].name
+        self.shot("pointed_at")
+        self.screen.xdotool("click", "1")
+        time.sleep(0.8)
+        selected = self.shot("clicked_card")
+        if selected.count(cyan, box, step=2) <= outlined:
+            raise RoadFailure("a click on a card did not outline it")
+        self.screen.key("Escape")
+        time.sleep(0.8)
+        if self.shot("selection_cleared").count(cyan, box, step=2) != outlined:
+            raise RoadFailure("Escape did not take the outline away")
+
+        # 7c. Ctrl+F asks for a person of the graph; the camera flies to their card.
+        self.screen.key("ctrl+f")
+        self.viewer.one("text", "Find Person", what="the graph's Find Person field")
+        self.screen.type(named.split(",")[0].split(" ")[0])
+        self.shot("find_in_graph")
+        self.screen.key("Return")
+        self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "the Find box to close")
+        time.sleep(1.8)
+        flown = self.shot("flown_to_card")
+        if flown.differs(home, box) < 200 or flown.count(cyan, box, step=2) == 0:
+            raise RoadFailure("Find Person did not fly to an outlined card")
+
+        # 7d. A double click on a card opens a graph of its own from that person.
+        self.screen.key("ctrl+1")
+        time.sleep(0.8)
+        again = self.screen.shot(os.path.join(self.settings, "probe.png"))
+        label = again.label_cell(box)
+        self.screen.xdotool("mousemove", str(label[0]), str(label[1]))
+        self.screen.xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        self.wait_graph_count(2)
+        # The new window opens maximized where the first one was.
+        self.viewer.wait_for(
+            lambda: self.screen.shot(os.path.join(self.settings, "probe.png")).colourful(box)
+            >= 200, "a graph drawn in the window from a card")
+        self.shot("graph_from_a_card")
+        self.screen.key("ctrl+F4")
+        self.wait_graph_count(1)  # and the first graph is active again
 
         # 8. Close the 3D window (Ctrl+F4 closes the active window).
         self.screen.key("ctrl+F4")
