@@ -1,5 +1,6 @@
 #include "cli/layout_command.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -156,7 +157,8 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
 std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
                                  std::string& path,
                                  const std::function<std::optional<std::string>(
-                                     const std::string& option, const std::string& value)>& own) {
+                                     const std::string& option, const std::string& value)>& own,
+                                 const std::vector<std::string>& ownSwitches) {
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& option = args[i];
         if (!option.empty() && option[0] != '-') {
@@ -168,6 +170,12 @@ std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOpt
         }
         if (option == "--help" || option == "-h") {
             return std::string(kHelpRequested);
+        }
+        if (std::find(ownSwitches.begin(), ownSwitches.end(), option) != ownSwitches.end()) {
+            if (const auto problem = own(option, std::string())) {
+                return *problem;
+            }
+            continue;
         }
         if (!options.layoutOnly && IsGraphOptionSwitch(option)) {
             std::string message;

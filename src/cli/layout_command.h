@@ -33,11 +33,14 @@ constexpr std::string_view kHelpRequested = "--help";
 
 // Reads a command's arguments: one file, the layout options, and the command's own options
 // through `own`, which gets each with its value and gives back nothing when it took it, else
-// what is wrong. Empty, what is wrong, or kHelpRequested.
+// what is wrong. The command's own switches, options without a value, are named in
+// `ownSwitches` (`own` gets them with an empty value). Empty, what is wrong, or
+// kHelpRequested.
 std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
                                  std::string& path,
                                  const std::function<std::optional<std::string>(
-                                     const std::string& option, const std::string& value)>& own);
+                                     const std::string& option, const std::string& value)>& own,
+                                 const std::vector<std::string>& ownSwitches = {});
 
 // Loads the family file and runs the layout into `document`; false after writing why to
 // `err`. A cut graph is a warning.

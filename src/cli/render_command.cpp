@@ -16,8 +16,12 @@
 namespace {
 
 std::string Usage() {
-    std::vector<std::string> items = {"-o OUT.png", "[layout options, see layout --help]",
-                                      "[--view home|top|side|front]", "[--size WxH]"};
+    std::vector<std::string> items = {"-o OUT.png",
+                                      "[layout options, see layout --help]",
+                                      "[--view home|top|side|front]",
+                                      "[--size WxH]",
+                                      "[--select N]",
+                                      "[--mark-start]"};
     for (std::string& item : GraphOptionsUsage(false)) {
         items.push_back(std::move(item));
     }
@@ -50,6 +54,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::string view = "home";
     int width = 1280;
     int height = 1024;
+    bool markStart = false;
+    std::optional<std::int32_t> select;
     const std::string problem = ParseLayoutArguments(
         args, options, path,
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
@@ -64,11 +70,23 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                 if (!ParseSize(value, width, height)) {
                     return "--size is WIDTHxHEIGHT, each from 16 to 8192";
                 }
+            } else if (option == "--select") {
+                std::int32_t number = -1;
+                const auto parsed =
+                    std::from_chars(value.data(), value.data() + value.size(), number);
+                if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() ||
+                    number < 0) {
+                    return "--select is a person's number";
+                }
+                select = number;
+            } else if (option == "--mark-start") {
+                markStart = true;
             } else {
                 return "unknown option \"" + option + "\"";
             }
             return std::nullopt;
-        });
+        },
+        {"--mark-start"});
     if (problem == kHelpRequested) {
         out << Usage();
         return 0;
@@ -112,6 +130,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                    : view == "side"  ? CameraMotion::SideView
                    : view == "front" ? CameraMotion::FrontView
                                      : CameraMotion::HomeView;
+    request.markStart = markStart;
+    request.select = select;
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(

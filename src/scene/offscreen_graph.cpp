@@ -48,6 +48,15 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
         return nullptr;
     }
     report.buildSeconds = SecondsSince(start);
+    scene->SetStartMarked(request.markStart);
+    if (request.select) {
+        for (std::size_t card = 0; card < scene->CardCount(); ++card) {
+            if (scene->CardNumber(card) == *request.select) {
+                scene->SelectCard(card);
+                break;
+            }
+        }
+    }
     // BuildScene asked for the home view; another view replaces it.
     if (request.view != CameraMotion::HomeView) {
         scene->Navigation().Set(CameraMotion::HomeView, false);

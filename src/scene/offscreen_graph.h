@@ -5,7 +5,9 @@
 
 #include <QImage>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scene/c3d_scene.h"
@@ -15,6 +17,10 @@ struct OffscreenGraphRequest {
     int height = 1024;
     // The preset view the first frame shows.
     CameraMotion view = CameraMotion::HomeView;
+    // The starting person's cards outlined, as the window shows them; the cards of this
+    // person (a number) outlined as selected (the first of them), when set.
+    bool markStart = false;
+    std::optional<std::int32_t> select;
 };
 
 // What opening took: the device's name, and seconds to build the scene and to draw the first

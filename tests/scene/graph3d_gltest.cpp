@@ -708,6 +708,45 @@ TEST(RenderCommand, AFailedWriteKeepsTheEarlierImage) {
     EXPECT_EQ(ReadFileForTest(output), good);
 }
 
+// The command line draws the window's outlines when asked: --mark-start round the starting
+// person's card, --select N round a person's card as well; a number that is no number is
+// refused with the usage.
+TEST(RenderCommand, OutlinesTheStartAndASelectedPerson) {
+    TemporaryFolder folder;
+    const std::string output = folder.File("graph.png");
+    const auto cyan = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"render",  TestDataPath("graph_family.ged"),
+                                         "--type",  "descendant",
+                                         "--start", "0",
+                                         "-o",      output,
+                                         "--size",  "320x240"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunRenderCommand(args, out, err), 0) << err.str();
+        const QImage image(QString::fromStdString(output));
+        long count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                count += (image.pixel(x, y) & 0xFFFFFF) == 0x00FFFF ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(cyan({}), 0);
+    const long start = cyan({"--mark-start"});
+    EXPECT_GT(start, 20);
+    EXPECT_GT(cyan({"--select", "1", "--mark-start"}), start);
+    EXPECT_GT(cyan({"--select", "1"}), 20);
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(
+        RunRenderCommand(
+            {"render", TestDataPath("graph_family.ged"), "-o", output, "--select", "x1"}, out, err),
+        2);
+    EXPECT_NE(err.str().find("--select is a person's number"), std::string::npos) << err.str();
+}
+
 // Reviewed images: every graph type at the home view and the half-turned type's other
 // views, of a four-generation family of twenty.
 struct ImageCase {
