@@ -82,10 +82,7 @@ bool C3DScene::ZoomTowards(int x, int y, float steps) {
     // How deep what is under the pointer lies: the card there, else the graph's middle.
     float depth = 0;
     if (const std::optional<std::size_t> card = CardAt(x, y)) {
-        const SceneScale s = CurrentScale();
-        const rm::Vector& place = m_cardPlaces[*card];
-        const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(
-            {place.x * s.x, place.y * s.y, place.z * s.z});
+        const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(CardInTree(*card));
         depth = rm::Dot(at - ray.origin, camera.Row(2));
     } else {
         const SceneExtent& extent = m_navigation.Extent();
@@ -113,10 +110,7 @@ bool C3DScene::FlyToCard(std::size_t card) {
     }
     const rm::Viewport& view = *m_pViewport;
     const rm::Matrix camera = m_pCamera->WorldTransform();
-    const SceneScale s = CurrentScale();
-    const rm::Vector& place = m_cardPlaces[card];
-    const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(
-        {place.x * s.x, place.y * s.y, place.z * s.z});
+    const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(CardInTree(card));
     // At depth d the view is d * slope wide on each side of its middle: a card 1.8 wide fills
     // a sixth of the width at d = 3 * 1.8 / slope.
     const float longer = static_cast<float>(std::max(view.GetWidth(), view.GetHeight()));

@@ -202,6 +202,8 @@ private:
     bool MeasureCards();
     // One step of a flight at `nowMs`.
     void FlightStep(std::int64_t nowMs);
+    // Where the card stands in the tree frame (its layout position in scene units).
+    rm::Vector CardInTree(std::size_t card) const;
     // An outline frame round the card, or null when it cannot be made.
     rm::Frame* AddOutline(std::size_t card);
     // Hangs a card showing `mesh` at a layout position; false after a reported failure.

@@ -59,6 +59,12 @@ bool C3DScene::MeasureCards() {
     return true;
 }
 
+rm::Vector C3DScene::CardInTree(std::size_t card) const {
+    const SceneScale s = CurrentScale();
+    const rm::Vector& place = m_cardPlaces[card];
+    return {place.x * s.x, place.y * s.y, place.z * s.z};
+}
+
 std::optional<std::size_t> C3DScene::CardAt(int x, int y) {
     if (!m_pViewport || !m_pCamera || !m_pTreeFrame || m_cardPlaces.empty() || !MeasureCards()) {
         return std::nullopt;
@@ -96,9 +102,8 @@ rm::Frame* C3DScene::AddOutline(std::size_t card) {
     if (rm::Failed(m_root.CreateFrame(*m_pTreeFrame, frame))) {
         return nullptr;
     }
-    const SceneScale s = CurrentScale();
-    const rm::Vector& place = m_cardPlaces[card];
-    if (rm::Failed(frame->SetPosition(m_pTreeFrame, place.x * s.x, place.y * s.y, place.z * s.z)) ||
+    const rm::Vector at = CardInTree(card);
+    if (rm::Failed(frame->SetPosition(m_pTreeFrame, at.x, at.y, at.z)) ||
         rm::Failed(frame->AddVisual(m_outlineMesh))) {
         m_pTreeFrame->DeleteChild(frame);
         return nullptr;

@@ -15,7 +15,6 @@
 #include "shell/person_list_model.h"
 #include "shell/person_table.h"
 #include "shell/prerequisite_dlg.h"
-#include "shell/shell_ids.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 
