@@ -1,16 +1,13 @@
 #include "cli/render_command.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImage>
 
 #include <charconv>
 #include <memory>
 
 #include "cli/layout_command.h"
-#include "family/file_io.h"
 #include "layout/graph_options.h"
-#include "scene/offscreen_graph.h"
+#include "scene/graph_picture.h"
 #include "scene/scene_memory.h"
 
 namespace {
@@ -144,15 +141,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         }
         return 1;
     }
-    const QImage image = OffscreenGraphImage(*scene);
-    // Encoded in memory, then written as documents are: a full disk leaves the earlier image.
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        err << "velkaro-cli render: cannot encode the image as PNG\n";
-        return 1;
-    }
-    if (!WriteFileAtomically(output, std::string_view(png.constData(), png.size()), error)) {
+    if (!WriteGraphPicture(*scene, output, error)) {
         err << "velkaro-cli render: " << error << "\n";
         return 1;
     }

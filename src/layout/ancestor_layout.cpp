@@ -4,7 +4,7 @@
 
 void CGraphLayout::LayoutAncestors() {
     BeginRun();
-    m_spouses.Rebuild(m_document.m_persons);
+    m_spouses.Rebuild(m_persons);
     FindLoops();
     const C3DFilterDialogValue& settings = m_document.m_settings;
     const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);

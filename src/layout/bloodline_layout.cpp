@@ -25,9 +25,9 @@ void CGraphLayout::LayoutBloodline() {
     if (!startPerson) {
         return;
     }
-    m_spouses.Rebuild(m_document.m_persons);
+    m_spouses.Rebuild(m_persons);
     FindLoops();
-    m_families.Rebuild(m_document.m_persons);
+    m_families.Rebuild(m_persons);
 
     std::int32_t family = startPerson->m_childFamily;
     Placement root = PersonPlacementAt(start, 0, settings.m_nGenerationsAbove > 0 ? 1.0f : 0.0f, 0);

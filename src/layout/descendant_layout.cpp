@@ -9,16 +9,16 @@ void CGraphLayout::LayoutDescendants() {
     if (!FindPerson(start)) {
         return;
     }
-    m_spouses.Rebuild(m_document.m_persons);
+    m_spouses.Rebuild(m_persons);
     FindLoops();
-    for (const CPerson& person : m_document.m_persons) {
+    for (const CPerson& person : m_persons) {
         if (person.m_number == start) {
             Placement first = PersonPlacementAt(start, 0, 0, 0);
             first.line = Extend(-1, start);
             m_descendantQueue.push_back(first);
         }
     }
-    m_families.Rebuild(m_document.m_persons);
+    m_families.Rebuild(m_persons);
     const Placement origin = PersonPlacementAt(start, 0, 0, 0);
     PlacePerson(origin, kNoLine, origin);
 

@@ -21,7 +21,11 @@ std::string DateLabel(const CPerson& person, const C3DFilterDialogValue& setting
 }  // namespace
 
 CGraphLayout::CGraphLayout(CVelkaroDocData& document, std::size_t maxPlacedPersons)
-    : m_document(document), m_maxPlacedPersons(maxPlacedPersons) {}
+    : CGraphLayout(document.m_persons, document, maxPlacedPersons) {}
+
+CGraphLayout::CGraphLayout(const CPersonArray& persons, CVelkaroDocData& output,
+                           std::size_t maxPlacedPersons)
+    : m_persons(persons), m_document(output), m_maxPlacedPersons(maxPlacedPersons) {}
 
 void CGraphLayout::Run() {
     switch (m_document.m_settings.m_nGraphType) {
@@ -54,7 +58,7 @@ void CGraphLayout::BeginRun() {
 
 void CGraphLayout::FindLoops() {
     // The parents as the walks see them: the husband and the wife of the child family.
-    const CPersonArray& persons = m_document.m_persons;
+    const CPersonArray& persons = m_persons;
     ParentPositions parents(persons.size(), {-1, -1});
     for (std::size_t p = 0; p < persons.size(); ++p) {
         const std::int32_t family = persons[p].m_childFamily;
@@ -91,7 +95,7 @@ bool CGraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
     for (std::int32_t at = line; at >= 0; at = m_lines[static_cast<std::size_t>(at)].before) {
         if (m_lines[static_cast<std::size_t>(at)].person == person) {
             if (m_loopMessage.empty()) {
-                const CPerson& p = m_document.m_persons[static_cast<std::size_t>(person)];
+                const CPerson& p = m_persons[static_cast<std::size_t>(person)];
                 std::string name = p.m_firstName + " " + p.m_lastName;
                 const auto first = name.find_first_not_of(' ');
                 const auto last = name.find_last_not_of(' ');
@@ -114,10 +118,10 @@ bool CGraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
 }
 
 const CPerson* CGraphLayout::FindPerson(std::int32_t number) const {
-    if (number < 0 || static_cast<std::size_t>(number) >= m_document.m_persons.size()) {
+    if (number < 0 || static_cast<std::size_t>(number) >= m_persons.size()) {
         return nullptr;
     }
-    return &m_document.m_persons[static_cast<std::size_t>(number)];
+    return &m_persons[static_cast<std::size_t>(number)];
 }
 
 std::string_view CGraphLayout::SexOf(std::int32_t number) const {

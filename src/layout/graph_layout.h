@@ -20,6 +20,11 @@ public:
 
     explicit CGraphLayout(CVelkaroDocData& document,
                           std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
+    // Lays out `persons` with the output's settings into the output's records, whose own
+    // persons are not read (a picture of an open graph lays it out again beside the
+    // document's).
+    CGraphLayout(const CPersonArray& persons, CVelkaroDocData& output,
+                 std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
 
     // Runs the layout for the settings' graph type.
     void Run();
@@ -70,6 +75,7 @@ private:
     std::string_view FirstSideLetter() const;
     std::string_view SecondSideLetter() const;
 
+    const CPersonArray& m_persons;
     CVelkaroDocData& m_document;
     std::size_t m_maxPlacedPersons;
     bool m_cut = false;

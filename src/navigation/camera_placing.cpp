@@ -147,3 +147,31 @@ void C3DScene::FlightStep(std::int64_t nowMs) {
         SelectCard(card);
     }
 }
+
+std::optional<ScenePose> C3DScene::Pose() const {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame) {
+        return std::nullopt;
+    }
+    return ScenePose{m_pCamera->Transform(), m_pTreeFrame->Transform(), m_pViewport->GetFront(),
+                     m_pViewport->GetBack(), m_pViewport->GetField()};
+}
+
+bool C3DScene::SetPose(const ScenePose& pose) {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame) {
+        return false;
+    }
+    m_navigation.StopAll();
+    m_flight.reset();
+    if (rm::Failed(m_pCamera->AddTransform(rm::Combine::Replace, pose.camera)) ||
+        rm::Failed(m_pTreeFrame->AddTransform(rm::Combine::Replace, pose.tree)) ||
+        rm::Failed(m_pViewport->SetBack(pose.back)) ||
+        rm::Failed(m_pViewport->SetFront(pose.front)) ||
+        rm::Failed(m_pViewport->SetField(pose.field))) {
+        return false;
+    }
+    m_fBackClip = pose.back;
+    m_fFrontClip = pose.front;
+    m_bRedraw = true;
+    m_bLabelsPending = m_detailedLabels;
+    return true;
+}

@@ -125,6 +125,12 @@ Result Frame::AddTranslation(rm::Combine combine, float x, float y, float z) {
     return kOk;
 }
 
+Result Frame::AddTransform(rm::Combine combine, const Matrix& matrix) {
+    RM_RETURN_IF_FAULT("Frame::AddTransform");
+    Apply(combine, matrix);
+    return kOk;
+}
+
 Result Frame::AddRotation(rm::Combine combine, float x, float y, float z, float radians) {
     RM_RETURN_IF_FAULT("Frame::AddRotation");
     if (Length({x, y, z}) < kTiny || !std::isfinite(radians)) {

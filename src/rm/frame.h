@@ -85,6 +85,8 @@ public:
     Color SceneBackground() const;
 
     Result AddTranslation(Combine combine, float x, float y, float z);
+    // Combines a whole local transform (Replace sets it, as another frame's Transform gives).
+    Result AddTransform(Combine combine, const Matrix& matrix);
     // kBadValue for an axis of length 0.
     Result AddRotation(Combine combine, float x, float y, float z, float radians);
     Result SetPosition(const Frame* reference, float x, float y, float z);

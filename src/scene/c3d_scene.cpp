@@ -28,10 +28,10 @@ QImage::Format ImageFormat(const rm::PixelFormat& format) {
 
 }  // namespace
 
-std::int64_t g_ticksPerMs = 0;
-std::int64_t g_lastFrameTime = 0;
-std::int64_t g_lastStatsTime = 0;
-std::uint32_t g_frameCount = 0;
+thread_local std::int64_t g_ticksPerMs = 0;
+thread_local std::int64_t g_lastFrameTime = 0;
+thread_local std::int64_t g_lastStatsTime = 0;
+thread_local std::uint32_t g_frameCount = 0;
 
 std::int64_t FrameClockNow() {
     using namespace std::chrono;
@@ -326,6 +326,7 @@ bool C3DScene::BuildScene() {
     // Only needed while building: a graph of a million cards would keep 200 MB in them.
     m_labelsByKey = {};
     m_lineMeshes = {};
+    m_lineCount = m_document.m_graphRelationships.size();
     CGraphPersonArray().swap(m_document.m_graphPersons);
     CGraphRelationshipArray().swap(m_document.m_graphRelationships);
     extent.Scale(CurrentScale());

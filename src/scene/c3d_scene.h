@@ -33,6 +33,16 @@ struct TextureDescription {
     rm::PixelFormat pixelFormat;
 };
 
+// Where a scene's camera and tree frame stand and what its viewport takes in: another scene of
+// the same graph set to it shows what this one shows (a picture of a window is drawn so).
+struct ScenePose {
+    rm::Matrix camera;  // local to the scene frame
+    rm::Matrix tree;    // local to the scene frame
+    float front = 8.0f;
+    float back = 5000.0f;
+    float field = 0.5f;
+};
+
 class C3DScene {
 public:
     // Shows an error box (caption "Velkaro  3DView", one OK button) and returns when the user
@@ -95,6 +105,9 @@ public:
     // meets no card (or before the scene is built).
     std::optional<std::size_t> CardAt(int x, int y);
     std::size_t CardCount() const { return m_cardPlaces.size(); }
+    // The lines and the different labels the built scene shows (what its memory goes on).
+    std::size_t LineCount() const { return m_lineCount; }
+    std::size_t LabelCount() const { return m_labels.size(); }
     // The number of the person a card shows; -1 for a place nobody stands behind.
     std::int32_t CardNumber(std::size_t card) const { return m_cardNumbers.at(card); }
     // Outlines the card (a rim in kOutlineColor round it), or none; the last selection goes.
@@ -110,6 +123,13 @@ public:
     // margin round the graph, as near as that allows; the back plane moves out when the
     // graph is deeper than it. False when there is nothing to fit.
     bool FitToView();
+
+    // The camera, the tree frame and the viewport's planes as they are now; none before the
+    // viewport is made.
+    std::optional<ScenePose> Pose() const;
+    // Takes another scene's pose: every motion and flight stops there. False without a
+    // viewport or when the viewport refuses the planes.
+    bool SetPose(const ScenePose& pose);
 
     // The mouse wheel: moves the camera `steps` steps (positive: nearer) along the ray through
     // pixel (x, y), a fifth of the way to what lies under it each step; what is under the
@@ -215,6 +235,7 @@ private:
     std::vector<std::uint32_t> m_cardLabels;  // each card's label in m_labels
     std::vector<rm::Vector> m_cardPlaces;     // each card's layout position
     std::vector<std::int32_t> m_cardNumbers;  // each card's person number
+    std::size_t m_lineCount = 0;
     // The card mesh's box in its own space, and the mesh of the outline round a card (see
     // MeasureCards).
     bool m_cardsMeasured = false;
@@ -266,12 +287,12 @@ private:
     rm::Root m_root;
 };
 
-// The frame clock, one for the whole program: ticks of the high-resolution counter per
-// millisecond (0 when there is none), the previous tick, the last statistics refresh, and the
-// ticks since.
-extern std::int64_t g_ticksPerMs;
-extern std::int64_t g_lastFrameTime;
-extern std::int64_t g_lastStatsTime;
-extern std::uint32_t g_frameCount;
+// The frame clock, one for the windows' thread (a picture drawn on a thread of its own keeps
+// its own): ticks of the high-resolution counter per millisecond (0 when there is none), the
+// previous tick, the last statistics refresh, and the ticks since.
+extern thread_local std::int64_t g_ticksPerMs;
+extern thread_local std::int64_t g_lastFrameTime;
+extern thread_local std::int64_t g_lastStatsTime;
+extern thread_local std::uint32_t g_frameCount;
 // "now" in milliseconds from the monotonic clock.
 std::int64_t FrameClockNow();

@@ -454,6 +454,10 @@ void C3DView::AddMotionCommands() {
         }
     });
     OnCommand(ID_FIND_PERSON, [this] { OnFindPerson(); });
+    OnCommand(ID_EXPORT_IMAGE, [this] { OnExportImage(); });
+    OnUpdateCommandUI(ID_EXPORT_IMAGE, [this](framework::CommandUI& ui) {
+        ui.Enable(m_scene && m_scene->CardCount() > 0 && m_scene->m_pDevice);
+    });
     OnCommand(ID_SHOW_IN_LIST, [this] {
         if (m_scene && m_scene->SelectedCard() && m_showInList) {
             m_showInList(m_scene->CardNumber(*m_scene->SelectedCard()));

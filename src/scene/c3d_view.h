@@ -82,6 +82,9 @@ public:
     void OnFindPerson();
     // Flies to the first card of the person (a number); false when the graph has none.
     bool FlyToPerson(std::int32_t person);
+    // File > Export Image: asks for a size and a file, and writes the picture (see
+    // c3d_view_export.cpp).
+    void OnExportImage();
 
     C3DScene* GetScene() const { return m_scene.get(); }
     const DriverTable& GetDrivers() const { return m_drivers; }
@@ -108,6 +111,9 @@ protected:
 
 private:
     void ShowError(const std::string& text);
+    // Whether a picture of `size` may be drawn beside the window's graph: yes within the
+    // memory budget, else as the user answers the warning.
+    bool MayExportPicture(QSize size);
     // The main window's status bar message, when the view is in one.
     void SetStatusText(const QString& text);
     OpenFromHandler m_openFrom;

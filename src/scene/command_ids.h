@@ -20,3 +20,4 @@ constexpr int ID_FRONT_VIEW = 32801;
 constexpr int ID_FIND_PERSON = 32840;  // in the person list and in the 3D window
 constexpr int ID_FIT_VIEW = 32841;
 constexpr int ID_SHOW_IN_LIST = 32842;
+constexpr int ID_EXPORT_IMAGE = 32843;

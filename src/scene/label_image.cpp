@@ -30,15 +30,15 @@ QImage NewSurface(QImage::Format format) {
 
 // The width of a label's line of text in 12-point Arial, as the sum of its characters'
 // advances: shaping whole strings costs more than drawing the far label, and at an eighth
-// of the size kerning is lost in rounding. The advances are remembered (far labels are
-// drawn on the window's thread only).
+// of the size kerning is lost in rounding. The advances are remembered by each thread that
+// draws far labels (the windows', and a picture's own).
 int LabelTextWidth(const QString& text) {
-    static const QFontMetrics metrics([] {
+    thread_local const QFontMetrics metrics([] {
         QFont font("Arial");
         font.setPointSize(12);
         return font;
     }());
-    static std::unordered_map<char16_t, int> advances;
+    thread_local std::unordered_map<char16_t, int> advances;
     int width = 0;
     for (const QChar c : text) {
         auto [at, fresh] = advances.try_emplace(c.unicode(), 0);

@@ -57,8 +57,17 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
             }
         }
     }
-    // BuildScene asked for the home view; another view replaces it.
-    if (request.view != CameraMotion::HomeView) {
+    if (request.selectCard && *request.selectCard < scene->CardCount()) {
+        scene->SelectCard(*request.selectCard);
+    }
+    // BuildScene asked for the home view; another view or a window's pose replaces it.
+    if (request.pose) {
+        scene->Navigation().Set(CameraMotion::HomeView, false);
+        if (!scene->SetPose(*request.pose)) {
+            error = "the window's camera could not be taken over";
+            return nullptr;
+        }
+    } else if (request.view != CameraMotion::HomeView) {
         scene->Navigation().Set(CameraMotion::HomeView, false);
         scene->Navigation().Set(request.view, true);
     }

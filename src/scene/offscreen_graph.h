@@ -21,6 +21,10 @@ struct OffscreenGraphRequest {
     // person (a number) outlined as selected (the first of them), when set.
     bool markStart = false;
     std::optional<std::int32_t> select;
+    // Or the card itself (a person may stand on several cards), as a window selected it.
+    std::optional<std::size_t> selectCard;
+    // A window's camera and tree frame, in place of the preset view.
+    std::optional<ScenePose> pose;
 };
 
 // What opening took: the device's name, and seconds to build the scene and to draw the first

@@ -58,6 +58,11 @@ MenuResource TemplateMenu(int templateId) {
                                   MenuItem::Separator(),
                                   MenuItem::Command("Recent File", framework::ID_FILE_MRU_FILE1),
                                   MenuItem::Separator()};
+    if (templateId == IDR_GRAPH_TEMPLATE) {
+        // After Save As: the other way to keep what the window shows.
+        file.insert(file.begin() + 5,
+                    MenuItem::Command("&Export Image...\tCtrl+E", ID_EXPORT_IMAGE));
+    }
     if (templateId == IDR_LIST_TEMPLATE) {
         file.push_back(MenuItem::Command("Open Evaluation Data", ID_OPEN_EVALUATION_DATA));
         file.push_back(MenuItem::Separator());
@@ -110,7 +115,8 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+4"), ID_FRONT_VIEW},
             {QKeySequence("Ctrl+F"), ID_FIND_PERSON},
             {QKeySequence("Ctrl+0"), ID_FIT_VIEW},
-            {QKeySequence("Ctrl+L"), ID_SHOW_IN_LIST}};
+            {QKeySequence("Ctrl+L"), ID_SHOW_IN_LIST},
+            {QKeySequence("Ctrl+E"), ID_EXPORT_IMAGE}};
 }
 
 std::vector<int> MainToolBar() {
@@ -198,6 +204,7 @@ std::map<int, QString> CommandPrompts() {
         {ID_FRONT_VIEW, "Front View"},
         {ID_FIT_VIEW, "Show the whole graph in the window, as the camera looks now"},
         {ID_SHOW_IN_LIST, "Select the selected card's person in the person list"},
+        {ID_EXPORT_IMAGE, "Save what the window shows as a PNG picture"},
         // The framework's own.
         {framework::ID_FILE_NEW, "Create a new document"},
         {framework::ID_FILE_OPEN, "Open an existing document"},

@@ -1,0 +1,121 @@
+// File > Export Image: the window's graph drawn again offscreen, as the command line's render
+// draws it, from the window's camera with its outlines, at the window's size or a chosen one.
+// The drawing runs on a thread of its own (a large picture takes seconds) while a progress box
+// keeps the program responsive.
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProgressDialog>
+
+#include <cctype>
+#include <thread>
+
+#include "framework/document.h"
+#include "framework/file_dialog.h"
+#include "framework/message_box.h"
+#include "framework/modal_dialog.h"
+#include "layout/document_data.h"
+#include "scene/c3d_view.h"
+#include "scene/export_image_dialog.h"
+#include "scene/graph_picture.h"
+#include "scene/scene_memory.h"
+
+namespace {
+
+// The bytes a picture's own buffers take: colour and depth on the device, the read-back
+// pixels, the image and its PNG encoding.
+std::uint64_t PictureBytes(QSize size) {
+    return static_cast<std::uint64_t>(size.width()) * static_cast<std::uint64_t>(size.height()) *
+           20;
+}
+
+}  // namespace
+
+bool C3DView::MayExportPicture(QSize size) {
+    const std::uint64_t needed =
+        EstimatedSceneBytes(m_scene->CardCount(), m_scene->LineCount(), m_scene->LabelCount()) +
+        PictureBytes(size);
+    if (needed <= SceneMemoryBudget()) {
+        return true;
+    }
+    const QString text =
+        QString("The picture draws the graph a second time and would need about %1 of memory, "
+                "more than the %2 a graph may take: a smaller picture or a graph of fewer "
+                "generations needs less.\n\nExport it all the same?")
+            .arg(QString::fromStdString(ReadableBytes(needed)),
+                 QString::fromStdString(ReadableBytes(SceneMemoryBudget())));
+    return framework::ShowMessage(this, text, "Export Image", framework::MessageButtons::YesNo,
+                                  framework::MessageIcon::Warning) ==
+           framework::MessageAnswer::Yes;
+}
+
+void C3DView::OnExportImage() {
+    const auto* document = dynamic_cast<const CVelkaroDocData*>(GetDocument());
+    const std::optional<ScenePose> pose = m_scene ? m_scene->Pose() : std::nullopt;
+    if (!document || !pose || m_scene->CardCount() == 0) {
+        return;
+    }
+    const QSize window(m_scene->m_pDevice->GetWidth(), m_scene->m_pDevice->GetHeight());
+    ExportImageDialog sizes(window, this);
+    framework::ModalDialog<ExportImageDialog>::Show(sizes);
+    if (sizes.result() != QDialog::Accepted) {
+        return;
+    }
+    const QSize size = sizes.ChosenSize();
+    framework::FileDialogRequest request;
+    request.owner = this;
+    request.open = false;
+    request.title = "Export Image";
+    request.initialName = QFileInfo(QString::fromStdString(GetDocument()->GetTitle()))
+                              .completeBaseName() +
+                          ".png";
+    request.defaultExtension = "png";
+    request.filter = "PNG Images (*.png)";
+    request.acceptText = "&Export";
+    const std::optional<QString> path = framework::ShowFileDialog(request);
+    if (!path || !MayExportPicture(size)) {
+        return;
+    }
+
+    GraphPictureJob job;
+    job.settings = m_scene->GetDocument().m_settings;
+    job.request.width = size.width();
+    job.request.height = size.height();
+    job.request.pose = pose;
+    job.request.markStart = true;  // the window marks its starting person from the start
+    job.request.selectCard = m_scene->SelectedCard();
+    job.path = QDir::toNativeSeparators(*path).toStdString();
+
+    QProgressDialog progress(
+        QString("Drawing the picture, %1 x %2 pixels...").arg(size.width()).arg(size.height()),
+        QString(), 0, 0, this);
+    progress.setWindowTitle("Export Image");
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.show();
+    QEventLoop waiting;
+    bool exported = false;
+    std::string error;
+    // The persons stay as they are meanwhile: the progress box keeps the user from commands,
+    // and the window would close before they were replaced.
+    std::thread drawing([&] {
+        exported = ExportGraphPicture(document->m_persons, job, error);
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    waiting.exec();
+    drawing.join();
+    progress.close();
+    if (!exported) {
+        if (!error.empty()) {
+            error.front() = static_cast<char>(std::toupper(error.front()));
+        }
+        framework::ShowMessage(
+            this, QString("The picture could not be exported.\n\n%1.").arg(QString::fromStdString(error)),
+            "Export Image", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
+        return;
+    }
+    SetStatusText(QString("Exported a picture of %1 x %2 pixels to %3")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(QDir::toNativeSeparators(*path)));
+}

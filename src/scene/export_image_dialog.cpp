@@ -1,0 +1,103 @@
+#include "scene/export_image_dialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int Clamped(double side) {
+    return std::clamp(static_cast<int>(std::lround(side)), ExportImageDialog::kSmallest,
+                      ExportImageDialog::kLargest);
+}
+
+}  // namespace
+
+QSize ProportionalSize(QSize window, int side, bool fromWidth) {
+    if (window.width() <= 0 || window.height() <= 0) {
+        return {Clamped(side), Clamped(side)};
+    }
+    const double ratio = static_cast<double>(window.height()) / window.width();  // h per w
+    int width = fromWidth ? Clamped(side) : Clamped(side / ratio);
+    int height = fromWidth ? Clamped(side * ratio) : Clamped(side);
+    // The side set by the other one left the range: it sets the other one back.
+    if (fromWidth && height != static_cast<int>(std::lround(width * ratio))) {
+        width = Clamped(height / ratio);
+    } else if (!fromWidth && width != static_cast<int>(std::lround(height / ratio))) {
+        height = Clamped(width * ratio);
+    }
+    return {width, height};
+}
+
+ExportImageDialog::ExportImageDialog(QSize window, QWidget* parent)
+    : QDialog(parent),
+      m_window(window),
+      m_width(new QSpinBox(this)),
+      m_height(new QSpinBox(this)),
+      m_keep(new QCheckBox("&Keep the window's proportions", this)) {
+    setWindowTitle("Export Image");
+    for (QSpinBox* box : {m_width, m_height}) {
+        box->setRange(kSmallest, kLargest);
+        box->setSuffix(" px");
+        box->setAccelerated(true);
+    }
+    m_width->setValue(std::clamp(window.width(), kSmallest, kLargest));
+    m_height->setValue(std::clamp(window.height(), kSmallest, kLargest));
+    m_keep->setChecked(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        QString("The picture shows what the window shows (%1 x %2 pixels), drawn at this size.")
+            .arg(window.width())
+            .arg(window.height()),
+        this));
+    auto* form = new QFormLayout;
+    form->addRow("&Width:", m_width);
+    form->addRow("&Height:", m_height);
+    layout->addLayout(form);
+    layout->addWidget(m_keep);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("&Export...");
+    QPushButton* windowSize = buttons->addButton("&Window Size", QDialogButtonBox::ResetRole);
+    layout->addWidget(buttons);
+
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(windowSize, &QPushButton::clicked, this, [this] {
+        m_following = true;
+        m_width->setValue(std::clamp(m_window.width(), kSmallest, kLargest));
+        m_height->setValue(std::clamp(m_window.height(), kSmallest, kLargest));
+        m_following = false;
+    });
+    connect(m_width, &QSpinBox::valueChanged, this, [this] { Follow(true); });
+    connect(m_height, &QSpinBox::valueChanged, this, [this] { Follow(false); });
+    connect(m_keep, &QCheckBox::toggled, this, [this](bool on) {
+        if (on) {
+            Follow(true);
+        }
+    });
+}
+
+void ExportImageDialog::Follow(bool fromWidth) {
+    if (m_following || !m_keep->isChecked()) {
+        return;
+    }
+    const QSize size =
+        ProportionalSize(m_window, fromWidth ? m_width->value() : m_height->value(), fromWidth);
+    m_following = true;
+    m_width->setValue(size.width());
+    m_height->setValue(size.height());
+    m_following = false;
+}
+
+QSize ExportImageDialog::ChosenSize() const {
+    return {m_width->value(), m_height->value()};
+}

@@ -1,0 +1,44 @@
+#include "scene/graph_picture.h"
+
+#include <QBuffer>
+#include <QByteArray>
+#include <QImage>
+
+#include "family/file_io.h"
+#include "layout/graph_layout.h"
+
+bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error) {
+    const QImage image = OffscreenGraphImage(scene);
+    // Encoded in memory, then written as documents are: a full disk leaves the earlier image.
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        error = "cannot encode the image as PNG";
+        return false;
+    }
+    return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);
+}
+
+bool ExportGraphPicture(const CPersonArray& persons, const GraphPictureJob& job,
+                        std::string& error) {
+    CVelkaroDocData graph;
+    graph.m_settings = job.settings;
+    CGraphLayout(persons, graph).Run();
+    OffscreenGraphReport report;
+    std::string reported;
+    const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
+        graph, job.request,
+        [&](const std::string& text) {
+            if (reported.empty()) {
+                reported = text;
+            }
+        },
+        report, error);
+    if (!scene) {
+        if (error.empty()) {
+            error = reported.empty() ? "the graph could not be drawn" : reported;
+        }
+        return false;
+    }
+    return WriteGraphPicture(*scene, job.path, error);
+}

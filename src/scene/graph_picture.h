@@ -1,0 +1,27 @@
+// Pictures of graphs as PNG files: what the command line's render writes, and what File >
+// Export Image writes of a 3D window. Both draw through OpenOffscreenGraph.
+#pragma once
+
+#include <string>
+
+#include "family/person.h"
+#include "layout/graph_settings.h"
+#include "scene/offscreen_graph.h"
+
+// What the scene's offscreen device shows, encoded as PNG and written so that a failure
+// leaves an earlier file as it was; false with `error`.
+bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error);
+
+// A 3D window's picture: its graph laid out again from the same persons with the window's
+// settings (the same records, for the layout is deterministic and the window closes when the
+// persons are replaced), drawn offscreen as `request` says and written to `path`.
+struct GraphPictureJob {
+    C3DFilterDialogValue settings;
+    OffscreenGraphRequest request;
+    std::string path;
+};
+
+// Runs the job on the calling thread, which may be any thread: the picture has a rendering
+// context of its own. False with `error` saying why.
+bool ExportGraphPicture(const CPersonArray& persons, const GraphPictureJob& job,
+                        std::string& error);
