@@ -28,16 +28,28 @@ ImageCompareResult CompareWithBaseline(const std::string& name, int width, int h
         return {false, "no baseline " + baselinePath + " (look at " + actualPath +
                            ", then set VELKARO_UPDATE_BASELINES=1 to take it)"};
     }
-    baseline = baseline.convertToFormat(QImage::Format_ARGB32);
-    if (baseline.width() != width || baseline.height() != height) {
-        return {false, "the baseline is " + std::to_string(baseline.width()) + " x " +
-                           std::to_string(baseline.height()) + ", the image " +
+    ImageCompareResult result = CompareImages(actual, baseline, channelTolerance, differingShare);
+    if (!result.ok) {
+        result.message += " against " + baselinePath;
+    }
+    return result;
+}
+
+ImageCompareResult CompareImages(const QImage& actualImage, const QImage& expectedImage,
+                                 int channelTolerance, double differingShare) {
+    const QImage actual = actualImage.convertToFormat(QImage::Format_ARGB32);
+    const QImage expected = expectedImage.convertToFormat(QImage::Format_ARGB32);
+    const int width = actual.width();
+    const int height = actual.height();
+    if (expected.width() != width || expected.height() != height) {
+        return {false, "the expected image is " + std::to_string(expected.width()) + " x " +
+                           std::to_string(expected.height()) + ", the image " +
                            std::to_string(width) + " x " + std::to_string(height)};
     }
     std::size_t differing = 0;
     for (int y = 0; y < height; ++y) {
         const auto* a = reinterpret_cast<const std::uint32_t*>(actual.constScanLine(y));
-        const auto* b = reinterpret_cast<const std::uint32_t*>(baseline.constScanLine(y));
+        const auto* b = reinterpret_cast<const std::uint32_t*>(expected.constScanLine(y));
         for (int x = 0; x < width; ++x) {
             for (int shift = 0; shift <= 16; shift += 8) {
                 const int d = static_cast<int>((a[x] >> shift) & 0xFF) -
@@ -51,8 +63,8 @@ ImageCompareResult CompareWithBaseline(const std::string& name, int width, int h
     }
     const double share = static_cast<double>(differing) / (static_cast<double>(width) * height);
     if (share > differingShare) {
-        return {false, std::to_string(differing) + " pixels differ from " + baselinePath +
-                           " (share " + std::to_string(share) + ")"};
+        return {false,
+                std::to_string(differing) + " pixels differ (share " + std::to_string(share) + ")"};
     }
     return {true, ""};
 }

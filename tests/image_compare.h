@@ -1,6 +1,8 @@
 // Comparing rendered images with reviewed baseline PNGs.
 #pragma once
 
+#include <QImage>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -18,3 +20,8 @@ struct ImageCompareResult {
 ImageCompareResult CompareWithBaseline(const std::string& name, int width, int height,
                                        const std::vector<std::uint32_t>& pixels,
                                        int channelTolerance = 24, double differingShare = 0.002);
+
+// The same test between two images of one size (an exported picture and the window's frame):
+// alpha does not count.
+ImageCompareResult CompareImages(const QImage& actual, const QImage& expected,
+                                 int channelTolerance = 24, double differingShare = 0.002);

@@ -13,6 +13,10 @@ constexpr long kHintNewPersons = 1;
 class CVelkaroDocData : public CFamilyData {
 public:
     C3DFilterDialogValue m_settings;
+    // The settings the last layout run was asked with. A bloodline graph of a person without
+    // parents counts from their marriage and moves a generation from below to above in
+    // m_settings; laying the graph out again takes these.
+    C3DFilterDialogValue m_askedSettings;
     CGraphPersonArray m_graphPersons;
     // Cleared by the next layout run or when the options form closes, not by DeleteContents.
     CGraphRelationshipArray m_graphRelationships;

@@ -28,6 +28,7 @@ CGraphLayout::CGraphLayout(const CPersonArray& persons, CVelkaroDocData& output,
     : m_persons(persons), m_document(output), m_maxPlacedPersons(maxPlacedPersons) {}
 
 void CGraphLayout::Run() {
+    m_document.m_askedSettings = m_document.m_settings;
     switch (m_document.m_settings.m_nGraphType) {
         case kGraphDescendant:
             LayoutDescendants();

@@ -39,14 +39,14 @@ bool C3DView::MayExportPicture(QSize size) {
         return true;
     }
     const QString text =
-        QString("The picture draws the graph a second time and would need about %1 of memory, "
-                "more than the %2 a graph may take: a smaller picture or a graph of fewer "
-                "generations needs less.\n\nExport it all the same?")
+        QString(
+            "The picture draws the graph a second time and would need about %1 of memory, "
+            "more than the %2 a graph may take: a smaller picture or a graph of fewer "
+            "generations needs less.\n\nExport it all the same?")
             .arg(QString::fromStdString(ReadableBytes(needed)),
                  QString::fromStdString(ReadableBytes(SceneMemoryBudget())));
     return framework::ShowMessage(this, text, "Export Image", framework::MessageButtons::YesNo,
-                                  framework::MessageIcon::Warning) ==
-           framework::MessageAnswer::Yes;
+                                  framework::MessageIcon::Warning) == framework::MessageAnswer::Yes;
 }
 
 void C3DView::OnExportImage() {
@@ -66,9 +66,8 @@ void C3DView::OnExportImage() {
     request.owner = this;
     request.open = false;
     request.title = "Export Image";
-    request.initialName = QFileInfo(QString::fromStdString(GetDocument()->GetTitle()))
-                              .completeBaseName() +
-                          ".png";
+    request.initialName =
+        QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName() + ".png";
     request.defaultExtension = "png";
     request.filter = "PNG Images (*.png)";
     request.acceptText = "&Export";
@@ -78,7 +77,7 @@ void C3DView::OnExportImage() {
     }
 
     GraphPictureJob job;
-    job.settings = m_scene->GetDocument().m_settings;
+    job.settings = m_scene->GetDocument().m_askedSettings;
     job.request.width = size.width();
     job.request.height = size.height();
     job.request.pose = pose;
@@ -110,7 +109,8 @@ void C3DView::OnExportImage() {
             error.front() = static_cast<char>(std::toupper(error.front()));
         }
         framework::ShowMessage(
-            this, QString("The picture could not be exported.\n\n%1.").arg(QString::fromStdString(error)),
+            this,
+            QString("The picture could not be exported.\n\n%1.").arg(QString::fromStdString(error)),
             "Export Image", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
         return;
     }

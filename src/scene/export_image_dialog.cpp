@@ -25,13 +25,21 @@ QSize ProportionalSize(QSize window, int side, bool fromWidth) {
         return {Clamped(side), Clamped(side)};
     }
     const double ratio = static_cast<double>(window.height()) / window.width();  // h per w
-    int width = fromWidth ? Clamped(side) : Clamped(side / ratio);
-    int height = fromWidth ? Clamped(side * ratio) : Clamped(side);
-    // The side set by the other one left the range: it sets the other one back.
-    if (fromWidth && height != static_cast<int>(std::lround(width * ratio))) {
-        width = Clamped(height / ratio);
-    } else if (!fromWidth && width != static_cast<int>(std::lround(height / ratio))) {
+    int width = 0;
+    int height = 0;
+    // The side set by the other one may leave the range: then it sets the other one back.
+    if (fromWidth) {
+        width = Clamped(side);
         height = Clamped(width * ratio);
+        if (height != std::lround(width * ratio)) {
+            width = Clamped(height / ratio);
+        }
+    } else {
+        height = Clamped(side);
+        width = Clamped(height / ratio);
+        if (width != std::lround(height / ratio)) {
+            height = Clamped(width * ratio);
+        }
     }
     return {width, height};
 }

@@ -140,6 +140,22 @@ TEST_F(ThreeGenerations, BloodlineWithoutParents) {
     EXPECT_TRUE(PlacedPersons(d).empty()) << "no parents and no family of its own";
 }
 
+// A window's picture lays its graph out again from the settings the layout was asked with:
+// a graph without parents moves a generation in the document's settings, and laying out from
+// those would lose the children.
+TEST_F(ThreeGenerations, LayingOutAgainFromTheAskedSettingsGivesTheSameGraph) {
+    d.Start(3);
+    Layout(kGraphBloodline, 1, 1, kPedigreePaternal);
+    EXPECT_EQ(d.m_settings.m_nGenerationsBelow, 0) << "counted from the marriage";
+    EXPECT_EQ(d.m_askedSettings.m_nGenerationsBelow, 1);
+    CVelkaroDocData again;
+    again.m_settings = d.m_askedSettings;
+    CGraphLayout(d.m_persons, again).Run();
+    EXPECT_EQ(PlacedPersons(again), PlacedPersons(d));
+    EXPECT_EQ(Lines(again), Lines(d));
+    EXPECT_GT(PlacedPersons(d).size(), 2u) << "the children are there";
+}
+
 TEST_F(ThreeGenerations, DescendantsOfTheGrandparents) {
     d.Start(3);
     Layout(kGraphDescendant, 0, 2, kPedigreePaternal);

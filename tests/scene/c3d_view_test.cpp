@@ -19,6 +19,7 @@
 #include "rm/faults.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
+#include "scene/export_image_dialog.h"
 #include "scene/result_code_text.h"
 
 namespace {
@@ -310,3 +311,26 @@ TEST_F(C3DViewTest, ClosingOneWindowLeavesTheOtherWorking) {
 }
 
 }  // namespace
+
+// Export Image's sizes keep the window's proportions within 16 to 8192 pixels a side: a side
+// that would leave the range sets the other one back.
+TEST(ExportImageSizes, KeepTheWindowsProportionsWithinTheRange) {
+    struct Case {
+        QSize window;
+        int side;
+        bool fromWidth;
+        QSize expected;
+    };
+    for (const Case& c : {
+             Case{{1280, 1024}, 2560, true, {2560, 2048}},
+             Case{{1280, 1024}, 8192, true, {8192, 6554}},
+             Case{{1280, 1024}, 512, false, {640, 512}},
+             Case{{1000, 2000}, 8192, true, {4096, 8192}},  // the height would be 16384
+             Case{{1000, 2000}, 16, false, {16, 32}},       // the width would be 8
+             Case{{1280, 1024}, 20000, true, {8192, 6554}},
+             Case{{0, 0}, 300, true, {300, 300}},
+         }) {
+        EXPECT_EQ(ProportionalSize(c.window, c.side, c.fromWidth), c.expected)
+            << c.window.width() << "x" << c.window.height() << " side " << c.side;
+    }
+}

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -44,6 +45,7 @@
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
+#include "scene/export_image_dialog.h"
 #include "scene/graph_find_dialog.h"
 #include "shell/about_box.h"
 #include "shell/file_types.h"
@@ -575,6 +577,104 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     }
     ASSERT_TRUE(second->GetScene()->SelectedCard().has_value());
     EXPECT_EQ(second->GetScene()->CardNumber(*second->GetScene()->SelectedCard()), sought);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// File > Export Image (Ctrl+E): the picture is what the window shows, from its camera after a
+// turn and with its selection, drawn offscreen beside the window's own rendering; another size
+// keeps the window's proportions; a picture beyond the memory budget is asked about first.
+TEST_F(Shell, ExportImageSavesWhatTheWindowShows) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    list->OpenFormForRow(0);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    form->m_graphTypes[3]->setChecked(true);
+    ASSERT_TRUE(form->OnOK());
+    auto* view = Active<C3DView>();
+    ASSERT_NE(view, nullptr);
+    C3DScene& scene = *view->GetScene();
+    const auto wait = [](int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QApplication::processEvents();
+        }
+    };
+    wait(1500);
+    scene.Navigation().Set(CameraMotion::RotateRight, true);
+    wait(400);
+    scene.Navigation().Set(CameraMotion::RotateRight, false);
+    scene.SelectCard(2);
+    wait(300);
+    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(scene.m_pDevice.get());
+    ASSERT_NE(device, nullptr);
+    const QImage frame = device->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+
+    QTemporaryDir folder;
+    std::optional<QSize> offered;
+    std::optional<QSize> asked;
+    framework::ModalDialog<ExportImageDialog>::SetHandler([&](ExportImageDialog& dialog) {
+        offered = dialog.ChosenSize();
+        if (asked) {
+            dialog.WidthBox()->setValue(asked->width());
+        }
+        dialog.accept();
+    });
+    QString name = "window.png";
+    framework::SetFileDialogHandler([&](const framework::FileDialogRequest& request) {
+        EXPECT_FALSE(request.open);
+        EXPECT_EQ(request.filter, "PNG Images (*.png)");
+        return std::optional<QString>(folder.filePath(name));
+    });
+    const auto exportImage = [&] {
+        // Without a window manager nobody gives the main window its focus back after the
+        // last export's dialogs.
+        main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
+        main->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_E, Qt::ControlModifier);
+        return QImage(folder.filePath(name));
+    };
+    const QImage written = exportImage();
+    ASSERT_FALSE(written.isNull()) << "Ctrl+E wrote the picture";
+    EXPECT_EQ(offered, frame.size()) << "the window's size first";
+    const ImageCompareResult compared = CompareImages(written, frame);
+    EXPECT_TRUE(compared.ok) << compared.message;
+    Screenshot(view, "export_image_window.png");
+
+    // Twice the width: the height follows, and the selected card keeps its outline.
+    name = "large.png";
+    asked = QSize(frame.width() * 2, 0);
+    const QImage large = exportImage();
+    ASSERT_FALSE(large.isNull());
+    EXPECT_EQ(large.width(), frame.width() * 2);
+    EXPECT_NEAR(large.height(), frame.height() * 2, 1);
+    std::size_t outline = 0;
+    for (int y = 0; y < large.height(); ++y) {
+        for (int x = 0; x < large.width(); ++x) {
+            outline += (large.pixel(x, y) & 0xFFFFFF) == 0x00FFFF;
+        }
+    }
+    EXPECT_GT(outline, 100u) << "the selection's cyan rim";
+
+    // Beyond the budget the user is asked; No exports nothing.
+    qputenv("VELKARO_GRAPH_MEMORY_MB", "1");
+    std::vector<QString> questions;
+    framework::SetMessageHandler([&](const framework::MessageRequest& request) {
+        questions.push_back(request.text);
+        return framework::MessageAnswer::No;
+    });
+    name = "refused.png";
+    asked.reset();
+    EXPECT_TRUE(exportImage().isNull());
+    qunsetenv("VELKARO_GRAPH_MEMORY_MB");
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_TRUE(questions[0].endsWith("Export it all the same?")) << questions[0].toStdString();
+    framework::ModalDialog<ExportImageDialog>::SetHandler({});
+    framework::SetFileDialogHandler({});
     EXPECT_TRUE(boxes.empty());
 }
 
