@@ -142,6 +142,32 @@ class Image:
         return changed
 
 
+def shows_picture(screen, picture, box, step=7):
+    """Whether the picture is what the screen shows in the box, the window's view at its top
+    left, middle or bottom right (the view lies inside its frame): at most 2 % of the sampled
+    pixels differ by more than 24 in a channel at the best of these places."""
+    x0, y0, w, h = box
+    if picture.width > w or picture.height > h:
+        return False
+    best = None
+    spare_x, spare_y = w - picture.width, h - picture.height
+    for dy in sorted({0, spare_y // 2, spare_y}):
+        for dx in sorted({0, spare_x // 2, spare_x}):
+            differing = sampled = 0
+            for y in range(0, picture.height, step):
+                for x in range(0, picture.width, step):
+                    a = picture.pixel(x, y)
+                    b = screen.pixel(x0 + dx + x, y0 + dy + y)
+                    sampled += 1
+                    if max(abs(p - q) for p, q in zip(a, b)) > 24:
+                        differing += 1
+            share = differing / sampled
+            best = share if best is None else min(best, share)
+            if best <= 0.02:
+                return True
+    return False
+
+
 def describe(acc):
     try:
         return f"{acc.getRoleName()} '{acc.name}'"
@@ -524,7 +550,27 @@ class Road:
         if flown.differs(home, box) < 200 or flown.count(cyan, box, step=2) == 0:
             raise RoadFailure("Find Person did not fly to an outlined card")
 
-        # 7d. A double click on a card opens a graph of its own from that person.
+        # 7d. Ctrl+E saves what the window shows as a PNG picture of the window's size.
+        shown = self.shot("before_export")
+        picture = os.path.join(self.settings, "graph.png")
+        self.focus_main()  # the Find box gave the keyboard back to nobody
+        self.screen.key("ctrl+e")
+        self.viewer.one("push button", "Export...", what="the Export Image size box")
+        self.shot("export_image_size")
+        self.screen.key("Return")
+        self.viewer.wait_for(lambda: not self.viewer.all("push button", "Export..."),
+                             "the size box to close")
+        self.screen.key("ctrl+a")
+        self.file_dialog("Export Image", picture)
+        self.viewer.wait_for(lambda: os.path.exists(picture), "the exported picture")
+        self.no_message_box()
+        exported = Image(subprocess.run(["convert", picture, "-depth", "8", "ppm:-"],
+                                        check=True, capture_output=True).stdout)
+        if not shows_picture(shown, exported, box):
+            raise RoadFailure(f"the exported picture ({exported.width} x {exported.height}) "
+                              "is not what the window shows")
+
+        # 7e. A double click on a card opens a graph of its own from that person.
         self.screen.key("ctrl+1")
         time.sleep(0.8)
         again = self.screen.shot(os.path.join(self.settings, "probe.png"))
