@@ -13,15 +13,16 @@ ALLOWED = {
     "base": set(),
     "family": {"base"},
     "layout": {"base", "family"},
+    "kinship": {"base", "family", "layout"},
     "rm": set(),
     "framework": {"base"},
     "agent": set(),
     "scene": {"base", "family", "layout", "rm", "framework"},
     "navigation": {"base", "family", "layout", "rm", "scene"},
-    "cli": {"base", "family", "layout", "rm", "scene", "navigation"},
+    "cli": {"base", "family", "layout", "kinship", "rm", "scene", "navigation"},
     "guide": {"base", "framework", "agent"},
-    "shell": {"base", "family", "layout", "rm", "framework", "scene", "navigation", "agent",
-              "guide"},
+    "shell": {"base", "family", "layout", "kinship", "rm", "framework", "scene", "navigation",
+              "agent", "guide"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z0-9_]+)/', re.MULTILINE)

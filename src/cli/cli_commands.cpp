@@ -6,6 +6,7 @@
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "cli/layout_command.h"
+#include "cli/relationship_command.h"
 #include "cli/render_command.h"
 #include "family/family_data.h"
 
@@ -19,7 +20,9 @@ constexpr std::string_view kUsage =
     "                                          the persons of a .ged or .velk file\n"
     "  velkaro-cli layout FILE [options]       the graph records of a layout (layout --help)\n"
     "  velkaro-cli render FILE -o OUT.png [options]\n"
-    "                                          render a graph offscreen (render --help)\n";
+    "                                          render a graph offscreen (render --help)\n"
+    "  velkaro-cli relationship FILE A B [--format json|text]\n"
+    "                                          how person A is related to person B\n";
 
 class CliFamily : public CFamilyData {};
 
@@ -196,6 +199,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "persons") {
         return Persons(args, out, err);
+    }
+    if (command == "relationship") {
+        return RunRelationshipCommand(args, out, err);
     }
     if (command == "layout") {
         return RunLayoutCommand(args, out, err);

@@ -1,0 +1,138 @@
+#include "cli/relationship_command.h"
+
+#include <charconv>
+
+#include "cli/family_loading.h"
+#include "cli/json_text.h"
+#include "kinship/relationship_name.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velkaro-cli relationship FILE A B [--format json|text]\n"
+    "  how person A is related to person B (person numbers): the relationship in English, the\n"
+    "  nearest common ancestors and the path from A to B (up to a parent, down to a child,\n"
+    "  across a marriage)\n";
+
+class RelationshipFamily : public CFamilyData {};
+
+bool ParseNumber(const std::string& text, std::int32_t& number) {
+    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
+    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() && number >= 0;
+}
+
+const char* LinkWord(LinkKind link) {
+    switch (link) {
+        case LinkKind::Parent:
+            return "parent";
+        case LinkKind::Child:
+            return "child";
+        case LinkKind::Spouse:
+            return "spouse";
+        case LinkKind::Start:
+            break;
+    }
+    return "start";
+}
+
+const char* KindWord(Relationship::Kind kind) {
+    switch (kind) {
+        case Relationship::Kind::Same:
+            return "same";
+        case Relationship::Kind::Blood:
+            return "blood";
+        case Relationship::Kind::Marriage:
+            return "marriage";
+        case Relationship::Kind::Unrelated:
+            break;
+    }
+    return "unrelated";
+}
+
+std::string NumberAndName(const FamilyLinks& links, std::int32_t person) {
+    return std::to_string(person) + " " + DisplayName(links.Person(person));
+}
+
+}  // namespace
+
+int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& out,
+                           std::ostream& err) {
+    std::vector<std::string> operands;
+    std::string format = "text";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        if (args[i] == "--help" || args[i] == "-h") {
+            out << kUsage;
+            return 0;
+        }
+        if (args[i] == "--format" && i + 1 < args.size()) {
+            format = args[++i];
+        } else if (!args[i].empty() && args[i][0] != '-') {
+            operands.push_back(args[i]);
+        } else {
+            err << "velkaro-cli relationship: unexpected argument \"" << args[i] << "\"\n"
+                << kUsage;
+            return 2;
+        }
+    }
+    std::int32_t a = -1;
+    std::int32_t b = -1;
+    if (operands.size() != 3 || !ParseNumber(operands[1], a) || !ParseNumber(operands[2], b) ||
+        (format != "json" && format != "text")) {
+        err << "velkaro-cli relationship: needs a file, two person numbers and --format json or "
+               "text\n"
+            << kUsage;
+        return 2;
+    }
+    RelationshipFamily family;
+    if (!LoadFamily(operands[0], family, err)) {
+        return 1;
+    }
+    const FamilyLinks links(family.m_persons);
+    for (const std::int32_t person : {a, b}) {
+        if (!links.IsPerson(person)) {
+            err << "velkaro-cli relationship: no person " << person << " in \"" << operands[0]
+                << "\" (" << family.m_persons.size() << " persons, numbered from 0)\n";
+            return 1;
+        }
+    }
+    const Relationship relationship = FindRelationship(links, a, b);
+    const std::string sentence = RelationshipSentence(links, relationship, a, b);
+    if (format == "json") {
+        out << "{\"a\": " << a << ", \"b\": " << b << ", \"kind\": \""
+            << KindWord(relationship.kind)
+            << "\", \"relationship\": " << JsonString(RelationshipName(links, relationship))
+            << ", \"sentence\": " << JsonString(sentence) << ", \"up\": " << relationship.up
+            << ", \"down\": " << relationship.down << ", \"common_ancestors\": [";
+        for (std::size_t i = 0; i < relationship.commonAncestors.size(); ++i) {
+            out << (i ? ", " : "") << relationship.commonAncestors[i];
+        }
+        out << "], \"path\": [";
+        for (std::size_t i = 0; i < relationship.path.size(); ++i) {
+            out << (i ? ", " : "") << "{\"person\": " << relationship.path[i].person
+                << ", \"link\": \"" << LinkWord(relationship.path[i].link) << "\"}";
+        }
+        out << "]}\n";
+        return 0;
+    }
+    out << sentence << ".\n";
+    // (On a direct line the common ancestor is one of the two.)
+    if (relationship.up > 0 && relationship.down > 0) {
+        out << "Common ancestors:";
+        for (const std::int32_t person : relationship.commonAncestors) {
+            out << "\n  " << NumberAndName(links, person);
+        }
+        out << "\n";
+    }
+    if (!relationship.path.empty()) {
+        out << "Path:";
+        for (const PathStep& step : relationship.path) {
+            out << "\n  ";
+            if (step.link != LinkKind::Start) {
+                out << LinkWord(step.link) << " ";
+            }
+            out << NumberAndName(links, step.person);
+        }
+        out << "\n";
+    }
+    return 0;
+}

@@ -1,0 +1,220 @@
+// How two persons are related, on a family drawn by hand: blood relations with their nearest
+// common ancestors (half, full and double), relations by marriage, and on royal92's pedigree
+// collapse.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "family/family_data.h"
+#include "kinship/relationship.h"
+#include "kinship/relationship_name.h"
+#include "layout/layout_fixture.h"
+
+namespace {
+
+// Adam and Eve (family 1) have Bob, Carl and Dora. Bob and Carl married the sisters Beth and
+// Cara (daughters of Otto and Olga, family 8), so their children are double first cousins.
+// Bob had Hal with Bea, whose son Wes is from her marriage with Walt. Dora and Dave have Gail,
+// who married her first cousin Finn. Zed has no family.
+class Family : public testing::Test {
+protected:
+    void SetUp() override {
+        Add("Adam", "M", 0, {1});
+        Add("Eve", "F", 0, {1});
+        Add("Bob", "M", 1, {2, 7});
+        Add("Carl", "M", 1, {3});
+        Add("Dora", "F", 1, {4});
+        Add("Otto", "M", 0, {8});
+        Add("Olga", "F", 0, {8});
+        Add("Beth", "F", 8, {2});
+        Add("Cara", "F", 8, {3});
+        Add("Dave", "M", 0, {4});
+        Add("Dan", "M", 2, {5});
+        Add("Ella", "F", 2);
+        Add("Finn", "M", 3, {6});
+        Add("Gail", "F", 4, {6});
+        Add("Dina", "F", 0, {5});
+        Add("Hugo", "M", 5);
+        Add("Ivy", "F", 6);
+        Add("Bea", "F", 0, {7, 9});
+        Add("Hal", "M", 7);
+        Add("Walt", "M", 0, {9});
+        Add("Wes", "M", 9);
+        Add("Zed", "U", 0);
+    }
+    void Add(const std::string& name, const std::string& sex, int childFamily,
+             std::initializer_list<int> spouseFamilies = {}) {
+        numbers[name] = d.Add(name, sex, childFamily, spouseFamilies);
+    }
+    Relationship Find(const std::string& a, const std::string& b) {
+        return FindRelationship(*links, numbers.at(a), numbers.at(b));
+    }
+    std::vector<std::string> Names(const std::vector<std::int32_t>& persons) {
+        std::vector<std::string> names;
+        for (const std::int32_t person : persons) {
+            names.push_back(DisplayName(d.m_persons[static_cast<std::size_t>(person)]));
+        }
+        return names;
+    }
+    std::vector<std::string> PathNames(const Relationship& r) {
+        std::vector<std::int32_t> persons;
+        for (const PathStep& step : r.path) {
+            persons.push_back(step.person);
+        }
+        return Names(persons);
+    }
+
+    TestDocument d;
+    std::map<std::string, std::int32_t> numbers;
+    std::unique_ptr<FamilyLinks> links;
+};
+
+TEST_F(Family, BloodRelationsAreNamedWithTheirNearestCommonAncestors) {
+    links = std::make_unique<FamilyLinks>(d.m_persons);
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* name;
+        std::vector<std::string> common;
+        const char* links;  // up P, down C
+    };
+    const Case cases[] = {
+        {"Bob", "Dan", "father", {"Bob"}, "C"},
+        {"Dan", "Adam", "grandson", {"Adam"}, "PP"},
+        {"Hugo", "Adam", "great-grandson", {"Adam"}, "PPP"},
+        {"Eve", "Hugo", "great-grandmother", {"Eve"}, "CCC"},
+        {"Gail", "Adam", "granddaughter", {"Adam"}, "PP"},
+        {"Dan", "Ella", "brother", {"Bob", "Beth"}, "PC"},
+        {"Dan", "Hal", "half-brother", {"Bob"}, "PC"},
+        {"Wes", "Hal", "half-brother", {"Bea"}, "PC"},
+        {"Dora", "Dan", "aunt", {"Adam", "Eve"}, "PCC"},
+        {"Dan", "Dora", "nephew", {"Adam", "Eve"}, "PPC"},
+        {"Hal", "Dora", "nephew", {"Adam", "Eve"}, "PPC"},
+        {"Dan", "Gail", "first cousin", {"Adam", "Eve"}, "PPCC"},
+        {"Dan", "Finn", "double first cousin", {"Adam", "Eve", "Otto", "Olga"}, "PPCC"},
+        {"Hugo", "Gail", "first cousin once removed", {"Adam", "Eve"}, "PPPCC"},
+        {"Gail", "Hugo", "first cousin once removed", {"Adam", "Eve"}, "PPCCC"},
+        {"Hugo", "Ivy", "double second cousin", {"Adam", "Eve", "Otto", "Olga"}, "PPPCCC"},
+        // Married to his first cousin: the blood relation comes first.
+        {"Finn", "Gail", "first cousin", {"Adam", "Eve"}, "PPCC"},
+        {"Beth", "Cara", "sister", {"Otto", "Olga"}, "PC"},
+        {"Ivy", "Olga", "great-granddaughter", {"Olga"}, "PPP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " to " + c.b);
+        const Relationship r = Find(c.a, c.b);
+        EXPECT_EQ(r.kind, Relationship::Kind::Blood);
+        EXPECT_EQ(RelationshipName(*links, r), c.name);
+        std::vector<std::string> common = Names(r.commonAncestors);
+        std::vector<std::string> expected = c.common;
+        std::sort(common.begin(), common.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(common, expected);
+        EXPECT_EQ(LinkLetters(r.path), c.links);
+        ASSERT_FALSE(r.path.empty());
+        EXPECT_EQ(r.path.front().person, numbers.at(c.a));
+        EXPECT_EQ(r.path.back().person, numbers.at(c.b));
+    }
+}
+
+TEST_F(Family, RelationsByMarriageTakeTheShortestPathThroughSpouses) {
+    links = std::make_unique<FamilyLinks>(d.m_persons);
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* name;
+        std::vector<std::string> path;
+    };
+    const Case cases[] = {
+        {"Beth", "Bob", "wife", {"Beth", "Bob"}},
+        {"Dave", "Dora", "husband", {"Dave", "Dora"}},
+        {"Bob", "Dina", "father-in-law", {"Bob", "Dan", "Dina"}},
+        {"Dina", "Bob", "daughter-in-law", {"Dina", "Dan", "Bob"}},
+        {"Dave", "Bob", "brother-in-law", {"Dave", "Dora", "Adam", "Bob"}},
+        {"Bea", "Dan", "stepmother", {"Bea", "Bob", "Dan"}},
+        {"Dan", "Bea", "stepson", {"Dan", "Bob", "Bea"}},
+        {"Wes", "Dan", "stepbrother", {"Wes", "Bea", "Bob", "Dan"}},
+        {"Dave", "Dan", "husband of the aunt", {"Dave", "Dora", "Adam", "Bob", "Dan"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " to " + c.b);
+        const Relationship r = Find(c.a, c.b);
+        EXPECT_EQ(r.kind, Relationship::Kind::Marriage);
+        EXPECT_EQ(RelationshipName(*links, r), c.name);
+        EXPECT_EQ(PathNames(r), c.path);
+    }
+    EXPECT_EQ(RelationshipSentence(*links, Find("Dave", "Dan"), numbers["Dave"], numbers["Dan"]),
+              "Dave is the husband of the aunt of Dan");
+}
+
+TEST_F(Family, SentencesSayWhoTheCommonAncestorsAreOrThatThereIsNone) {
+    links = std::make_unique<FamilyLinks>(d.m_persons);
+    const auto sentence = [&](const char* a, const char* b) {
+        return RelationshipSentence(*links, Find(a, b), numbers.at(a), numbers.at(b));
+    };
+    EXPECT_EQ(sentence("Dan", "Finn"),
+              "Dan is the double first cousin of Finn; common ancestors: Adam, Eve, Otto and Olga");
+    EXPECT_EQ(sentence("Dan", "Hal"), "Dan is the half-brother of Hal; common ancestor: Bob");
+    EXPECT_EQ(sentence("Bob", "Dan"), "Bob is the father of Dan");
+    EXPECT_EQ(sentence("Zed", "Dan"),
+              "Zed and Dan are not related: no line of parents, children and marriages joins "
+              "them");
+    EXPECT_EQ(sentence("Dan", "Dan"), "Dan and Dan are the same person");
+    EXPECT_EQ(Find("Zed", "Dan").path.size(), 0u);
+    EXPECT_EQ(FindRelationship(*links, 0, 999).kind, Relationship::Kind::Unrelated);
+}
+
+TEST(BloodNames, GenerationsAndSexesMakeTheWords) {
+    struct Case {
+        int up;
+        int down;
+        Sex sex;
+        BloodKind kind;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, 1, Sex::Neutral, BloodKind::Full, "parent"},
+        {0, 4, Sex::Male, BloodKind::Full, "great-great-grandfather"},
+        {0, 5, Sex::Female, BloodKind::Full, "3rd great-grandmother"},
+        {1, 0, Sex::Neutral, BloodKind::Full, "child"},
+        {6, 0, Sex::Male, BloodKind::Full, "4th great-grandson"},
+        {1, 1, Sex::Neutral, BloodKind::Half, "half-sibling"},
+        {1, 3, Sex::Male, BloodKind::Full, "granduncle"},
+        {1, 4, Sex::Female, BloodKind::Full, "great-grandaunt"},
+        {1, 2, Sex::Neutral, BloodKind::Full, "aunt or uncle"},
+        {3, 1, Sex::Female, BloodKind::Full, "grandniece"},
+        {2, 1, Sex::Male, BloodKind::Half, "half-nephew"},
+        {3, 3, Sex::Neutral, BloodKind::Full, "second cousin"},
+        {3, 5, Sex::Male, BloodKind::Full, "second cousin twice removed"},
+        {2, 6, Sex::Male, BloodKind::Half, "half first cousin 4 times removed"},
+        {12, 12, Sex::Male, BloodKind::Full, "11th cousin"},
+        {0, 0, Sex::Male, BloodKind::Full, ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BloodName(c.up, c.down, c.sex, c.kind), c.name) << c.up << "," << c.down;
+    }
+}
+
+// A loop in the file (a person their own ancestor) and pedigree collapse end the search.
+TEST(Relationships, LoopsAndPedigreeCollapseEnd) {
+    CFamilyData family;
+    GedcomImportSummary summary;
+    std::string error;
+    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/loop_family.ged", summary, error))
+        << error;
+    const FamilyLinks links(family.m_persons);
+    const auto count = static_cast<std::int32_t>(family.m_persons.size());
+    for (std::int32_t a = 0; a < count; ++a) {
+        for (std::int32_t b = 0; b < count; ++b) {
+            const Relationship r = FindRelationship(links, a, b);
+            std::vector<std::int32_t> seen;
+            for (const PathStep& step : r.path) {
+                EXPECT_EQ(std::count(seen.begin(), seen.end(), step.person), 0)
+                    << a << " to " << b << ": a person twice in the path";
+                seen.push_back(step.person);
+            }
+        }
+    }
+}
+
+}  // namespace
