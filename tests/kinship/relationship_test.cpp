@@ -218,3 +218,38 @@ TEST(Relationships, LoopsAndPedigreeCollapseEnd) {
 }
 
 }  // namespace
+
+// royal92 is full of pedigree collapse: the queen and her husband descend from Christian IX
+// and from Victoria; the nearer line names them.
+TEST(Relationships, Royal92TakesTheNearestOfSeveralCommonAncestorCouples) {
+    CFamilyData family;
+    GedcomImportSummary summary;
+    std::string error;
+    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/royal92.ged", summary, error))
+        << error;
+    const FamilyLinks links(family.m_persons);
+    struct Case {
+        std::int32_t a;
+        std::int32_t b;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {51, 56,
+         "Elizabeth_II Alexandra Mary Windsor is the second cousin once removed of Philip "
+         "Mountbatten; common ancestors: Christian_IX and Louise of_Hesse-Cassel"},
+        {0, 1,
+         "Victoria Hanover is the first cousin of Albert Augustus Charles; common ancestors: "
+         "Francis Frederick of_Saxe-Coburg and Augusta Reuss-Ebersdorf"},
+    };
+    for (const Case& c : cases) {
+        const Relationship r = FindRelationship(links, c.a, c.b);
+        EXPECT_EQ(RelationshipSentence(links, r, c.a, c.b), c.sentence);
+        // Up to the common ancestor and down again.
+        const std::string letters = LinkLetters(r.path);
+        EXPECT_EQ(letters, std::string(static_cast<std::size_t>(r.up), 'P') +
+                               std::string(static_cast<std::size_t>(r.down), 'C'));
+    }
+    // Through Victoria they are third cousins: a longer line, not the one named.
+    const Relationship viaVictoria = FindRelationship(links, 51, 0);
+    EXPECT_EQ(viaVictoria.up + viaVictoria.down, 4);
+}
