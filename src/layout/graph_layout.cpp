@@ -20,6 +20,27 @@ std::string DateLabel(const CPerson& person, const C3DFilterDialogValue& setting
 
 }  // namespace
 
+CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogValue& settings,
+                                 float x, float y, float z) {
+    CGraphPerson placed;
+    placed.m_x = x;
+    placed.m_y = y;
+    placed.m_z = z;
+    if (person) {
+        placed.m_strSex = person->m_gender;
+        placed.m_strFirstName = settings.m_bShowFirstName ? person->m_firstName : " ";
+        placed.m_strLastName = settings.m_bShowLastName ? person->m_lastName : " ";
+        placed.m_strDates = DateLabel(*person, settings);
+        placed.m_nNumber = person->m_number;
+    } else {
+        placed.m_strSex = " ";
+        placed.m_strFirstName = "Unknown Person";
+        placed.m_strLastName = " ";
+        placed.m_strDates = " ";
+    }
+    return placed;
+}
+
 CGraphLayout::CGraphLayout(CVelkaroDocData& document, std::size_t maxPlacedPersons)
     : CGraphLayout(document.m_persons, document, maxPlacedPersons) {}
 
@@ -145,23 +166,8 @@ bool CGraphLayout::PlacePerson(const Placement& spec, char kind, const Placement
         m_cut = true;
         return false;
     }
-    const C3DFilterDialogValue& settings = m_document.m_settings;
-    CGraphPerson placed;
-    placed.m_x = spec.x;
-    placed.m_y = spec.y;
-    placed.m_z = spec.z;
-    if (const CPerson* person = FindPerson(spec.person)) {
-        placed.m_strSex = person->m_gender;
-        placed.m_strFirstName = settings.m_bShowFirstName ? person->m_firstName : " ";
-        placed.m_strLastName = settings.m_bShowLastName ? person->m_lastName : " ";
-        placed.m_strDates = DateLabel(*person, settings);
-        placed.m_nNumber = person->m_number;
-    } else {
-        placed.m_strSex = " ";
-        placed.m_strFirstName = "Unknown Person";
-        placed.m_strLastName = " ";
-        placed.m_strDates = " ";
-    }
+    CGraphPerson placed =
+        LabelledGraphPerson(FindPerson(spec.person), m_document.m_settings, spec.x, spec.y, spec.z);
     m_document.m_graphPersons.push_back(std::move(placed));
     AddRelationship(spec, kind, other);
     return true;

@@ -12,6 +12,11 @@
 #include "layout/placement.h"
 #include "layout/working_tables.h"
 
+// A graph record for `person` at a place, its label lines as the settings show them; an
+// "Unknown Person" without a person.
+CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogValue& settings,
+                                 float x, float y, float z);
+
 class CGraphLayout {
 public:
     // Real files hold pedigree collapse and sometimes loops; a run stops placing at this many

@@ -32,6 +32,10 @@ public:
     static constexpr char kChild = 'C';
     static constexpr char kMarriage = 'M';
     static constexpr char kSibling = 'S';
+    // The lines of a relationship's path, drawn as child and marriage lines in the path's
+    // highlight colour.
+    static constexpr char kPathChild = 'c';
+    static constexpr char kPathMarriage = 'm';
 
     char m_kind = kChild;
     // The place of the person whose placement made the line, and the place it runs to.

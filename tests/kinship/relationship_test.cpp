@@ -6,6 +6,7 @@
 #include <map>
 
 #include "family/family_data.h"
+#include "kinship/path_graph.h"
 #include "kinship/relationship.h"
 #include "kinship/relationship_name.h"
 #include "layout/layout_fixture.h"
@@ -162,6 +163,45 @@ TEST_F(Family, SentencesSayWhoTheCommonAncestorsAreOrThatThereIsNone) {
     EXPECT_EQ(sentence("Dan", "Dan"), "Dan and Dan are the same person");
     EXPECT_EQ(Find("Zed", "Dan").path.size(), 0u);
     EXPECT_EQ(FindRelationship(*links, 0, 999).kind, Relationship::Kind::Unrelated);
+}
+
+// The graph of a path: up the first person's line, the common ancestors on top (the spouse
+// behind, other couples beside), down the second's line; a marriage one plane back.
+TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
+    links = std::make_unique<FamilyLinks>(d.m_persons);
+    const C3DFilterDialogValue settings;
+    CVelkaroDocData graph;
+    LayOutRelationship(*links, Find("Dan", "Gail"), settings, graph);
+    using Persons = std::vector<Placed>;
+    using Lines = std::vector<Line>;
+    EXPECT_EQ(PlacedPersons(graph), (Persons{{0, 0, 0, "Dan"},
+                                             {0, 1, 0, "Bob"},
+                                             {1, 2, 0, "Adam"},
+                                             {2, 1, 0, "Dora"},
+                                             {2, 0, 0, "Gail"},
+                                             {1, 2, -1, "Eve"}}));
+    EXPECT_EQ(::Lines(graph), (Lines{{'c', 0, 0, 0, 0, 1, 0},
+                                     {'c', 0, 1, 0, 1, 2, 0},
+                                     {'c', 2, 1, 0, 1, 2, 0},
+                                     {'c', 2, 0, 0, 2, 1, 0},
+                                     {'M', 1, 2, 0, 1, 2, -1}}));
+
+    LayOutRelationship(*links, Find("Dan", "Finn"), settings, graph);
+    const Persons doubled = PlacedPersons(graph);
+    ASSERT_EQ(doubled.size(), 8u);
+    EXPECT_EQ(Persons(doubled.begin() + 5, doubled.end()),
+              (Persons{{1, 2, -1, "Eve"}, {4, 2, 0, "Otto"}, {4, 2, -1, "Olga"}}))
+        << "the other couple beside";
+
+    LayOutRelationship(*links, Find("Wes", "Dan"), settings, graph);
+    EXPECT_EQ(PlacedPersons(graph),
+              (Persons{{0, 0, 0, "Wes"}, {0, 1, 0, "Bea"}, {0, 1, -1, "Bob"}, {0, 0, -1, "Dan"}}));
+    EXPECT_EQ(::Lines(graph), (Lines{{'c', 0, 0, 0, 0, 1, 0},
+                                     {'m', 0, 1, 0, 0, 1, -1},
+                                     {'c', 0, 0, -1, 0, 1, -1}}));
+
+    LayOutRelationship(*links, Find("Zed", "Dan"), settings, graph);
+    EXPECT_TRUE(graph.m_graphPersons.empty());
 }
 
 TEST(BloodNames, GenerationsAndSexesMakeTheWords) {

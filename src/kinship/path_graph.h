@@ -1,0 +1,15 @@
+// The 3D graph of a relationship: the persons of its path placed as the layouts place persons
+// (a generation a unit of y, parents above; marriages a unit of z behind), the lines between
+// them in the path's kinds, and the other nearest common ancestors beside the one the path
+// goes through. Going up from the first person, over the top and down to the second, each turn
+// moves the line on along x, so that the two lines of descent stand apart under their common
+// ancestors.
+#pragma once
+
+#include "kinship/relationship.h"
+#include "layout/document_data.h"
+
+// Replaces the output's graph records with the relationship's graph; labels as `settings`
+// show them. Nothing for an unrelated pair.
+void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
+                        const C3DFilterDialogValue& settings, CVelkaroDocData& output);
