@@ -4,7 +4,9 @@
 
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
+#include "kinship/path_graph.h"
 #include "kinship/relationship_name.h"
+#include "layout/graph_settings.h"
 
 namespace {
 
@@ -135,4 +137,38 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         out << "\n";
     }
     return 0;
+}
+
+bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b) {
+    const std::size_t comma = text.find(',');
+    return comma != std::string::npos && ParseNumber(text.substr(0, comma), a) &&
+           ParseNumber(text.substr(comma + 1), b);
+}
+
+bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
+                               std::int32_t a, std::int32_t b, CVelkaroDocData& document,
+                               std::ostream& err, const std::string& command) {
+    if (!LoadFamily(path, document, err)) {
+        return false;
+    }
+    const FamilyLinks links(document.m_persons);
+    for (const std::int32_t person : {a, b}) {
+        if (!links.IsPerson(person)) {
+            err << "velkaro-cli " << command << ": no person " << person << " in \"" << path
+                << "\" (" << document.m_persons.size() << " persons, numbered from 0)\n";
+            return false;
+        }
+    }
+    const Relationship relationship = FindRelationship(links, a, b);
+    if (relationship.kind == Relationship::Kind::Unrelated) {
+        err << "velkaro-cli " << command << ": " << RelationshipSentence(links, relationship, a, b)
+            << "\n";
+        return false;
+    }
+    document.m_settings = settings;
+    document.m_settings.m_nGraphType = kGraphBloodline;
+    const CPerson& first = links.Person(a);
+    document.m_settings.m_strStartPerson = StartPersonEntry(first.m_lastName, first.m_firstName, a);
+    LayOutRelationship(links, relationship, document.m_settings, document);
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/layout_command.h"
+#include "cli/relationship_command.h"
 #include "layout/graph_options.h"
 #include "scene/graph_picture.h"
 #include "scene/scene_memory.h"
@@ -18,7 +19,8 @@ std::string Usage() {
                                       "[--view home|top|side|front]",
                                       "[--size WxH]",
                                       "[--select N]",
-                                      "[--mark-start]"};
+                                      "[--mark-start]",
+                                      "[--relationship A,B]"};
     for (std::string& item : GraphOptionsUsage(false)) {
         items.push_back(std::move(item));
     }
@@ -53,6 +55,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     int height = 1024;
     bool markStart = false;
     std::optional<std::int32_t> select;
+    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
     const std::string problem = ParseLayoutArguments(
         args, options, path,
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
@@ -76,6 +79,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                     return "--select is a person's number";
                 }
                 select = number;
+            } else if (option == "--relationship") {
+                std::int32_t a = -1;
+                std::int32_t b = -1;
+                if (!ParsePersonPair(value, a, b)) {
+                    return "--relationship is two person numbers, A,B";
+                }
+                relationship.emplace(a, b);
             } else if (option == "--mark-start") {
                 markStart = true;
             } else {
@@ -94,7 +104,10 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     RenderDocument document;
-    if (!LoadAndLayOut(path, options, document, err, "render")) {
+    // The graph of how A is related to B, or the layout's.
+    if (relationship ? !LoadAndLayOutRelationship(path, options.settings, relationship->first,
+                                                  relationship->second, document, err, "render")
+                     : !LoadAndLayOut(path, options, document, err, "render")) {
         return 1;
     }
     // Refused before anything is built: a graph beyond the budget would run for minutes and

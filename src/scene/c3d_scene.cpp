@@ -473,7 +473,8 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
                                                                    : siblingLine;
     // Lines of one kind and length share their mesh (most of a graph's lines are alike).
     std::shared_ptr<rm::Mesh>& mesh =
-        m_lineMeshes[{static_cast<int>(which), place->scale.x, place->scale.y, place->scale.z}];
+        m_lineMeshes[{static_cast<int>(which) + (place->path ? 3 : 0), place->scale.x,
+                      place->scale.y, place->scale.z}];
     if (!mesh) {
         std::shared_ptr<rm::Mesh> made;
         if (const rm::Result r = builder.CreateMesh(made); rm::Failed(r)) {
@@ -484,6 +485,9 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
             rm::Failed(r)) {
             Report(kScaleFailures[which], r);
             return fail();
+        }
+        for (std::size_t group = 0; place->path && group < made->Groups().size(); ++group) {
+            made->SetGroupColor(static_cast<int>(group), kPathColor);
         }
         // Far away a relation is a line a pixel wide, not a rod whose faces fall between
         // pixels.

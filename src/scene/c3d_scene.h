@@ -118,6 +118,8 @@ public:
     void SetStartMarked(bool marked);
     // The outline's colour: cyan, which no label and no line has.
     static constexpr rm::Color kOutlineColor{0.0f, 1.0f, 1.0f, 1.0f};
+    // The lines of a relationship's path: orange, which no other line, label or outline has.
+    static constexpr rm::Color kPathColor{1.0f, 0.5f, 0.0f, 1.0f};
 
     // Fit to view: moves the camera, as it looks now, to where every card is in view with a
     // margin round the graph, as near as that allows; the back plane moves out when the
@@ -255,7 +257,7 @@ private:
     std::vector<rm::Frame*> m_startFrames;
     // While the scene is built: the label of each label key (see LabelKey).
     std::unordered_map<std::string, std::uint32_t> m_labelsByKey;
-    // Relationship meshes by line kind and scale: lines alike share one.
+    // Relationship meshes by line mesh (3 more for a path's) and scale: lines alike share one.
     std::map<std::tuple<int, float, float, float>, std::shared_ptr<rm::Mesh>> m_lineMeshes;
     std::unique_ptr<LabelPainter> m_painter;  // made with the first full label asked for
     std::deque<PaintedLabel> m_painted;       // painted, not yet put in

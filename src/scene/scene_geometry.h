@@ -64,6 +64,8 @@ struct LinePlacement {
     bool rotated = false;
     float angle = 0;
     rm::Vector scale{1, 1, 1};
+    // A line of a relationship's path (drawn in the path's colour).
+    bool path = false;
 };
 
 // Where a relationship's line goes; nothing for a kind the graph type has no line for.

@@ -112,6 +112,32 @@ TEST(Cli, ErrorsGoToStandardErrorWithAStatus) {
 
 namespace {
 
+// relationship: the sentence, the common ancestors and the path, as text or JSON.
+TEST(CliRelationship, TellsHowTwoPersonsAreRelated) {
+    const std::string family = VELKARO_TEST_DATA "/graph_family.ged";
+    const CliRun text = RunTool({"relationship", family, "15", "18"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "Hugo Holm is the first cousin once removed of Axel Holm; common ancestors: Per "
+              "Holm and Anna Sjö.\n"
+              "Common ancestors:\n  0 Per Holm\n  1 Anna Sjö\n"
+              "Path:\n  15 Hugo Holm\n  parent 11 Emil Holm\n  parent 4 Johan Holm\n"
+              "  parent 0 Per Holm\n  child 6 Olof Holm\n  child 18 Axel Holm\n");
+    const CliRun json = RunTool({"relationship", family, "16", "17", "--format", "json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out,
+              "{\"a\": 16, \"b\": 17, \"kind\": \"marriage\", \"relationship\": \"grandniece of "
+              "the husband\", \"sentence\": \"Elsa Holm is the grandniece of the husband of Stina "
+              "Ny\", \"up\": 0, \"down\": 0, \"common_ancestors\": [], \"path\": [{\"person\": 16, "
+              "\"link\": \"start\"}, {\"person\": 11, \"link\": \"parent\"}, {\"person\": 4, "
+              "\"link\": \"parent\"}, {\"person\": 0, \"link\": \"parent\"}, {\"person\": 6, "
+              "\"link\": \"child\"}, {\"person\": 17, \"link\": \"spouse\"}]}\n");
+    EXPECT_EQ(RunTool({"relationship", family, "15", "20"}).status, 1) << "no person 20";
+    EXPECT_EQ(RunTool({"relationship", family, "15"}).status, 2);
+    EXPECT_EQ(RunTool({"relationship", family, "15", "x"}).status, 2);
+    EXPECT_EQ(RunTool({"relationship", family, "1", "2", "--format", "xml"}).status, 2);
+}
+
 TEST(CliLayout, DescendantsOfTheSampleFamilyAsJson) {
     const CliRun run = RunTool({"layout", TestDataPath("small_family.ged"), "--start", "2",
                                 "--type", "descendant", "--labels", "first,birth", "--below", "1"});

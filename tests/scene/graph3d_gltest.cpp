@@ -748,7 +748,7 @@ TEST(RenderCommand, OutlinesTheStartAndASelectedPerson) {
 }
 
 // Reviewed images: every graph type at the home view and the half-turned type's other
-// views, of a four-generation family of twenty.
+// views, of a four-generation family of twenty, and the graph of a relationship.
 struct ImageCase {
     const char* baseline;
     std::vector<std::string> args;
@@ -794,7 +794,9 @@ INSTANTIATE_TEST_SUITE_P(
                   {"--type", "descendant", "--start", "0", "--below", "3"}},
         ImageCase{"graph_bloodline_home.png",
                   {"--type", "bloodline", "--start", "4", "--above", "1", "--below", "2",
-                   "--background", "white", "--see-thru"}}));
+                   "--background", "white", "--see-thru"}},
+        // How Hugo is related to Axel: up two generations, down one, in the path's colour.
+        ImageCase{"graph_relationship_home.png", {"--relationship", "15,18", "--mark-start"}}));
 
 }  // namespace
 
