@@ -83,7 +83,10 @@ protected:
         app = std::make_unique<CVelkaroApp>();
         ASSERT_TRUE(app->InitInstance(arguments));
         main = app->GetMainWindow();
+        // Without a window manager a window is active only once the X server says so (a
+        // dialog of the test before may have left the keyboard with nobody).
         main->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(main));
         QApplication::processEvents();
     }
     template <typename T>
