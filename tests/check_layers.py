@@ -17,7 +17,7 @@ ALLOWED = {
     "rm": set(),
     "framework": {"base"},
     "agent": set(),
-    "scene": {"base", "family", "layout", "rm", "framework"},
+    "scene": {"base", "family", "layout", "kinship", "rm", "framework"},
     "navigation": {"base", "family", "layout", "rm", "scene"},
     "cli": {"base", "family", "layout", "kinship", "rm", "scene", "navigation"},
     "guide": {"base", "framework", "agent"},

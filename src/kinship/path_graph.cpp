@@ -40,10 +40,13 @@ private:
 void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
                         const C3DFilterDialogValue& settings, CVelkaroDocData& output) {
     output.DeleteGraph();
+    output.m_askedSettings = settings;
+    output.m_graphOfRelationship.reset();
     const std::vector<PathStep>& path = relationship.path;
     if (path.empty()) {
         return;
     }
+    output.m_graphOfRelationship.emplace(path.front().person, path.back().person);
     PathGraph graph(links, settings, output);
     Place at;
     graph.Person(path[0].person, at);
@@ -61,8 +64,8 @@ void LayOutRelationship(const FamilyLinks& links, const Relationship& relationsh
             const auto vertical = [](LinkKind kind) {
                 return kind == LinkKind::Parent || kind == LinkKind::Child;
             };
-            const bool turnsHere = i + 1 < path.size() && vertical(path[i + 1].link) &&
-                                   path[i + 1].link != link;
+            const bool turnsHere =
+                i + 1 < path.size() && vertical(path[i + 1].link) && path[i + 1].link != link;
             const bool turnedBefore =
                 i >= 2 && vertical(path[i - 1].link) && path[i - 1].link != link;
             if (turnsHere || turnedBefore) {

@@ -9,7 +9,7 @@
 #include "kinship/relationship.h"
 #include "layout/document_data.h"
 
-// Replaces the output's graph records with the relationship's graph; labels as `settings`
-// show them. Nothing for an unrelated pair.
+// Replaces the output's graph records with the relationship's graph, and notes whose it is;
+// labels as `settings` show them. Nothing for an unrelated pair.
 void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
                         const C3DFilterDialogValue& settings, CVelkaroDocData& output);

@@ -2,6 +2,10 @@
 // and the records of the last layout run (kept only while it is open).
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "family/family_data.h"
 #include "layout/graph_records.h"
 #include "layout/graph_settings.h"
@@ -17,6 +21,9 @@ public:
     // parents counts from their marriage and moves a generation from below to above in
     // m_settings; laying the graph out again takes these.
     C3DFilterDialogValue m_askedSettings;
+    // The two persons (numbers) whose relationship the last graph shows; none when a layout
+    // run made it.
+    std::optional<std::pair<std::int32_t, std::int32_t>> m_graphOfRelationship;
     CGraphPersonArray m_graphPersons;
     // Cleared by the next layout run or when the options form closes, not by DeleteContents.
     CGraphRelationshipArray m_graphRelationships;

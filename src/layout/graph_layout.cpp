@@ -50,6 +50,7 @@ CGraphLayout::CGraphLayout(const CPersonArray& persons, CVelkaroDocData& output,
 
 void CGraphLayout::Run() {
     m_document.m_askedSettings = m_document.m_settings;
+    m_document.m_graphOfRelationship.reset();
     switch (m_document.m_settings.m_nGraphType) {
         case kGraphDescendant:
             LayoutDescendants();

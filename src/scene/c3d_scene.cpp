@@ -42,6 +42,7 @@ C3DScene::C3DScene(const CVelkaroDocData& document, ErrorBox errorBox)
     : m_errorBox(std::move(errorBox)) {
     m_document.m_settings = document.m_settings;
     m_document.m_askedSettings = document.m_askedSettings;
+    m_document.m_graphOfRelationship = document.m_graphOfRelationship;
     m_document.m_graphPersons = document.m_graphPersons;
     m_document.m_graphRelationships = document.m_graphRelationships;
     m_deviceFactory = [this](const std::string& identifier, int width, int height,

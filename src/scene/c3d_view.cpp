@@ -455,6 +455,15 @@ void C3DView::AddMotionCommands() {
     });
     OnCommand(ID_FIND_PERSON, [this] { OnFindPerson(); });
     OnCommand(ID_EXPORT_IMAGE, [this] { OnExportImage(); });
+    OnCommand(ID_RELATIONSHIP, [this] {
+        if (m_scene && m_scene->SelectedCard() && m_relationship) {
+            m_relationship(m_scene->CardNumber(*m_scene->SelectedCard()));
+        }
+    });
+    OnUpdateCommandUI(ID_RELATIONSHIP, [this](framework::CommandUI& ui) {
+        ui.Enable(m_scene && m_scene->SelectedCard() && m_relationship &&
+                  m_scene->CardNumber(*m_scene->SelectedCard()) >= 0);
+    });
     OnUpdateCommandUI(ID_EXPORT_IMAGE, [this](framework::CommandUI& ui) {
         ui.Enable(m_scene && m_scene->CardCount() > 0 && m_scene->m_pDevice);
     });

@@ -76,6 +76,10 @@ public:
     void SetShowInListHandler(std::function<void(std::int32_t person)> handler) {
         m_showInList = std::move(handler);
     }
+    // Edit > Relationship: how the selected card's person is related to another.
+    void SetRelationshipHandler(std::function<void(std::int32_t person)> handler) {
+        m_relationship = std::move(handler);
+    }
     // A double click at `point`: a new graph window from the person whose card is there.
     void DoubleClickAt(QPointF point);
     // Edit > Find Person: asks for a person of the graph and flies to their card.
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<PersonSearch> m_search;
     std::vector<char> m_inGraph;
     std::function<void(std::int32_t)> m_showInList;
+    std::function<void(std::int32_t)> m_relationship;
     std::optional<std::size_t> m_hoveredCard;
     QPointF m_pressedAt;
     // The motion a key keeps on while it is down; none for other keys.

@@ -78,6 +78,7 @@ void C3DView::OnExportImage() {
 
     GraphPictureJob job;
     job.settings = m_scene->GetDocument().m_askedSettings;
+    job.relationship = m_scene->GetDocument().m_graphOfRelationship;
     job.request.width = size.width();
     job.request.height = size.height();
     job.request.pose = pose;

@@ -21,3 +21,4 @@ constexpr int ID_FIND_PERSON = 32840;  // in the person list and in the 3D windo
 constexpr int ID_FIT_VIEW = 32841;
 constexpr int ID_SHOW_IN_LIST = 32842;
 constexpr int ID_EXPORT_IMAGE = 32843;
+constexpr int ID_RELATIONSHIP = 32844;  // in the person list and in the 3D window

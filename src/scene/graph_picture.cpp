@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "family/file_io.h"
+#include "kinship/path_graph.h"
 #include "layout/graph_layout.h"
 
 bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error) {
@@ -23,7 +24,14 @@ bool ExportGraphPicture(const CPersonArray& persons, const GraphPictureJob& job,
                         std::string& error) {
     CVelkaroDocData graph;
     graph.m_settings = job.settings;
-    CGraphLayout(persons, graph).Run();
+    if (job.relationship) {
+        const FamilyLinks links(persons);
+        LayOutRelationship(
+            links, FindRelationship(links, job.relationship->first, job.relationship->second),
+            job.settings, graph);
+    } else {
+        CGraphLayout(persons, graph).Run();
+    }
     OffscreenGraphReport report;
     std::string reported;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(

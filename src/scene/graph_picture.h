@@ -13,10 +13,13 @@
 bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error);
 
 // A 3D window's picture: its graph laid out again from the same persons with the window's
-// settings (the same records, for the layout is deterministic and the window closes when the
-// persons are replaced), drawn offscreen as `request` says and written to `path`.
+// settings, or the same relationship found again (the same records, for both are
+// deterministic and the window closes when the persons are replaced), drawn offscreen as
+// `request` says and written to `path`.
 struct GraphPictureJob {
     C3DFilterDialogValue settings;
+    // The graph of how these two persons are related, in place of the layout's.
+    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
     OffscreenGraphRequest request;
     std::string path;
 };

@@ -7,6 +7,8 @@
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
+#include "kinship/path_graph.h"
+#include "kinship/relationship_name.h"
 #include "layout/graph_layout.h"
 #include "shell/graph_budget.h"
 #include "shell/person_find_bar.h"
@@ -33,6 +35,10 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
                 .arg(static_cast<qulonglong>(CGraphLayout::kDefaultMaxPlacedPersons)),
             "Velkaro");
     }
+    return OpenWindowOfGraph(owner, document);
+}
+
+bool OpenWindowOfGraph(QWidget* owner, CVelkaroDoc& document) {
     if (!MayOpenGraphWindow(owner, document)) {
         return false;
     }
@@ -58,6 +64,25 @@ bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,
     C3DFilterDialogValue from = settings;
     from.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, person);
     return OpenGraphWindow(owner, document, from);
+}
+
+bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, std::int32_t a, std::int32_t b) {
+    const FamilyLinks links(document.m_persons);
+    const Relationship relationship = FindRelationship(links, a, b);
+    if (relationship.kind == Relationship::Kind::Unrelated) {
+        framework::ShowMessage(
+            owner, QString::fromStdString(RelationshipSentence(links, relationship, a, b)) + ".",
+            "Velkaro");
+        return false;
+    }
+    // The graph as the options form would show a bloodline graph from the first person.
+    C3DFilterDialogValue settings = document.m_settings;
+    settings.m_nGraphType = kGraphBloodline;
+    const CPerson& first = links.Person(a);
+    settings.m_strStartPerson = StartPersonEntry(first.m_lastName, first.m_firstName, a);
+    document.m_settings = settings;
+    LayOutRelationship(links, relationship, settings, document);
+    return OpenWindowOfGraph(owner, document);
 }
 
 bool ShowInPersonList(CVelkaroDoc& document, std::int32_t person) {

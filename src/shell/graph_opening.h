@@ -1,7 +1,7 @@
-// Opening a 3D graph window: the layout of the document's persons with the settings given,
-// what the user should know of it (a family loop, a graph cut at its limit, one beyond the
-// memory budget), and the window. The options form's OK and a double click on a card in a 3D
-// window both open graphs this way.
+// Opening a 3D graph window: the layout of the document's persons with the settings given (or
+// the graph of a relationship), what the user should know of it (a family loop, a graph cut at
+// its limit, one beyond the memory budget), and the window. The options form's OK, a double
+// click on a card in a 3D window and Relationship all open graphs this way.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,13 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
 // The same graph type and options from another starting person (a person number).
 bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,
                          const C3DFilterDialogValue& settings, std::int32_t person);
+
+// The graph of how person `a` is related to person `b` in a window of its own (its settings
+// those of a bloodline graph from `a`); false, after saying so, when they are not related.
+bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, std::int32_t a, std::int32_t b);
+
+// A window of the document's last graph, when the memory budget allows (or the user says so).
+bool OpenWindowOfGraph(QWidget* owner, CVelkaroDoc& document);
 
 // Brings the document's person list forward with `person` selected (a search that hides them
 // is cleared); false when the document has no person list or no such person.

@@ -71,11 +71,13 @@ MenuResource TemplateMenu(int templateId) {
     MenuResource menu = {MenuItem::Popup("&File", std::move(file))};
     if (templateId == IDR_LIST_TEMPLATE) {
         menu.push_back(MenuItem::Popup(
-            "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON)}));
+            "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON),
+                      MenuItem::Command("&Relationship...\tCtrl+R", ID_RELATIONSHIP)}));
     } else if (templateId == IDR_GRAPH_TEMPLATE) {
         menu.push_back(MenuItem::Popup(
             "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON),
-                      MenuItem::Command("Show in Person &List\tCtrl+L", ID_SHOW_IN_LIST)}));
+                      MenuItem::Command("Show in Person &List\tCtrl+L", ID_SHOW_IN_LIST),
+                      MenuItem::Command("&Relationship...\tCtrl+R", ID_RELATIONSHIP)}));
     }
     menu.insert(
         menu.end(),
@@ -116,7 +118,8 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+F"), ID_FIND_PERSON},
             {QKeySequence("Ctrl+0"), ID_FIT_VIEW},
             {QKeySequence("Ctrl+L"), ID_SHOW_IN_LIST},
-            {QKeySequence("Ctrl+E"), ID_EXPORT_IMAGE}};
+            {QKeySequence("Ctrl+E"), ID_EXPORT_IMAGE},
+            {QKeySequence("Ctrl+R"), ID_RELATIONSHIP}};
 }
 
 std::vector<int> MainToolBar() {
@@ -205,6 +208,7 @@ std::map<int, QString> CommandPrompts() {
         {ID_FIT_VIEW, "Show the whole graph in the window, as the camera looks now"},
         {ID_SHOW_IN_LIST, "Select the selected card's person in the person list"},
         {ID_EXPORT_IMAGE, "Save what the window shows as a PNG picture"},
+        {ID_RELATIONSHIP, "Show how the selected person is related to another"},
         // The framework's own.
         {framework::ID_FILE_NEW, "Create a new document"},
         {framework::ID_FILE_OPEN, "Open an existing document"},

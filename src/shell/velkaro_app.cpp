@@ -17,6 +17,7 @@
 #include "shell/graph_opening.h"
 #include "shell/graphics_probe.h"
 #include "shell/main_frame.h"
+#include "shell/relationship_dialog.h"
 #include "shell/shell_ids.h"
 #include "shell/shell_resources.h"
 #include "shell/velkaro_doc.h"
@@ -78,6 +79,11 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
              view->SetShowInListHandler([view](std::int32_t person) {
                  if (auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument())) {
                      ShowInPersonList(*document, person);
+                 }
+             });
+             view->SetRelationshipHandler([view](std::int32_t person) {
+                 if (auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument())) {
+                     AskRelationship(view, *document, person);
                  }
              });
              return view;

@@ -15,6 +15,7 @@
 #include "shell/person_list_model.h"
 #include "shell/person_table.h"
 #include "shell/prerequisite_dlg.h"
+#include "shell/relationship_dialog.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 
@@ -37,6 +38,16 @@ CVelkaroView::CVelkaroView(QWidget* parent)
     });
     m_findBar->SetCloseHandler([this] { m_table->setFocus(Qt::OtherFocusReason); });
     OnCommand(ID_FIND_PERSON, [this] { OnFindPerson(); });
+    OnCommand(ID_RELATIONSHIP, [this] {
+        const QModelIndex current = m_table->currentIndex();
+        if (CVelkaroDoc* document = Document(); document && m_model && current.isValid()) {
+            AskRelationship(this, *document,
+                            static_cast<std::int32_t>(m_model->PersonAt(current.row())));
+        }
+    });
+    OnUpdateCommandUI(ID_RELATIONSHIP, [this](framework::CommandUI& ui) {
+        ui.Enable(m_model && m_table->currentIndex().isValid());
+    });
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);

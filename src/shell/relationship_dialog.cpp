@@ -1,0 +1,110 @@
+#include "shell/relationship_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "family/text_encoding.h"
+#include "framework/modal_dialog.h"
+#include "kinship/relationship_name.h"
+#include "shell/graph_opening.h"
+#include "shell/velkaro_doc.h"
+
+RelationshipDialog::RelationshipDialog(const FamilyLinks& links, PersonSearch& search,
+                                       std::int32_t first, QWidget* parent)
+    : QDialog(parent),
+      m_links(links),
+      m_search(search),
+      m_first(first),
+      m_field(new QLineEdit(this)),
+      m_matches(new QListWidget(this)),
+      m_answer(new QLabel(this)) {
+    setWindowTitle("Relationship");
+    auto* layout = new QVBoxLayout(this);
+    auto* label = new QLabel(
+        QString("How is %1 related to (&name or number):")
+            .arg(QString::fromStdString(DisplayName(links.Person(first))).toHtmlEscaped()),
+        this);
+    label->setBuddy(m_field);
+    m_field->setAccessibleName("Other person");
+    m_matches->setAccessibleName("Persons found");
+    m_answer->setAccessibleName("Relationship");
+    m_answer->setWordWrap(true);
+    m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_answer->setMinimumHeight(m_answer->fontMetrics().height() * 3);
+    auto* buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, Qt::Horizontal, this);
+    buttons->button(QDialogButtonBox::Ok)->setText("Show in &3D");
+    layout->addWidget(label);
+    layout->addWidget(m_field);
+    layout->addWidget(m_matches);
+    layout->addWidget(m_answer);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) { Refresh(text); });
+    connect(m_matches, &QListWidget::currentRowChanged, this, [this](int row) { Answer(row); });
+    connect(m_matches, &QListWidget::itemActivated, this, &QDialog::accept);
+    Refresh({});
+    resize(520, 420);
+}
+
+void RelationshipDialog::Refresh(const QString& text) {
+    m_found.clear();
+    for (const std::size_t person : m_search.Find(text.toStdString())) {
+        if (static_cast<std::int32_t>(person) != m_first) {
+            m_found.push_back(static_cast<std::int32_t>(person));
+            if (m_found.size() == kMostListed) {
+                break;
+            }
+        }
+    }
+    m_matches->clear();
+    for (const std::int32_t number : m_found) {
+        const CPerson& person = m_links.Person(number);
+        m_matches->addItem(
+            QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
+                .simplified() +
+            QString(" (%1)").arg(number));
+    }
+    if (!m_found.empty()) {
+        m_matches->setCurrentRow(0);
+    } else {
+        Answer(-1);
+    }
+}
+
+void RelationshipDialog::Answer(int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_found.size()) {
+        m_answer->setText(m_found.empty() ? "Nobody found." : QString());
+        return;
+    }
+    const std::int32_t other = m_found[static_cast<std::size_t>(row)];
+    const Relationship relationship = FindRelationship(m_links, m_first, other);
+    m_answer->setText(
+        QString::fromStdString(RelationshipSentence(m_links, relationship, m_first, other)) + ".");
+}
+
+std::int32_t RelationshipDialog::Chosen() const {
+    const int row = m_matches->currentRow();
+    return row >= 0 && static_cast<std::size_t>(row) < m_found.size()
+               ? m_found[static_cast<std::size_t>(row)]
+               : -1;
+}
+
+bool AskRelationship(QWidget* owner, CVelkaroDoc& document, std::int32_t first) {
+    if (first < 0 || static_cast<std::size_t>(first) >= document.m_persons.size()) {
+        return false;
+    }
+    const FamilyLinks links(document.m_persons);
+    PersonSearch search(document.m_persons);
+    RelationshipDialog dialog(links, search, first, owner);
+    framework::ModalDialog<RelationshipDialog>::Show(dialog);
+    if (dialog.result() != QDialog::Accepted || dialog.Chosen() < 0) {
+        return false;
+    }
+    return OpenRelationshipWindow(owner, document, first, dialog.Chosen());
+}
