@@ -31,7 +31,6 @@ RelationshipDialog::RelationshipDialog(const FamilyLinks& links, PersonSearch& s
     label->setBuddy(m_field);
     m_field->setAccessibleName("Other person");
     m_matches->setAccessibleName("Persons found");
-    m_answer->setAccessibleName("Relationship");
     m_answer->setWordWrap(true);
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_answer->setMinimumHeight(m_answer->fontMetrics().height() * 3);

@@ -132,6 +132,17 @@ class Image:
                     return x, y
         return None
 
+    def orange(self, box, step=2):
+        """How many sampled pixels in the box are of the path's orange, lit or shaded."""
+        x0, y0, w, h = box
+        count = 0
+        for y in range(max(0, y0), min(self.height, y0 + h), step):
+            for x in range(max(0, x0), min(self.width, x0 + w), step):
+                r, g, b = self.pixel(x, y)
+                if r > 150 and 0.35 * r < g < 0.65 * r and b < 60:
+                    count += 1
+        return count
+
     def differs(self, other, box, step=3):
         x0, y0, w, h = box
         changed = 0
@@ -590,6 +601,29 @@ class Road:
         self.screen.key("ctrl+F4")
         self.wait_graph_count(0)
         self.shot("graph_closed")
+
+        # 8b. Ctrl+R in the list: how the selected person is related to another, found by
+        #     name; Show in 3D opens the graph of the path, its lines in orange.
+        self.click(table.queryTable().getAccessibleAt(3, 1))
+        self.screen.key("ctrl+r")
+        self.viewer.one("text", "Other person", what="the Relationship box's name field")
+        self.screen.type("Harlan")
+        answer = self.viewer.wait_for(
+            lambda: [l.name for l in self.viewer.all("label")
+                     if "Harlan Wynn" in (l.name or "") and " is the " in l.name],
+            "the Relationship box to answer")[0]
+        if not answer.startswith(f"{chosen_first} {chosen_last} is the "):
+            raise RoadFailure(f"the Relationship box said '{answer}'")
+        self.shot("relationship_asked")
+        self.screen.key("Return")
+        self.wait_graph_count(1)
+        path_graph = self.graph_windows()[0]
+        drawn = self.drawn(path_graph, "relationship_graph", minimum=60)
+        if drawn.orange(Viewer.box(path_graph)) == 0:
+            raise RoadFailure("the relationship's graph shows no orange path")
+        self.no_message_box()
+        self.screen.key("ctrl+F4")
+        self.wait_graph_count(0)
 
         # 9. A second and a third graph from the form, side by side (Window > Tile shows
         #    the form beside the list and the graphs).

@@ -56,6 +56,7 @@
 #include "shell/person_find_bar.h"
 #include "shell/person_list_model.h"
 #include "shell/prerequisite_dlg.h"
+#include "shell/relationship_dialog.h"
 #include "shell/shell_ids.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
@@ -678,6 +679,54 @@ TEST_F(Shell, ExportImageSavesWhatTheWindowShows) {
     EXPECT_TRUE(questions[0].endsWith("Export it all the same?")) << questions[0].toStdString();
     framework::ModalDialog<ExportImageDialog>::SetHandler({});
     framework::SetFileDialogHandler({});
+    EXPECT_TRUE(boxes.empty());
+}
+
+// Edit > Relationship (Ctrl+R): from the list's current person, the other found by name, the
+// answer in a sentence; Show in 3D opens the path's graph, where a selected card asks again.
+TEST_F(Shell, RelationshipNamesItAndOpensThePathsGraph) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    QTableView* table = list->GetTable();
+    const PersonListModel& model = *list->GetModel();
+    table->setFocus();
+    table->setCurrentIndex(model.index(model.RowOf(15), 0));  // Hugo Holm
+    QString answer;
+    bool accept = true;
+    framework::ModalDialog<RelationshipDialog>::SetHandler([&](RelationshipDialog& dialog) {
+        dialog.Field()->setText(accept ? "axel" : "hugo");
+        answer = dialog.Answer()->text();
+        if (accept) {
+            dialog.accept();
+        } else {
+            dialog.reject();
+        }
+    });
+    QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(answer.toStdString(),
+              "Hugo Holm is the first cousin once removed of Axel Holm; common ancestors: Per "
+              "Holm and Anna Sjö.");
+    auto* view = Active<C3DView>();
+    ASSERT_NE(view, nullptr) << "Show in 3D opened the path's graph";
+    auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->m_graphOfRelationship, std::make_pair(15, 18));
+    C3DScene& scene = *view->GetScene();
+    ASSERT_EQ(scene.CardCount(), 7u) << "six on the path and Anna beside Per";
+    EXPECT_EQ(scene.CardNumber(0), 15);
+    EXPECT_EQ(scene.CardNumber(5), 18);
+
+    // In the graph, the selected card's person is the one asked about.
+    accept = false;
+    scene.SelectCard(5);
+    main->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(answer.toStdString(),
+              "Axel Holm is the first cousin once removed of Hugo Holm; common ancestors: Per "
+              "Holm and Anna Sjö.");
+    framework::ModalDialog<RelationshipDialog>::SetHandler({});
     EXPECT_TRUE(boxes.empty());
 }
 
