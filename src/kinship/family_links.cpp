@@ -14,8 +14,7 @@ std::span<const std::int32_t> FamilyLinks::Index::Of(std::int32_t family) const 
         return {};
     }
     const auto [first, last] = std::equal_range(families.begin(), families.end(), family);
-    return {persons.data() + (first - families.begin()),
-            static_cast<std::size_t>(last - first)};
+    return {persons.data() + (first - families.begin()), static_cast<std::size_t>(last - first)};
 }
 
 FamilyLinks::FamilyLinks(const CPersonArray& persons) : m_persons(persons) {
@@ -62,8 +61,8 @@ std::vector<std::int32_t> FamilyLinks::Children(std::int32_t person) const {
     for (std::size_t i = 0; i < families.size(); ++i) {
         const std::int32_t family = families[i];
         // A family named twice gives its children once.
-        if (family == 0 || std::find(families.begin(), families.begin() + i, family) !=
-                               families.begin() + i) {
+        if (family == 0 ||
+            std::find(families.begin(), families.begin() + i, family) != families.begin() + i) {
             continue;
         }
         for (const std::int32_t child : m_children.Of(family)) {
@@ -82,8 +81,7 @@ std::vector<std::int32_t> FamilyLinks::Spouses(std::int32_t person) const {
     }
     for (const std::int32_t family : Person(person).m_spouseFamily) {
         for (const std::int32_t spouse : m_spouses.Of(family)) {
-            if (spouse != person &&
-                std::find(found.begin(), found.end(), spouse) == found.end()) {
+            if (spouse != person && std::find(found.begin(), found.end(), spouse) == found.end()) {
                 found.push_back(spouse);
             }
         }

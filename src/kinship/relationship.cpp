@@ -54,8 +54,8 @@ void ExpandUp(const FamilyLinks& links, Side& side) {
     std::vector<std::int32_t> next;
     for (const std::int32_t person : side.frontier) {
         for (const std::int32_t parent : links.Parents(person)) {
-            if (side.reached.try_emplace(parent, Side::Reach{side.level + 1, person,
-                                                             LinkKind::Parent})
+            if (side.reached
+                    .try_emplace(parent, Side::Reach{side.level + 1, person, LinkKind::Parent})
                     .second) {
                 next.push_back(parent);
             }
@@ -86,8 +86,9 @@ bool FindBlood(const FamilyLinks& links, std::int32_t a, std::int32_t b, Relatio
     // Any common ancestor within fromA.level + fromB.level generations in all is met by then.
     while ((!fromA.frontier.empty() || !fromB.frontier.empty()) &&
            fromA.level + fromB.level < best) {
-        const bool expandA = !fromA.frontier.empty() &&
-                             (fromB.frontier.empty() || fromA.frontier.size() <= fromB.frontier.size());
+        const bool expandA =
+            !fromA.frontier.empty() &&
+            (fromB.frontier.empty() || fromA.frontier.size() <= fromB.frontier.size());
         Side& side = expandA ? fromA : fromB;
         ExpandUp(links, side);
         best = std::min(best, Meetings(side, expandA ? fromB : fromA));
@@ -181,8 +182,7 @@ bool FindByMarriage(const FamilyLinks& links, std::int32_t a, std::int32_t b,
                     meetLink = link;
                     meetDistance = there->distance;
                 }
-                if (side.reached.try_emplace(neighbour,
-                                             Side::Reach{side.level + 1, person, link})
+                if (side.reached.try_emplace(neighbour, Side::Reach{side.level + 1, person, link})
                         .second) {
                     next.push_back(neighbour);
                 }

@@ -96,8 +96,8 @@ BloodKind KindOf(const FamilyLinks& links, const Relationship& relationship) {
     if (common.size() == 1) {
         return BloodKind::Half;
     }
-    if (common.size() >= 3 || (relationship.up >= 2 && relationship.down >= 2 &&
-                               !links.Married(common[0], common[1]))) {
+    if (common.size() >= 3 ||
+        (relationship.up >= 2 && relationship.down >= 2 && !links.Married(common[0], common[1]))) {
         return BloodKind::Double;
     }
     return BloodKind::Full;
@@ -205,7 +205,9 @@ std::string BloodName(int up, int down, Sex sex, BloodKind kind) {
     if (down == 0) {
         return LinePrefix(up) + Word(sex, "son", "daughter", "child");
     }
-    const std::string half = kind == BloodKind::Half ? "half-" : kind == BloodKind::Double ? "double " : "";
+    const std::string half = kind == BloodKind::Half     ? "half-"
+                             : kind == BloodKind::Double ? "double "
+                                                         : "";
     if (up == 1 && down == 1) {
         return half + Word(sex, "brother", "sister", "sibling");
     }
@@ -272,7 +274,7 @@ std::string RelationshipSentence(const FamilyLinks& links, const Relationship& r
         first + " is the " + RelationshipName(links, relationship) + " of " + second;
     if (relationship.up > 0 && relationship.down > 0) {
         sentence += relationship.commonAncestors.size() == 1 ? "; common ancestor: "
-                                                              : "; common ancestors: ";
+                                                             : "; common ancestors: ";
         sentence += ListOfNames(links, relationship.commonAncestors);
     }
     return sentence;

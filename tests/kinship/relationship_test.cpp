@@ -196,9 +196,9 @@ TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
     LayOutRelationship(*links, Find("Wes", "Dan"), settings, graph);
     EXPECT_EQ(PlacedPersons(graph),
               (Persons{{0, 0, 0, "Wes"}, {0, 1, 0, "Bea"}, {0, 1, -1, "Bob"}, {0, 0, -1, "Dan"}}));
-    EXPECT_EQ(::Lines(graph), (Lines{{'c', 0, 0, 0, 0, 1, 0},
-                                     {'m', 0, 1, 0, 0, 1, -1},
-                                     {'c', 0, 0, -1, 0, 1, -1}}));
+    EXPECT_EQ(
+        ::Lines(graph),
+        (Lines{{'c', 0, 0, 0, 0, 1, 0}, {'m', 0, 1, 0, 0, 1, -1}, {'c', 0, 0, -1, 0, 1, -1}}));
 
     LayOutRelationship(*links, Find("Zed", "Dan"), settings, graph);
     EXPECT_TRUE(graph.m_graphPersons.empty());
@@ -265,8 +265,7 @@ TEST(Relationships, Royal92TakesTheNearestOfSeveralCommonAncestorCouples) {
     CFamilyData family;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/royal92.ged", summary, error))
-        << error;
+    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/royal92.ged", summary, error)) << error;
     const FamilyLinks links(family.m_persons);
     struct Case {
         std::int32_t a;
