@@ -112,6 +112,8 @@ protected:
     // The wheel zooms towards the point under the pointer, a step a notch.
     void wheelEvent(QWheelEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The right button on a card selects it and offers what can be done with its person.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void ShowError(const std::string& text);

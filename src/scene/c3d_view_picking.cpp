@@ -1,16 +1,20 @@
 // The 3D window's mouse: the person under the pointer named in the status bar and a tooltip,
 // a click selecting their card (Escape clears it), the wheel zooming towards the pointer.
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <QWheelEvent>
 
 #include "family/text_encoding.h"
+#include "framework/application.h"
 #include "framework/document.h"
 #include "framework/frames.h"
 #include "framework/modal_dialog.h"
 #include "layout/document_data.h"
 #include "scene/c3d_view.h"
+#include "scene/command_ids.h"
 #include "scene/graph_find_dialog.h"
 
 std::optional<std::size_t> C3DView::CardAtPoint(QPointF point) const {
@@ -136,4 +140,29 @@ bool C3DView::FlyToPerson(std::int32_t person) {
         }
     }
     return false;
+}
+
+void C3DView::contextMenuEvent(QContextMenuEvent* event) {
+    const std::optional<std::size_t> card =
+        event->reason() == QContextMenuEvent::Mouse
+            ? CardAtPoint(event->pos())
+            : (m_scene ? m_scene->SelectedCard() : std::nullopt);
+    if (!m_scene || !card || m_scene->CardNumber(*card) < 0) {
+        return;
+    }
+    m_scene->SelectCard(*card);
+    SetStatusText(DescribeCard(*card));
+    QMenu menu(this);
+    const auto command = [](int id) {
+        return [id] {
+            if (framework::Application* application = framework::Application::Instance()) {
+                application->RouteCommand(id);
+            }
+        };
+    };
+    menu.addAction("&Relationship...", this, command(ID_RELATIONSHIP));
+    menu.addAction("Show in Person &List", this, command(ID_SHOW_IN_LIST));
+    menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
+                                                          : mapToGlobal(rect().center()));
+    event->accept();
 }

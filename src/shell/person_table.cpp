@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "family/text_encoding.h"
+#include "framework/application.h"
+#include "scene/command_ids.h"
 #include "shell/person_list_model.h"
 
 namespace {
@@ -175,5 +177,10 @@ void PersonTable::ShowMenu(const QPoint& where) {
     QMenu menu(this);
     const int row = currentIndex().row();
     menu.addAction(kOpenFormText, this, [this, row] { m_open(row); });
+    menu.addAction(kRelationshipText, this, [] {
+        if (framework::Application* application = framework::Application::Instance()) {
+            application->RouteCommand(ID_RELATIONSHIP);
+        }
+    });
     menu.exec(viewport()->mapToGlobal(where));
 }

@@ -30,6 +30,7 @@ public:
 
     // The text of the context menu's item.
     static constexpr const char* kOpenFormText = "&Graph Options...";
+    static constexpr const char* kRelationshipText = "&Relationship...";
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
