@@ -22,7 +22,8 @@ constexpr std::string_view kUsage =
     "  velkaro-cli render FILE -o OUT.png [options]\n"
     "                                          render a graph offscreen (render --help)\n"
     "  velkaro-cli relationship FILE A B [--format json|text]\n"
-    "                                          how person A is related to person B\n";
+    "                                          how person A is related to person B\n"
+    "  velkaro-cli --version                   the program's version\n";
 
 class CliFamily : public CFamilyData {};
 
@@ -191,6 +192,10 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         return args.empty() ? 2 : 0;
     }
     const std::string& command = args[0];
+    if (command == "--version") {
+        out << "velkaro-cli " << VELKARO_VERSION << "\n";
+        return 0;
+    }
     if (command == "import") {
         return Import(args, out, err);
     }
