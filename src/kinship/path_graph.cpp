@@ -24,9 +24,9 @@ public:
     }
     // A child line runs from the child to the parent above; a marriage line from the person
     // placed to their spouse.
-    void Line(char kind, Place from, Place to) {
+    void Line(char kind, Place from, Place to, bool path) {
         m_output.m_graphRelationships.push_back(
-            CGraphRelationship{kind, from.x, from.y, from.z, to.x, to.y, to.z});
+            CGraphRelationship{kind, from.x, from.y, from.z, to.x, to.y, to.z, path});
     }
 
 private:
@@ -78,13 +78,13 @@ void LayOutRelationship(const FamilyLinks& links, const Relationship& relationsh
         right = std::max(right, at.x);
         switch (link) {
             case LinkKind::Parent:
-                graph.Line(CGraphRelationship::kPathChild, before, at);
+                graph.Line(CGraphRelationship::kChild, before, at, true);
                 break;
             case LinkKind::Child:
-                graph.Line(CGraphRelationship::kPathChild, at, before);
+                graph.Line(CGraphRelationship::kChild, at, before, true);
                 break;
             default:
-                graph.Line(CGraphRelationship::kPathMarriage, before, at);
+                graph.Line(CGraphRelationship::kMarriage, before, at, true);
                 break;
         }
     }
@@ -104,7 +104,7 @@ void LayOutRelationship(const FamilyLinks& links, const Relationship& relationsh
         if (links.Married(top, person)) {
             const Place behind{topAt.x, topAt.y, topAt.z - 1};
             graph.Person(person, behind);
-            graph.Line(CGraphRelationship::kMarriage, topAt, behind);
+            graph.Line(CGraphRelationship::kMarriage, topAt, behind, false);
             continue;
         }
         others.push_back(person);
@@ -121,7 +121,7 @@ void LayOutRelationship(const FamilyLinks& links, const Relationship& relationsh
             if (!placed[j] && links.Married(others[i], others[j])) {
                 const Place behind{next.x, next.y, next.z - 1};
                 graph.Person(others[j], behind);
-                graph.Line(CGraphRelationship::kMarriage, next, behind);
+                graph.Line(CGraphRelationship::kMarriage, next, behind, false);
                 placed[j] = true;
                 break;
             }

@@ -1,6 +1,6 @@
 // The 3D graph of a relationship: the persons of its path placed as the layouts place persons
 // (a generation a unit of y, parents above; marriages a unit of z behind), the lines between
-// them in the path's kinds, and the other nearest common ancestors beside the one the path
+// them marked as the path's, and the other nearest common ancestors beside the one the path
 // goes through. Going up from the first person, over the top and down to the second, each turn
 // moves the line on along x, so that the two lines of descent stand apart under their common
 // ancestors.

@@ -32,10 +32,6 @@ public:
     static constexpr char kChild = 'C';
     static constexpr char kMarriage = 'M';
     static constexpr char kSibling = 'S';
-    // The lines of a relationship's path, drawn as child and marriage lines in the path's
-    // highlight colour.
-    static constexpr char kPathChild = 'c';
-    static constexpr char kPathMarriage = 'm';
 
     char m_kind = kChild;
     // The place of the person whose placement made the line, and the place it runs to.
@@ -45,6 +41,8 @@ public:
     float m_x2 = 0;
     float m_y2 = 0;
     float m_z2 = 0;
+    // A line of a relationship's path (drawn in the path's colour); layouts make none.
+    bool m_path = false;
 
     bool operator==(const CGraphRelationship&) const = default;
 };

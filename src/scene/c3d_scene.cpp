@@ -320,7 +320,7 @@ bool C3DScene::BuildScene() {
     }
     for (const CGraphRelationship& r : m_document.m_graphRelationships) {
         if (!WriteRelationship(*childLine, *marriageLine, *siblingLine, *m_pTreeFrame, r.m_x1,
-                               r.m_y1, r.m_z1, r.m_kind, r.m_x2, r.m_y2, r.m_z2)) {
+                               r.m_y1, r.m_z1, r.m_kind, r.m_x2, r.m_y2, r.m_z2, r.m_path)) {
             Report("Writing a relationship had an error");
             return false;
         }
@@ -433,7 +433,8 @@ bool C3DScene::PlaceCard(rm::Frame& treeFrame, const std::shared_ptr<rm::Mesh>& 
 
 bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& marriageLine,
                                  rm::MeshBuilder& siblingLine, rm::Frame& treeFrame, float x1,
-                                 float y1, float z1, char kind, float x2, float y2, float z2) {
+                                 float y1, float z1, char kind, float x2, float y2, float z2,
+                                 bool path) {
     rm::Frame* frame = nullptr;
     if (const rm::Result r = m_root.CreateFrame(treeFrame, frame); rm::Failed(r)) {
         Report("Create user frame failed with ", r);
@@ -448,6 +449,7 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
     line.m_kind = kind;
     line.m_x1 = x1, line.m_y1 = y1, line.m_z1 = z1;
     line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
+    line.m_path = path;
     const std::optional<LinePlacement> place =
         PlaceRelationship(line, m_document.m_settings.m_nGraphType, CurrentScale());
     if (!place) {

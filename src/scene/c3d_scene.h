@@ -80,7 +80,7 @@ public:
                      float x, float y, float z);
     bool WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& marriageLine,
                            rm::MeshBuilder& siblingLine, rm::Frame& treeFrame, float x1, float y1,
-                           float z1, char kind, float x2, float y2, float z2);
+                           float z1, char kind, float x2, float y2, float z2, bool path = false);
     // Device state options, render class then light class; false after a reported failure.
     bool SetStateOptions();
     // Takes the device and viewport away (the window device goes with its window).

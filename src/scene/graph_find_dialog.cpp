@@ -23,6 +23,12 @@ std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<ch
     return found;
 }
 
+QString ListedPerson(const CPerson& person, std::int32_t number) {
+    return QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
+               .simplified() +
+           QString(" (%1)").arg(number);
+}
+
 GraphFindDialog::GraphFindDialog(const CPersonArray& persons, PersonSearch& search,
                                  const std::vector<char>& inGraph, QWidget* parent)
     : QDialog(parent),
@@ -56,11 +62,7 @@ void GraphFindDialog::Refresh(const QString& text) {
     m_found = FindInGraph(m_search, m_inGraph, text.toStdString(), kMostListed);
     m_matches->clear();
     for (const std::int32_t number : m_found) {
-        const CPerson& person = m_persons[static_cast<std::size_t>(number)];
-        m_matches->addItem(
-            QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
-                .simplified() +
-            QString(" (%1)").arg(number));
+        m_matches->addItem(ListedPerson(m_persons[static_cast<std::size_t>(number)], number));
     }
     if (!m_found.empty()) {
         m_matches->setCurrentRow(0);

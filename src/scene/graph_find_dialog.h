@@ -18,6 +18,9 @@ class QListWidget;
 std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<char>& inGraph,
                                       std::string_view query, std::size_t most);
 
+// "Wynn, Harlan (56)": a person as the lists of persons found show them.
+QString ListedPerson(const CPerson& person, std::int32_t number);
+
 class GraphFindDialog : public QDialog {
 public:
     // `persons` and `search` are the document's; `inGraph` marks the graph's persons.

@@ -59,6 +59,7 @@ std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, i
     const float y2 = line.m_y2 * scale.y;
     const float z2 = line.m_z2 * scale.z;
     LinePlacement p;
+    p.path = line.m_path;
     if (graphType == kHalfTurnedGraphType) {
         // The ancestor layouts put everybody at x = 0: the lines stand in that plane, at the
         // first end's x unscaled.
@@ -84,9 +85,6 @@ std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, i
         return std::nullopt;
     }
     switch (line.m_kind) {
-        case CGraphRelationship::kPathChild:
-            p.path = true;
-            [[fallthrough]];
         case CGraphRelationship::kChild:
             p.mesh = LineMesh::Child;
             if (line.m_x1 == line.m_x2) {
@@ -103,9 +101,6 @@ std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, i
                 p.scale = {1, d * 10, 1};
             }
             return p;
-        case CGraphRelationship::kPathMarriage:
-            p.path = true;
-            [[fallthrough]];
         case CGraphRelationship::kMarriage:
             p.mesh = LineMesh::Marriage;
             p.position = {x1 + std::fmod(std::fabs(z1), 10.0f) * 0.1f - 0.45f, y1 + 0.5f,

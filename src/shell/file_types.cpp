@@ -46,6 +46,7 @@ QString MimeTypeXml() {
            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
            "  <mime-type type=\"application/x-velkaro-document\">\n"
            "    <comment>3DList Document</comment>\n"
+           "    <icon name=\"velkaro\"/>\n"
            "    <glob pattern=\"*.velk\"/>\n"
            "  </mime-type>\n"
            "</mime-info>\n";
@@ -59,8 +60,10 @@ QString DesktopEntry(const QString& executable) {
            "Exec=" +
            QuoteForExec(executable) +
            " %f\n"
-           "MimeType=application/x-velkaro-document;\n"
-           "Categories=Education;Graphics;\n"
+           "Icon=velkaro\n"
+           "MimeType=application/x-velkaro-document;text/vnd.familysearch.gedcom;"
+           "application/x-gedcom;\n"
+           "Categories=Graphics;3DGraphics;Viewer;\n"
            "Terminal=false\n";
 }
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "family/text_encoding.h"
 #include "framework/modal_dialog.h"
 #include "kinship/relationship_name.h"
+#include "scene/graph_find_dialog.h"
 #include "shell/graph_opening.h"
 #include "shell/velkaro_doc.h"
 
@@ -63,11 +63,7 @@ void RelationshipDialog::Refresh(const QString& text) {
     }
     m_matches->clear();
     for (const std::int32_t number : m_found) {
-        const CPerson& person = m_links.Person(number);
-        m_matches->addItem(
-            QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
-                .simplified() +
-            QString(" (%1)").arg(number));
+        m_matches->addItem(ListedPerson(m_links.Person(number), number));
     }
     if (!m_found.empty()) {
         m_matches->setCurrentRow(0);

@@ -167,6 +167,14 @@ TEST_F(Family, SentencesSayWhoTheCommonAncestorsAreOrThatThereIsNone) {
 
 // The graph of a path: up the first person's line, the common ancestors on top (the spouse
 // behind, other couples beside), down the second's line; a marriage one plane back.
+std::vector<bool> PathLines(const CVelkaroDocData& graph) {
+    std::vector<bool> path;
+    for (const CGraphRelationship& line : graph.m_graphRelationships) {
+        path.push_back(line.m_path);
+    }
+    return path;
+}
+
 TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
     links = std::make_unique<FamilyLinks>(d.m_persons);
     const C3DFilterDialogValue settings;
@@ -180,11 +188,13 @@ TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
                                              {2, 1, 0, "Dora"},
                                              {2, 0, 0, "Gail"},
                                              {1, 2, -1, "Eve"}}));
-    EXPECT_EQ(::Lines(graph), (Lines{{'c', 0, 0, 0, 0, 1, 0},
-                                     {'c', 0, 1, 0, 1, 2, 0},
-                                     {'c', 2, 1, 0, 1, 2, 0},
-                                     {'c', 2, 0, 0, 2, 1, 0},
+    EXPECT_EQ(::Lines(graph), (Lines{{'C', 0, 0, 0, 0, 1, 0},
+                                     {'C', 0, 1, 0, 1, 2, 0},
+                                     {'C', 2, 1, 0, 1, 2, 0},
+                                     {'C', 2, 0, 0, 2, 1, 0},
                                      {'M', 1, 2, 0, 1, 2, -1}}));
+    EXPECT_EQ(PathLines(graph), (std::vector<bool>{true, true, true, true, false}))
+        << "the ancestors' marriage is no step of the path";
 
     LayOutRelationship(*links, Find("Dan", "Finn"), settings, graph);
     const Persons doubled = PlacedPersons(graph);
@@ -198,7 +208,8 @@ TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
               (Persons{{0, 0, 0, "Wes"}, {0, 1, 0, "Bea"}, {0, 1, -1, "Bob"}, {0, 0, -1, "Dan"}}));
     EXPECT_EQ(
         ::Lines(graph),
-        (Lines{{'c', 0, 0, 0, 0, 1, 0}, {'m', 0, 1, 0, 0, 1, -1}, {'c', 0, 0, -1, 0, 1, -1}}));
+        (Lines{{'C', 0, 0, 0, 0, 1, 0}, {'M', 0, 1, 0, 0, 1, -1}, {'C', 0, 0, -1, 0, 1, -1}}));
+    EXPECT_EQ(PathLines(graph), (std::vector<bool>{true, true, true}));
 
     LayOutRelationship(*links, Find("Zed", "Dan"), settings, graph);
     EXPECT_TRUE(graph.m_graphPersons.empty());

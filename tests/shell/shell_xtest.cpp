@@ -110,6 +110,32 @@ protected:
         }
         return false;
     }
+    // The family's bloodline graph from the person list's first row, through the form;
+    // null when a step failed (said).
+    C3DView* OpenBloodlineOfFirstRow() {
+        auto* list = Active<CVelkaroView>();
+        EXPECT_NE(list, nullptr);
+        if (!list) {
+            return nullptr;
+        }
+        list->OpenFormForRow(0);
+        auto* form = Active<C3DFilterTreeDialog>();
+        EXPECT_NE(form, nullptr);
+        if (!form) {
+            return nullptr;
+        }
+        form->m_graphTypes[3]->setChecked(true);
+        EXPECT_TRUE(form->OnOK());
+        return Active<C3DView>();
+    }
+    // Lets the program run for a while: idle passes draw, labels come in.
+    static void Wait(int ms) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < ms) {
+            QApplication::processEvents();
+        }
+    }
     void Screenshot(QWidget* widget, const char* name) {
         const QByteArray folder = qgetenv("VELKARO_SCREENSHOTS");
         if (!folder.isEmpty()) {
@@ -497,18 +523,9 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     Start({kFamily});
     auto* list = Active<CVelkaroView>();
     ASSERT_NE(list, nullptr);
-    list->OpenFormForRow(0);
-    auto* form = Active<C3DFilterTreeDialog>();
-    ASSERT_NE(form, nullptr);
-    form->m_graphTypes[3]->setChecked(true);
-    ASSERT_TRUE(form->OnOK());
-    auto* first = Active<C3DView>();
+    auto* first = OpenBloodlineOfFirstRow();
     ASSERT_NE(first, nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 1500) {
-        QApplication::processEvents();
-    }
+    Wait(1500);
     // A card of somebody other than the starting person.
     C3DScene& scene = *first->GetScene();
     const std::int32_t start = scene.CardNumber(0);
@@ -575,10 +592,7 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     framework::ModalDialog<GraphFindDialog>::SetHandler({});
     EXPECT_GE(listed, 1u);
     EXPECT_TRUE(second->GetScene()->Flying());
-    timer.restart();
-    while (timer.elapsed() < 1500) {
-        QApplication::processEvents();
-    }
+    Wait(1500);
     ASSERT_TRUE(second->GetScene()->SelectedCard().has_value());
     EXPECT_EQ(second->GetScene()->CardNumber(*second->GetScene()->SelectedCard()), sought);
     EXPECT_TRUE(boxes.empty());
@@ -589,29 +603,15 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
 // keeps the window's proportions; a picture beyond the memory budget is asked about first.
 TEST_F(Shell, ExportImageSavesWhatTheWindowShows) {
     Start({kFamily});
-    auto* list = Active<CVelkaroView>();
-    ASSERT_NE(list, nullptr);
-    list->OpenFormForRow(0);
-    auto* form = Active<C3DFilterTreeDialog>();
-    ASSERT_NE(form, nullptr);
-    form->m_graphTypes[3]->setChecked(true);
-    ASSERT_TRUE(form->OnOK());
-    auto* view = Active<C3DView>();
+    auto* view = OpenBloodlineOfFirstRow();
     ASSERT_NE(view, nullptr);
     C3DScene& scene = *view->GetScene();
-    const auto wait = [](int ms) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < ms) {
-            QApplication::processEvents();
-        }
-    };
-    wait(1500);
+    Wait(1500);
     scene.Navigation().Set(CameraMotion::RotateRight, true);
-    wait(400);
+    Wait(400);
     scene.Navigation().Set(CameraMotion::RotateRight, false);
     scene.SelectCard(2);
-    wait(300);
+    Wait(300);
     auto* device = dynamic_cast<rm::gl::WidgetDevice*>(scene.m_pDevice.get());
     ASSERT_NE(device, nullptr);
     const QImage frame = device->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
