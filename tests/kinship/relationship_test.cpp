@@ -215,6 +215,26 @@ TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
     EXPECT_TRUE(graph.m_graphPersons.empty());
 }
 
+// The second family: Hugo is the first cousin once removed of Axel, his grandfather's nephew.
+TEST(PathGraphs, GraphFamilyUpTwoAndOverToTheCousin) {
+    CVelkaroDocData family;
+    GedcomImportSummary summary;
+    std::string error;
+    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
+        << error;
+    const FamilyLinks links(family.m_persons);
+    LayOutRelationship(links, FindRelationship(links, 15, 18), C3DFilterDialogValue(), family);
+    EXPECT_EQ(PlacedPersons(family), (std::vector<Placed>{{0, 0, 0, "Hugo "},
+                                                          {0, 1, 0, "Emil "},
+                                                          {0, 2, 0, "Johan "},
+                                                          {1, 3, 0, "Per "},
+                                                          {2, 2, 0, "Olof "},
+                                                          {2, 1, 0, "Axel "},
+                                                          {1, 3, -1, "Anna "}}));
+    EXPECT_EQ(family.m_graphOfRelationship, std::make_pair(15, 18));
+    EXPECT_EQ(family.m_graphRelationships.size(), 6u);
+}
+
 TEST(BloodNames, GenerationsAndSexesMakeTheWords) {
     struct Case {
         int up;
