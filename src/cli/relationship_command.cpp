@@ -6,7 +6,6 @@
 #include "cli/json_text.h"
 #include "kinship/path_graph.h"
 #include "kinship/relationship_name.h"
-#include "layout/graph_settings.h"
 
 namespace {
 
@@ -55,6 +54,19 @@ std::string NumberAndName(const FamilyLinks& links, std::int32_t person) {
     return std::to_string(person) + " " + DisplayName(links.Person(person));
 }
 
+// Both numbers name persons of the file; else says which does not.
+bool ArePersons(const FamilyLinks& links, std::int32_t a, std::int32_t b, const std::string& path,
+                std::ostream& err, const std::string& command) {
+    for (const std::int32_t person : {a, b}) {
+        if (!links.IsPerson(person)) {
+            err << "velkaro-cli " << command << ": no person " << person << " in \"" << path
+                << "\" (" << links.PersonCount() << " persons, numbered from 0)\n";
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& out,
@@ -90,12 +102,8 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         return 1;
     }
     const FamilyLinks links(family.m_persons);
-    for (const std::int32_t person : {a, b}) {
-        if (!links.IsPerson(person)) {
-            err << "velkaro-cli relationship: no person " << person << " in \"" << operands[0]
-                << "\" (" << family.m_persons.size() << " persons, numbered from 0)\n";
-            return 1;
-        }
+    if (!ArePersons(links, a, b, operands[0], err, "relationship")) {
+        return 1;
     }
     const Relationship relationship = FindRelationship(links, a, b);
     const std::string sentence = RelationshipSentence(links, relationship, a, b);
@@ -152,12 +160,8 @@ bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogVal
         return false;
     }
     const FamilyLinks links(document.m_persons);
-    for (const std::int32_t person : {a, b}) {
-        if (!links.IsPerson(person)) {
-            err << "velkaro-cli " << command << ": no person " << person << " in \"" << path
-                << "\" (" << document.m_persons.size() << " persons, numbered from 0)\n";
-            return false;
-        }
+    if (!ArePersons(links, a, b, path, err, command)) {
+        return false;
     }
     const Relationship relationship = FindRelationship(links, a, b);
     if (relationship.kind == Relationship::Kind::Unrelated) {
@@ -165,10 +169,7 @@ bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogVal
             << "\n";
         return false;
     }
-    document.m_settings = settings;
-    document.m_settings.m_nGraphType = kGraphBloodline;
-    const CPerson& first = links.Person(a);
-    document.m_settings.m_strStartPerson = StartPersonEntry(first.m_lastName, first.m_firstName, a);
+    document.m_settings = RelationshipGraphSettings(links, settings, a);
     LayOutRelationship(links, relationship, document.m_settings, document);
     return true;
 }

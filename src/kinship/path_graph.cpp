@@ -37,6 +37,18 @@ private:
 
 }  // namespace
 
+C3DFilterDialogValue RelationshipGraphSettings(const FamilyLinks& links,
+                                               const C3DFilterDialogValue& base,
+                                               std::int32_t first) {
+    C3DFilterDialogValue settings = base;
+    settings.m_nGraphType = kGraphBloodline;
+    if (links.IsPerson(first)) {
+        const CPerson& person = links.Person(first);
+        settings.m_strStartPerson = StartPersonEntry(person.m_lastName, person.m_firstName, first);
+    }
+    return settings;
+}
+
 void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
                         const C3DFilterDialogValue& settings, CVelkaroDocData& output) {
     output.DeleteGraph();

@@ -66,8 +66,8 @@ bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,
     return OpenGraphWindow(owner, document, from);
 }
 
-bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, std::int32_t a, std::int32_t b) {
-    const FamilyLinks links(document.m_persons);
+bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyLinks& links,
+                            std::int32_t a, std::int32_t b) {
     const Relationship relationship = FindRelationship(links, a, b);
     if (relationship.kind == Relationship::Kind::Unrelated) {
         framework::ShowMessage(
@@ -75,13 +75,8 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, std::int32_t 
             "Velkaro");
         return false;
     }
-    // The graph as the options form would show a bloodline graph from the first person.
-    C3DFilterDialogValue settings = document.m_settings;
-    settings.m_nGraphType = kGraphBloodline;
-    const CPerson& first = links.Person(a);
-    settings.m_strStartPerson = StartPersonEntry(first.m_lastName, first.m_firstName, a);
-    document.m_settings = settings;
-    LayOutRelationship(links, relationship, settings, document);
+    document.m_settings = RelationshipGraphSettings(links, document.m_settings, a);
+    LayOutRelationship(links, relationship, document.m_settings, document);
     return OpenWindowOfGraph(owner, document);
 }
 

@@ -10,6 +10,7 @@
 
 class QWidget;
 class CVelkaroDoc;
+class FamilyLinks;
 
 // Lays the graph out with `settings` (they become the document's) and opens its window; false
 // when the user said no to a graph beyond the budget or the window could not be made (said).
@@ -21,7 +22,9 @@ bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,
 
 // The graph of how person `a` is related to person `b` in a window of its own (its settings
 // those of a bloodline graph from `a`); false, after saying so, when they are not related.
-bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, std::int32_t a, std::int32_t b);
+// `links` are of the document's persons.
+bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyLinks& links,
+                            std::int32_t a, std::int32_t b);
 
 // A window of the document's last graph, when the memory budget allows (or the user says so).
 bool OpenWindowOfGraph(QWidget* owner, CVelkaroDoc& document);

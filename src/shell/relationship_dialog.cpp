@@ -101,5 +101,5 @@ bool AskRelationship(QWidget* owner, CVelkaroDoc& document, std::int32_t first) 
     if (dialog.result() != QDialog::Accepted || dialog.Chosen() < 0) {
         return false;
     }
-    return OpenRelationshipWindow(owner, document, first, dialog.Chosen());
+    return OpenRelationshipWindow(owner, document, links, first, dialog.Chosen());
 }
