@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <tuple>
 
+#include "rm/gl/heap_tuning.h"
 #include "rm/gl/shaders.h"
 
 namespace rm::gl {
@@ -151,6 +152,7 @@ Renderer::~Renderer() {
 }
 
 bool Renderer::Initialize(std::string& error) {
+    KeepFreedMemoryForFrames();
     m_meshProgram = LinkProgram(m_api, kMeshVertexShader, kMeshFragmentShader, error);
     m_lineProgram =
         m_meshProgram ? LinkProgram(m_api, kLineVertexShader, kLineFragmentShader, error) : 0;
