@@ -1,8 +1,9 @@
 // Frames of the offscreen renderer at 1280 x 1024, timed by the wall clock (the renderer
 // works on other threads, so the main thread's processor time says little), as medians of
-// five runs. For N cards each: the floor (the cards with one shared label: one texture page,
-// one instanced draw, no lines), the cards with a label each, and the same with N lines;
-// every figure with its speed as a share of the floor's, measured in the same run.
+// five runs, the kinds taking turns run by run. For N cards each: the floor (the cards with one
+// shared label: one texture page, one instanced draw, no lines), the cards with a label each, and
+// the same with N lines; every figure with its speed as a share of the floor's, measured in the
+// same run.
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "rm/device.h"
@@ -111,31 +113,47 @@ struct Timing {
     int drawCalls = 0;
 };
 
-// Milliseconds a frame, the median of the runs, while the camera flies on a little each
-// frame as in the window.
-Timing TimeFrames(rm::Root& root, rm::Device& device, int persons, Kind kind) {
-    Scene scene = BuildScene(root, persons, kind);
+// One kind of scene on a device of its own (the renderer keeps what it drew from frame to
+// frame, so scenes taking turns on one device would be built again at every turn).
+struct Bench {
+    Scene scene;
+    std::unique_ptr<rm::Device> device;
     std::unique_ptr<rm::Viewport> viewport;
-    root.CreateViewport(device, *scene.camera, 0, 0, kWidth, kHeight, viewport);
-    viewport->SetBack(5000.0f);
-    auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(device);
-    viewport->Render(*scene.root);  // uploads everything once
-    offscreen.Finish();
     float step = 0.01f;
     std::vector<double> runs;
-    for (int run = 0; run < kRuns; ++run) {
-        const Clock::time_point start = Clock::now();
-        int frames = 0;
-        while (Seconds(start) < kRunSeconds || frames < 3) {
-            scene.camera->AddTranslation(rm::Combine::Before, 0, 0, step);
-            step = -step;
-            viewport->Render(*scene.root);
-            offscreen.Finish();
-            ++frames;
-        }
-        runs.push_back(Seconds(start) * 1000.0 / frames);
+};
+
+bool Prepare(rm::Root& root, const std::string& identifier, int persons, Kind kind, Bench& bench) {
+    if (rm::Failed(root.CreateOffscreenDevice(identifier, kWidth, kHeight, bench.device))) {
+        return false;
     }
-    return {Median(runs), offscreen.GetRenderer().LastDrawCalls()};
+    bench.scene = BuildScene(root, persons, kind);
+    root.CreateViewport(*bench.device, *bench.scene.camera, 0, 0, kWidth, kHeight, bench.viewport);
+    bench.viewport->SetBack(5000.0f);
+    bench.viewport->Render(*bench.scene.root);  // uploads everything once
+    static_cast<rm::gl::OffscreenDevice&>(*bench.device).Finish();
+    return true;
+}
+
+// One run: frames for a second while the camera flies on a little each frame, as in the
+// window.
+void Run(Bench& bench) {
+    auto& offscreen = static_cast<rm::gl::OffscreenDevice&>(*bench.device);
+    const Clock::time_point start = Clock::now();
+    int frames = 0;
+    while (Seconds(start) < kRunSeconds || frames < 3) {
+        bench.scene.camera->AddTranslation(rm::Combine::Before, 0, 0, bench.step);
+        bench.step = -bench.step;
+        bench.viewport->Render(*bench.scene.root);
+        offscreen.Finish();
+        ++frames;
+    }
+    bench.runs.push_back(Seconds(start) * 1000.0 / frames);
+}
+
+Timing Result(Bench& bench) {
+    return {Median(bench.runs),
+            static_cast<rm::gl::OffscreenDevice&>(*bench.device).GetRenderer().LastDrawCalls()};
 }
 
 }  // namespace
@@ -147,16 +165,29 @@ int main(int argc, char** argv) {
     root.AddSearchPath(VELKARO_SOURCE_RESOURCES "/meshes");
     std::vector<rm::DeviceInfo> devices;
     root.EnumerateOffscreenDevices(devices);
-    std::unique_ptr<rm::Device> device;
-    if (devices.empty() ||
-        rm::Failed(root.CreateOffscreenDevice(devices[0].identifier, kWidth, kHeight, device))) {
+    if (devices.empty()) {
         std::fprintf(stderr, "velkaro_render_bench: no offscreen OpenGL device\n");
         return 1;
     }
     for (const int persons : {1000, 10000, 100000}) {
-        const Timing floor = TimeFrames(root, *device, persons, Kind::Floor);
-        const Timing cards = TimeFrames(root, *device, persons, Kind::Cards);
-        const Timing all = TimeFrames(root, *device, persons, Kind::CardsAndLines);
+        // The kinds take turns run by run, so that a machine that slows down or speeds up
+        // during the measurement does so for all three alike.
+        Bench benches[3];
+        const Kind kinds[3] = {Kind::Floor, Kind::Cards, Kind::CardsAndLines};
+        for (int k = 0; k < 3; ++k) {
+            if (!Prepare(root, devices[0].identifier, persons, kinds[k], benches[k])) {
+                std::fprintf(stderr, "velkaro_render_bench: no offscreen OpenGL device\n");
+                return 1;
+            }
+        }
+        for (int run = 0; run < kRuns; ++run) {
+            for (Bench& bench : benches) {
+                Run(bench);
+            }
+        }
+        const Timing floor = Result(benches[0]);
+        const Timing cards = Result(benches[1]);
+        const Timing all = Result(benches[2]);
         const auto line = [&](const char* what, const Timing& t) {
             std::printf("%7d %-24s %8.2f ms/frame %7.1f fps %5d draws  %.2f of the floor\n",
                         persons, what, t.msPerFrame, 1000.0 / t.msPerFrame, t.drawCalls,
