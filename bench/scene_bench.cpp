@@ -4,9 +4,10 @@
 // The generator's families give no single graph of 100,000 (their largest bloodline has some
 // 35,000 persons): graphs from further start persons are laid out beside the first until
 // there are enough, as a user comparing several lineages would see them.
-// Frames per second come from the wall clock, as medians of five runs; beside them the bare
-// floor of the same run: the same cards at the same places with one shared label and no
-// lines, on the same device along the same camera path.
+// Frames per second come from the wall clock, as medians of five runs along a zoom-out of 150
+// frames from the home view; beside them the bare floor, taking turns with the graph run by
+// run: the same cards at the same places with one shared label and no lines, in a scene of
+// its own along the same camera path.
 // Run as: velkaro_scene_bench FAMILY.velk START[,START...] [PERSONS...]
 #include <QGuiApplication>
 
@@ -68,6 +69,23 @@ FrameTimes MillisecondsPerFrame(rm::gl::OffscreenDevice& device, DrawOne frame) 
         runs.push_back(Seconds(start) * 1000.0 / frames);
     }
     return FrameTimes{Median(runs), longest};
+}
+
+// Frames along a camera path, taking turns with the floor run by run (a machine that changes
+// speed during the measurement does so for both): `frameAt` draws one frame from a point.
+constexpr int kPathFrames = 150;
+
+template <typename DrawAt>
+void RunPath(rm::gl::OffscreenDevice& device, const std::vector<rm::Vector>& path, DrawAt frameAt,
+             std::vector<double>& runs, double& longest) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const rm::Vector& at : path) {
+        const auto frameStart = std::chrono::steady_clock::now();
+        frameAt(at);
+        device.Finish();
+        longest = std::max(longest, Seconds(frameStart) * 1000.0);
+    }
+    runs.push_back(Seconds(start) * 1000.0 / static_cast<double>(path.size()));
 }
 
 // Turns the graph into the floor: every card shows one shared label, the lines go.
@@ -139,6 +157,9 @@ int main(int argc, char** argv) {
     }
     const double load = Seconds(start);
     for (const long long persons : sizes) {
+        // Each graph's peak on its own: the kernel starts the peak again from now (a refusal
+        // leaves the peak of the whole run, which the figures then say).
+        std::ofstream("/proc/self/clear_refs") << "5";
         Document document;
         start = std::chrono::steady_clock::now();
         float left = 0;
@@ -187,23 +208,21 @@ int main(int argc, char** argv) {
         const double build = report.buildSeconds;
         const double first = report.firstFrameSeconds;
         auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice);
-        // The window's tick while the camera flies (zooms out): every tick is asked to draw,
-        // and only frames really drawn count; label detail follows the camera as it does in
-        // the window.
+        // The camera's path: the window's ticks, 16 ms apart, while the camera zooms out from
+        // the home view. Label detail follows the camera as it does in the window.
         std::int64_t now = FrameClockNow();
         rm::Vector home;
         scene.m_pCamera->GetPosition(scene.m_pScene.get(), home);
         scene.Navigation().Set(CameraMotion::ZoomOut, true);
-        std::vector<rm::Vector> path;  // where the camera stood at each frame drawn
-        const FrameTimes graph = MillisecondsPerFrame(device, [&] {
-            const std::uint64_t before = scene.FramesDrawn();
+        std::vector<rm::Vector> path;
+        for (int i = 0; i < kPathFrames; ++i) {
             scene.RequestRedraw();
             scene.RenderFrame(now += 16);
+            device.Finish();
             rm::Vector at;
             scene.m_pCamera->GetPosition(scene.m_pScene.get(), at);
             path.push_back(at);
-            return scene.FramesDrawn() > before;
-        });
+        }
         scene.Navigation().Set(CameraMotion::ZoomOut, false);
         // Picking: the card under the pointer, at pixels spread over the view.
         std::vector<double> picks;
@@ -237,15 +256,44 @@ int main(int argc, char** argv) {
             mostFull = std::max(mostFull, scene.FullLabelCount());
             return scene.FramesDrawn() > before;
         });
-        // The floor along the same path, from its start again.
-        StripToFloor(*scene.m_pTreeFrame);
-        std::size_t stop = 0;
-        const double floorMs =
-            MillisecondsPerFrame(device, [&] {
-                const rm::Vector at = path[stop++ % path.size()];
-                scene.m_pCamera->SetPosition(scene.m_pScene.get(), at.x, at.y, at.z);
-                return !rm::Failed(scene.RenderScene());
-            }).median;
+        const long peakKb = StatusKb("VmHWM:");
+        const long windowKb = StatusKb("VmRSS:") - beforeKb;
+        // The floor in a scene of its own, along the same path.
+        OffscreenGraphReport floorReport;
+        const std::unique_ptr<C3DScene> floorScene = OpenOffscreenGraph(
+            document, OffscreenGraphRequest{},
+            [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); },
+            floorReport, error);
+        if (!floorScene) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
+        StripToFloor(*floorScene->m_pTreeFrame);
+        auto& floorDevice = static_cast<rm::gl::OffscreenDevice&>(*floorScene->m_pDevice);
+        std::vector<double> graphRuns;
+        std::vector<double> floorRuns;
+        FrameTimes graph;
+        double floorLongest = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            RunPath(
+                device, path,
+                [&](const rm::Vector& at) {
+                    scene.m_pCamera->SetPosition(scene.m_pScene.get(), at.x, at.y, at.z);
+                    scene.RequestRedraw();
+                    scene.RenderFrame(now += 16);
+                },
+                graphRuns, graph.longest);
+            RunPath(
+                floorDevice, path,
+                [&](const rm::Vector& at) {
+                    floorScene->m_pCamera->SetPosition(floorScene->m_pScene.get(), at.x, at.y,
+                                                       at.z);
+                    floorScene->RenderScene();
+                },
+                floorRuns, floorLongest);
+        }
+        graph.median = Median(graphRuns);
+        const double floorMs = Median(floorRuns);
         const double graphMs = graph.median;
         std::printf(
             "%7zu persons %7zu lines: family read in %.2f s, layout %.2f s, build %.2f s, first "
@@ -255,9 +303,9 @@ int main(int argc, char** argv) {
             "labels; picking a card %.2f ms (longest %.2f ms, %zu of %zu pixels on a card)\n",
             document.m_graphPersons.size(), document.m_graphRelationships.size(), load, layout,
             build, first, load + layout + build + first, 1000.0 / graphMs, graphMs, graph.longest,
-            1000.0 / floorMs, floorMs, floorMs / graphMs, StatusKb("VmHWM:") / 1024,
-            (StatusKb("VmRSS:") - beforeKb) / 1024, 1000.0 / flyIn.median, flyIn.longest, mostFull,
-            picks[picks.size() / 2], picks.back(), picked, picks.size());
+            1000.0 / floorMs, floorMs, floorMs / graphMs, peakKb / 1024, windowKb / 1024,
+            1000.0 / flyIn.median, flyIn.longest, mostFull, picks[picks.size() / 2], picks.back(),
+            picked, picks.size());
         std::fflush(stdout);
     }
     return 0;
