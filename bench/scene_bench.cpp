@@ -111,6 +111,19 @@ void StripToFloor(rm::Frame& tree) {
     }
 }
 
+// The graph's scene at 1280 x 1024, as the window opens it; null after saying why.
+std::unique_ptr<C3DScene> OpenScene(const CVelkaroDocData& document, OffscreenGraphReport& report) {
+    std::string error;
+    std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
+        document, OffscreenGraphRequest{},
+        [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); }, report,
+        error);
+    if (!scene) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    return scene;
+}
+
 // A figure of /proc/self/status in KiB: "VmHWM:" the peak resident memory, "VmRSS:" now.
 long StatusKb(const std::string& field) {
     std::ifstream status("/proc/self/status");
@@ -195,13 +208,8 @@ int main(int argc, char** argv) {
         const double layout = Seconds(start);
         const long beforeKb = StatusKb("VmRSS:");
         OffscreenGraphReport report;
-        std::string error;
-        const std::unique_ptr<C3DScene> opened = OpenOffscreenGraph(
-            document, OffscreenGraphRequest{},
-            [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); },
-            report, error);
+        const std::unique_ptr<C3DScene> opened = OpenScene(document, report);
         if (!opened) {
-            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
         C3DScene& scene = *opened;
@@ -260,12 +268,8 @@ int main(int argc, char** argv) {
         const long windowKb = StatusKb("VmRSS:") - beforeKb;
         // The floor in a scene of its own, along the same path.
         OffscreenGraphReport floorReport;
-        const std::unique_ptr<C3DScene> floorScene = OpenOffscreenGraph(
-            document, OffscreenGraphRequest{},
-            [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); },
-            floorReport, error);
+        const std::unique_ptr<C3DScene> floorScene = OpenScene(document, floorReport);
         if (!floorScene) {
-            std::fprintf(stderr, "%s\n", error.c_str());
             return 1;
         }
         StripToFloor(*floorScene->m_pTreeFrame);
