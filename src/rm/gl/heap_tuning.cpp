@@ -15,7 +15,7 @@ void KeepFreedMemoryForFrames() {
     std::call_once(once, [] {
         // Either setting fixes both limits (glibc stops adjusting them on its own).
         // A refusal leaves glibc's defaults: slower frames, nothing worse.
-        static_cast<void>(mallopt(M_TRIM_THRESHOLD, 8 << 20));
+        static_cast<void>(mallopt(M_TRIM_THRESHOLD, 64 << 20));
         static_cast<void>(mallopt(M_MMAP_THRESHOLD, 4 << 20));
     });
 #endif

@@ -7,7 +7,7 @@ namespace rm::gl {
 // every instance, some hundreds of kilobytes at the top of the heap each frame. With glibc's
 // defaults each frame hands that memory back to the system and faults it in again: frames
 // without a large allocation to raise the limits ran at less than half speed. This keeps up
-// to 8 MB of freed memory for reuse and takes blocks under 4 MB from the heap. Called once,
+// to 64 MB of freed memory for reuse and takes blocks under 4 MB from the heap. Called once,
 // before the first frame; later calls do nothing.
 void KeepFreedMemoryForFrames();
 
