@@ -13,7 +13,7 @@ void KeepFreedMemoryForFrames() {
 #if defined(__GLIBC__)
     static std::once_flag once;
     std::call_once(once, [] {
-        // Either setting fixes both limits (glibc stops adjusting them on its own).
+        // Once one limit is set, glibc no longer moves either of them by itself.
         // A refusal leaves glibc's defaults: slower frames, nothing worse.
         static_cast<void>(mallopt(M_TRIM_THRESHOLD, 64 << 20));
         static_cast<void>(mallopt(M_MMAP_THRESHOLD, 4 << 20));
