@@ -10,6 +10,7 @@
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
 #include "layout/graph_options.h"
+#include "layout/repeated_persons.h"
 
 namespace {
 
@@ -148,6 +149,12 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
         err << "velkaro-cli " << command << ": warning: the graph was cut at " << options.maxPersons
             << " placed persons\n";
     }
+    if (!document.m_settings.m_bEachPersonOnce &&
+        OfferEachPersonOnce(layout.PlacedPersons(), layout.PersonCards())) {
+        err << "velkaro-cli " << command << ": warning: "
+            << EachPersonOnceQuestion(layout.PlacedPersons(), layout.PersonCards())
+            << " (--each-person-once)\n";
+    }
     if (!layout.LoopMessage().empty()) {
         err << "velkaro-cli " << command << ": warning: " << layout.LoopMessage() << "\n";
     }
@@ -177,10 +184,12 @@ std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOpt
             }
             continue;
         }
-        if (!options.layoutOnly && IsGraphOptionSwitch(option)) {
+        if (IsGraphOptionSwitch(option)) {
             std::string message;
-            TakeGraphOptionWord(option, std::string(), false, options.settings, message);
-            continue;
+            if (TakeGraphOptionWord(option, std::string(), options.layoutOnly, options.settings,
+                                    message) == 1) {
+                continue;
+            }
         }
         if (i + 1 >= args.size()) {
             // An option nobody knows is unknown, whether a value follows or not.

@@ -23,11 +23,15 @@ void CGraphLayout::LayoutAncestors() {
     const float firstDirection = maternal ? 1.0f : -1.0f;
     const float secondDirection = -firstDirection;
 
-    if (const std::optional<SpouseEntry> first = m_spouses.Find(parents, FirstSideLetter())) {
+    // (Only a family loop makes the starting person their own parent.)
+    bool firstHere = false;
+    const std::optional<SpouseEntry> first = m_spouses.Find(parents, FirstSideLetter());
+    if (first && !SkipRepeat(first->m_nPerson, origin)) {
         if (!PlacePerson(PersonPlacementAt(first->m_nPerson, 0, 1, 0), CGraphRelationship::kChild,
                          origin)) {
             return;
         }
+        firstHere = true;
         m_ancestorPlane = 0;
         if (settings.m_nGenerationsAbove > 1 && !RepeatsOnLine(startLine, first->m_nPerson)) {
             WalkAncestorBranch(first->m_nParentFamily, 2, 0, firstDirection,
@@ -38,7 +42,9 @@ void CGraphLayout::LayoutAncestors() {
         return;
     }
     m_ancestorPlane = secondDirection;
-    if (const std::optional<SpouseEntry> second = m_spouses.Find(parents, SecondSideLetter())) {
+    const std::optional<SpouseEntry> second = m_spouses.Find(parents, SecondSideLetter());
+    if (second &&
+        !SkipRepeat(second->m_nPerson, firstHere ? PlacementAt(0, 1, 0) : origin)) {
         if (!PlacePerson(PersonPlacementAt(second->m_nPerson, 0, 1, secondDirection),
                          CGraphRelationship::kMarriage, PlacementAt(0, 1, 0))) {
             return;
@@ -71,16 +77,27 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
     };
     m_descendantQueue.clear();
     for (;;) {
+        const Placement child = PlacementAt(0, y - 1, z);
         const std::optional<SpouseEntry> first = m_spouses.Find(family, FirstSideLetter());
-        if (first &&
-            !placeParent(*first, z, CGraphRelationship::kChild, PlacementAt(0, y - 1, z))) {
+        const bool firstElsewhere = first && SkipRepeat(first->m_nPerson, child);
+        if (first && !firstElsewhere &&
+            !placeParent(*first, z, CGraphRelationship::kChild, child)) {
             return;
         }
         m_ancestorPlane += zSide;
         const std::optional<SpouseEntry> second = m_spouses.Find(family, SecondSideLetter());
-        if (second && !placeParent(*second, m_ancestorPlane, CGraphRelationship::kMarriage,
-                                   PlacementAt(0, y, z))) {
-            return;
+        if (second &&
+            !SkipRepeat(second->m_nPerson, firstElsewhere ? child : PlacementAt(0, y, z))) {
+            // A first-side parent shown elsewhere leaves their place to the other parent,
+            // under whom the child's line then ends.
+            const bool placed =
+                firstElsewhere
+                    ? placeParent(*second, z, CGraphRelationship::kChild, child)
+                    : placeParent(*second, m_ancestorPlane, CGraphRelationship::kMarriage,
+                                  PlacementAt(0, y, z));
+            if (!placed) {
+                return;
+            }
         }
         if (m_descendantQueue.empty()) {
             return;

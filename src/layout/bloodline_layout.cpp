@@ -12,8 +12,33 @@ void CGraphLayout::QueueFamilies(const Placement& spec, const CPerson& person) {
         if (family != 0) {
             Placement item = spec;
             item.family = family;
-            m_descendantQueue.push_back(item);
+            QueueDescendants(item);
         }
+    }
+}
+
+void CGraphLayout::QueueDescendants(const Placement& item) {
+    // With each person once, a family's children are laid out once: a second time would
+    // only meet them again.
+    if (m_eachPersonOnce && !m_descendantsQueued.insert(item.family).second) {
+        return;
+    }
+    m_descendantQueue.push_back(item);
+}
+
+void CGraphLayout::CatchUp(std::int32_t person, const Placement& like, bool withSpouses) {
+    const CPerson* p = FindPerson(person);
+    if (!p) {
+        return;
+    }
+    Placement card = CardPlace(person);
+    card.xSide = like.xSide;
+    card.zSide = like.zSide;
+    if (withSpouses && !m_spousesPlaced[static_cast<std::size_t>(person)]) {
+        PlaceSpouses(card);
+    }
+    if (OnPedigreeSide(p->m_gender)) {
+        QueueFamilies(card, *p);
     }
 }
 
@@ -53,8 +78,8 @@ void CGraphLayout::LayoutBloodline() {
         root.family = family;
         root.family2 = family;
     }
-    m_ancestorQueue.push_back(root);
-    m_descendantQueue.push_back(root);
+    QueueAncestors(root);
+    QueueDescendants(root);
     DescendantStep();
 
     const int above = settings.m_nGenerationsAbove;
@@ -76,17 +101,7 @@ void CGraphLayout::LayoutBloodline() {
             if (passes == 0) {
                 item.zSide = -1.0f;
             }
-            PlaceParentSide(item, FirstSideLetter());
-            const Placement firstSide = item;
-            if (passes == 0) {
-                item.zSide = 1.0f;
-            }
-            if (const std::optional<SpouseEntry> second =
-                    m_spouses.Find(item.family2, SecondSideLetter())) {
-                item.z = PlaneForFamily(item, second->m_nParentFamily);
-                PlaceParentSide(item, SecondSideLetter());
-                AddRelationship(item, CGraphRelationship::kMarriage, firstSide);
-            }
+            PlaceParents(item, passes == 0);
             for (std::size_t siblings = m_siblingQueue.size(); siblings > 0 && !m_cut; --siblings) {
                 const Placement sibling = m_siblingQueue.front();
                 m_siblingQueue.pop_front();
@@ -104,6 +119,44 @@ void CGraphLayout::LayoutBloodline() {
     }
 }
 
+void CGraphLayout::PlaceParents(Placement item, bool firstPass) {
+    const std::optional<SpouseEntry> first = m_spouses.Find(item.family2, FirstSideLetter());
+    // With each person once, a first-side parent shown elsewhere leaves their place empty: the
+    // child's line goes on to their card, their brothers and sisters stand here as before.
+    const Placement child = PlacementAt(item.x, item.y - 1, item.z);
+    const bool firstElsewhere = first && AlreadyPlaced(first->m_nPerson);
+    if (firstElsewhere) {
+        if (item.leadLine >= 0) {
+            CGraphRelationship& line =
+                m_document.m_graphRelationships[static_cast<std::size_t>(item.leadLine)];
+            const Placement card = CardPlace(first->m_nPerson);
+            line.m_kind = CGraphRelationship::kSamePerson;
+            line.m_x2 = card.x, line.m_y2 = card.y, line.m_z2 = card.z;
+        } else {
+            SkipRepeat(first->m_nPerson, child);
+        }
+    }
+    PlaceParentSide(item, FirstSideLetter());
+    const Placement firstSide = item;
+    if (firstPass) {
+        item.zSide = 1.0f;
+    }
+    const std::optional<SpouseEntry> second = m_spouses.Find(item.family2, SecondSideLetter());
+    if (!second) {
+        return;
+    }
+    // The second-side parent's brothers and sisters stand in their row even when the parent
+    // is shown elsewhere (the marriage line then goes to that card as a "same person" line).
+    item.z = PlaneForFamily(item, second->m_nParentFamily);
+    const bool secondElsewhere = AlreadyPlaced(second->m_nPerson);
+    PlaceParentSide(item, SecondSideLetter());
+    if (secondElsewhere) {
+        SkipRepeat(second->m_nPerson, firstElsewhere ? child : firstSide);
+    } else {
+        AddRelationship(item, CGraphRelationship::kMarriage, firstSide);
+    }
+}
+
 void CGraphLayout::DescendantStep() {
     const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
     for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
@@ -114,12 +167,23 @@ void CGraphLayout::DescendantStep() {
         }
         Placement row = item;
         row.y = item.y - 1;
-        const int children = m_families.Children(item.family);
-        row.x = ReserveRow(row, children);
+        std::vector<std::int32_t> children;
+        int fresh = 0;
+        for (int k = 0; k < m_families.Children(item.family); ++k) {
+            children.push_back(m_families.Child(item.family, k).m_nPerson);
+            fresh += AlreadyPlaced(children.back()) ? 0 : 1;
+        }
+        row.x = ReserveRow(row, fresh);
         const char firstKind = above > row.y ? CGraphRelationship::kChild : kNoLine;
-        for (int k = 0; k < children && !m_cut; ++k) {
-            Placement child = PersonPlacementAt(m_families.Child(item.family, k).m_nPerson,
-                                                row.x + static_cast<float>(k), row.y, item.z);
+        float x = row.x;
+        for (std::size_t k = 0; k < children.size() && !m_cut; ++k) {
+            // With each person once, a child shown elsewhere stays there (a brother or sister
+            // may also have married into the family since the row was reserved).
+            if (SkipRepeat(children[k], item)) {
+                CatchUp(children[k], item, true);
+                continue;
+            }
+            Placement child = PersonPlacementAt(children[k], x, row.y, item.z);
             child.xSide = item.xSide;
             child.zSide = item.zSide;
             const bool repeats = RepeatsOnLine(item.line, child.person);
@@ -130,12 +194,13 @@ void CGraphLayout::DescendantStep() {
                 QueueFamilies(child, *person);
             }
             const bool placed =
-                k == 0 ? PlacePerson(child, firstKind, item)
-                       : PlacePerson(child, CGraphRelationship::kSibling,
-                                     PlacementAt(row.x + static_cast<float>(k) - 1, row.y, item.z));
+                x == row.x ? PlacePerson(child, firstKind, item)
+                           : PlacePerson(child, CGraphRelationship::kSibling,
+                                         PlacementAt(x - 1, row.y, item.z));
             if (!placed) {
                 return;
             }
+            x += 1;
             PlaceSpouses(child);
         }
     }
@@ -146,6 +211,9 @@ void CGraphLayout::PlaceSpouses(const Placement& spec) {
     if (!person) {
         return;
     }
+    if (m_eachPersonOnce) {
+        m_spousesPlaced[static_cast<std::size_t>(spec.person)] = true;
+    }
     const std::string_view spouseLetter = person->m_gender == "M" ? "F" : "M";
     for (const std::int32_t family : person->m_spouseFamily) {
         if (family == 0 || m_cut) {
@@ -153,6 +221,10 @@ void CGraphLayout::PlaceSpouses(const Placement& spec) {
         }
         const std::optional<SpouseEntry> spouse = m_spouses.Find(family, spouseLetter);
         if (!spouse) {
+            continue;
+        }
+        if (SkipRepeat(spouse->m_nPerson, spec)) {
+            CatchUp(spouse->m_nPerson, spec, false);
             continue;
         }
         Placement place = PersonPlacementAt(spouse->m_nPerson, spec.x, spec.y,
@@ -166,7 +238,7 @@ void CGraphLayout::PlaceSpouses(const Placement& spec) {
             place.family = family;
             place.family2 = -1;
             place.line = Extend(spec.line, place.person);
-            m_descendantQueue.push_back(place);
+            QueueDescendants(place);
         }
     }
 }
@@ -194,23 +266,38 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
         PlacePerson(PersonPlacementAt(-1, spec.x, spec.y, spec.z), kNoLine, spec);
         return;
     }
+    // With each person once, a parent shown elsewhere leaves a gap here (the caller draws the
+    // line to their card); brothers and sisters shown elsewhere are left out of the row.
+    const bool parentElsewhere = AlreadyPlaced(parent->m_nPerson);
     const std::int32_t parents = parent->m_nParentFamily;
-    const int count = m_families.Children(parents);
+    // The row's members, as positions in their parents' children.
+    std::vector<int> members;
+    std::vector<std::int32_t> elsewhere;
     int index = -1;
-    for (int k = 0; k < count; ++k) {
-        if (m_families.Child(parents, k).m_nPerson == parent->m_nPerson) {
-            index = k;
-            break;
+    for (int k = 0; k < m_families.Children(parents); ++k) {
+        const std::int32_t person = m_families.Child(parents, k).m_nPerson;
+        if (person == parent->m_nPerson && index < 0) {
+            index = static_cast<int>(members.size());
+        } else if (AlreadyPlaced(person)) {
+            elsewhere.push_back(person);
+            continue;
         }
+        members.push_back(k);
     }
+    const int count = static_cast<int>(members.size());
     // No brothers and sisters to show, or a file that leaves the parent out of its own
     // parents' children: the parent alone.
-    if (index < 0) {
-        PlacePerson(PersonPlacementAt(parent->m_nPerson, spec.x, spec.y, spec.z), kNoLine, spec);
+    if (index < 0 || (parentElsewhere && count == 1)) {
+        if (!parentElsewhere) {
+            PlacePerson(PersonPlacementAt(parent->m_nPerson, spec.x, spec.y, spec.z), kNoLine,
+                        spec);
+        } else {
+            LeadUpFromCard(parent->m_nPerson);
+        }
         return;
     }
-    const auto sibling = [&](int k, float x, float xSide) {
-        const CChildEntry& child = m_families.Child(parents, k);
+    const auto member = [&](int k, float x, float xSide) {
+        const CChildEntry& child = m_families.Child(parents, members[static_cast<std::size_t>(k)]);
         Placement place = PersonPlacementAt(child.m_nPerson, x, spec.y, spec.z);
         place.family = child.m_nFirstFamily;
         place.xSide = xSide;
@@ -218,33 +305,40 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
         place.line = spec.line;
         return place;
     };
+    const auto xOf = [&](int k) { return spec.x + static_cast<float>(k - index); };
     // Older side, going left from the parent.
     for (int t = 0; t < index; ++t) {
-        const Placement place = sibling(index - t, spec.x - static_cast<float>(t), -1.0f);
+        if (t == 0 && parentElsewhere) {
+            continue;
+        }
+        const Placement place = member(index - t, xOf(index - t), -1.0f);
         if (!PlacePerson(place, CGraphRelationship::kSibling,
-                         PlacementAt(spec.x - static_cast<float>(t) - 1, spec.y, spec.z))) {
+                         PlacementAt(place.x - 1, spec.y, spec.z))) {
             return;
         }
         if (t > 0) {
             m_siblingQueue.push_back(place);
         }
     }
-    // The eldest carries the line up to its parents' family, which the next pass places.
-    const Placement eldest = sibling(0, spec.x - static_cast<float>(index), 1.0f);
+    // The eldest carries the line up to its parents' family, which the next pass places (the
+    // next one when the eldest is the parent shown elsewhere).
+    const int eldestAt = index == 0 && parentElsewhere ? 1 : 0;
+    const Placement eldest = member(eldestAt, xOf(eldestAt), eldestAt == 0 ? 1.0f : spec.xSide);
     const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
     bool placed = false;
     if (above > spec.y) {
         placed = PlacePerson(eldest, CGraphRelationship::kChild,
-                             PlacementAt(spec.x - static_cast<float>(index), spec.y + 1, spec.z));
+                             PlacementAt(eldest.x, spec.y + 1, spec.z));
         if (placed && !RepeatsOnLine(spec.line, parent->m_nPerson)) {
-            Placement item = PlacementAt(spec.x - static_cast<float>(index), spec.y + 1, spec.z);
+            Placement item = PlacementAt(eldest.x, spec.y + 1, spec.z);
             item.family = spec.family;
             item.family2 = parents;
             item.person = spec.person;
             item.xSide = spec.xSide;
             item.zSide = spec.zSide;
             item.line = Extend(spec.line, parent->m_nPerson);
-            m_ancestorQueue.push_back(item);
+            item.leadLine = static_cast<std::int32_t>(m_document.m_graphRelationships.size() - 1);
+            QueueAncestors(item);
         }
     } else {
         placed = PlacePerson(eldest, kNoLine, eldest);
@@ -252,19 +346,57 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
     if (!placed) {
         return;
     }
-    if (index != 0) {
+    if (index != 0 || eldestAt != 0) {
         m_siblingQueue.push_back(eldest);
     }
-    Placement row = PlacementAt(spec.x - static_cast<float>(index), spec.y, spec.z);
+    Placement row = PlacementAt(xOf(0), spec.y, spec.z);
     row.xSide = 1.0f;
     ReserveRow(row, count);
     // Younger side, going right from the parent.
-    for (int j = index + 1; j < count; ++j) {
-        const float x = spec.x + static_cast<float>(j - index);
-        const Placement place = sibling(j, x, spec.xSide);
-        if (!PlacePerson(place, CGraphRelationship::kSibling, PlacementAt(x - 1, spec.y, spec.z))) {
+    for (int j = std::max(index + 1, eldestAt + 1); j < count; ++j) {
+        const float x = xOf(j);
+        // Next to the gap of a parent shown elsewhere, the line reaches over it.
+        const float before = j == index + 1 && parentElsewhere && index > 0 ? x - 2 : x - 1;
+        const Placement place = member(j, x, spec.xSide);
+        if (!PlacePerson(place, CGraphRelationship::kSibling, PlacementAt(before, spec.y, spec.z))) {
             return;
         }
         m_siblingQueue.push_back(place);
     }
+    const Placement from =
+        parentElsewhere ? eldest : PersonPlacementAt(parent->m_nPerson, spec.x, spec.y, spec.z);
+    for (const std::int32_t person : elsewhere) {
+        SkipRepeat(person, from);
+        CatchUp(person, from, true);
+    }
+}
+
+void CGraphLayout::QueueAncestors(const Placement& item) {
+    if (m_eachPersonOnce) {
+        m_ancestorsQueued.insert(item.family2);
+    }
+    m_ancestorQueue.push_back(item);
+}
+
+void CGraphLayout::LeadUpFromCard(std::int32_t person) {
+    // A parent shown elsewhere with nobody of their row left to show: their own parents,
+    // when no line leads up to them yet, go above that card.
+    const CPerson* p = FindPerson(person);
+    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
+    if (!p || p->m_childFamily == 0 || m_ancestorsQueued.count(p->m_childFamily) != 0) {
+        return;
+    }
+    const Placement card = CardPlace(person);
+    if (!(above > card.y)) {
+        return;
+    }
+    Placement item = PlacementAt(card.x, card.y + 1, card.z);
+    AddRelationship(card, CGraphRelationship::kChild, item);
+    item.family = p->m_childFamily;
+    item.family2 = p->m_childFamily;
+    item.person = person;
+    item.xSide = 1.0f;
+    item.zSide = card.z < 0 ? -1.0f : 1.0f;
+    item.leadLine = static_cast<std::int32_t>(m_document.m_graphRelationships.size() - 1);
+    QueueAncestors(item);
 }

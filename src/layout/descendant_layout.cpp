@@ -49,23 +49,27 @@ void CGraphLayout::LayoutDescendants() {
                 }
                 const Placement spousePlace =
                     PersonPlacementAt(spouse ? spouse->m_nPerson : -1, item.x, item.y, spouseZ);
-                if (!PlacePerson(spousePlace, CGraphRelationship::kMarriage, item)) {
+                // A spouse shown elsewhere: the children hang under this parent.
+                const bool spouseElsewhere = spouse && SkipRepeat(spouse->m_nPerson, item);
+                if (!spouseElsewhere &&
+                    !PlacePerson(spousePlace, CGraphRelationship::kMarriage, item)) {
                     break;
                 }
-                const float childZ = (paternal == male) ? item.z : spouseZ;
+                const Placement& childParent = spouseElsewhere ? item : spousePlace;
+                const float childZ = (paternal == male || spouseElsewhere) ? item.z : spouseZ;
                 if (!m_families.IsFamilyIndex(family)) {
                     continue;
                 }
-                const int children = m_families.Children(family);
+                const std::vector<std::int32_t> children = ChildrenToPlace(family, childParent);
                 Placement row = PlacementAt(item.x, childY, childZ);
                 row.xSide = 1.0f;
-                const float x0 = ReserveRow(row, children);
-                for (int k = 0; k < children; ++k) {
-                    Placement child = PersonPlacementAt(m_families.Child(family, k).m_nPerson,
-                                                        x0 + static_cast<float>(k), childY, childZ);
+                const float x0 = ReserveRow(row, static_cast<int>(children.size()));
+                for (std::size_t k = 0; k < children.size(); ++k) {
+                    Placement child =
+                        PersonPlacementAt(children[k], x0 + static_cast<float>(k), childY, childZ);
                     child.xSide = 1.0f;
                     const bool placed =
-                        k == 0 ? PlacePerson(child, CGraphRelationship::kChild, spousePlace)
+                        k == 0 ? PlacePerson(child, CGraphRelationship::kChild, childParent)
                                : PlacePerson(
                                      child, CGraphRelationship::kSibling,
                                      PlacementAt(x0 + static_cast<float>(k) - 1, childY, childZ));

@@ -1,5 +1,8 @@
 #include "layout/graph_layout.h"
 
+#include <algorithm>
+#include <array>
+
 #include "layout/family_loops.h"
 #include "layout/placement.h"
 
@@ -62,6 +65,31 @@ void CGraphLayout::Run() {
             LayoutAncestors();
             break;
     }
+    if (m_eachPersonOnce) {
+        DropLinesFromNowhere();
+    }
+}
+
+void CGraphLayout::DropLinesFromNowhere() {
+    // A relative met again before anybody stands where the walk came from (the parents'
+    // place of the starting person's own family in a family loop, say) has no card to draw
+    // a "same person" line from; nor has a person met again at their own card.
+    std::set<std::array<float, 3>> cards;
+    for (const CGraphPerson& card : m_document.m_graphPersons) {
+        cards.insert({card.m_x, card.m_y, card.m_z});
+    }
+    CGraphRelationshipArray& lines = m_document.m_graphRelationships;
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&](const CGraphRelationship& line) {
+                                   if (line.m_kind != CGraphRelationship::kSamePerson) {
+                                       return false;
+                                   }
+                                   const std::array<float, 3> from{line.m_x1, line.m_y1,
+                                                                   line.m_z1};
+                                   const std::array<float, 3> to{line.m_x2, line.m_y2, line.m_z2};
+                                   return from == to || cards.count(from) == 0;
+                               }),
+                lines.end());
 }
 
 void CGraphLayout::BeginRun() {
@@ -77,9 +105,20 @@ void CGraphLayout::BeginRun() {
     m_onLoop.clear();
     m_lines.clear();
     m_loopMessage.clear();
+    m_eachPersonOnce = m_document.m_settings.m_bEachPersonOnce;
+    m_firstCard.assign(m_persons.size(), -1);
+    m_ancestorsQueued.clear();
+    m_samePersonLines.clear();
+    m_descendantsQueued.clear();
+    m_spousesPlaced.assign(m_eachPersonOnce ? m_persons.size() : 0, false);
+    m_placedPersons = 0;
+    m_personCards = 0;
 }
 
 void CGraphLayout::FindLoops() {
+    if (m_eachPersonOnce) {
+        return;  // a walk that places nobody twice ends on any family
+    }
     // The parents as the walks see them: the husband and the wife of the child family.
     const CPersonArray& persons = m_persons;
     ParentPositions parents(persons.size(), {-1, -1});
@@ -147,6 +186,43 @@ const CPerson* CGraphLayout::FindPerson(std::int32_t number) const {
     return &m_persons[static_cast<std::size_t>(number)];
 }
 
+bool CGraphLayout::AlreadyPlaced(std::int32_t person) const {
+    return m_eachPersonOnce && person >= 0 && static_cast<std::size_t>(person) < m_firstCard.size() &&
+           m_firstCard[static_cast<std::size_t>(person)] >= 0;
+}
+
+Placement CGraphLayout::CardPlace(std::int32_t person) const {
+    const CGraphPerson& card = m_document.m_graphPersons[static_cast<std::size_t>(
+        m_firstCard[static_cast<std::size_t>(person)])];
+    return PersonPlacementAt(person, card.m_x, card.m_y, card.m_z);
+}
+
+bool CGraphLayout::SkipRepeat(std::int32_t person, const Placement& from) {
+    if (!AlreadyPlaced(person)) {
+        return false;
+    }
+    // One line from a place to a card, however often the walk meets the person there again.
+    const Placement card = CardPlace(person);
+    if (m_samePersonLines.insert({from.x, from.y, from.z, card.x, card.y, card.z}).second) {
+        AddRelationship(from, CGraphRelationship::kSamePerson, card);
+    }
+    return true;
+}
+
+std::vector<std::int32_t> CGraphLayout::ChildrenToPlace(std::int32_t family,
+                                                        const Placement& parent) {
+    std::vector<std::int32_t> children;
+    const int count = m_families.Children(family);
+    children.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+        const std::int32_t child = m_families.Child(family, k).m_nPerson;
+        if (!SkipRepeat(child, parent)) {
+            children.push_back(child);
+        }
+    }
+    return children;
+}
+
 std::string_view CGraphLayout::SexOf(std::int32_t number) const {
     const CPerson* person = FindPerson(number);
     return person ? std::string_view(person->m_gender) : std::string_view(" ");
@@ -170,6 +246,14 @@ bool CGraphLayout::PlacePerson(const Placement& spec, char kind, const Placement
     CGraphPerson placed =
         LabelledGraphPerson(FindPerson(spec.person), m_document.m_settings, spec.x, spec.y, spec.z);
     m_document.m_graphPersons.push_back(std::move(placed));
+    if (spec.person >= 0 && static_cast<std::size_t>(spec.person) < m_firstCard.size()) {
+        ++m_personCards;
+        std::int32_t& first = m_firstCard[static_cast<std::size_t>(spec.person)];
+        if (first < 0) {
+            first = static_cast<std::int32_t>(m_document.m_graphPersons.size() - 1);
+            ++m_placedPersons;
+        }
+    }
     AddRelationship(spec, kind, other);
     return true;
 }

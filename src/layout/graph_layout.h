@@ -2,10 +2,13 @@
 // document's graph arrays.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "layout/document_data.h"
@@ -46,6 +49,11 @@ public:
     // met a person again along their own line (and did not go round once more); else empty.
     const std::string& LoopMessage() const { return m_loopMessage; }
 
+    // The persons the last run placed (each counted once) and their cards ("Unknown Person"
+    // not counted in either).
+    std::size_t PlacedPersons() const { return m_placedPersons; }
+    std::size_t PersonCards() const { return m_personCards; }
+
     // Appends a graph person for spec.person at spec's place and, unless `kind` is a blank, a
     // line of that kind to other's place. False (and nothing appended) once the graph is full.
     bool PlacePerson(const Placement& spec, char kind, const Placement& other);
@@ -56,6 +64,7 @@ public:
 
 private:
     void BeginRun();
+    void DropLinesFromNowhere();
     // Marks the persons on loops of the spouse map's child-to-parent links (after Rebuild).
     void FindLoops();
     bool OnLoop(std::int32_t person) const;
@@ -64,6 +73,17 @@ private:
     // True when `person` already stands on `line`: the walk must not expand them again.
     bool RepeatsOnLine(std::int32_t line, std::int32_t person);
     const CPerson* FindPerson(std::int32_t number) const;
+    // With "Each person once": whether `person` has a card already.
+    bool AlreadyPlaced(std::int32_t person) const;
+    // With "Each person once", for a person who has a card already: a "same person" line
+    // from `from` to that card, and true (the caller places nothing and lays out nothing from
+    // here). False otherwise.
+    bool SkipRepeat(std::int32_t person, const Placement& from);
+    // The person's card, as a place.
+    Placement CardPlace(std::int32_t person) const;
+    // The children of `family` to place, in child-list order: all of them, or with "Each
+    // person once" those without a card (the others get a "same person" line from `parent`).
+    std::vector<std::int32_t> ChildrenToPlace(std::int32_t family, const Placement& parent);
     std::string_view SexOf(std::int32_t number) const;
 
     // Ancestor layouts.
@@ -71,11 +91,22 @@ private:
 
     // Bloodline layout.
     void DescendantStep();
+    // Both parents of an ancestor item's family (item.family2), each with their brothers and
+    // sisters, and the marriage line between them.
+    void PlaceParents(Placement item, bool firstPass);
     void PlaceSpouses(const Placement& spec);
     float PlaneForFamily(const Placement& spec, std::int32_t family);
     void PlaceParentSide(const Placement& spec, std::string_view letter);
+    void QueueAncestors(const Placement& item);
+    // With each person once: the parents of a person shown elsewhere, above their card.
+    void LeadUpFromCard(std::int32_t person);
     bool OnPedigreeSide(std::string_view sex) const;
     void QueueFamilies(const Placement& spec, const CPerson& person);
+    void QueueDescendants(const Placement& item);
+    // With each person once, for a person met again where the layout would have gone on
+    // from them: what their card has not had yet, from there (their spouses, with
+    // `withSpouses`, and on the pedigree side their families' children).
+    void CatchUp(std::int32_t person, const Placement& like, bool withSpouses);
 
     std::string_view FirstSideLetter() const;
     std::string_view SecondSideLetter() const;
@@ -97,6 +128,19 @@ private:
     };
     std::vector<LineEntry> m_lines;
     std::string m_loopMessage;
+    // Each person's first card (its index in the graph persons), -1 for none yet.
+    std::vector<std::int32_t> m_firstCard;
+    // With each person once: the families whose parents are queued for an ancestor pass.
+    std::unordered_set<std::int32_t> m_ancestorsQueued;
+    // With each person once: the families whose children are queued, and the persons whose
+    // spouses were placed.
+    std::unordered_set<std::int32_t> m_descendantsQueued;
+    std::vector<bool> m_spousesPlaced;
+    // The "same person" lines drawn, by their two ends.
+    std::set<std::array<float, 6>> m_samePersonLines;
+    bool m_eachPersonOnce = false;
+    std::size_t m_placedPersons = 0;
+    std::size_t m_personCards = 0;
     std::deque<Placement> m_descendantQueue;
     std::deque<Placement> m_ancestorQueue;
     std::deque<Placement> m_siblingQueue;

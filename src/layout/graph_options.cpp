@@ -68,6 +68,19 @@ std::vector<GraphOption> MakeTable() {
     choice(&Settings::m_nGraphType, kGraphAncestorHalfTurned, "Graph Type",
            {"Ancestor (Half-turned)", "Ancestor", "Descendent", "All in One (Bloodline)"}, "--type",
            F::Value, {"half-turned", "ancestor", "descendant", "bloodline"}, true);
+    table.push_back({K::Flag,
+                     nullptr,
+                     &Settings::m_bEachPersonOnce,
+                     nullptr,
+                     0,
+                     0,
+                     1,
+                     "Each person once",
+                     {},
+                     "--each-person-once",
+                     F::Switch,
+                     {},
+                     true});
     integer(&Settings::m_nGenerationsAbove, 1, 0, 999, "Above", "--above");
     integer(&Settings::m_nGenerationsBelow, 1, 0, 999, "Below", "--below");
     choice(&Settings::m_nPedigree, kPedigreePaternal, "Child Connected to Pedigree",

@@ -32,6 +32,9 @@ public:
     static constexpr char kChild = 'C';
     static constexpr char kMarriage = 'M';
     static constexpr char kSibling = 'S';
+    // With "Each person once": from the relative whose line would have led to a second card
+    // of a person to that person's only card.
+    static constexpr char kSamePerson = 'P';
 
     char m_kind = kChild;
     // The place of the person whose placement made the line, and the place it runs to.

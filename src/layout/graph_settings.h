@@ -19,6 +19,9 @@ public:
     int m_nPedigree;
     int m_nGenerationsAbove;
     int m_nGenerationsBelow;
+    // "Each person once": a person the layout has placed is not placed again; a "same
+    // person" line runs to their card instead.
+    bool m_bEachPersonOnce;
     // The person last picked in the person list: surname, ",  ", given names.
     std::string m_strListedPerson;
     bool m_bShowBirthDate;

@@ -19,6 +19,9 @@ struct Placement {
     // The persons on loops of the family file along the line of generations that led here
     // (a chain in CGraphLayout's line table; -1 for none).
     std::int32_t line = -1;
+    // An ancestor item's child line: the line (its index in the graph's lines) that runs up
+    // from the eldest child to this place; -1 for none.
+    std::int32_t leadLine = -1;
 };
 
 // The line kind of a placement that draws no line.

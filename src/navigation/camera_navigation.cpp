@@ -123,7 +123,7 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
         }
     }
     if (m_navigation.IsOn(CameraMotion::ZoomOut)) {
-        if (m_fBackClip - 1000 < -v) {
+        if (ZoomOutReach() - 1000 < -v) {
             m_navigation.Set(CameraMotion::ZoomOut, false);
         } else {
             alongView(v < vMin ? (v + vMin) * dt : -1.0f);

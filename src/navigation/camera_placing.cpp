@@ -60,11 +60,8 @@ bool C3DScene::FitToView() {
     if (rm::Failed(m_pCamera->SetPosition(nullptr, position.x, position.y, position.z))) {
         return false;
     }
-    // A graph deeper than the back plane would lose its far side: the plane moves out.
-    const float depth = (farthest - cz) * 1.05f;
-    if (depth > m_fBackClip && !rm::Failed(m_pViewport->SetBack(depth))) {
-        m_fBackClip = depth;
-    }
+    // (A graph deeper than the back plane: the planes follow it when the frame is drawn.)
+    (void)farthest;
     m_bRedraw = true;
     m_bLabelsPending = m_detailedLabels;
     return true;
@@ -148,6 +145,63 @@ void C3DScene::FlightStep(std::int64_t nowMs) {
     }
 }
 
+rm::Result C3DScene::FollowGraphDepth() {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || m_cardPlaces.empty()) {
+        return rm::kOk;
+    }
+    // How far the graph's box lies along the view, nearest and farthest corner.
+    const rm::Matrix camera = m_pCamera->WorldTransform();
+    const rm::Vector eye = camera.TranslationPart();
+    const rm::Vector ahead = camera.Row(2);
+    const rm::Matrix tree = m_pTreeFrame->WorldTransform();
+    const SceneExtent& e = m_navigation.Extent();
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = -nearest;
+    for (int corner = 0; corner < 8; ++corner) {
+        const rm::Vector at = tree.TransformPoint({corner & 1 ? e.maxX : e.minX,
+                                                   corner & 2 ? e.maxY : e.minY,
+                                                   corner & 4 ? e.maxZ : e.minZ});
+        const float depth = rm::Dot(at - eye, ahead);
+        nearest = std::min(nearest, depth);
+        farthest = std::max(farthest, depth);
+    }
+    // A card reaches a little beyond its middle.
+    constexpr float kCardReach = 4.0f;
+    float back = m_fBackClip;
+    float front = m_fFrontClip;
+    if (farthest + kCardReach > m_fBackClip) {
+        back = (farthest + kCardReach) * 1.02f;
+        // The depth buffer's steps grow with back / front: the front plane moves out as far as
+        // the nearest card allows, but stays before the statistics (50 ahead of the camera).
+        constexpr float kFarthestFront = 40.0f;
+        front = std::max(m_fFrontClip, std::min(kFarthestFront, (nearest - kCardReach) * 0.9f));
+    }
+    // The field is measured at the front plane: it moves with it, so the view stays as wide.
+    const float field = m_fField * front / m_fFrontClip;
+    if (m_pViewport->GetBack() != back) {
+        if (const rm::Result r = m_pViewport->SetBack(back); rm::Failed(r)) {
+            return r;
+        }
+    }
+    if (m_pViewport->GetFront() != front || m_pViewport->GetField() != field) {
+        if (const rm::Result r = m_pViewport->SetFront(front); rm::Failed(r)) {
+            return r;
+        }
+        if (const rm::Result r = m_pViewport->SetField(field); rm::Failed(r)) {
+            return r;
+        }
+    }
+    return rm::kOk;
+}
+
+float C3DScene::ZoomOutReach() const {
+    const HomeValues& home = m_navigation.Home();
+    const float homeDistance =
+        m_document.m_settings.m_nGraphType == kHalfTurnedGraphType ? home.homeX : home.homeZ;
+    // A graph whose home view lies near or beyond the back plane may be left twice as far.
+    return homeDistance > m_fBackClip - 1000 ? 2 * homeDistance + 1000 : m_fBackClip;
+}
+
 std::optional<ScenePose> C3DScene::Pose() const {
     if (!m_pViewport || !m_pCamera || !m_pTreeFrame) {
         return std::nullopt;
@@ -171,6 +225,7 @@ bool C3DScene::SetPose(const ScenePose& pose) {
     }
     m_fBackClip = pose.back;
     m_fFrontClip = pose.front;
+    m_fField = pose.field;
     m_bRedraw = true;
     m_bLabelsPending = m_detailedLabels;
     return true;

@@ -59,6 +59,10 @@ bool C3DScene::DrawFrame() {
 }
 
 rm::Result C3DScene::RenderScene() {
+    if (const rm::Result r = FollowGraphDepth(); rm::Failed(r)) {
+        Report("Viewport SetBack failed with ", r);
+        return r;
+    }
     if (const rm::Result r = m_pScene->Move(1.0f); rm::Failed(r)) {
         Report("Scene Move failed ", r);
         return r;

@@ -10,6 +10,8 @@ namespace {
 struct Fault {
     Result code = kOk;
     int skip = 0;
+    bool counting = false;  // only counts, fails nothing
+    int calls = 0;
 };
 
 // One user-interface thread uses the layer; no locking.
@@ -27,6 +29,18 @@ void InjectFault(std::string_view operation, Result code, int skip) {
     g_anyFault = true;
 }
 
+void CountCalls(std::string_view operation) {
+    Fault& fault = Faults()[std::string(operation)];
+    fault = Fault{};
+    fault.counting = true;
+    g_anyFault = true;
+}
+
+int CallsOf(std::string_view operation) {
+    const auto found = Faults().find(std::string(operation));
+    return found == Faults().end() ? 0 : found->second.calls;
+}
+
 void ClearFaults() {
     Faults().clear();
     g_anyFault = false;
@@ -38,6 +52,10 @@ Result InjectedFault(std::string_view operation) {
     }
     const auto found = Faults().find(std::string(operation));
     if (found == Faults().end()) {
+        return kOk;
+    }
+    ++found->second.calls;
+    if (found->second.counting) {
         return kOk;
     }
     if (found->second.skip > 0) {

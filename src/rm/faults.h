@@ -14,6 +14,10 @@ namespace rm {
 void InjectFault(std::string_view operation, Result code, int skip = 0);
 void ClearFaults();
 
+// From now on (until ClearFaults), counts the calls of `operation`; CallsOf says how many.
+void CountCalls(std::string_view operation);
+int CallsOf(std::string_view operation);
+
 // What a call of `operation` returns before doing anything: kOk unless a fault was injected.
 Result InjectedFault(std::string_view operation);
 

@@ -52,6 +52,13 @@ Result Frame::DeleteChild(Frame* child) {
     return kOk;
 }
 
+Result Frame::DeleteChildren() {
+    RM_RETURN_IF_FAULT("Frame::DeleteChildren");
+    m_children.clear();
+    MarkChanged();
+    return kOk;
+}
+
 Frame::Extras& Frame::GetExtras() {
     if (!m_extras) {
         m_extras = std::make_unique<Extras>();

@@ -78,6 +78,9 @@ public:
     std::vector<Frame*> GetChildren() const;
     // Deletes a child with everything below it; kObjectNotFound when it is not a child.
     Result DeleteChild(Frame* child);
+    // Deletes every child with everything below them, in one pass (a graph's million cards
+    // go in a fraction of a second; one by one, each would move all that follow it).
+    Result DeleteChildren();
 
     Result SetName(std::string name);
     const std::string& Name() const;

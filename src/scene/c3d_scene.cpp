@@ -66,6 +66,7 @@ void C3DScene::InitializeMembers() {
     m_navigation.StopAll();
     m_fBackClip = 5000.0f;
     m_fFrontClip = 8.0f;
+    m_fField = 0.5f;
     m_scaleFactors = SceneScaleFactors{};
 }
 
@@ -457,7 +458,8 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
         return fail();
     }
     if (place->rotated) {
-        frame->AddRotation(rm::Combine::Replace, 0, 0, 1, place->angle);
+        frame->AddRotation(rm::Combine::Replace, place->axis.x, place->axis.y, place->axis.z,
+                           place->angle);
     }
     static const char* const kPositionFailures[] = {"Set Child line position failed with ",
                                                     "Set Marriage line position failed with ",
@@ -476,8 +478,9 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
                                                                    : siblingLine;
     // Lines of one kind and length share their mesh (most of a graph's lines are alike).
     std::shared_ptr<rm::Mesh>& mesh =
-        m_lineMeshes[{static_cast<int>(which) + (place->path ? 3 : 0), place->scale.x,
-                      place->scale.y, place->scale.z}];
+        m_lineMeshes[{static_cast<int>(which) + (place->path ? 3 : 0) +
+                          (place->samePerson ? 6 : 0),
+                      place->scale.x, place->scale.y, place->scale.z}];
     if (!mesh) {
         std::shared_ptr<rm::Mesh> made;
         if (const rm::Result r = builder.CreateMesh(made); rm::Failed(r)) {
@@ -489,8 +492,10 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
             Report(kScaleFailures[which], r);
             return fail();
         }
-        for (std::size_t group = 0; place->path && group < made->Groups().size(); ++group) {
-            made->SetGroupColor(static_cast<int>(group), kPathColor);
+        for (std::size_t group = 0;
+             (place->path || place->samePerson) && group < made->Groups().size(); ++group) {
+            made->SetGroupColor(static_cast<int>(group),
+                                place->path ? kPathColor : kSamePersonColor);
         }
         // Far away a relation is a line a pixel wide, not a rod whose faces fall between
         // pixels.
@@ -506,9 +511,7 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
 
 void C3DScene::OnDestroy() {
     if (m_pTreeFrame) {
-        for (rm::Frame* child : m_pTreeFrame->GetChildren()) {
-            m_pTreeFrame->DeleteChild(child);
-        }
+        m_pTreeFrame->DeleteChildren();
         m_pTreeFrame = nullptr;
         m_selectionFrame = nullptr;
         m_startFrames.clear();

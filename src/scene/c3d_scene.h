@@ -120,6 +120,9 @@ public:
     static constexpr rm::Color kOutlineColor{0.0f, 1.0f, 1.0f, 1.0f};
     // The lines of a relationship's path: orange, which no other line, label or outline has.
     static constexpr rm::Color kPathColor{1.0f, 0.5f, 0.0f, 1.0f};
+    // "Same person" lines, to a person's only card: grey, which no other line, label or
+    // outline has, and which shows on black and on white.
+    static constexpr rm::Color kSamePersonColor{0.6f, 0.6f, 0.6f, 1.0f};
 
     // Fit to view: moves the camera, as it looks now, to where every card is in view with a
     // margin round the graph, as near as that allows; the back plane moves out when the
@@ -192,8 +195,16 @@ public:
     // The camera's motions and preset views, and the graph's extent and home values.
     CameraNavigation& Navigation() { return m_navigation; }
     const CameraNavigation& Navigation() const { return m_navigation; }
-    // The viewport's near clipping plane (a window's viewport made anew keeps it).
+    // The viewport's planes as set up (a window's viewport made anew keeps them); the frame
+    // moves them out where the graph reaches beyond (FollowGraphDepth).
     float FrontClip() const { return m_fFrontClip; }
+    float BackClip() const { return m_fBackClip; }
+    // Where the camera has gone, the back plane reaches past the graph's far side (however
+    // large the graph), and the front plane moves out as far as precision needs and the
+    // nearest card allows; with the field, so the view stays as wide. Run before each frame.
+    rm::Result FollowGraphDepth();
+    // How far the camera may zoom out: 1000 short of this.
+    float ZoomOutReach() const;
 
 private:
     // The device's render and light state options; 0 or the failing call's code (reported).
@@ -273,6 +284,7 @@ private:
     CameraNavigation m_navigation;
     float m_fBackClip = 5000.0f;
     float m_fFrontClip = 8.0f;
+    float m_fField = 0.5f;
     SceneScaleFactors m_scaleFactors;
     // Dragging with the left button, from the last mouse position.
     bool m_bDragging = false;

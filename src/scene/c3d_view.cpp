@@ -287,7 +287,7 @@ void C3DView::OnSize(int cx, int cy) {
             rm::Failed(r)) {
             m_scene->Report("Making Viewport smaller failed with ", r);
         } else {
-            if (const rm::Result r = smaller->SetBack(5000.0f); rm::Failed(r)) {
+            if (const rm::Result r = smaller->SetBack(m_scene->BackClip()); rm::Failed(r)) {
                 m_scene->Report("Viewport setback failed with ", r);
             }
             if (const rm::Result r = smaller->SetFront(m_scene->FrontClip()); rm::Failed(r)) {

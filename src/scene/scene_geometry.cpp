@@ -60,6 +60,24 @@ std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, i
     const float z2 = line.m_z2 * scale.z;
     LinePlacement p;
     p.path = line.m_path;
+    if (line.m_kind == CGraphRelationship::kSamePerson) {
+        // Straight from one card to the other, wherever the two stand: the child line's rod
+        // (along y) turned onto the direction between them, half a unit short at each end.
+        const rm::Vector d{x2 - x1, y2 - y1, z2 - z1};
+        const float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+        p.mesh = LineMesh::Child;
+        p.samePerson = true;
+        p.position = {(x1 + x2) / 2, (y1 + y2) / 2, (z1 + z2) / 2};
+        p.scale = {1, std::max(length - 1, 0.1f) * 10, 1};
+        // The turn that takes y onto the direction: about y x d, by the angle between them.
+        const float across = std::hypot(d.x, d.z);
+        if (length > 0 && across > 0) {
+            p.rotated = true;
+            p.axis = {d.z / across, 0, -d.x / across};
+            p.angle = std::acos(std::clamp(d.y / length, -1.0f, 1.0f));
+        }
+        return p;
+    }
     if (graphType == kHalfTurnedGraphType) {
         // The ancestor layouts put everybody at x = 0: the lines stand in that plane, at the
         // first end's x unscaled.

@@ -57,15 +57,18 @@ HomeValues ComputeHomeValues(int graphType, const SceneExtent& extent);
 enum class LineMesh { Child, Marriage, Sibling };
 
 // One line's frame and mesh: the frame at `position` (relative to the tree frame), turned
-// about z by `angle` radians when `rotated`, its mesh scaled by `scale`.
+// about `axis` by `angle` radians when `rotated`, its mesh scaled by `scale`.
 struct LinePlacement {
     LineMesh mesh = LineMesh::Child;
     rm::Vector position;
     bool rotated = false;
+    rm::Vector axis{0, 0, 1};
     float angle = 0;
     rm::Vector scale{1, 1, 1};
     // A line of a relationship's path (drawn in the path's colour).
     bool path = false;
+    // A "same person" line (drawn in its own colour).
+    bool samePerson = false;
 };
 
 // Where a relationship's line goes; nothing for a kind the graph type has no line for.

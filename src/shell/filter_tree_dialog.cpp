@@ -166,9 +166,10 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_startList->setUniformItemSizes(true);  // a million entries list at once
     m_startList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_startList->setAccessibleName("Starting Person (Select one)");
-    m_graphTypes = choices(&Settings::m_nGraphType, 120, 10, 95, 60, 128,
+    m_graphTypes = choices(&Settings::m_nGraphType, 120, 10, 95, 72, 128,
                            {{22, 81}, {32, 43}, {43, 53}, {53, 78}});
-    m_pedigree = choices(&Settings::m_nPedigree, 120, 78, 95, 35, 128, {{89, 43}, {101, 42}});
+    m_eachPersonOnce = flag(&Settings::m_bEachPersonOnce, 128, 67, 80);
+    m_pedigree = choices(&Settings::m_nPedigree, 120, 88, 95, 35, 128, {{99, 43}, {111, 42}});
     m_seeThru = choices(&Settings::m_nSeeThru, 120, 131, 65, 35, 128, {{141, 27}, {152, 28}});
     m_background = choices(&Settings::m_nBackground, 120, 170, 65, 35, 125, {{181, 33}, {192, 33}});
     group("Number of Generations shown", 230, 11, 100, 59);

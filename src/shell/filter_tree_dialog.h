@@ -55,6 +55,7 @@ public:
     // Controls, by the ids of the form (for tests and the demo guide).
     QListView* m_startList;
     std::vector<QRadioButton*> m_graphTypes;  // in the order of the graph types
+    QCheckBox* m_eachPersonOnce;
     std::vector<QRadioButton*> m_pedigree;
     std::vector<QRadioButton*> m_seeThru;
     std::vector<QRadioButton*> m_background;

@@ -10,6 +10,7 @@
 #include "kinship/path_graph.h"
 #include "kinship/relationship_name.h"
 #include "layout/graph_layout.h"
+#include "layout/repeated_persons.h"
 #include "shell/graph_budget.h"
 #include "shell/person_find_bar.h"
 #include "shell/person_list_model.h"
@@ -21,6 +22,18 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
     document.m_settings = settings;
     CGraphLayout layout(document);
     layout.Run();
+    if (!settings.m_bEachPersonOnce &&
+        OfferEachPersonOnce(layout.PlacedPersons(), layout.PersonCards())) {
+        const QString question = QString::fromStdString(
+            EachPersonOnceQuestion(layout.PlacedPersons(), layout.PersonCards()));
+        if (framework::ShowMessage(owner, question, "Velkaro", framework::MessageButtons::YesNo,
+                                   framework::MessageIcon::Information) ==
+            framework::MessageAnswer::Yes) {
+            C3DFilterDialogValue once = settings;
+            once.m_bEachPersonOnce = true;
+            return OpenGraphWindow(owner, document, once);
+        }
+    }
     if (!layout.LoopMessage().empty()) {
         // Corrupt data the user may want to mend in the program the file came from.
         framework::ShowMessage(owner,

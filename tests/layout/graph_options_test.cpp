@@ -41,7 +41,7 @@ TEST(GraphOptions, EachOptionHasItsOwnMemberAndItsNames) {
             }
         }
     }
-    EXPECT_EQ(members.size(), 13u);
+    EXPECT_EQ(members.size(), 14u);
 }
 
 TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {
@@ -67,6 +67,7 @@ TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {
         {"--distances", "0.5,1,1", false, -1, "--distances is X,Y,Z, each from 1 to 5"},
         {"--distances", "2,1.5,5", true, 0, ""},  // the layout alone does not take it
         {"--see-thru", "", false, 1, ""},
+        {"--each-person-once", "", true, 1, ""},
         {"--colour", "red", false, 0, ""},
     };
     for (const Case& c : cases) {
