@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -838,6 +839,9 @@ TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
     QTest::keyClick(form->m_startList, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->m_graphTypes[2]);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(form->m_eachPersonOnce))
+        << "the box under the types";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->m_pedigree[1]) << "Paternal, the checked one";
     // Focus shows on the list and the OK button.
     form->m_startList->setFocus();
@@ -910,7 +914,11 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     form->m_above->setText("999");
     form->m_below->setText("999");
     EXPECT_FALSE(form->OnOK());
-    ASSERT_EQ(asked.size(), 2u) << "the cut, then the question";
+    ASSERT_EQ(asked.size(), 3u) << "each person once?, the cut, then the question";
+    EXPECT_EQ(asked[0].text.toStdString().rfind("This graph shows ", 0), 0u);
+    EXPECT_NE(asked[0].text.toStdString().find(" persons 1,000,000 times. Show each person once?"),
+              std::string::npos);
+    asked.erase(asked.begin());
     EXPECT_EQ(asked[1].buttons, framework::MessageButtons::YesNo);
     const std::string text = asked[1].text.toStdString();
     EXPECT_EQ(text.rfind("The graph places 1,000,000 persons and would need about ", 0), 0u)
@@ -923,6 +931,19 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[2].text, asked[1].text);
     EXPECT_EQ(Active<C3DView>(), nullptr);
+    // Yes to each person once: the graph is laid out again, small, and opens at once.
+    asked.clear();
+    framework::SetMessageHandler([&](const framework::MessageRequest& request) {
+        asked.push_back(request);
+        return framework::MessageAnswer::Yes;
+    });
+    EXPECT_TRUE(form->OnOK());
+    ASSERT_EQ(asked.size(), 1u) << "only the question";
+    auto* graph = Active<C3DView>();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_LE(graph->GetScene()->CardCount(), 3010u);
+    EXPECT_TRUE(graph->GetDocument() &&
+                static_cast<CVelkaroDoc*>(graph->GetDocument())->m_settings.m_bEachPersonOnce);
     framework::SetMessageHandler({});
     qunsetenv("VELKARO_GRAPH_MEMORY_MB");
 }

@@ -1,0 +1,212 @@
+// Families that marry among themselves: royal92's bloodline from person 0, 20 generations up
+// and down (891,502 cards for some 1,700 persons: one card for every line that reaches a
+// person), the same graph with each person once, and 999/999 with each person once. For each:
+// layout, scene build, first frame, frames at the home view and while zooming in from it,
+// closing the scene, and the peak memory; beside them the floor, taken in turns run by run:
+// 100,000 cards of the same graph with one shared label and no lines, along the same camera
+// paths, at 1280 x 1024 offscreen.
+// Run as: velkaro_collapse_bench royal92.ged
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli/family_loading.h"
+#include "layout/graph_layout.h"
+#include "layout/graph_settings.h"
+#include "rm/gl/offscreen_device.h"
+#include "rm/mesh.h"
+#include "scene/offscreen_graph.h"
+
+namespace {
+
+class Document : public CVelkaroDocData {};
+
+double Seconds(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+constexpr int kRuns = 5;
+constexpr int kPathFrames = 40;
+
+long StatusKb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field, 0) == 0) {
+            return std::stol(line.substr(field.size()));
+        }
+    }
+    return 0;
+}
+
+std::unique_ptr<C3DScene> OpenScene(const CVelkaroDocData& document, OffscreenGraphReport& report) {
+    std::string error;
+    std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
+        document, OffscreenGraphRequest{},
+        [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); }, report,
+        error);
+    if (!scene) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+    }
+    return scene;
+}
+
+// Every card shows one shared label, the lines go.
+void StripToFloor(rm::Frame& tree) {
+    std::shared_ptr<rm::Texture> shared;
+    for (rm::Frame* child : tree.GetChildren()) {
+        const std::vector<std::shared_ptr<rm::Visual>> visuals = child->GetVisuals();
+        for (const std::shared_ptr<rm::Visual>& visual : visuals) {
+            auto mesh = std::dynamic_pointer_cast<rm::Mesh>(visual);
+            if (!mesh) {
+                continue;
+            }
+            const std::shared_ptr<rm::Texture>& texture = mesh->Groups().at(0).texture;
+            if (!texture) {
+                child->DeleteVisual(mesh.get());
+                continue;
+            }
+            if (!shared) {
+                shared = texture;
+            }
+            mesh->SetGroupTexture(0, shared);
+        }
+    }
+}
+
+// The camera's places, tick by tick, from the home view: still, or zooming in.
+std::vector<rm::Vector> CameraPath(C3DScene& scene, bool zoomIn) {
+    std::int64_t now = FrameClockNow();
+    std::vector<rm::Vector> path;
+    scene.Navigation().Set(CameraMotion::ZoomIn, zoomIn);
+    for (int i = 0; i < kPathFrames; ++i) {
+        scene.RequestRedraw();
+        scene.RenderFrame(now += 16);
+        rm::Vector at;
+        scene.m_pCamera->GetPosition(scene.m_pScene.get(), at);
+        path.push_back(at);
+    }
+    scene.Navigation().Set(CameraMotion::ZoomIn, false);
+    return path;
+}
+
+// Milliseconds a frame along the path, the median of the runs, taking turns with the floor.
+std::pair<double, double> FramesAlong(C3DScene& graph, C3DScene& floor,
+                                      const std::vector<rm::Vector>& path) {
+    std::vector<double> graphRuns;
+    std::vector<double> floorRuns;
+    for (int run = 0; run < kRuns; ++run) {
+        for (C3DScene* scene : {&graph, &floor}) {
+            auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice);
+            const auto start = std::chrono::steady_clock::now();
+            for (const rm::Vector& at : path) {
+                scene->m_pCamera->SetPosition(scene->m_pScene.get(), at.x, at.y, at.z);
+                scene->RenderScene();
+                device.Finish();
+            }
+            (scene == &graph ? graphRuns : floorRuns)
+                .push_back(Seconds(start) * 1000.0 / static_cast<double>(path.size()));
+        }
+    }
+    return {Median(graphRuns), Median(floorRuns)};
+}
+
+bool LayOut(const Document& family, Document& graph, int generations, bool once,
+            std::size_t most) {
+    graph.m_persons = family.m_persons;
+    graph.m_settings = C3DFilterDialogValue{};
+    graph.m_settings.m_nGraphType = kGraphBloodline;
+    graph.m_settings.m_nGenerationsAbove = generations;
+    graph.m_settings.m_nGenerationsBelow = generations;
+    graph.m_settings.m_bEachPersonOnce = once;
+    const CPerson& start = family.m_persons.at(0);
+    graph.m_settings.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, 0);
+    CGraphLayout layout(graph, most);
+    layout.Run();
+    return !layout.WasCut();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: velkaro_collapse_bench royal92.ged\n");
+        return 2;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    Document family;
+    {
+        std::ostringstream err;
+        if (!LoadFamily(argv[1], family, err)) {
+            std::fprintf(stderr, "%s", err.str().c_str());
+            return 1;
+        }
+    }
+    // The floor: the first 100,000 cards of the 20/20 graph, one label, no lines.
+    Document floorGraph;
+    LayOut(family, floorGraph, 20, false, 100000);
+    OffscreenGraphReport floorReport;
+    std::unique_ptr<C3DScene> floor = OpenScene(floorGraph, floorReport);
+    if (!floor) {
+        return 1;
+    }
+    StripToFloor(*floor->m_pTreeFrame);
+    floorGraph = Document{};
+
+    struct Graph {
+        const char* name;
+        int generations;
+        bool once;
+    };
+    const Graph graphs[] = {{"bloodline 20/20", 20, false},
+                            {"bloodline 20/20, each person once", 20, true},
+                            {"bloodline 999/999, each person once", 999, true}};
+    for (const Graph& g : graphs) {
+        std::ofstream("/proc/self/clear_refs") << "5";
+        Document document;
+        auto start = std::chrono::steady_clock::now();
+        LayOut(family, document, g.generations, g.once, CGraphLayout::kDefaultMaxPlacedPersons);
+        const double layout = Seconds(start);
+        OffscreenGraphReport report;
+        std::unique_ptr<C3DScene> scene = OpenScene(document, report);
+        if (!scene) {
+            return 1;
+        }
+        const std::size_t cards = scene->CardCount();
+        document = Document{};
+        // Home: the camera stays where the home view put it; zooming in: the keypad's plus
+        // from there.
+        const std::vector<rm::Vector> home = CameraPath(*scene, false);
+        const std::vector<rm::Vector> zoom = CameraPath(*scene, true);
+        const auto [homeMs, homeFloorMs] = FramesAlong(*scene, *floor, home);
+        const auto [zoomMs, zoomFloorMs] = FramesAlong(*scene, *floor, zoom);
+        const long peakKb = StatusKb("VmHWM:");
+        start = std::chrono::steady_clock::now();
+        scene->OnDestroy();
+        scene.reset();
+        const double closing = Seconds(start);
+        const double opens = layout + report.buildSeconds + report.firstFrameSeconds;
+        std::printf(
+            "%s: %zu cards; layout %.2f s, build %.2f s, first frame %.2f s: opens in %.2f s "
+            "(goal: %s); at home %.1f ms a frame, floor %.1f ms: %.2f of the floor; zooming in "
+            "%.1f ms, floor %.1f ms: %.2f of the floor (goal: 1.00 or less where the graph is "
+            "larger than the floor); closes in %.3f s (goal: under 1 s); peak RSS %ld MB\n",
+            g.name, cards, layout, report.buildSeconds, report.firstFrameSeconds, opens,
+            g.once ? "under 1 s" : "under 10 s", homeMs, homeFloorMs, homeMs / homeFloorMs,
+            zoomMs, zoomFloorMs, zoomMs / zoomFloorMs, closing, peakKb / 1024);
+        std::fflush(stdout);
+    }
+    return 0;
+}
