@@ -97,6 +97,12 @@ void Mesh::SetLineWhenThin(bool on) {
     m_stamp = NextChangeStamp();
 }
 
+void Mesh::SetPointWhenSmall(bool on, Color far) {
+    m_pointWhenSmall = on;
+    m_farColor = far;
+    m_stamp = NextChangeStamp();
+}
+
 Result Mesh::Scale(float x, float y, float z) {
     RM_RETURN_IF_FAULT("Mesh::Scale");
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) {

@@ -139,6 +139,11 @@ public:
     // and cost as much as a card's).
     void SetLineWhenThin(bool on);
     bool LineWhenThin() const { return m_lineWhenThin; }
+    // A small solid: while it is under a few pixels across on screen, it is drawn as a point
+    // of `far` (its first group's; nothing for the others) and out of sight it costs nothing.
+    void SetPointWhenSmall(bool on, Color far = {});
+    bool PointWhenSmall() const { return m_pointWhenSmall; }
+    Color FarColor() const { return m_farColor; }
     const std::vector<MeshGroup>& Groups() const { return m_groups; }
     const MeshGeometry& Geometry() const { return *m_geometry; }
     const std::shared_ptr<const MeshGeometry>& SharedGeometry() const { return m_geometry; }
@@ -150,6 +155,8 @@ private:
     std::vector<MeshGroup> m_groups;
     Vector m_scale{1, 1, 1};
     bool m_lineWhenThin = false;
+    bool m_pointWhenSmall = false;
+    Color m_farColor;
     std::uint64_t m_stamp = NextChangeStamp();
 };
 

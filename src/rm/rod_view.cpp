@@ -89,9 +89,21 @@ RodSight SeeRod(const Rod& rod, const Matrix& viewProjection, float halfWidth, f
     if (t0 > t1) {
         return RodSight::Hidden;
     }
-    const float across = std::max(Across(Mix(ca, cb, t0), s1, s2, halfWidth, halfHeight),
-                                  Across(Mix(ca, cb, t1), s1, s2, halfWidth, halfHeight));
-    return across < 1 ? RodSight::Thin : RodSight::Thick;
+    const Clip from = Mix(ca, cb, t0);
+    const Clip to = Mix(ca, cb, t1);
+    const float across = std::max(Across(from, s1, s2, halfWidth, halfHeight),
+                                  Across(to, s1, s2, halfWidth, halfHeight));
+    if (across >= 1) {
+        return RodSight::Thick;
+    }
+    if (from[3] > 0 && to[3] > 0) {
+        const float dx = (from[0] / from[3] - to[0] / to[3]) * halfWidth;
+        const float dy = (from[1] / from[3] - to[1] / to[3]) * halfHeight;
+        if (dx * dx + dy * dy < 1) {
+            return RodSight::Dot;
+        }
+    }
+    return RodSight::Thin;
 }
 
 }  // namespace rm

@@ -23,11 +23,12 @@ struct Rod {
 // The rod of a mesh placed by `world` (row-vector form) whose box is centre +- half.
 Rod RodFromBox(const Matrix& world, Vector boxCentre, Vector boxHalf);
 
-enum class RodSight { Hidden, Thin, Thick };
+enum class RodSight { Hidden, Dot, Thin, Thick };
 
 // Where the rod stands for `viewProjection` (row-vector form, into GL's clip space) and a
 // view of halfWidth x halfHeight pixels each side of its centre: Hidden when no part is in
-// the view volume, Thin when the part in view is under a pixel across at both its ends.
+// the view volume, Thin when the part in view is under a pixel across at both its ends, Dot
+// when it is under a pixel long as well (what stands at its ends covers it).
 RodSight SeeRod(const Rod& rod, const Matrix& viewProjection, float halfWidth, float halfHeight);
 
 }  // namespace rm

@@ -400,6 +400,8 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         Report("Set Group Texture failed with ", r);
         return forget();
     }
+    // Seen from afar a card is a point of its label's colour.
+    mesh->SetPointWhenSmall(true, LabelFarColor(sex));
     if (!PlaceCard(treeFrame, mesh, x, y, z)) {
         return forget();
     }

@@ -67,7 +67,7 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
     font.setPointSize(12);
     painter.setFont(font);
     painter.setBackgroundMode(Qt::OpaqueMode);
-    painter.setBackground(sex == "M" ? QColor(50, 50, 255) : QColor(200, 50, 50));
+    painter.setBackground(LabelTextBackground(sex));
     painter.setPen(Qt::white);
     TextOut(painter, 0, 40, Display(dates));
     TextOut(painter, 0, 20, Display(lastName));
@@ -121,4 +121,14 @@ QImage DrawStatsImage(const std::string& position, const std::string& direction,
     TextOut(painter, 0, 20, QString::fromStdString(direction));
     TextOut(painter, 0, 0, QString::fromStdString(position));
     return image;
+}
+
+QColor LabelTextBackground(const std::string& sex) {
+    return sex == "M" ? QColor(50, 50, 255) : QColor(200, 50, 50);
+}
+
+rm::Color LabelFarColor(const std::string& sex) {
+    const QColor colour = LabelTextBackground(sex);
+    return rm::Color{static_cast<float>(colour.redF()), static_cast<float>(colour.greenF()),
+                     static_cast<float>(colour.blueF()), 1.0f};
 }

@@ -3,11 +3,14 @@
 // new surface where nothing is drawn (black is the see-through colour).
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "rm/frame.h"
 
 constexpr int kLabelWidth = 256;
 constexpr int kLabelHeight = 64;
@@ -31,3 +34,8 @@ std::vector<std::uint32_t> DrawFarPersonLabel(const std::string& firstName,
 // White text on black cells at y 0, 20 and 40, in the default font.
 QImage DrawStatsImage(const std::string& position, const std::string& direction,
                       const std::string& rate, QImage::Format format);
+
+// The colour behind a label's text: blue for a man, red for anybody else.
+QColor LabelTextBackground(const std::string& sex);
+// What a card far away shows: a point of that colour.
+rm::Color LabelFarColor(const std::string& sex);

@@ -17,8 +17,29 @@ namespace {
 constexpr int kInstanceFloats = 16 + 4 + 2 + 3;
 constexpr int kColourAt = 16;
 constexpr int kLabelAt = 20;
-// Per end of a line: its position and colour.
+// Per end of a line: its position and colour (a point has one end).
 constexpr int kLineVertexFloats = 3 + 4;
+// A card under this many pixels across is a point.
+constexpr float kPointPixels = 2.5f;
+// Instances a block holds.
+constexpr std::size_t kBlockSize = 64;
+
+// How far the matrix stretches a length at most (the longest of its axes).
+float LargestScale(const Matrix& world) {
+    float largest = 0;
+    for (int r = 0; r < 3; ++r) {
+        largest = std::max(largest, Length(world.Row(r)));
+    }
+    return largest;
+}
+
+Matrix InstanceMatrix(const float* instance) {
+    Matrix world;
+    for (int cell = 0; cell < 16; ++cell) {
+        world.At(cell / 4, cell % 4) = instance[cell];
+    }
+    return world;
+}
 
 // Where each per-instance attribute of the mesh shader lies in an instance: its location,
 // its floats and its first float.
@@ -76,7 +97,8 @@ struct Renderer::Branch {
     Color ambient{0, 0, 0, 1};
     std::vector<std::pair<std::shared_ptr<const Texture>, Matrix>> decals;
     std::vector<float> data;
-    std::vector<Draw> draws;  // offsets into `data`
+    std::vector<float> farColours;  // of the draws that may go as points
+    std::vector<Draw> draws;        // offsets into `data`
     bool seen = false;
 
     // Whether the branch below `frame` is still what it was built from. Meshes are checked
@@ -136,10 +158,12 @@ Renderer::~Renderer() {
     if (m_instanceBuffer) {
         m_api.DeleteBuffers(1, &m_instanceBuffer);
     }
-    if (m_lineVertexArray) {
-        m_api.DeleteVertexArrays(1, &m_lineVertexArray);
+    for (GLuint array : {m_lineVertexArray, m_pointVertexArray}) {
+        if (array) {
+            m_api.DeleteVertexArrays(1, &array);
+        }
     }
-    for (GLuint buffer : {m_lineBuffer, m_thickBuffer}) {
+    for (GLuint buffer : {m_lineBuffer, m_thickBuffer, m_nearBuffer, m_pointBuffer}) {
         if (buffer) {
             m_api.DeleteBuffers(1, &buffer);
         }
@@ -169,15 +193,21 @@ bool Renderer::Initialize(std::string& error) {
     m_decalImage = m_api.GetUniformLocation(m_decalProgram, "image");
     m_api.GenBuffers(1, &m_instanceBuffer);
     m_api.GenBuffers(1, &m_thickBuffer);
-    m_api.GenBuffers(1, &m_lineBuffer);
-    m_api.GenVertexArrays(1, &m_lineVertexArray);
-    m_api.BindVertexArray(m_lineVertexArray);
-    m_api.BindBuffer(GL_ARRAY_BUFFER, m_lineBuffer);
-    m_api.EnableVertexAttribArray(0);
-    m_api.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kLineVertexFloats * sizeof(float), nullptr);
-    m_api.EnableVertexAttribArray(1);
-    m_api.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kLineVertexFloats * sizeof(float),
-                              reinterpret_cast<const void*>(3 * sizeof(float)));
+    m_api.GenBuffers(1, &m_nearBuffer);
+    // Lines and points: a position and a colour a vertex.
+    for (auto [array, buffer] : {std::pair{&m_lineVertexArray, &m_lineBuffer},
+                                 std::pair{&m_pointVertexArray, &m_pointBuffer}}) {
+        m_api.GenBuffers(1, buffer);
+        m_api.GenVertexArrays(1, array);
+        m_api.BindVertexArray(*array);
+        m_api.BindBuffer(GL_ARRAY_BUFFER, *buffer);
+        m_api.EnableVertexAttribArray(0);
+        m_api.VertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, kLineVertexFloats * sizeof(float),
+                                  nullptr);
+        m_api.EnableVertexAttribArray(1);
+        m_api.VertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, kLineVertexFloats * sizeof(float),
+                                  reinterpret_cast<const void*>(3 * sizeof(float)));
+    }
 
     // A quad for decals, rebuilt in place for each one.
     m_api.GenVertexArrays(1, &m_decalQuad.vertexArray);
@@ -211,7 +241,9 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     if (m_instancesChanged) {
         UploadInstances(branches);
     }
+    ++m_frameNumber;
     SortRods(viewProjection, width, height);
+    SortBalls(viewProjection, width, height);
     DrawMeshes(branches, viewProjection);
     DrawDecals(branches, viewProjection, cameraWorld);
     m_api.BindVertexArray(0);
@@ -286,8 +318,10 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
         for (const Draw* part : parts) {
             merged.instances += part->instances;
             merged.mayBeLines = merged.mayBeLines || part->mayBeLines;
+            merged.mayBePoints = merged.mayBePoints || part->mayBePoints;
         }
-        (merged.mayBeLines ? rodFloats : solidFloats) +=
+        merged.mayBePoints = merged.mayBePoints && !merged.mayBeLines;
+        (merged.mayBeLines || merged.mayBePoints ? rodFloats : solidFloats) +=
             static_cast<std::size_t>(merged.instances) * kInstanceFloats;
         m_draws.push_back(merged);
     }
@@ -296,8 +330,13 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
     // rods are sorted each frame: theirs stay here, with what the sorting needs of each.
     m_rods.clear();
     m_rodData.clear();
-    if (m_rodData.capacity() > 2 * rodFloats) {
-        std::vector<float>().swap(m_rodData);
+    m_balls.clear();
+    m_ballData.clear();
+    m_blocks.clear();
+    for (std::vector<float>* sorted : {&m_rodData, &m_ballData}) {
+        if (sorted->capacity() > 2 * rodFloats) {
+            std::vector<float>().swap(*sorted);
+        }
     }
     m_rodData.reserve(rodFloats);
     EnsureCapacity(m_instanceBuffer, m_instanceCapacity,
@@ -306,11 +345,32 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
     auto mergedDraw = m_draws.begin();
     for (const auto& [kind, parts] : byKind) {
         Draw& draw = *mergedDraw++;
-        draw.offset = (draw.mayBeLines ? m_rodData.size() * sizeof(float) : solidOffset);
+        draw.offset = draw.mayBeLines    ? m_rodData.size() * sizeof(float)
+                      : draw.mayBePoints ? m_ballData.size() * sizeof(float)
+                                         : solidOffset;
         draw.firstRod = m_rods.size();
+        draw.firstBall = m_balls.size();
         for (const Draw* part : parts) {
             const float* first = owners[part]->data.data() + part->offset / sizeof(float);
             const std::size_t floats = static_cast<std::size_t>(part->instances) * kInstanceFloats;
+            if (draw.mayBePoints) {
+                m_ballData.insert(m_ballData.end(), first, first + floats);
+                const Ball& own = draw.group->meshBall;
+                for (GLsizei i = 0; i < part->instances; ++i) {
+                    const Matrix world =
+                        InstanceMatrix(first + static_cast<std::size_t>(i) * kInstanceFloats);
+                    Color colour{0, 0, 0, -1};  // never a point
+                    if (part->mayBePoints) {
+                        const float* far = owners[part]->farColours.data() + part->farOffset +
+                                           static_cast<std::size_t>(i) * 4;
+                        colour = Color{far[0], far[1], far[2], far[3]};
+                    }
+                    m_balls.push_back(BallEntry{
+                        Ball{world.TransformPoint(own.centre), own.radius * LargestScale(world)},
+                        colour});
+                }
+                continue;
+            }
             if (!draw.mayBeLines) {
                 m_api.BufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(solidOffset),
                                     static_cast<GLsizeiptr>(floats * sizeof(float)), first);
@@ -320,10 +380,7 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
             m_rodData.insert(m_rodData.end(), first, first + floats);
             for (const float* instance = first; instance < first + floats;
                  instance += kInstanceFloats) {
-                Matrix world;
-                for (int cell = 0; cell < 16; ++cell) {
-                    world.At(cell / 4, cell % 4) = instance[cell];
-                }
+                const Matrix world = InstanceMatrix(instance);
                 const float* colour = instance + kColourAt;
                 m_rods.push_back(
                     RodEntry{RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf),
@@ -331,8 +388,35 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
                              Color{colour[0], colour[1], colour[2], colour[3]}});
             }
         }
+        const auto count = static_cast<std::size_t>(draw.instances);
+        if (draw.mayBePoints) {
+            MakeBlocks(
+                count, [&](std::size_t i) { return m_balls[draw.firstBall + i].ball; }, draw);
+        } else if (draw.mayBeLines) {
+            MakeBlocks(
+                count,
+                [&](std::size_t i) {
+                    const Rod& rod = m_rods[draw.firstRod + i].rod;
+                    return Ball{(rod.a + rod.b) * 0.5f, Length(rod.b - rod.a) / 2 +
+                                                            Length(rod.side1) + Length(rod.side2)};
+                },
+                draw);
+        }
     }
     m_instancesChanged = false;
+}
+
+template <typename BallOf>
+void Renderer::MakeBlocks(std::size_t count, BallOf ballOf, Draw& draw) {
+    draw.firstBlock = m_blocks.size();
+    for (std::size_t first = 0; first < count; first += kBlockSize) {
+        Block block{ballOf(first), first, std::min(kBlockSize, count - first)};
+        for (std::size_t i = first + 1; i < first + block.count; ++i) {
+            block.ball = Enclose(block.ball, ballOf(i));
+        }
+        m_blocks.push_back(block);
+    }
+    draw.blocks = m_blocks.size() - draw.firstBlock;
 }
 
 void Renderer::EnsureCapacity(GLuint buffer, GLsizeiptr& capacity, GLsizeiptr bytes) {
@@ -365,9 +449,18 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
         thick.mayBeLines = false;
         thick.offset = m_thickInstances.size() * sizeof(float);
         thick.instances = 0;
-        const float* instance = m_rodData.data() + draw.offset / sizeof(float);
-        for (GLsizei i = 0; i < draw.instances; ++i, instance += kInstanceFloats) {
-            const RodEntry& entry = m_rods[draw.firstRod + static_cast<std::size_t>(i)];
+        const float* data = m_rodData.data() + draw.offset / sizeof(float);
+        for (std::size_t b = draw.firstBlock; b < draw.firstBlock + draw.blocks; ++b) {
+          const Block& block = m_blocks[b];
+          // A block out of view goes whole, and so does one under a pixel (the points of
+          // what its lines join cover it).
+          if (SeeBall(block.ball, viewProjection, halfWidth, halfHeight, 1).sight !=
+              BallSight::Solid) {
+              continue;
+          }
+          for (std::size_t i = block.first; i < block.first + block.count; ++i) {
+            const float* instance = data + i * kInstanceFloats;
+            const RodEntry& entry = m_rods[draw.firstRod + i];
             const RodSight sight = entry.lineWhenThin
                                        ? SeeRod(entry.rod, viewProjection, halfWidth, halfHeight)
                                        : RodSight::Thick;
@@ -382,11 +475,82 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
                                         instance + kInstanceFloats);
                 ++thick.instances;
             }
+          }
         }
         if (thick.instances > 0) {
             m_thickDraws.push_back(thick);
         }
     }
+}
+
+void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
+    m_nearInstances.clear();
+    m_nearDraws.clear();
+    m_pointVertices.clear();
+    const float halfWidth = static_cast<float>(width) / 2;
+    const float halfHeight = static_cast<float>(height) / 2;
+    const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (m_pointFrames.size() != pixels) {
+        m_pointFrames.assign(pixels, 0);
+    }
+    for (const Draw& draw : m_draws) {
+        if (!draw.mayBePoints) {
+            continue;
+        }
+        Draw near = draw;
+        near.mayBePoints = false;
+        near.offset = m_nearInstances.size() * sizeof(float);
+        near.instances = 0;
+        const float* data = m_ballData.data() + draw.offset / sizeof(float);
+        for (std::size_t b = draw.firstBlock; b < draw.firstBlock + draw.blocks; ++b) {
+            const Block& block = m_blocks[b];
+            const BallView seen =
+                SeeBall(block.ball, viewProjection, halfWidth, halfHeight, kPointPixels);
+            if (seen.sight == BallSight::Hidden) {
+                continue;
+            }
+            const BallEntry* entries = m_balls.data() + draw.firstBall + block.first;
+            if (seen.sight == BallSight::Point && entries->color.alpha >= 0) {
+                // The whole block on a pixel or two: one point shows it.
+                if (entries->color.alpha > 0) {
+                    AddPoint(seen, block.ball.centre, entries->color, width);
+                }
+                continue;
+            }
+            for (std::size_t i = 0; i < block.count; ++i) {
+                const BallEntry& entry = entries[i];
+                const BallView view =
+                    SeeBall(entry.ball, viewProjection, halfWidth, halfHeight, kPointPixels);
+                if (view.sight == BallSight::Hidden) {
+                    continue;
+                }
+                if (view.sight == BallSight::Point && entry.color.alpha >= 0) {
+                    if (entry.color.alpha > 0) {
+                        AddPoint(view, entry.ball.centre, entry.color, width);
+                    }
+                    continue;
+                }
+                const float* instance = data + (block.first + i) * kInstanceFloats;
+                m_nearInstances.insert(m_nearInstances.end(), instance, instance + kInstanceFloats);
+                ++near.instances;
+            }
+        }
+        if (near.instances > 0) {
+            m_nearDraws.push_back(near);
+        }
+    }
+}
+
+void Renderer::AddPoint(const BallView& view, const Vector& at, const Color& color, int width) {
+    std::uint32_t& frame = m_pointFrames[static_cast<std::size_t>(view.y) *
+                                             static_cast<std::size_t>(width) +
+                                         static_cast<std::size_t>(view.x)];
+    if (frame == m_frameNumber) {
+        return;
+    }
+    frame = m_frameNumber;
+    m_pointVertices.insert(m_pointVertices.end(),
+                           {at.x, at.y, at.z, color.red, color.green, color.blue, 1.0f});
 }
 
 void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
@@ -403,6 +567,10 @@ void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
     Execute(m_draws, m_instanceBuffer);
     // Rods after the solid meshes: where a card stands in front, the depth test turns the
     // rod's pixels away before they are shaded.
+    if (!m_nearDraws.empty()) {
+        FillBuffer(m_nearBuffer, m_nearCapacity, m_nearInstances);
+        Execute(m_nearDraws, m_nearBuffer);
+    }
     if (!m_thickDraws.empty()) {
         FillBuffer(m_thickBuffer, m_thickCapacity, m_thickInstances);
         Execute(m_thickDraws, m_thickBuffer);
@@ -411,15 +579,25 @@ void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
 }
 
 void Renderer::DrawLines(const Matrix& viewProjection, const Color& ambient) {
-    if (m_lineVertices.empty()) {
+    if (m_lineVertices.empty() && m_pointVertices.empty()) {
         return;
     }
-    FillBuffer(m_lineBuffer, m_lineCapacity, m_lineVertices);
     m_api.UseProgram(m_lineProgram);
     SetFrameUniforms(m_line, viewProjection, ambient);
-    m_api.BindVertexArray(m_lineVertexArray);
-    m_api.DrawArrays(GL_LINES, 0, static_cast<GLsizei>(m_lineVertices.size() / kLineVertexFloats));
-    ++m_drawCalls;
+    if (!m_lineVertices.empty()) {
+        FillBuffer(m_lineBuffer, m_lineCapacity, m_lineVertices);
+        m_api.BindVertexArray(m_lineVertexArray);
+        m_api.DrawArrays(GL_LINES, 0,
+                         static_cast<GLsizei>(m_lineVertices.size() / kLineVertexFloats));
+        ++m_drawCalls;
+    }
+    if (!m_pointVertices.empty()) {
+        FillBuffer(m_pointBuffer, m_pointCapacity, m_pointVertices);
+        m_api.BindVertexArray(m_pointVertexArray);
+        m_api.DrawArrays(GL_POINTS, 0,
+                         static_cast<GLsizei>(m_pointVertices.size() / kLineVertexFloats));
+        ++m_drawCalls;
+    }
 }
 
 Renderer::MeshUniforms Renderer::FindMeshUniforms(GLuint program) const {
@@ -462,6 +640,7 @@ void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool w
     branch.ambient = Color{0, 0, 0, 1};
     branch.decals.clear();
     branch.data.clear();
+    branch.farColours.clear();
     branch.draws.clear();
     std::map<std::pair<const MeshGeometry*, bool>, Batch> batches;
     Collect(frame, parentWorld, withChildren, branch, batches);
@@ -534,8 +713,25 @@ void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
                 page < 0 && std::any_of(instances.begin(), instances.end(), [](const auto& i) {
                     return i.first->mesh->LineWhenThin();
                 });
-            draws.push_back(Draw{&gpu.groups[g], page, batch.mirrored, data.size() * sizeof(float),
-                                 static_cast<GLsizei>(instances.size()), mayBeLines});
+            const bool mayBePoints =
+                !mayBeLines && std::any_of(instances.begin(), instances.end(), [](const auto& i) {
+                    return i.first->mesh->PointWhenSmall();
+                });
+            Draw draw{&gpu.groups[g], page, batch.mirrored, data.size() * sizeof(float),
+                      static_cast<GLsizei>(instances.size()), mayBeLines};
+            draw.mayBePoints = mayBePoints;
+            draw.farOffset = branch.farColours.size();
+            draws.push_back(draw);
+            for (const auto& [instance, layer] : instances) {
+                if (!mayBePoints) {
+                    break;
+                }
+                // Only the first group's instance gives the point; -1: never a point.
+                const Color far = instance->mesh->FarColor();
+                const float alpha = !instance->mesh->PointWhenSmall() ? -1.0f : g == 0 ? 1.0f : 0.0f;
+                branch.farColours.insert(branch.farColours.end(),
+                                         {far.red, far.green, far.blue, alpha});
+            }
             for (const auto& [instance, layer] : instances) {
                 for (int r = 0; r < 4; ++r) {
                     for (int c = 0; c < 4; ++c) {
@@ -573,8 +769,8 @@ void Renderer::Execute(const std::vector<Draw>& draws, GLuint instanceBuffer) {
     // Each draw points the instance attributes at its part of the instance buffer.
     m_api.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (const Draw& draw : draws) {
-        if (draw.mayBeLines) {
-            continue;  // sorted into m_thickDraws and the lines
+        if (draw.mayBeLines || draw.mayBePoints) {
+            continue;  // sorted into m_thickDraws and the lines, m_nearDraws and the points
         }
         m_api.BindVertexArray(draw.group->vertexArray);
         PointInstanceAttributes(draw);
@@ -626,6 +822,24 @@ Renderer::GpuGeometry& Renderer::Upload(const std::shared_ptr<const MeshGeometry
     }
     FreeGeometry(gpu);
     gpu.source = geometry;
+    // The ball round the whole mesh: each group's instance goes as a point or not alike.
+    Ball meshBall;
+    {
+        bool any = false;
+        Vector low, high;
+        for (const MeshGroupGeometry& group : geometry->groups) {
+            for (const MeshVertex& v : group.vertices) {
+                low = any ? Vector{std::min(low.x, v.position.x), std::min(low.y, v.position.y),
+                                   std::min(low.z, v.position.z)}
+                          : v.position;
+                high = any ? Vector{std::max(high.x, v.position.x), std::max(high.y, v.position.y),
+                                    std::max(high.z, v.position.z)}
+                           : v.position;
+                any = true;
+            }
+        }
+        meshBall = Ball{(low + high) * 0.5f, Length(high - low) / 2};
+    }
     for (const MeshGroupGeometry& group : geometry->groups) {
         GpuGroup g;
         std::vector<float> data;
@@ -641,6 +855,7 @@ Renderer::GpuGeometry& Renderer::Upload(const std::shared_ptr<const MeshGeometry
         }
         g.boxCentre = (low + high) * 0.5f;
         g.boxHalf = (high - low) * 0.5f;
+        g.meshBall = meshBall;
         m_api.GenVertexArrays(1, &g.vertexArray);
         m_api.BindVertexArray(g.vertexArray);
         m_api.GenBuffers(1, &g.vertexBuffer);

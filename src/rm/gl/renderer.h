@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "rm/ball_view.h"
 #include "rm/frame.h"
 #include "rm/gl/gl_api.h"
 #include "rm/mesh.h"
@@ -64,6 +65,8 @@ private:
         // The group's bounding box in the mesh's own space: a rod's line runs along it.
         Vector boxCentre;
         Vector boxHalf;
+        // The ball round the whole mesh (all its groups), in its own space.
+        Ball meshBall;
     };
     struct GpuGeometry {
         std::weak_ptr<const MeshGeometry> source;
@@ -107,6 +110,28 @@ private:
         // the draw's instances are sorted each frame, and its first rod is m_rods[firstRod].
         bool mayBeLines = false;
         std::size_t firstRod = 0;
+        // Some instances may go as points when small (see Mesh::SetPointWhenSmall): sorted
+        // each frame like rods; the first of them is m_balls[firstBall], and the far colours
+        // (4 floats an instance) start at farOffset in the branch's farColours.
+        bool mayBePoints = false;
+        std::size_t firstBall = 0;
+        std::size_t farOffset = 0;
+        // The draw's blocks of neighbouring instances, m_blocks[firstBlock] on.
+        std::size_t firstBlock = 0;
+        std::size_t blocks = 0;
+    };
+    // An instance that may go as a point, as the frame's sorting sees it: its ball and the
+    // point's colour (alpha 0: it gives no point).
+    struct BallEntry {
+        Ball ball;
+        Color color;
+    };
+    // Neighbouring instances of a draw (rods or balls), with a ball round all of them: a
+    // block out of view is passed over whole, one too small to see stays a point.
+    struct Block {
+        Ball ball;
+        std::size_t first = 0;  // the first instance, counted from the draw's first
+        std::size_t count = 0;
     };
     // A rod instance as the frame's sorting sees it.
     struct RodEntry {
@@ -130,12 +155,21 @@ private:
     void Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren, Branch& branch,
                  std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches);
     void PlanBatch(const Batch& batch, Branch& branch);
+    // Blocks of `count` instances from `first` on, whose balls are given by `ballOf(i)`.
+    template <typename BallOf>
+    void MakeBlocks(std::size_t count, BallOf ballOf, Draw& draw);
     // The draws' instances come from `instanceBuffer`.
     void Execute(const std::vector<Draw>& draws, GLuint instanceBuffer);
     // Sorts the rods for this view: thin ones into m_lineVertices, the others into
     // m_thickDraws with their instances in m_thickInstances; those out of view go.
     void SortRods(const Matrix& viewProjection, int width, int height);
-    // The thin rods as lines, one draw for all of them.
+    // Sorts the instances that may go as points: near ones into m_nearDraws with their
+    // instances in m_nearInstances, small ones into m_pointVertices (a pixel once), those
+    // out of view go.
+    void SortBalls(const Matrix& viewProjection, int width, int height);
+    // One point at the ball's centre, unless its pixel has one already this frame.
+    void AddPoint(const BallView& view, const Vector& at, const Color& color, int width);
+    // The thin rods as lines, one draw for all of them, then the points.
     void DrawLines(const Matrix& viewProjection, const Color& ambient);
     void PointInstanceAttributes(const Draw& draw);
     void DrawDecal(const std::shared_ptr<const Texture>& texture, const Matrix& world,
@@ -188,6 +222,23 @@ private:
     // point here; those of solids into the instance buffer).
     std::vector<RodEntry> m_rods;
     std::vector<float> m_rodData;
+    // Every instance that may go as a point, their instance data (the draws' offsets point
+    // here) and the blocks of both rods and balls.
+    std::vector<BallEntry> m_balls;
+    std::vector<float> m_ballData;
+    std::vector<Block> m_blocks;
+    // This frame's near instances of those, and the points (a vertex each, as a line's end).
+    GLuint m_nearBuffer = 0;
+    GLsizeiptr m_nearCapacity = 0;
+    std::vector<float> m_nearInstances;
+    std::vector<Draw> m_nearDraws;
+    GLuint m_pointVertexArray = 0;
+    GLuint m_pointBuffer = 0;
+    GLsizeiptr m_pointCapacity = 0;
+    std::vector<float> m_pointVertices;
+    // The frame each pixel last got a point in (one point a pixel is all that shows).
+    std::vector<std::uint32_t> m_pointFrames;
+    std::uint32_t m_frameNumber = 0;
     GLuint m_decalProgram = 0;
     GLint m_decalMatrix = -1;
     GLint m_decalTransparent = -1;

@@ -1,0 +1,40 @@
+// How a small solid stands in a view: out of sight, a point (it covers a pixel or two), or a
+// solid worth its triangles and its texture.
+//
+// Graphs of a million cards seen whole cover a few pixels each: drawn as solids they cost
+// the triangles and texture reads of a million cards for a picture of points. The renderer
+// sorts the meshes that may go as points with this each frame, and whole blocks of them at
+// once (a block's ball round all its members).
+#pragma once
+
+#include "rm/math.h"
+
+namespace rm {
+
+// A ball round a solid, in world space.
+struct Ball {
+    Vector centre;
+    float radius = 0;
+};
+
+// The ball round `a` and `b`.
+Ball Enclose(const Ball& a, const Ball& b);
+
+enum class BallSight { Hidden, Point, Solid };
+
+struct BallView {
+    BallSight sight = BallSight::Hidden;
+    // For a point: the pixel, from the view's lower left, and the depth in clip space (-1 to
+    // 1) and its w.
+    int x = 0;
+    int y = 0;
+    float depth = 0;
+};
+
+// Where the ball stands for `viewProjection` (row-vector form, into GL's clip space) and a
+// view of halfWidth x halfHeight pixels each side of its centre: Hidden when it lies wholly
+// outside the view volume, Point when it is less than `pointPixels` across on screen.
+BallView SeeBall(const Ball& ball, const Matrix& viewProjection, float halfWidth,
+                 float halfHeight, float pointPixels);
+
+}  // namespace rm
