@@ -3,8 +3,9 @@
 // person), the same graph with each person once, and 999/999 with each person once. For each:
 // layout, scene build, first frame, frames at the home view and while zooming in from it,
 // closing the scene, and the peak memory; beside them the floor, taken in turns run by run:
-// 100,000 cards of the same graph with one shared label and no lines, along the same camera
-// paths, at 1280 x 1024 offscreen.
+// 100,000 cards of the same graph with one shared label and no lines, each drawn as a solid
+// however small (as the scene benchmark's floor), along the same camera paths, at 1280 x 1024
+// offscreen.
 // Run as: velkaro_collapse_bench royal92.ged
 #include <QGuiApplication>
 
@@ -52,10 +53,11 @@ long StatusKb(const std::string& field) {
 
 std::unique_ptr<C3DScene> OpenScene(const CVelkaroDocData& document, OffscreenGraphReport& report) {
     std::string error;
-    std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
-        document, OffscreenGraphRequest{},
-        [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); }, report,
-        error);
+    static const C3DScene::ErrorBox box = [](const std::string& text) {
+        std::fprintf(stderr, "box: %s\n", text.c_str());
+    };
+    std::unique_ptr<C3DScene> scene =
+        OpenOffscreenGraph(document, OffscreenGraphRequest{}, box, report, error);
     if (!scene) {
         std::fprintf(stderr, "%s\n", error.c_str());
     }
@@ -163,6 +165,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     StripToFloor(*floor->m_pTreeFrame);
+    // The floor as the scene benchmark draws it: every card a solid.
+    for (rm::Frame* card : floor->m_pTreeFrame->GetChildren()) {
+        for (const std::shared_ptr<rm::Visual>& visual : card->GetVisuals()) {
+            if (auto mesh = std::dynamic_pointer_cast<rm::Mesh>(visual)) {
+                mesh->SetPointWhenSmall(false);
+            }
+        }
+    }
     floorGraph = Document{};
 
     struct Graph {

@@ -6,8 +6,8 @@
 // there are enough, as a user comparing several lineages would see them.
 // Frames per second come from the wall clock, as medians of five runs along a zoom-out of 150
 // frames from the home view; beside them the bare floor, taking turns with the graph run by
-// run: the same cards at the same places with one shared label and no lines, in a scene of
-// its own along the same camera path.
+// run: the same cards at the same places with one shared label and no lines, each drawn as a
+// solid however small, in a scene of its own along the same camera path.
 // Run as: velkaro_scene_bench FAMILY.velk START[,START...] [PERSONS...]
 #include <QGuiApplication>
 
@@ -107,6 +107,7 @@ void StripToFloor(rm::Frame& tree) {
                 shared = texture;
             }
             mesh->SetGroupTexture(0, shared);
+            mesh->SetPointWhenSmall(false);  // the floor draws every card as a solid
         }
     }
 }
@@ -114,10 +115,11 @@ void StripToFloor(rm::Frame& tree) {
 // The graph's scene at 1280 x 1024, as the window opens it; null after saying why.
 std::unique_ptr<C3DScene> OpenScene(const CVelkaroDocData& document, OffscreenGraphReport& report) {
     std::string error;
-    std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
-        document, OffscreenGraphRequest{},
-        [](const std::string& text) { std::fprintf(stderr, "box: %s\n", text.c_str()); }, report,
-        error);
+    static const C3DScene::ErrorBox box = [](const std::string& text) {
+        std::fprintf(stderr, "box: %s\n", text.c_str());
+    };
+    std::unique_ptr<C3DScene> scene =
+        OpenOffscreenGraph(document, OffscreenGraphRequest{}, box, report, error);
     if (!scene) {
         std::fprintf(stderr, "%s\n", error.c_str());
     }

@@ -18,15 +18,36 @@ Ball Enclose(const Ball& a, const Ball& b) {
     return Ball{a.centre + between * ((radius - a.radius) / distance), radius};
 }
 
-BallView SeeBall(const Ball& ball, const Matrix& m, float halfWidth, float halfHeight,
-                 float pointPixels) {
+BallViewer::BallViewer(const Matrix& viewProjection, float halfWidth, float halfHeight)
+    : m_matrix(viewProjection), m_halfWidth(halfWidth), m_halfHeight(halfHeight) {
+    const Matrix& m = viewProjection;
+    for (int j = 0; j < 4; ++j) {
+        m_stretch[j] = std::sqrt(m.At(0, j) * m.At(0, j) + m.At(1, j) * m.At(1, j) +
+                                 m.At(2, j) * m.At(2, j));
+    }
+}
+
+bool BallViewer::Pixel(const Vector& p, float& x, float& y) const {
+    const Matrix& m = m_matrix;
+    const float w = p.x * m.At(0, 3) + p.y * m.At(1, 3) + p.z * m.At(2, 3) + m.At(3, 3);
+    if (w <= 0) {
+        return false;
+    }
+    x = ((p.x * m.At(0, 0) + p.y * m.At(1, 0) + p.z * m.At(2, 0) + m.At(3, 0)) / w + 1) *
+        m_halfWidth;
+    y = ((p.x * m.At(0, 1) + p.y * m.At(1, 1) + p.z * m.At(2, 1) + m.At(3, 1)) / w + 1) *
+        m_halfHeight;
+    return true;
+}
+
+BallView BallViewer::See(const Ball& ball, float pointPixels) const {
+    const Matrix& m = m_matrix;
     float clip[4];
     float reach[4];  // how far the ball reaches along each clip axis
     const Vector c = ball.centre;
     for (int j = 0; j < 4; ++j) {
         clip[j] = c.x * m.At(0, j) + c.y * m.At(1, j) + c.z * m.At(2, j) + m.At(3, j);
-        reach[j] = ball.radius * std::sqrt(m.At(0, j) * m.At(0, j) + m.At(1, j) * m.At(1, j) +
-                                           m.At(2, j) * m.At(2, j));
+        reach[j] = ball.radius * m_stretch[j];
     }
     const float w = clip[3];
     for (int axis = 0; axis < 3; ++axis) {
@@ -41,15 +62,16 @@ BallView SeeBall(const Ball& ball, const Matrix& m, float halfWidth, float halfH
     if (w - reach[3] <= 0) {
         return view;  // round the camera: as near as can be
     }
-    const float across = 2 * std::max(reach[0] * halfWidth, reach[1] * halfHeight) / (w - reach[3]);
+    const float across =
+        2 * std::max(reach[0] * m_halfWidth, reach[1] * m_halfHeight) / (w - reach[3]);
     if (across >= pointPixels || std::fabs(clip[0]) > w || std::fabs(clip[1]) > w) {
         return view;
     }
     view.sight = BallSight::Point;
-    view.x = std::min(static_cast<int>((clip[0] / w + 1) * halfWidth),
-                      static_cast<int>(2 * halfWidth) - 1);
-    view.y = std::min(static_cast<int>((clip[1] / w + 1) * halfHeight),
-                      static_cast<int>(2 * halfHeight) - 1);
+    view.x = std::min(static_cast<int>((clip[0] / w + 1) * m_halfWidth),
+                      static_cast<int>(2 * m_halfWidth) - 1);
+    view.y = std::min(static_cast<int>((clip[1] / w + 1) * m_halfHeight),
+                      static_cast<int>(2 * m_halfHeight) - 1);
     view.depth = clip[2] / w;
     return view;
 }

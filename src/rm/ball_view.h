@@ -31,10 +31,29 @@ struct BallView {
     float depth = 0;
 };
 
-// Where the ball stands for `viewProjection` (row-vector form, into GL's clip space) and a
-// view of halfWidth x halfHeight pixels each side of its centre: Hidden when it lies wholly
-// outside the view volume, Point when it is less than `pointPixels` across on screen.
-BallView SeeBall(const Ball& ball, const Matrix& viewProjection, float halfWidth,
-                 float halfHeight, float pointPixels);
+// Sees balls for `viewProjection` (row-vector form, into GL's clip space) and a view of
+// halfWidth x halfHeight pixels each side of its centre (made once a frame, used for every
+// ball of it).
+class BallViewer {
+public:
+    BallViewer(const Matrix& viewProjection, float halfWidth, float halfHeight);
+    // Hidden when the ball lies wholly outside the view volume, Point when it is less than
+    // `pointPixels` across on screen.
+    BallView See(const Ball& ball, float pointPixels) const;
+    // The pixel of a point (from the view's lower left) and the point's clip w; false behind
+    // the camera.
+    bool Pixel(const Vector& point, float& x, float& y) const;
+
+private:
+    Matrix m_matrix;
+    float m_halfWidth;
+    float m_halfHeight;
+    float m_stretch[4];  // how far a unit length reaches along each clip axis at most
+};
+
+inline BallView SeeBall(const Ball& ball, const Matrix& viewProjection, float halfWidth,
+                        float halfHeight, float pointPixels) {
+    return BallViewer(viewProjection, halfWidth, halfHeight).See(ball, pointPixels);
+}
 
 }  // namespace rm

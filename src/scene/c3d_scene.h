@@ -62,6 +62,7 @@ public:
     // "prefix" + the text of `code`.
     void Report(const std::string& prefix, rm::Result code) const;
     void Report(const std::string& text) const { m_errorBox(text); }
+    void SetErrorBox(ErrorBox errorBox) { m_errorBox = std::move(errorBox); }
 
     // Set-up: the members' initial values, the root object, the frames.
     void InitializeMembers();

@@ -81,6 +81,8 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
     }
     static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice).Finish();
     report.firstFrameSeconds = SecondsSince(start);
+    // The box above refers to this function's own variables: from now on the caller's.
+    scene->SetErrorBox(errorBox);
     return scene;
 }
 

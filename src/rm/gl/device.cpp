@@ -212,6 +212,14 @@ Result OffscreenDevice::Create(int width, int height, std::unique_ptr<OffscreenD
     return kOk;
 }
 
+OffscreenDevice::~OffscreenDevice() {
+    if (m_context.MakeCurrent()) {
+        m_renderer.reset();
+        m_target.reset();
+    }
+    // Without its context (it was never made) there is nothing of it in any other.
+}
+
 Result OffscreenDevice::Update() {
     RM_RETURN_IF_FAULT("Device::Update");
     return kOk;  // nothing to show: the image stays in the framebuffer for reading

@@ -16,6 +16,9 @@ public:
     // Creates the context, the framebuffer and the renderer; on failure `error` says why.
     static Result Create(int width, int height, std::unique_ptr<OffscreenDevice>& device,
                          std::string& error);
+    // Frees the framebuffer and the renderer's objects in this device's own context (with
+    // another device's current, their names would free that one's).
+    ~OffscreenDevice() override;
 
     int GetWidth() const override { return m_target->Width(); }
     int GetHeight() const override { return m_target->Height(); }

@@ -1,6 +1,7 @@
 #include "rm/gl/renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <tuple>
 
@@ -23,6 +24,18 @@ constexpr int kLineVertexFloats = 3 + 4;
 constexpr float kPointPixels = 2.5f;
 // Instances a block holds.
 constexpr std::size_t kBlockSize = 64;
+// Pixels of thin lines a frame draws at most: a graph seen whole may have a million lines
+// hundreds of pixels long, on top of one another. Beyond this, a fair share of them is drawn,
+// the same share of the same lines frame after frame (no flicker).
+constexpr float kLinePixelBudget = 12e6f;
+
+// A number spread over all 32 bits from a rod's index, the same every frame.
+std::uint32_t Spread(std::size_t index) {
+    std::uint64_t x = index + 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<std::uint32_t>(x ^ (x >> 31));
+}
 
 // How far the matrix stretches a length at most (the longest of its axes).
 float LargestScale(const Matrix& world) {
@@ -382,10 +395,12 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
                  instance += kInstanceFloats) {
                 const Matrix world = InstanceMatrix(instance);
                 const float* colour = instance + kColourAt;
-                m_rods.push_back(
-                    RodEntry{RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf),
-                             instance[kLabelAt + 1] > 0.5f,
-                             Color{colour[0], colour[1], colour[2], colour[3]}});
+                const Rod rod = RodFromBox(world, draw.group->boxCentre, draw.group->boxHalf);
+                m_rods.push_back(RodEntry{
+                    rod, instance[kLabelAt + 1] > 0.5f,
+                    Color{colour[0], colour[1], colour[2], colour[3]},
+                    Ball{(rod.a + rod.b) * 0.5f,
+                         Length(rod.b - rod.a) / 2 + Length(rod.side1) + Length(rod.side2)}});
             }
         }
         const auto count = static_cast<std::size_t>(draw.instances);
@@ -394,13 +409,7 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
                 count, [&](std::size_t i) { return m_balls[draw.firstBall + i].ball; }, draw);
         } else if (draw.mayBeLines) {
             MakeBlocks(
-                count,
-                [&](std::size_t i) {
-                    const Rod& rod = m_rods[draw.firstRod + i].rod;
-                    return Ball{(rod.a + rod.b) * 0.5f, Length(rod.b - rod.a) / 2 +
-                                                            Length(rod.side1) + Length(rod.side2)};
-                },
-                draw);
+                count, [&](std::size_t i) { return m_rods[draw.firstRod + i].ball; }, draw);
         }
     }
     m_instancesChanged = false;
@@ -439,8 +448,16 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
     m_lineVertices.clear();
     m_thickInstances.clear();
     m_thickDraws.clear();
+    m_thinRods.clear();
     const float halfWidth = static_cast<float>(width) / 2;
     const float halfHeight = static_cast<float>(height) / 2;
+    const BallViewer viewer(viewProjection, halfWidth, halfHeight);
+    std::size_t table = 1024;
+    while (table < 2 * m_rods.size()) {
+        table *= 2;
+    }
+    m_lineEnds.assign(table, 0);
+    float thinPixels = 0;
     for (const Draw& draw : m_draws) {
         if (!draw.mayBeLines) {
             continue;
@@ -451,34 +468,78 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
         thick.instances = 0;
         const float* data = m_rodData.data() + draw.offset / sizeof(float);
         for (std::size_t b = draw.firstBlock; b < draw.firstBlock + draw.blocks; ++b) {
-          const Block& block = m_blocks[b];
-          // A block out of view goes whole, and so does one under a pixel (the points of
-          // what its lines join cover it).
-          if (SeeBall(block.ball, viewProjection, halfWidth, halfHeight, 1).sight !=
-              BallSight::Solid) {
-              continue;
-          }
-          for (std::size_t i = block.first; i < block.first + block.count; ++i) {
-            const float* instance = data + i * kInstanceFloats;
-            const RodEntry& entry = m_rods[draw.firstRod + i];
-            const RodSight sight = entry.lineWhenThin
-                                       ? SeeRod(entry.rod, viewProjection, halfWidth, halfHeight)
-                                       : RodSight::Thick;
-            if (sight == RodSight::Thin) {
-                const Color& c = entry.color;
-                for (const Vector& end : {entry.rod.a, entry.rod.b}) {
-                    m_lineVertices.insert(m_lineVertices.end(),
-                                          {end.x, end.y, end.z, c.red, c.green, c.blue, c.alpha});
-                }
-            } else if (sight == RodSight::Thick) {
-                m_thickInstances.insert(m_thickInstances.end(), instance,
-                                        instance + kInstanceFloats);
-                ++thick.instances;
+            const Block& block = m_blocks[b];
+            // A block out of view goes whole, and so does one under a pixel (the points of
+            // what its lines join cover it).
+            if (viewer.See(block.ball, 1).sight != BallSight::Solid) {
+                continue;
             }
-          }
+            for (std::size_t i = block.first; i < block.first + block.count; ++i) {
+                const RodEntry& entry = m_rods[draw.firstRod + i];
+                RodSight sight = RodSight::Thick;
+                if (entry.lineWhenThin) {
+                    sight = viewer.See(entry.ball, 1).sight != BallSight::Solid
+                                ? RodSight::Hidden
+                                : SeeRod(entry.rod, viewProjection, halfWidth, halfHeight);
+                }
+                if (sight == RodSight::Thin) {
+                    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                    float pixels = 0;
+                    if (viewer.Pixel(entry.rod.a, x1, y1) && viewer.Pixel(entry.rod.b, x2, y2)) {
+                        if (!FirstLineBetween(x1, y1, x2, y2, entry.color)) {
+                            continue;  // another line lies on it
+                        }
+                        pixels = std::hypot(x2 - x1, y2 - y1);
+                    }
+                    m_thinRods.push_back(ThinRod{draw.firstRod + i, pixels});
+                    thinPixels += pixels;
+                } else if (sight == RodSight::Thick) {
+                    const float* instance = data + i * kInstanceFloats;
+                    m_thickInstances.insert(m_thickInstances.end(), instance,
+                                            instance + kInstanceFloats);
+                    ++thick.instances;
+                }
+            }
         }
         if (thick.instances > 0) {
             m_thickDraws.push_back(thick);
+        }
+    }
+    const double share = thinPixels > kLinePixelBudget ? kLinePixelBudget / thinPixels : 1.0;
+    const auto most = static_cast<std::uint64_t>(share * 4294967296.0);
+    for (const ThinRod& thin : m_thinRods) {
+        if (thin.pixels > 0 && Spread(thin.rod) >= most) {
+            continue;
+        }
+        const RodEntry& entry = m_rods[thin.rod];
+        const Color& c = entry.color;
+        for (const Vector& end : {entry.rod.a, entry.rod.b}) {
+            m_lineVertices.insert(m_lineVertices.end(),
+                                  {end.x, end.y, end.z, c.red, c.green, c.blue, c.alpha});
+        }
+    }
+}
+
+bool Renderer::FirstLineBetween(float x1, float y1, float x2, float y2, const Color& color) {
+    const auto cell = [](float v) { return static_cast<std::uint64_t>(std::clamp(v, 0.0f, 32767.0f)) / 2; };
+    std::uint64_t a = cell(x1) << 16 | cell(y1);
+    std::uint64_t b = cell(x2) << 16 | cell(y2);
+    if (b < a) {
+        std::swap(a, b);
+    }
+    const auto shade = static_cast<std::uint64_t>(color.red * 15) << 8 |
+                       static_cast<std::uint64_t>(color.green * 15) << 4 |
+                       static_cast<std::uint64_t>(color.blue * 15);
+    // Never 0, which marks a free slot.
+    const std::uint64_t key = (a << 32 | b) * 4096 + shade + 1;
+    const std::size_t mask = m_lineEnds.size() - 1;
+    for (std::size_t slot = Spread(key) & mask;; slot = (slot + 1) & mask) {
+        if (m_lineEnds[slot] == key) {
+            return false;
+        }
+        if (m_lineEnds[slot] == 0) {
+            m_lineEnds[slot] = key;
+            return true;
         }
     }
 }
@@ -489,6 +550,7 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
     m_pointVertices.clear();
     const float halfWidth = static_cast<float>(width) / 2;
     const float halfHeight = static_cast<float>(height) / 2;
+    const BallViewer viewer(viewProjection, halfWidth, halfHeight);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (m_pointFrames.size() != pixels) {
         m_pointFrames.assign(pixels, 0);
@@ -504,8 +566,7 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
         const float* data = m_ballData.data() + draw.offset / sizeof(float);
         for (std::size_t b = draw.firstBlock; b < draw.firstBlock + draw.blocks; ++b) {
             const Block& block = m_blocks[b];
-            const BallView seen =
-                SeeBall(block.ball, viewProjection, halfWidth, halfHeight, kPointPixels);
+            const BallView seen = viewer.See(block.ball, kPointPixels);
             if (seen.sight == BallSight::Hidden) {
                 continue;
             }
@@ -519,8 +580,7 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
             }
             for (std::size_t i = 0; i < block.count; ++i) {
                 const BallEntry& entry = entries[i];
-                const BallView view =
-                    SeeBall(entry.ball, viewProjection, halfWidth, halfHeight, kPointPixels);
+                const BallView view = viewer.See(entry.ball, kPointPixels);
                 if (view.sight == BallSight::Hidden) {
                     continue;
                 }

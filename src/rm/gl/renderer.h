@@ -138,6 +138,12 @@ private:
         Rod rod;
         bool lineWhenThin = false;
         Color color;
+        Ball ball;  // round the rod
+    };
+    // A thin rod of this frame and its length on screen in pixels (0 when not known).
+    struct ThinRod {
+        std::size_t rod = 0;
+        float pixels = 0;
     };
 
     // Rebuilds what a branch draws: `frame` and, with `withChildren`, everything below it.
@@ -163,6 +169,9 @@ private:
     // Sorts the rods for this view: thin ones into m_lineVertices, the others into
     // m_thickDraws with their instances in m_thickInstances; those out of view go.
     void SortRods(const Matrix& viewProjection, int width, int height);
+    // Whether a thin line between these pixels (and of this colour) is the first of this
+    // frame to join them, to two pixels.
+    bool FirstLineBetween(float x1, float y1, float x2, float y2, const Color& color);
     // Sorts the instances that may go as points: near ones into m_nearDraws with their
     // instances in m_nearInstances, small ones into m_pointVertices (a pixel once), those
     // out of view go.
@@ -222,6 +231,9 @@ private:
     // point here; those of solids into the instance buffer).
     std::vector<RodEntry> m_rods;
     std::vector<float> m_rodData;
+    // This frame's thin rods, and the ends (to two pixels) of those already among them.
+    std::vector<ThinRod> m_thinRods;
+    std::vector<std::uint64_t> m_lineEnds;
     // Every instance that may go as a point, their instance data (the draws' offsets point
     // here) and the blocks of both rods and balls.
     std::vector<BallEntry> m_balls;
