@@ -40,6 +40,32 @@ bool BallViewer::Pixel(const Vector& p, float& x, float& y) const {
     return true;
 }
 
+bool BallViewer::InsideRod(const Vector& a, const Vector& b, float side, float& x1, float& y1,
+                           float& x2, float& y2, bool& thin) const {
+    const Matrix& m = m_matrix;
+    float wNear = 0;
+    for (int end = 0; end < 2; ++end) {
+        const Vector& p = end == 0 ? a : b;
+        float clip[4];
+        for (int j = 0; j < 4; ++j) {
+            clip[j] = p.x * m.At(0, j) + p.y * m.At(1, j) + p.z * m.At(2, j) + m.At(3, j);
+        }
+        const float w = clip[3];
+        const float margin = side * (m_stretch[3] + std::max(m_stretch[0], m_stretch[1]));
+        if (w - margin <= 0 || std::fabs(clip[0]) + margin > w || std::fabs(clip[1]) + margin > w ||
+            std::fabs(clip[2]) + side * m_stretch[2] > w) {
+            return false;
+        }
+        (end == 0 ? x1 : x2) = (clip[0] / w + 1) * m_halfWidth;
+        (end == 0 ? y1 : y2) = (clip[1] / w + 1) * m_halfHeight;
+        wNear = end == 0 ? w : std::min(wNear, w);
+    }
+    const float across = 2 * side * std::max(m_stretch[0] * m_halfWidth, m_stretch[1] * m_halfHeight) /
+                         (wNear - side * m_stretch[3]);
+    thin = across < 1;
+    return true;
+}
+
 BallView BallViewer::See(const Ball& ball, float pointPixels) const {
     const Matrix& m = m_matrix;
     float clip[4];

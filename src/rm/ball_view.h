@@ -43,6 +43,11 @@ public:
     // The pixel of a point (from the view's lower left) and the point's clip w; false behind
     // the camera.
     bool Pixel(const Vector& point, float& x, float& y) const;
+    // For a rod from a to b whose sides reach `side` across: whether both ends lie well
+    // inside the view volume, and then their pixels and whether the rod is under a pixel
+    // across (the cheap case of SeeRod, for most rods of a graph seen whole).
+    bool InsideRod(const Vector& a, const Vector& b, float side, float& x1, float& y1, float& x2,
+                   float& y2, bool& thin) const;
 
 private:
     Matrix m_matrix;

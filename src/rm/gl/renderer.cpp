@@ -27,7 +27,7 @@ constexpr std::size_t kBlockSize = 64;
 // Pixels of thin lines a frame draws at most: a graph seen whole may have a million lines
 // hundreds of pixels long, on top of one another. Beyond this, a fair share of them is drawn,
 // the same share of the same lines frame after frame (no flicker).
-constexpr float kLinePixelBudget = 12e6f;
+constexpr float kLinePixelBudget = 5e6f;
 
 // A number spread over all 32 bits from a rod's index, the same every frame.
 std::uint32_t Spread(std::size_t index) {
@@ -400,10 +400,17 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
                     rod, instance[kLabelAt + 1] > 0.5f,
                     Color{colour[0], colour[1], colour[2], colour[3]},
                     Ball{(rod.a + rod.b) * 0.5f,
-                         Length(rod.b - rod.a) / 2 + Length(rod.side1) + Length(rod.side2)}});
+                         Length(rod.b - rod.a) / 2 + Length(rod.side1) + Length(rod.side2)},
+                    Length(rod.side1) + Length(rod.side2)});
             }
         }
         const auto count = static_cast<std::size_t>(draw.instances);
+        // Neighbours in space become neighbours in the draw, so that a block is small.
+        if (draw.mayBePoints) {
+            SortSpatially(m_balls, draw.firstBall, m_ballData, draw.offset / sizeof(float), count);
+        } else if (draw.mayBeLines) {
+            SortSpatially(m_rods, draw.firstRod, m_rodData, draw.offset / sizeof(float), count);
+        }
         if (draw.mayBePoints) {
             MakeBlocks(
                 count, [&](std::size_t i) { return m_balls[draw.firstBall + i].ball; }, draw);
@@ -413,6 +420,56 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
         }
     }
     m_instancesChanged = false;
+}
+
+template <typename Entry>
+void Renderer::SortSpatially(std::vector<Entry>& entries, std::size_t first,
+                             std::vector<float>& data, std::size_t firstFloat, std::size_t count) {
+    if (count < 2 * kBlockSize) {
+        return;
+    }
+    Vector low = entries[first].ball.centre;
+    Vector high = low;
+    for (std::size_t i = first; i < first + count; ++i) {
+        const Vector& c = entries[i].ball.centre;
+        low = {std::min(low.x, c.x), std::min(low.y, c.y), std::min(low.z, c.z)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y), std::max(high.z, c.z)};
+    }
+    // Each instance's place on a Z-order curve through the box (21 bits an axis).
+    const auto cell = [](float v, float lo, float hi) {
+        const float t = hi > lo ? (v - lo) / (hi - lo) : 0.0f;
+        return static_cast<std::uint64_t>(std::clamp(t, 0.0f, 1.0f) * 2097151.0f);
+    };
+    const auto spread = [](std::uint64_t v) {
+        v &= 0x1FFFFF;
+        v = (v | v << 32) & 0x1F00000000FFFFull;
+        v = (v | v << 16) & 0x1F0000FF0000FFull;
+        v = (v | v << 8) & 0x100F00F00F00F00Full;
+        v = (v | v << 4) & 0x10C30C30C30C30C3ull;
+        v = (v | v << 2) & 0x1249249249249249ull;
+        return v;
+    };
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector& c = entries[first + i].ball.centre;
+        order[i] = {spread(cell(c.x, low.x, high.x)) | spread(cell(c.y, low.y, high.y)) << 1 |
+                        spread(cell(c.z, low.z, high.z)) << 2,
+                    static_cast<std::uint32_t>(i)};
+    }
+    std::sort(order.begin(), order.end());
+    std::vector<Entry> sortedEntries(count);
+    std::vector<float> sortedData(count * kInstanceFloats);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t from = order[i].second;
+        sortedEntries[i] = entries[first + from];
+        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(firstFloat + from * kInstanceFloats),
+                    kInstanceFloats,
+                    sortedData.begin() + static_cast<std::ptrdiff_t>(i * kInstanceFloats));
+    }
+    std::copy(sortedEntries.begin(), sortedEntries.end(),
+              entries.begin() + static_cast<std::ptrdiff_t>(first));
+    std::copy(sortedData.begin(), sortedData.end(),
+              data.begin() + static_cast<std::ptrdiff_t>(firstFloat));
 }
 
 template <typename BallOf>
@@ -477,15 +534,27 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
             for (std::size_t i = block.first; i < block.first + block.count; ++i) {
                 const RodEntry& entry = m_rods[draw.firstRod + i];
                 RodSight sight = RodSight::Thick;
+                float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+                bool ends = false;
                 if (entry.lineWhenThin) {
-                    sight = viewer.See(entry.ball, 1).sight != BallSight::Solid
-                                ? RodSight::Hidden
-                                : SeeRod(entry.rod, viewProjection, halfWidth, halfHeight);
+                    bool thin = false;
+                    if (viewer.InsideRod(entry.rod.a, entry.rod.b, entry.side, x1, y1, x2, y2,
+                                         thin)) {
+                        ends = true;
+                        sight = !thin                                            ? RodSight::Thick
+                                : (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) < 1 ? RodSight::Dot
+                                                                                  : RodSight::Thin;
+                    } else {
+                        sight = viewer.See(entry.ball, 1).sight != BallSight::Solid
+                                    ? RodSight::Hidden
+                                    : SeeRod(entry.rod, viewProjection, halfWidth, halfHeight);
+                        ends = sight == RodSight::Thin && viewer.Pixel(entry.rod.a, x1, y1) &&
+                               viewer.Pixel(entry.rod.b, x2, y2);
+                    }
                 }
                 if (sight == RodSight::Thin) {
-                    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
                     float pixels = 0;
-                    if (viewer.Pixel(entry.rod.a, x1, y1) && viewer.Pixel(entry.rod.b, x2, y2)) {
+                    if (ends) {
                         if (!FirstLineBetween(x1, y1, x2, y2, entry.color)) {
                             continue;  // another line lies on it
                         }

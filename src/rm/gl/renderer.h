@@ -139,6 +139,7 @@ private:
         bool lineWhenThin = false;
         Color color;
         Ball ball;  // round the rod
+        float side = 0;  // how far its sides reach from its axis at most
     };
     // A thin rod of this frame and its length on screen in pixels (0 when not known).
     struct ThinRod {
@@ -161,6 +162,11 @@ private:
     void Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren, Branch& branch,
                  std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches);
     void PlanBatch(const Batch& batch, Branch& branch);
+    // Orders `count` entries from `first` on, and their instance data from `firstFloat` on,
+    // along a curve through space.
+    template <typename Entry>
+    static void SortSpatially(std::vector<Entry>& entries, std::size_t first,
+                              std::vector<float>& data, std::size_t firstFloat, std::size_t count);
     // Blocks of `count` instances from `first` on, whose balls are given by `ballOf(i)`.
     template <typename BallOf>
     void MakeBlocks(std::size_t count, BallOf ballOf, Draw& draw);
