@@ -310,7 +310,24 @@ bool C3DScene::BuildScene() {
     // on the CPU and the device) for nothing more to see.
     m_farLabelWidth = kLabelWidth / 8;
     m_farLabelHeight = kLabelHeight / 8;
+    // Progress is told every so many cards and lines; the caller may stop the build there.
+    constexpr std::size_t kProgressStep = 4096;
+    const std::size_t work =
+        m_document.m_graphPersons.size() + m_document.m_graphRelationships.size();
+    std::size_t done = 0;
+    const auto goOn = [&] {
+        ++done;
+        if (!m_buildProgress || done % kProgressStep != 0 || m_buildProgress(done, work)) {
+            return true;
+        }
+        m_bBuildCancelled = true;
+        return false;
+    };
+    m_bBuildCancelled = false;
     for (const CGraphPerson& p : m_document.m_graphPersons) {
+        if (!goOn()) {
+            return false;
+        }
         m_cardNumbers.push_back(p.m_nNumber);
         if (!WritePerson(*person, m_textureDesc, *m_pTreeFrame, p.m_strFirstName, p.m_strLastName,
                          p.m_strDates, p.m_strSex, p.m_x, p.m_y, p.m_z)) {
@@ -320,6 +337,9 @@ bool C3DScene::BuildScene() {
         extent.Include(p.m_x, p.m_y, p.m_z);
     }
     for (const CGraphRelationship& r : m_document.m_graphRelationships) {
+        if (!goOn()) {
+            return false;
+        }
         if (!WriteRelationship(*childLine, *marriageLine, *siblingLine, *m_pTreeFrame, r.m_x1,
                                r.m_y1, r.m_z1, r.m_kind, r.m_x2, r.m_y2, r.m_z2, r.m_path)) {
             Report("Writing a relationship had an error");
@@ -480,8 +500,7 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
                                                                    : siblingLine;
     // Lines of one kind and length share their mesh (most of a graph's lines are alike).
     std::shared_ptr<rm::Mesh>& mesh =
-        m_lineMeshes[{static_cast<int>(which) + (place->path ? 3 : 0) +
-                          (place->samePerson ? 6 : 0),
+        m_lineMeshes[{static_cast<int>(which) + (place->path ? 3 : 0) + (place->samePerson ? 6 : 0),
                       place->scale.x, place->scale.y, place->scale.z}];
     if (!mesh) {
         std::shared_ptr<rm::Mesh> made;

@@ -74,6 +74,13 @@ public:
     rm::Result CreateDeviceAndView(const std::string& identifier, int width, int height);
     // Once per scene: it hands the graph's records over to the scene's objects.
     bool BuildScene();
+    // Told how far the build has come (cards and lines done, of all); false stops it: the
+    // build then returns false without a box, and BuildCancelled says so.
+    using BuildProgress = std::function<bool(std::size_t done, std::size_t total)>;
+    void SetBuildProgress(BuildProgress progress) { m_buildProgress = std::move(progress); }
+    bool BuildCancelled() const { return m_bBuildCancelled; }
+    // Graphs of more cards than this show the build's progress, with Cancel.
+    static constexpr std::size_t kProgressCards = 50000;
     TextureDescription GetTextureFormat(rm::Device& device);
     bool WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
                      rm::Frame& treeFrame, const std::string& firstName,
@@ -298,6 +305,8 @@ private:
     // scene is built: the cards' places and labels hold all that is needed of them.
     CVelkaroDocData m_document;
     ErrorBox m_errorBox;
+    BuildProgress m_buildProgress;
+    bool m_bBuildCancelled = false;
     DeviceFactory m_deviceFactory;
     rm::Root m_root;
 };

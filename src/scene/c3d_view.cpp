@@ -1,10 +1,13 @@
 #include "scene/c3d_view.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QProgressDialog>
+#include <QTimer>
 
 #include <chrono>
 #include <cmath>
@@ -58,6 +61,18 @@ C3DView::~C3DView() {
 
 std::string C3DView::ResultCodeText(rm::Result code) {
     return ::ResultCodeText(code);
+}
+
+BusyCursor::BusyCursor(bool on) : m_on(on) {
+    if (m_on) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+}
+
+BusyCursor::~BusyCursor() {
+    if (m_on) {
+        QApplication::restoreOverrideCursor();
+    }
 }
 
 void C3DView::ShowError(const std::string& text) {
@@ -121,7 +136,35 @@ void C3DView::OnInitialUpdate() {
             return;  // the window stays empty
         }
     }
-    if (!m_scene->BuildScene()) {
+    const CVelkaroDocData& graph = *document;
+    std::unique_ptr<QProgressDialog> progress;
+    if (graph.m_graphPersons.size() > C3DScene::kProgressCards) {
+        // A large graph takes seconds: say how far it has come, and let the user stop it.
+        progress = std::make_unique<QProgressDialog>(
+            QString("Building the graph of %L1 cards...")
+                .arg(static_cast<qulonglong>(graph.m_graphPersons.size())),
+            "Cancel", 0, 1000, this);
+        progress->setWindowTitle("Velkaro");
+        progress->setWindowModality(Qt::ApplicationModal);
+        progress->setMinimumDuration(0);
+        progress->setValue(0);
+        m_scene->SetBuildProgress([&progress](std::size_t done, std::size_t total) {
+            progress->setValue(static_cast<int>(done * 1000 / std::max<std::size_t>(total, 1)));
+            return !progress->wasCanceled();
+        });
+    }
+    const bool built = m_scene->BuildScene();
+    m_scene->SetBuildProgress({});
+    progress.reset();
+    if (!built && m_scene->BuildCancelled()) {
+        // Nothing to show: the window goes as the user asked (as after a failed build, the
+        // scene stays as far as it came until then).
+        if (QWidget* frame = parentWidget()) {
+            QTimer::singleShot(0, frame, &QWidget::close);
+        }
+        return;
+    }
+    if (!built) {
         ShowError("Failed to build scene ");
         return;
     }
@@ -304,6 +347,7 @@ void C3DView::OnDestroy() {
         g_pCurrentView = nullptr;
     }
     if (m_scene) {
+        const BusyCursor busy(m_scene->CardCount() > C3DScene::kProgressCards);
         m_scene->OnDestroy();
     }
 }
@@ -327,7 +371,17 @@ bool C3DView::RenderFrame() {
             m_scene->RequestRedraw();
         }
     }
-    return m_scene->RenderFrame(FrameClockNow());
+    // A frame that took long makes the next ones show the busy cursor, until one is quick
+    // again; the first frame of a large graph (its uploads) shows it from the start.
+    const bool large = m_scene->CardCount() > C3DScene::kProgressCards;
+    const BusyCursor busy(m_bSlowFrames || (large && m_scene->FramesDrawn() == 0));
+    const std::int64_t start = FrameClockNow();
+    const std::uint64_t before = m_scene->FramesDrawn();
+    const bool rendered = m_scene->RenderFrame(FrameClockNow());
+    if (m_scene->FramesDrawn() != before) {
+        m_bSlowFrames = FrameClockNow() - start > kSlowFrameMs;
+    }
+    return rendered;
 }
 
 bool C3DView::IsAnimating() const {

@@ -22,6 +22,18 @@
 class QKeyEvent;
 class QMenuBar;
 
+// The busy cursor over the program while it lives, when `on`.
+class BusyCursor {
+public:
+    explicit BusyCursor(bool on);
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    bool m_on;
+};
+
 class C3DView : public framework::View {
 public:
     explicit C3DView(QWidget* parent = nullptr);
@@ -142,6 +154,9 @@ private:
     int m_nCurrentDriver = -1;
     int m_nDisplayBits = 0;
     bool m_bResizePending = false;
+    // The last frame took longer than this: the busy cursor shows while the next is drawn.
+    static constexpr std::int64_t kSlowFrameMs = 200;
+    bool m_bSlowFrames = false;
 };
 
 // The view the idle passes drive: the 3D window set up or turned to last, until it closes.

@@ -217,6 +217,15 @@ TEST_F(C3DViewTest, ResizingKeepsTheDeviceUnlessTheWindowOutgrowsIt) {
     EXPECT_FLOAT_EQ(scene.m_pViewport->GetField(), 0.7f) << "nothing pending, nothing changed";
     EXPECT_TRUE(boxes.empty());
 
+    // A back plane moved out (Fit to Window of a deep graph) stays when the window shrinks.
+    std::optional<ScenePose> pose = scene.Pose();
+    ASSERT_TRUE(pose);
+    pose->back = 9000;
+    ASSERT_TRUE(scene.SetPose(*pose));
+    view->OnSize(700, 500);
+    EXPECT_FLOAT_EQ(scene.m_pViewport->GetBack(), 9000.0f);
+    view->OnSize(801, 600);
+
     // Outgrowing with a failing device: its box, then device 0 with the notice.
     failingDevices = 1;
     view->OnSize(900, 600);

@@ -143,6 +143,40 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     rm::ClearFaults();
 }
 
+// A large graph's build tells its progress and stops when told to, without a box.
+TEST(LargeGraphGLTest, TheBuildTellsItsProgressAndStopsWhenCancelled) {
+    Document document;
+    for (int i = 0; i < 9000; ++i) {
+        CGraphPerson person;
+        person.m_x = static_cast<float>(i);
+        person.m_strSex = "M";
+        person.m_strFirstName = "P";
+        person.m_strLastName = " ";
+        person.m_strDates = " ";
+        document.m_graphPersons.push_back(person);
+    }
+    std::vector<std::string> boxes;
+    C3DScene scene(document, [&](const std::string& text) { boxes.push_back(text); });
+    scene.InitializeMembers();
+    scene.SetMeshSearchPath();
+    ASSERT_TRUE(scene.CreateFrames());
+    std::vector<rm::DeviceInfo> devices;
+    ASSERT_EQ(scene.GetRoot().EnumerateOffscreenDevices(devices), rm::kOk);
+    ASSERT_FALSE(devices.empty());
+    ASSERT_EQ(scene.CreateDeviceAndView(devices[0].identifier, 64, 48), rm::kOk);
+    std::vector<std::pair<std::size_t, std::size_t>> told;
+    scene.SetBuildProgress([&](std::size_t done, std::size_t total) {
+        told.emplace_back(done, total);
+        return told.size() < 2;  // Cancel at the second report
+    });
+    EXPECT_FALSE(scene.BuildScene());
+    EXPECT_TRUE(scene.BuildCancelled());
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], (std::pair<std::size_t, std::size_t>{4096, 9000}));
+    EXPECT_LT(scene.CardCount(), 9000u);
+}
+
 // Two pictures drawn side by side (the benchmark's graph and floor, two exports at once):
 // closing one leaves the other drawing. Its objects went in the other's context before.
 TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
@@ -177,9 +211,11 @@ TEST(LargeGraphGLTest, SamePersonLinesAreGrey) {
     TemporaryFolder folder;
     const std::string output = folder.File("graph.png");
     const auto greyPixels = [&](bool once) {
-        std::vector<std::string> args = {
-            "render", TestDataPath("cousins_family.ged"), "--type", "descendant", "--below",
-            "3",      "-o",                               output,   "--size",     "640x480"};
+        std::vector<std::string> args = {"render",  TestDataPath("cousins_family.ged"),
+                                         "--type",  "descendant",
+                                         "--below", "3",
+                                         "-o",      output,
+                                         "--size",  "640x480"};
         if (once) {
             args.push_back("--each-person-once");
         }
