@@ -124,8 +124,7 @@ std::pair<double, double> FramesAlong(C3DScene& graph, C3DScene& floor,
     return {Median(graphRuns), Median(floorRuns)};
 }
 
-bool LayOut(const Document& family, Document& graph, int generations, bool once,
-            std::size_t most) {
+bool LayOut(const Document& family, Document& graph, int generations, bool once, std::size_t most) {
     graph.m_persons = family.m_persons;
     graph.m_settings = C3DFilterDialogValue{};
     graph.m_settings.m_nGraphType = kGraphBloodline;
@@ -214,8 +213,8 @@ int main(int argc, char** argv) {
             "%.1f ms, floor %.1f ms: %.2f of the floor (goal: 1.00 or less where the graph is "
             "larger than the floor); closes in %.3f s (goal: under 1 s); peak RSS %ld MB\n",
             g.name, cards, layout, report.buildSeconds, report.firstFrameSeconds, opens,
-            g.once ? "under 1 s" : "under 10 s", homeMs, homeFloorMs, homeMs / homeFloorMs,
-            zoomMs, zoomFloorMs, zoomMs / zoomFloorMs, closing, peakKb / 1024);
+            g.once ? "under 1 s" : "under 10 s", homeMs, homeFloorMs, homeMs / homeFloorMs, zoomMs,
+            zoomFloorMs, zoomMs / zoomFloorMs, closing, peakKb / 1024);
         std::fflush(stdout);
     }
     return 0;

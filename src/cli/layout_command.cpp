@@ -151,8 +151,8 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
     }
     if (!document.m_settings.m_bEachPersonOnce &&
         OfferEachPersonOnce(layout.PlacedPersons(), layout.PersonCards())) {
-        err << "velkaro-cli " << command << ": warning: "
-            << EachPersonOnceQuestion(layout.PlacedPersons(), layout.PersonCards())
+        err << "velkaro-cli " << command
+            << ": warning: " << EachPersonOnceQuestion(layout.PlacedPersons(), layout.PersonCards())
             << " (--each-person-once)\n";
     }
     if (!layout.LoopMessage().empty()) {

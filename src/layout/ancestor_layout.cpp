@@ -43,8 +43,7 @@ void CGraphLayout::LayoutAncestors() {
     }
     m_ancestorPlane = secondDirection;
     const std::optional<SpouseEntry> second = m_spouses.Find(parents, SecondSideLetter());
-    if (second &&
-        !SkipRepeat(second->m_nPerson, firstHere ? PlacementAt(0, 1, 0) : origin)) {
+    if (second && !SkipRepeat(second->m_nPerson, firstHere ? PlacementAt(0, 1, 0) : origin)) {
         if (!PlacePerson(PersonPlacementAt(second->m_nPerson, 0, 1, secondDirection),
                          CGraphRelationship::kMarriage, PlacementAt(0, 1, 0))) {
             return;
@@ -91,10 +90,9 @@ void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, flo
             // A first-side parent shown elsewhere leaves their place to the other parent,
             // under whom the child's line then ends.
             const bool placed =
-                firstElsewhere
-                    ? placeParent(*second, z, CGraphRelationship::kChild, child)
-                    : placeParent(*second, m_ancestorPlane, CGraphRelationship::kMarriage,
-                                  PlacementAt(0, y, z));
+                firstElsewhere ? placeParent(*second, z, CGraphRelationship::kChild, child)
+                               : placeParent(*second, m_ancestorPlane,
+                                             CGraphRelationship::kMarriage, PlacementAt(0, y, z));
             if (!placed) {
                 return;
             }

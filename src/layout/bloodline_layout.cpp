@@ -193,10 +193,9 @@ void CGraphLayout::DescendantStep() {
                 !repeats) {
                 QueueFamilies(child, *person);
             }
-            const bool placed =
-                x == row.x ? PlacePerson(child, firstKind, item)
-                           : PlacePerson(child, CGraphRelationship::kSibling,
-                                         PlacementAt(x - 1, row.y, item.z));
+            const bool placed = x == row.x ? PlacePerson(child, firstKind, item)
+                                           : PlacePerson(child, CGraphRelationship::kSibling,
+                                                         PlacementAt(x - 1, row.y, item.z));
             if (!placed) {
                 return;
             }
@@ -358,7 +357,8 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
         // Next to the gap of a parent shown elsewhere, the line reaches over it.
         const float before = j == index + 1 && parentElsewhere && index > 0 ? x - 2 : x - 1;
         const Placement place = member(j, x, spec.xSide);
-        if (!PlacePerson(place, CGraphRelationship::kSibling, PlacementAt(before, spec.y, spec.z))) {
+        if (!PlacePerson(place, CGraphRelationship::kSibling,
+                         PlacementAt(before, spec.y, spec.z))) {
             return;
         }
         m_siblingQueue.push_back(place);

@@ -84,8 +84,7 @@ void CGraphLayout::DropLinesFromNowhere() {
                                    if (line.m_kind != CGraphRelationship::kSamePerson) {
                                        return false;
                                    }
-                                   const std::array<float, 3> from{line.m_x1, line.m_y1,
-                                                                   line.m_z1};
+                                   const std::array<float, 3> from{line.m_x1, line.m_y1, line.m_z1};
                                    const std::array<float, 3> to{line.m_x2, line.m_y2, line.m_z2};
                                    return from == to || cards.count(from) == 0;
                                }),
@@ -187,7 +186,8 @@ const CPerson* CGraphLayout::FindPerson(std::int32_t number) const {
 }
 
 bool CGraphLayout::AlreadyPlaced(std::int32_t person) const {
-    return m_eachPersonOnce && person >= 0 && static_cast<std::size_t>(person) < m_firstCard.size() &&
+    return m_eachPersonOnce && person >= 0 &&
+           static_cast<std::size_t>(person) < m_firstCard.size() &&
            m_firstCard[static_cast<std::size_t>(person)] >= 0;
 }
 

@@ -158,9 +158,9 @@ rm::Result C3DScene::FollowGraphDepth() {
     float nearest = std::numeric_limits<float>::max();
     float farthest = -nearest;
     for (int corner = 0; corner < 8; ++corner) {
-        const rm::Vector at = tree.TransformPoint({corner & 1 ? e.maxX : e.minX,
-                                                   corner & 2 ? e.maxY : e.minY,
-                                                   corner & 4 ? e.maxZ : e.minZ});
+        const rm::Vector at =
+            tree.TransformPoint({corner & 1 ? e.maxX : e.minX, corner & 2 ? e.maxY : e.minY,
+                                 corner & 4 ? e.maxZ : e.minZ});
         const float depth = rm::Dot(at - eye, ahead);
         nearest = std::min(nearest, depth);
         farthest = std::max(farthest, depth);

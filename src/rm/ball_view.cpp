@@ -22,8 +22,8 @@ BallViewer::BallViewer(const Matrix& viewProjection, float halfWidth, float half
     : m_matrix(viewProjection), m_halfWidth(halfWidth), m_halfHeight(halfHeight) {
     const Matrix& m = viewProjection;
     for (int j = 0; j < 4; ++j) {
-        m_stretch[j] = std::sqrt(m.At(0, j) * m.At(0, j) + m.At(1, j) * m.At(1, j) +
-                                 m.At(2, j) * m.At(2, j));
+        m_stretch[j] =
+            std::sqrt(m.At(0, j) * m.At(0, j) + m.At(1, j) * m.At(1, j) + m.At(2, j) * m.At(2, j));
     }
 }
 
@@ -60,7 +60,8 @@ bool BallViewer::InsideRod(const Vector& a, const Vector& b, float side, float& 
         (end == 0 ? y1 : y2) = (clip[1] / w + 1) * m_halfHeight;
         wNear = end == 0 ? w : std::min(wNear, w);
     }
-    const float across = 2 * side * std::max(m_stretch[0] * m_halfWidth, m_stretch[1] * m_halfHeight) /
+    const float across = 2 * side *
+                         std::max(m_stretch[0] * m_halfWidth, m_stretch[1] * m_halfHeight) /
                          (wNear - side * m_stretch[3]);
     thin = across < 1;
     return true;

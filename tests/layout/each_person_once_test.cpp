@@ -59,8 +59,8 @@ void ExpectEachPersonOnce(const CVelkaroDocData& d, const std::string& what) {
         }
         EXPECT_TRUE(cardPlaces.count({line.m_x1, line.m_y1, line.m_z1})) << what;
         EXPECT_TRUE(cardPlaces.count({line.m_x2, line.m_y2, line.m_z2})) << what;
-        EXPECT_TRUE(lines.insert({line.m_x1, line.m_y1, line.m_z1, line.m_x2, line.m_y2, line.m_z2})
-                        .second)
+        EXPECT_TRUE(
+            lines.insert({line.m_x1, line.m_y1, line.m_z1, line.m_x2, line.m_y2, line.m_z2}).second)
             << what;
     }
 }
@@ -131,8 +131,9 @@ TEST(EachPersonOnce, CousinsWhoMarry) {
     // From C (at the origin's grandchildren row) to D's card, and from D to C's.
     const auto& persons = d.m_graphPersons;
     const auto placeOf = [&](const std::string& name) {
-        const auto it = std::find_if(persons.begin(), persons.end(),
-                                     [&](const CGraphPerson& p) { return p.m_strFirstName == name; });
+        const auto it = std::find_if(persons.begin(), persons.end(), [&](const CGraphPerson& p) {
+            return p.m_strFirstName == name;
+        });
         return Point{it->m_x, it->m_y, it->m_z};
     };
     std::set<std::pair<Point, Point>> lines;

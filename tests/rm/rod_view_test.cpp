@@ -52,8 +52,7 @@ TEST(RodView, SortsRodsByWhatOfThemIsInView) {
          rm::RodSight::Thick},
         // Straight along the view: under a pixel long as well as across.
         {"from 20 into the distance", {0, 0, 20}, {0, 0, 100}, rm::RodSight::Dot},
-        {"from 20 into the distance, off the middle", {0, 0, 20}, {5, 0, 100},
-         rm::RodSight::Thin},
+        {"from 20 into the distance, off the middle", {0, 0, 20}, {5, 0, 100}, rm::RodSight::Thin},
         // Only the part in view counts: the near end, at 2, is out to the side.
         {"near end out of view", {4, 0, 2}, {40, 0, 60}, rm::RodSight::Thin},
     };

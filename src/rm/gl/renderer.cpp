@@ -541,9 +541,10 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
                     if (viewer.InsideRod(entry.rod.a, entry.rod.b, entry.side, x1, y1, x2, y2,
                                          thin)) {
                         ends = true;
-                        sight = !thin                                            ? RodSight::Thick
-                                : (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) < 1 ? RodSight::Dot
-                                                                                  : RodSight::Thin;
+                        sight = !thin ? RodSight::Thick
+                                : (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) < 1
+                                    ? RodSight::Dot
+                                    : RodSight::Thin;
                     } else {
                         sight = viewer.See(entry.ball, 1).sight != BallSight::Solid
                                     ? RodSight::Hidden
@@ -590,7 +591,9 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
 }
 
 bool Renderer::FirstLineBetween(float x1, float y1, float x2, float y2, const Color& color) {
-    const auto cell = [](float v) { return static_cast<std::uint64_t>(std::clamp(v, 0.0f, 32767.0f)) / 2; };
+    const auto cell = [](float v) {
+        return static_cast<std::uint64_t>(std::clamp(v, 0.0f, 32767.0f)) / 2;
+    };
     std::uint64_t a = cell(x1) << 16 | cell(y1);
     std::uint64_t b = cell(x2) << 16 | cell(y2);
     if (b < a) {
@@ -671,9 +674,9 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
 }
 
 void Renderer::AddPoint(const BallView& view, const Vector& at, const Color& color, int width) {
-    std::uint32_t& frame = m_pointFrames[static_cast<std::size_t>(view.y) *
-                                             static_cast<std::size_t>(width) +
-                                         static_cast<std::size_t>(view.x)];
+    std::uint32_t& frame =
+        m_pointFrames[static_cast<std::size_t>(view.y) * static_cast<std::size_t>(width) +
+                      static_cast<std::size_t>(view.x)];
     if (frame == m_frameNumber) {
         return;
     }
@@ -846,8 +849,12 @@ void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
                 !mayBeLines && std::any_of(instances.begin(), instances.end(), [](const auto& i) {
                     return i.first->mesh->PointWhenSmall();
                 });
-            Draw draw{&gpu.groups[g], page, batch.mirrored, data.size() * sizeof(float),
-                      static_cast<GLsizei>(instances.size()), mayBeLines};
+            Draw draw{&gpu.groups[g],
+                      page,
+                      batch.mirrored,
+                      data.size() * sizeof(float),
+                      static_cast<GLsizei>(instances.size()),
+                      mayBeLines};
             draw.mayBePoints = mayBePoints;
             draw.farOffset = branch.farColours.size();
             draws.push_back(draw);
@@ -857,7 +864,9 @@ void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
                 }
                 // Only the first group's instance gives the point; -1: never a point.
                 const Color far = instance->mesh->FarColor();
-                const float alpha = !instance->mesh->PointWhenSmall() ? -1.0f : g == 0 ? 1.0f : 0.0f;
+                const float alpha = !instance->mesh->PointWhenSmall() ? -1.0f
+                                    : g == 0                          ? 1.0f
+                                                                      : 0.0f;
                 branch.farColours.insert(branch.farColours.end(),
                                          {far.red, far.green, far.blue, alpha});
             }

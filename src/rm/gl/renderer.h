@@ -138,7 +138,7 @@ private:
         Rod rod;
         bool lineWhenThin = false;
         Color color;
-        Ball ball;  // round the rod
+        Ball ball;       // round the rod
         float side = 0;  // how far its sides reach from its axis at most
     };
     // A thin rod of this frame and its length on screen in pixels (0 when not known).
