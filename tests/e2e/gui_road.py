@@ -7,7 +7,8 @@ Widgets are found by their accessible names and roles (the screen-reader interfa
 which must run on a session bus: run this under dbus-run-session), never by remembered pixel
 positions. A screenshot of every step is written to the output folder and inspected.
 
-    gui_road.py --velkaro BIN --cli BIN --family FILE.velk --gedcom FILE.ged --out FOLDER
+    gui_road.py --velkaro BIN --cli BIN --family FILE.velk --gedcom FILE.ged --royal FILE.ged
+                --out FOLDER
 """
 
 import argparse
@@ -359,8 +360,8 @@ class Road:
                 return item.name
         return ""
 
-    def set_field(self, name, text):
-        field = self.viewer.one("text", name, what=f"the field '{name}'")
+    def set_field(self, name, text, within=None):
+        field = self.viewer.one("text", name, within=within, what=f"the field '{name}'")
         self.click(field)
         self.screen.key("ctrl+a")
         self.screen.type(text)
@@ -681,6 +682,45 @@ class Road:
         self.no_message_box()
         self.shot("opened_again")
 
+        # 12b. A family that marries among itself: royal92 imported into a new document, its
+        #      bloodline at 12 generations from the first person shows 1,304 persons 21,728
+        #      times. The form asks once; Yes (Return) opens the graph with each person once.
+        self.focus_main()
+        self.screen.key("ctrl+n")
+        time.sleep(0.5)
+        self.focus_main()
+        self.screen.key("alt+f")
+        self.click(self.viewer.one("menu item", "Import"))
+        self.file_dialog("Import GEDCOM File", args.royal)
+        royal = self.viewer.wait_for(
+            lambda: ([t for t in self.viewer.all("table") if t.queryTable().nRows == 3010]
+                     or [None])[0], "a person list of royal92's 3,010 persons")
+        forms_before = [f for f in self.windows() if self.viewer.all("push button", "OK", within=f)]
+        self.click(royal.queryTable().getAccessibleAt(0, 1), repeat=2)
+        royal_form = self.viewer.wait_for(
+            lambda: ([f for f in self.windows() if self.viewer.all("push button", "OK", within=f)
+                      and f not in forms_before] or [None])[0], "royal92's options form")
+        self.click(self.viewer.one("radio button", "All in One (Bloodline)", within=royal_form))
+        self.set_field("Above", "12", within=royal_form)
+        self.set_field("Below", "12", within=royal_form)
+        self.shot("royal_form")
+        self.click(self.viewer.one("push button", "OK", within=royal_form))
+        self.message_box("This graph shows 1,304 persons 21,728 times. Show each person once?")
+        self.shot("each_person_once_asked")
+        self.screen.key("Return")
+        self.wait_graph_count(1)
+        royal_graph = self.graph_windows()[0]
+        self.drawn(royal_graph, "royal_each_person_once")
+        self.no_message_box()
+        # Closing the graph and the form.
+        self.click(royal_graph)
+        self.screen.key("ctrl+F4")
+        self.wait_graph_count(0)
+        self.click(royal_form)
+        self.screen.key("ctrl+F4")
+        self.viewer.wait_for(lambda: royal_form not in self.windows(), "royal92's form to close")
+        # (The import stays unsaved: Exit asks about it.)
+
         # 13. Help > Index: an entry opens its section, Back is offered, Escape closes it.
         self.focus_main()
         self.screen.key("alt+h")
@@ -694,10 +734,14 @@ class Road:
         self.screen.key("Escape")
         self.viewer.gone("frame", "Velkaro Help", "the help window to close on Escape")
 
-        # 14. Quit from the menu: nothing to save, the program ends.
+        # 14. Quit from the menu: the program ends.
         self.focus_main()
         self.screen.key("alt+f")
         self.click(self.viewer.one("menu item", "Exit"))
+        # Only the royal92 import is not saved: No to saving it.
+        box = self.message_box("Save changes to ")
+        self.shot("exit_asks_for_the_import")
+        self.click(self.viewer.one("push button", "No", within=box))
         if not self.viewer.ended(STEP_TIMEOUT):
             self.shot("not_ended")
             raise RoadFailure("Exit did not end the program")
@@ -723,6 +767,7 @@ def main():
     parser.add_argument("--cli", required=True)
     parser.add_argument("--family", required=True)
     parser.add_argument("--gedcom", required=True)
+    parser.add_argument("--royal", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     road = Road(args)
