@@ -76,6 +76,7 @@ public:
     Frame* CreateChild();
     Frame* Parent() const { return m_parent; }
     std::vector<Frame*> GetChildren() const;
+    std::size_t ChildCount() const { return m_children.size(); }
     // Deletes a child with everything below it; kObjectNotFound when it is not a child.
     Result DeleteChild(Frame* child);
     // Deletes every child with everything below them, in one pass (a graph's million cards

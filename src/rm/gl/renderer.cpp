@@ -352,6 +352,8 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
         }
     }
     m_rodData.reserve(rodFloats);
+    m_rods.reserve(rodFloats / kInstanceFloats);
+    m_balls.reserve(rodFloats / kInstanceFloats);
     EnsureCapacity(m_instanceBuffer, m_instanceCapacity,
                    static_cast<GLsizeiptr>(solidFloats * sizeof(float)));
     std::size_t solidOffset = 0;
@@ -775,6 +777,7 @@ void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool w
     branch.farColours.clear();
     branch.draws.clear();
     std::map<std::pair<const MeshGeometry*, bool>, Batch> batches;
+    branch.meshes.reserve(withChildren ? frame.ChildCount() + 1 : 1);
     Collect(frame, parentWorld, withChildren, branch, batches);
     for (const auto& [key, batch] : batches) {
         PlanBatch(batch, branch);
@@ -807,6 +810,11 @@ void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, bool withC
             // An odd number of mirrored axes turns the faces' winding round.
             const bool mirrored = ((scale.x < 0) != (scale.y < 0)) != (scale.z < 0);
             Batch& batch = batches[{mesh->SharedGeometry().get(), mirrored}];
+            if (batch.instances.empty()) {
+                // A graph's million cards and lines hang on one frame: room for all of them
+                // at once (only what is used is touched), not grown step by step.
+                batch.instances.reserve(frame.Parent() ? frame.Parent()->ChildCount() : 1);
+            }
             batch.geometry = mesh->SharedGeometry();
             batch.mirrored = mirrored;
             batch.instances.push_back(Instance{ScaleMatrix(scale) * world, mesh});
