@@ -37,7 +37,7 @@ bool C3DScene::FitToView() {
     const float radius = rm::Length(m_cardBoxMax - m_cardBoxMin) / 2;
     constexpr float kHuge = std::numeric_limits<float>::max();
     float leastA = kHuge, leastB = kHuge, leastC = kHuge, leastD = kHuge;
-    float nearest = kHuge, farthest = -kHuge;
+    float nearest = kHuge;
     const SceneScale s = CurrentScale();
     for (const rm::Vector& place : m_cardPlaces) {
         const rm::Vector at = tree.TransformPoint({place.x * s.x, place.y * s.y, place.z * s.z});
@@ -49,7 +49,6 @@ bool C3DScene::FitToView() {
         leastC = std::min(leastC, z - radius - (y + radius) / slopeY);
         leastD = std::min(leastD, z - radius + (y - radius) / slopeY);
         nearest = std::min(nearest, z - radius);
-        farthest = std::max(farthest, z + radius);
     }
     const float cx = slopeX * (leastB - leastA) / 2;
     const float cy = slopeY * (leastD - leastC) / 2;
@@ -61,7 +60,6 @@ bool C3DScene::FitToView() {
         return false;
     }
     // (A graph deeper than the back plane: the planes follow it when the frame is drawn.)
-    (void)farthest;
     m_bRedraw = true;
     m_bLabelsPending = m_detailedLabels;
     return true;
