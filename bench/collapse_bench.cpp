@@ -23,69 +23,14 @@
 #include "rm/gl/offscreen_device.h"
 #include "rm/mesh.h"
 #include "scene/offscreen_graph.h"
+#include "scene_bench_tools.h"
 
 namespace {
 
 class Document : public CVelkaroDocData {};
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 constexpr int kRuns = 5;
 constexpr int kPathFrames = 40;
-
-long StatusKb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field, 0) == 0) {
-            return std::stol(line.substr(field.size()));
-        }
-    }
-    return 0;
-}
-
-std::unique_ptr<C3DScene> OpenScene(const CVelkaroDocData& document, OffscreenGraphReport& report) {
-    std::string error;
-    static const C3DScene::ErrorBox box = [](const std::string& text) {
-        std::fprintf(stderr, "box: %s\n", text.c_str());
-    };
-    std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document, OffscreenGraphRequest{}, box, report, error);
-    if (!scene) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-    }
-    return scene;
-}
-
-// Every card shows one shared label, the lines go.
-void StripToFloor(rm::Frame& tree) {
-    std::shared_ptr<rm::Texture> shared;
-    for (rm::Frame* child : tree.GetChildren()) {
-        const std::vector<std::shared_ptr<rm::Visual>> visuals = child->GetVisuals();
-        for (const std::shared_ptr<rm::Visual>& visual : visuals) {
-            auto mesh = std::dynamic_pointer_cast<rm::Mesh>(visual);
-            if (!mesh) {
-                continue;
-            }
-            const std::shared_ptr<rm::Texture>& texture = mesh->Groups().at(0).texture;
-            if (!texture) {
-                child->DeleteVisual(mesh.get());
-                continue;
-            }
-            if (!shared) {
-                shared = texture;
-            }
-            mesh->SetGroupTexture(0, shared);
-        }
-    }
-}
 
 // The camera's places, tick by tick, from the home view: still, or zooming in.
 std::vector<rm::Vector> CameraPath(C3DScene& scene, bool zoomIn) {
@@ -164,14 +109,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     StripToFloor(*floor->m_pTreeFrame);
-    // The floor as the scene benchmark draws it: every card a solid.
-    for (rm::Frame* card : floor->m_pTreeFrame->GetChildren()) {
-        for (const std::shared_ptr<rm::Visual>& visual : card->GetVisuals()) {
-            if (auto mesh = std::dynamic_pointer_cast<rm::Mesh>(visual)) {
-                mesh->SetPointWhenSmall(false);
-            }
-        }
-    }
     floorGraph = Document{};
 
     struct Graph {

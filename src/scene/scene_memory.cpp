@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/number_text.h"
 #include "scene/shared_labels.h"
 
 namespace {
@@ -21,14 +22,6 @@ constexpr std::uint64_t kBytesPerLine = 400;
 constexpr std::uint64_t kBytesPerLabel = 6000;
 // Sets another budget, in MB (machines that should keep more memory free, or tests).
 constexpr const char* kBudgetVariable = "VELKARO_GRAPH_MEMORY_MB";
-
-std::string WithThousands(std::size_t value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, ",");
-    }
-    return digits;
-}
 
 }  // namespace
 

@@ -1,21 +1,9 @@
 #include "rm/ball_view.h"
 
 #include <gtest/gtest.h>
+#include "rm/square_view.h"
 
 namespace {
-
-// A view of 100 x 100 pixels from the origin along +z, 90 degrees across: clip x = x, clip
-// y = y, clip w = z, with the near plane at 1 and the far one at 1000.
-rm::Matrix SquareView() {
-    const float n = 1;
-    const float f = 1000;
-    rm::Matrix m;
-    m.At(2, 2) = (f + n) / (f - n);
-    m.At(2, 3) = 1;
-    m.At(3, 2) = -2 * f * n / (f - n);
-    m.At(3, 3) = 0;
-    return m;
-}
 
 // At distance d a ball of radius r is 100 r / d pixels across.
 TEST(BallView, SortsBallsByWhatOfThemIsInView) {

@@ -1,0 +1,22 @@
+// What the benchmarks of 3D graphs share: the clock, medians, the process's memory, opening a
+// graph offscreen as the window opens it, and the floor a graph is measured against.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "layout/document_data.h"
+#include "scene/c3d_scene.h"
+#include "scene/offscreen_graph.h"
+
+double Seconds(std::chrono::steady_clock::time_point since);
+double Median(std::vector<double> values);
+// A figure of /proc/self/status in KiB: "VmHWM:" the peak resident memory, "VmRSS:" now.
+long StatusKb(const std::string& field);
+// The graph's scene at 1280 x 1024, as the window opens it; null after saying why.
+std::unique_ptr<C3DScene> OpenScene(const CVelkaroDocData& document, OffscreenGraphReport& report);
+// Turns a graph into the floor: every card shows one shared label and is drawn as a solid
+// however small, the lines go.
+void StripToFloor(rm::Frame& tree);
