@@ -1,6 +1,7 @@
 #include "rm/ball_view.h"
 
 #include <gtest/gtest.h>
+
 #include "rm/square_view.h"
 
 namespace {
