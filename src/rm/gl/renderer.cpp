@@ -382,7 +382,7 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
                     }
                     m_balls.push_back(BallEntry{
                         Ball{world.TransformPoint(own.centre), own.radius * LargestScale(world)},
-                        colour});
+                        colour, static_cast<std::uint32_t>(m_balls.size() - draw.firstBall)});
                 }
                 continue;
             }
@@ -403,15 +403,16 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
                     Color{colour[0], colour[1], colour[2], colour[3]},
                     Ball{(rod.a + rod.b) * 0.5f,
                          Length(rod.b - rod.a) / 2 + Length(rod.side1) + Length(rod.side2)},
-                    Length(rod.side1) + Length(rod.side2)});
+                    Length(rod.side1) + Length(rod.side2),
+                    static_cast<std::uint32_t>(m_rods.size() - draw.firstRod)});
             }
         }
         const auto count = static_cast<std::size_t>(draw.instances);
         // Neighbours in space become neighbours in the draw, so that a block is small.
         if (draw.mayBePoints) {
-            SortSpatially(m_balls, draw.firstBall, m_ballData, draw.offset / sizeof(float), count);
+            SortSpatially(m_balls, draw.firstBall, count);
         } else if (draw.mayBeLines) {
-            SortSpatially(m_rods, draw.firstRod, m_rodData, draw.offset / sizeof(float), count);
+            SortSpatially(m_rods, draw.firstRod, count);
         }
         if (draw.mayBePoints) {
             MakeBlocks(
@@ -425,8 +426,7 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
 }
 
 template <typename Entry>
-void Renderer::SortSpatially(std::vector<Entry>& entries, std::size_t first,
-                             std::vector<float>& data, std::size_t firstFloat, std::size_t count) {
+void Renderer::SortSpatially(std::vector<Entry>& entries, std::size_t first, std::size_t count) {
     if (count < 2 * kBlockSize) {
         return;
     }
@@ -459,19 +459,12 @@ void Renderer::SortSpatially(std::vector<Entry>& entries, std::size_t first,
                     static_cast<std::uint32_t>(i)};
     }
     std::sort(order.begin(), order.end());
-    std::vector<Entry> sortedEntries(count);
-    std::vector<float> sortedData(count * kInstanceFloats);
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t from = order[i].second;
-        sortedEntries[i] = entries[first + from];
-        std::copy_n(data.begin() + static_cast<std::ptrdiff_t>(firstFloat + from * kInstanceFloats),
-                    kInstanceFloats,
-                    sortedData.begin() + static_cast<std::ptrdiff_t>(i * kInstanceFloats));
+    std::vector<Entry> sorted;
+    sorted.reserve(count);
+    for (const auto& [code, from] : order) {
+        sorted.push_back(entries[first + from]);
     }
-    std::copy(sortedEntries.begin(), sortedEntries.end(),
-              entries.begin() + static_cast<std::ptrdiff_t>(first));
-    std::copy(sortedData.begin(), sortedData.end(),
-              data.begin() + static_cast<std::ptrdiff_t>(firstFloat));
+    std::copy(sorted.begin(), sorted.end(), entries.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 template <typename BallOf>
@@ -566,7 +559,7 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
                     m_thinRods.push_back(ThinRod{draw.firstRod + i, pixels});
                     thinPixels += pixels;
                 } else if (sight == RodSight::Thick) {
-                    const float* instance = data + i * kInstanceFloats;
+                    const float* instance = data + entry.instance * kInstanceFloats;
                     m_thickInstances.insert(m_thickInstances.end(), instance,
                                             instance + kInstanceFloats);
                     ++thick.instances;
@@ -664,7 +657,7 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
                     }
                     continue;
                 }
-                const float* instance = data + (block.first + i) * kInstanceFloats;
+                const float* instance = data + entry.instance * kInstanceFloats;
                 m_nearInstances.insert(m_nearInstances.end(), instance, instance + kInstanceFloats);
                 ++near.instances;
             }

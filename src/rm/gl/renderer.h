@@ -125,6 +125,7 @@ private:
     struct BallEntry {
         Ball ball;
         Color color;
+        std::uint32_t instance = 0;  // its instance data, counted from the draw's first
     };
     // Neighbouring instances of a draw (rods or balls), with a ball round all of them: a
     // block out of view is passed over whole, one too small to see stays a point.
@@ -138,8 +139,9 @@ private:
         Rod rod;
         bool lineWhenThin = false;
         Color color;
-        Ball ball;       // round the rod
-        float side = 0;  // how far its sides reach from its axis at most
+        Ball ball;                   // round the rod
+        float side = 0;              // how far its sides reach from its axis at most
+        std::uint32_t instance = 0;  // its instance data, counted from the draw's first
     };
     // A thin rod of this frame and its length on screen in pixels (0 when not known).
     struct ThinRod {
@@ -162,11 +164,10 @@ private:
     void Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren, Branch& branch,
                  std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches);
     void PlanBatch(const Batch& batch, Branch& branch);
-    // Orders `count` entries from `first` on, and their instance data from `firstFloat` on,
-    // along a curve through space.
+    // Orders `count` entries from `first` on along a curve through space (their instance
+    // data stays where it is: each entry knows its own).
     template <typename Entry>
-    static void SortSpatially(std::vector<Entry>& entries, std::size_t first,
-                              std::vector<float>& data, std::size_t firstFloat, std::size_t count);
+    static void SortSpatially(std::vector<Entry>& entries, std::size_t first, std::size_t count);
     // Blocks of `count` instances from `first` on, whose balls are given by `ballOf(i)`.
     template <typename BallOf>
     void MakeBlocks(std::size_t count, BallOf ballOf, Draw& draw);
