@@ -1,6 +1,7 @@
 // How two persons are related, on a large family: the links made once, then queries for
 // random pairs (a fixed seed, so that runs compare), with the median and the longest query
-// and what the pairs turned out to be.
+// and what the pairs turned out to be; then for pairs of kin, a random person and whom a
+// random walk up to four generations up and as many down reaches.
 //
 //   velkaro_relationship_bench FAMILY.ged|FAMILY.velk [PAIRS]
 #include <algorithm>
@@ -49,35 +50,60 @@ int main(int argc, char** argv) {
     std::mt19937 random(20261217);
     std::uniform_int_distribution<std::int32_t> anyone(
         0, static_cast<std::int32_t>(family.m_persons.size()) - 1);
-    std::vector<double> times;
-    std::map<std::string, int> kinds;
-    double worst = 0;
-    std::string worstText;
-    for (int i = 0; i < pairs; ++i) {
-        const std::int32_t a = anyone(random);
-        const std::int32_t b = anyone(random);
-        start = std::chrono::steady_clock::now();
-        const Relationship r = FindRelationship(links, a, b);
-        const double ms = MillisecondsSince(start);
-        times.push_back(ms);
-        kinds[r.kind == Relationship::Kind::Blood      ? "blood"
-              : r.kind == Relationship::Kind::Marriage ? "marriage"
-              : r.kind == Relationship::Kind::Same     ? "same"
-                                                       : "unrelated"]++;
-        if (ms >= worst) {
-            worst = ms;
-            worstText = RelationshipSentence(links, r, a, b) + " (" +
-                        std::to_string(r.path.size()) + " persons in the path)";
+    const auto timeQueries = [&](const char* what,
+                                 const std::vector<std::pair<std::int32_t, std::int32_t>>& pairs) {
+        std::vector<double> times;
+        std::map<std::string, int> kinds;
+        double worst = 0;
+        std::string worstText;
+        for (const auto& [a, b] : pairs) {
+            const auto start = std::chrono::steady_clock::now();
+            const Relationship r = FindRelationship(links, a, b);
+            const double ms = MillisecondsSince(start);
+            times.push_back(ms);
+            kinds[r.kind == Relationship::Kind::Blood      ? "blood"
+                  : r.kind == Relationship::Kind::Marriage ? "marriage"
+                  : r.kind == Relationship::Kind::Same     ? "same"
+                                                           : "unrelated"]++;
+            if (ms >= worst) {
+                worst = ms;
+                worstText = RelationshipSentence(links, r, a, b) + " (" +
+                            std::to_string(r.path.size()) + " persons in the path)";
+            }
         }
-    }
-    std::sort(times.begin(), times.end());
+        std::sort(times.begin(), times.end());
+        std::printf("%zu %s: median %.3f ms, longest %.3f ms\n", pairs.size(), what,
+                    times[times.size() / 2], times.back());
+        for (const auto& [kind, count] : kinds) {
+            std::printf("  %s: %d\n", kind.c_str(), count);
+        }
+        std::printf("longest: %s\n", worstText.c_str());
+    };
     std::printf("%s: %zu persons, links made in %.1f ms\n", path.c_str(), family.m_persons.size(),
                 linking);
-    std::printf("%d random pairs: median %.3f ms, longest %.3f ms\n", pairs,
-                times[times.size() / 2], times.back());
-    for (const auto& [kind, count] : kinds) {
-        std::printf("  %s: %d\n", kind.c_str(), count);
+
+    std::vector<std::pair<std::int32_t, std::int32_t>> randomPairs;
+    for (int i = 0; i < pairs; ++i) {
+        const std::int32_t a = anyone(random);
+        randomPairs.emplace_back(a, anyone(random));
     }
-    std::printf("longest: %s\n", worstText.c_str());
+    timeQueries("random pairs", randomPairs);
+
+    const auto pick = [&random](const auto& persons) {
+        return persons[std::uniform_int_distribution<std::size_t>(0, persons.size() - 1)(random)];
+    };
+    std::vector<std::pair<std::int32_t, std::int32_t>> kin;
+    for (int i = 0; i < pairs; ++i) {
+        const std::int32_t a = anyone(random);
+        std::int32_t b = a;
+        for (int up = 0; up < 4 && !links.Parents(b).empty(); ++up) {
+            b = pick(links.Parents(b));
+        }
+        for (int down = 0; down < 4 && !links.Children(b).empty(); ++down) {
+            b = pick(links.Children(b));
+        }
+        kin.emplace_back(a, b);
+    }
+    timeQueries("pairs of kin", kin);
     return 0;
 }

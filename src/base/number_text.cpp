@@ -1,9 +1,24 @@
 #include "base/number_text.h"
 
 std::string WithThousands(std::size_t value) {
-    std::string digits = std::to_string(value);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, ",");
+    const std::string digits = std::to_string(value);
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += ',';
+        }
+        text += digits[i];
     }
-    return digits;
+    return text;
+}
+
+std::string ShortOrdinal(int n) {
+    const int last = n % 10;
+    const bool teens = n % 100 / 10 == 1;
+    const char* suffix = teens       ? "th"
+                         : last == 1 ? "st"
+                         : last == 2 ? "nd"
+                         : last == 3 ? "rd"
+                                     : "th";
+    return std::to_string(n) + suffix;
 }

@@ -9,6 +9,7 @@
 #include "cli/relationship_command.h"
 #include "cli/render_command.h"
 #include "family/family_data.h"
+#include "family/import_notes.h"
 
 namespace {
 
@@ -70,7 +71,11 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velkaro-cli: " << error << "\n";
         return 1;
     }
-    out << DescribeImport(input, summary) << ".\nSaved \"" << output << "\".\n";
+    out << DescribeImport(input, summary) << ".\n";
+    for (const std::string& note : ImportNotes(summary, family.m_persons)) {
+        out << note << ".\n";
+    }
+    out << "Saved \"" << output << "\".\n";
     return 0;
 }
 
@@ -92,6 +97,19 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
             << ", \"converted_to_utf8\": " << (summary.convertedToUtf8 ? "true" : "false")
             << ", \"families_renumbered\": " << (summary.familiesRenumbered ? "true" : "false")
             << ", \"lines_skipped\": " << summary.linesSkipped;
+        out << ", \"marriages_not_kept\": [";
+        for (std::size_t i = 0; i < summary.marriagesNotKept.size(); ++i) {
+            const auto& cut = summary.marriagesNotKept[i];
+            out << (i ? ", " : "") << "{\"person\": " << cut.person
+                << ", \"marriages\": " << cut.marriages << ", \"kept\": " << cut.kept << "}";
+        }
+        out << "], \"several_parent_families\": " << summary.severalParentFamilies.size()
+            << ", \"notes\": [";
+        const std::vector<std::string> notes = ImportNotes(summary, family.m_persons);
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            out << (i ? ", " : "") << JsonString(notes[i]);
+        }
+        out << "]";
     }
     out << "}\n";
     return 0;

@@ -1,6 +1,7 @@
 #include "family/gedcom_import.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -78,8 +79,13 @@ public:
 private:
     // False when the reference asks for renumbering while numbering as in the file.
     bool FamilyNumber(std::string_view reference, std::int32_t& number);
-    void HandleRecordStart(const GedcomLine& line, CPersonArray& persons);
+    void HandleRecordStart(const GedcomLine& line, CPersonArray& persons,
+                           GedcomImportSummary& summary);
     bool HandleIndividualLine(const GedcomLine& line);
+    void AddSpouseFamily(std::int32_t family);
+    void AddChildFamily(std::int32_t family);
+    // Adds the person read, noting in the summary what of its families was not kept.
+    void FinishPerson(CPersonArray& persons, GedcomImportSummary& summary);
 
     GedcomLineSource& m_lines;
     FamilyNumbering m_numbering;
@@ -91,6 +97,9 @@ private:
     bool m_inIndividual = false;
     bool m_inHeader = false;
     int m_spouseSlot = 0;
+    // Spouse families beyond the places of a person, and every child family named.
+    std::vector<std::int32_t> m_spouseFamiliesNotKept;
+    std::vector<std::int32_t> m_childFamilies;
     bool m_birthOpen = false;
     bool m_deathOpen = false;
     std::string m_declaredCharacterSet;
@@ -115,9 +124,44 @@ bool GedcomPass::FamilyNumber(std::string_view reference, std::int32_t& number) 
     return true;
 }
 
-void GedcomPass::HandleRecordStart(const GedcomLine& line, CPersonArray& persons) {
+void GedcomPass::AddSpouseFamily(std::int32_t family) {
+    const auto kept = m_person.m_spouseFamily.begin();
+    if (m_spouseSlot < CPerson::kSpouseFamilySlots) {
+        m_person.m_spouseFamily[m_spouseSlot++] = family;
+    } else if (std::find(kept, kept + m_spouseSlot, family) == kept + m_spouseSlot &&
+               std::find(m_spouseFamiliesNotKept.begin(), m_spouseFamiliesNotKept.end(), family) ==
+                   m_spouseFamiliesNotKept.end()) {
+        m_spouseFamiliesNotKept.push_back(family);
+    }
+}
+
+void GedcomPass::AddChildFamily(std::int32_t family) {
+    m_person.m_childFamily = family;
+    if (std::find(m_childFamilies.begin(), m_childFamilies.end(), family) ==
+        m_childFamilies.end()) {
+        m_childFamilies.push_back(family);
+    }
+}
+
+void GedcomPass::FinishPerson(CPersonArray& persons, GedcomImportSummary& summary) {
+    if (!m_spouseFamiliesNotKept.empty()) {
+        std::array<std::int32_t, CPerson::kSpouseFamilySlots> kept = m_person.m_spouseFamily;
+        std::sort(kept.begin(), kept.end());
+        const auto distinctKept = std::unique(kept.begin(), kept.end()) - kept.begin();
+        summary.marriagesNotKept.push_back(
+            {m_person.m_number, static_cast<int>(distinctKept),
+             static_cast<int>(distinctKept + std::ssize(m_spouseFamiliesNotKept))});
+    }
+    if (m_childFamilies.size() > 1) {
+        summary.severalParentFamilies.push_back(m_person.m_number);
+    }
+    persons.push_back(std::move(m_person));
+}
+
+void GedcomPass::HandleRecordStart(const GedcomLine& line, CPersonArray& persons,
+                                   GedcomImportSummary& summary) {
     if (m_inIndividual) {
-        persons.push_back(std::move(m_person));
+        FinishPerson(persons, summary);
     }
     m_inHeader = line.tag == "HEAD";
     m_inIndividual =
@@ -128,6 +172,8 @@ void GedcomPass::HandleRecordStart(const GedcomLine& line, CPersonArray& persons
     if (m_inIndividual) {
         m_person = NewPerson(persons.size());
         m_spouseSlot = 0;
+        m_spouseFamiliesNotKept.clear();
+        m_childFamilies.clear();
     }
 }
 
@@ -157,9 +203,9 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
                 return false;
             }
             if (tag == "FAMC") {
-                m_person.m_childFamily = number;
-            } else if (m_spouseSlot < CPerson::kSpouseFamilySlots) {
-                m_person.m_spouseFamily[m_spouseSlot++] = number;
+                AddChildFamily(number);
+            } else {
+                AddSpouseFamily(number);
             }
         }
     } else if (line.level == 2 && line.tag == "DATE" && (m_birthOpen || m_deathOpen)) {
@@ -190,7 +236,7 @@ PassResult GedcomPass::Run(CPersonArray& persons, GedcomImportSummary& summary) 
             continue;
         }
         if (line.level == 0) {
-            HandleRecordStart(line, persons);
+            HandleRecordStart(line, persons, summary);
         } else if (m_inIndividual) {
             if (!HandleIndividualLine(line)) {
                 return PassResult::NeedsRenumbering;
@@ -200,7 +246,7 @@ PassResult GedcomPass::Run(CPersonArray& persons, GedcomImportSummary& summary) 
         }
     }
     if (m_inIndividual) {
-        persons.push_back(std::move(m_person));
+        FinishPerson(persons, summary);
     }
     if (summary.characterSet.empty()) {
         summary.characterSet = m_declaredCharacterSet;

@@ -21,6 +21,17 @@ struct GedcomImportSummary {
     std::string characterSet;
     // True when the text was converted to UTF-8 (UTF-16 and ANSEL files).
     bool convertedToUtf8 = false;
+
+    // A person who is a spouse in more families than a person keeps: the first ones are kept.
+    struct MarriagesNotKept {
+        std::int32_t person = 0;
+        int kept = 0;       // the distinct families kept
+        int marriages = 0;  // the distinct families the file names
+        bool operator==(const MarriagesNotKept&) const = default;
+    };
+    std::vector<MarriagesNotKept> marriagesNotKept;
+    // Persons who are a child in more than one family: the last one the file names is kept.
+    std::vector<std::int32_t> severalParentFamilies;
 };
 
 // Called now and then with the bytes read so far and the size of the text; returning false

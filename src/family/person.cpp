@@ -1,5 +1,7 @@
 #include "family/person.h"
 
+#include <algorithm>
+
 #include "base/archive.h"
 
 const ArchiveClass& CPerson::ArchiveClassInfo() {
@@ -32,4 +34,8 @@ bool CPerson::Serialize(ArchiveReader& archive) {
     }
     archive.ReadInt32(m_childFamily, "the child-family number");
     return !archive.Failed();
+}
+
+bool CPerson::SpouseFamiliesFull() const {
+    return std::find(m_spouseFamily.begin(), m_spouseFamily.end(), 0) == m_spouseFamily.end();
 }

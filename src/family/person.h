@@ -35,6 +35,10 @@ public:
     // Family in which the person is a child; 0 = none.
     std::int32_t m_childFamily = 0;
 
+    // Whether every spouse-family place is taken: the file may have named more marriages than
+    // the person keeps.
+    bool SpouseFamiliesFull() const;
+
     // The class as document files name it.
     static const ArchiveClass& ArchiveClassInfo();
 

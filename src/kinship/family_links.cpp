@@ -93,3 +93,18 @@ bool FamilyLinks::Married(std::int32_t a, std::int32_t b) const {
     const std::vector<std::int32_t> spouses = Spouses(a);
     return std::find(spouses.begin(), spouses.end(), b) != spouses.end();
 }
+
+bool FamilyLinks::FullSiblings(std::int32_t a, std::int32_t b) const {
+    if (!IsPerson(a) || !IsPerson(b) || Person(a).m_childFamily == 0 ||
+        Person(b).m_childFamily == 0) {
+        return false;
+    }
+    if (Person(a).m_childFamily == Person(b).m_childFamily) {
+        return true;
+    }
+    // Both spans are sorted: a family's spouses are indexed by number.
+    const std::span<const std::int32_t> parentsA = Parents(a);
+    const std::span<const std::int32_t> parentsB = Parents(b);
+    return !parentsA.empty() &&
+           std::equal(parentsA.begin(), parentsA.end(), parentsB.begin(), parentsB.end());
+}

@@ -28,6 +28,10 @@ public:
     std::vector<std::int32_t> Spouses(std::int32_t person) const;
     // Whether the two are spouses in a common family.
     bool Married(std::int32_t a, std::int32_t b) const;
+    // Whether the two are children of one family, or of families that name the same parents
+    // (a couple recorded twice): whole brothers and sisters, whatever the family records of
+    // the parents, one of them or both.
+    bool FullSiblings(std::int32_t a, std::int32_t b) const;
 
 private:
     // Persons by family: the family numbers sorted, and beside each its person.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -78,12 +79,59 @@ int Meetings(const Side& side, const Side& other) {
     return best;
 }
 
+// The persons `generations` below the ancestors on the side's line whose parents include one
+// of them: where the side's lines of descent leave the ancestors' families.
+std::vector<std::int32_t> FirstStepsDown(const FamilyLinks& links, const Side& side,
+                                         int generations,
+                                         const std::vector<std::int32_t>& ancestors) {
+    std::vector<std::int32_t> steps;
+    for (const auto& [person, reach] : side.reached) {
+        if (reach.distance != generations - 1) {
+            continue;
+        }
+        for (const std::int32_t parent : links.Parents(person)) {
+            if (std::binary_search(ancestors.begin(), ancestors.end(), parent)) {
+                steps.push_back(person);
+                break;
+            }
+        }
+    }
+    return steps;
+}
+
+// Full when both lines come down through one family (children of one family, or of one
+// couple recorded twice), double when through two or more, half when through none: the
+// common ancestor had the two lines with different partners.
+BloodKind KindOfBlood(const FamilyLinks& links, const std::vector<std::int32_t>& stepsA,
+                      const std::vector<std::int32_t>& stepsB) {
+    std::vector<std::span<const std::int32_t>> sharedParents;
+    for (const std::int32_t stepA : stepsA) {
+        for (const std::int32_t stepB : stepsB) {
+            if (!links.FullSiblings(stepA, stepB)) {
+                continue;
+            }
+            const std::span<const std::int32_t> parents = links.Parents(stepA);
+            const bool known =
+                std::any_of(sharedParents.begin(), sharedParents.end(), [&](const auto& seen) {
+                    return std::equal(seen.begin(), seen.end(), parents.begin(), parents.end());
+                });
+            if (!known) {
+                sharedParents.push_back(parents);
+            }
+        }
+    }
+    return sharedParents.empty()       ? BloodKind::Half
+           : sharedParents.size() == 1 ? BloodKind::Full
+                                       : BloodKind::Double;
+}
+
 bool FindBlood(const FamilyLinks& links, std::int32_t a, std::int32_t b, Relationship& result) {
     Side fromA(a);
     Side fromB(b);
+    // A first meeting, the nearer the better: each round goes a generation further up on the
+    // side with fewer persons to go on from. This only bounds the answer: an ancestor met
+    // later may be nearer in all (few generations on one side, many on the other).
     int best = Meetings(fromA, fromB);
-    // Each round goes a generation further up on the side with fewer persons to go on from.
-    // Any common ancestor within fromA.level + fromB.level generations in all is met by then.
     while ((!fromA.frontier.empty() || !fromB.frontier.empty()) &&
            fromA.level + fromB.level < best) {
         const bool expandA =
@@ -96,12 +144,17 @@ bool FindBlood(const FamilyLinks& links, std::int32_t a, std::int32_t b, Relatio
     if (best == kNone) {
         return false;
     }
-    // Every common ancestor at that sum: each side reaches up to it.
+    // Each side up to `best` generations, or to its last ancestor. A common ancestor at a sum
+    // of at most `best` is then reached by both sides and so met, for neither of its two
+    // distances is above that sum: `best` ends as the smallest sum there is, and every
+    // ancestor at that sum has been reached by both.
     while (!fromA.frontier.empty() && fromA.level < best) {
         ExpandUp(links, fromA);
+        best = std::min(best, Meetings(fromA, fromB));
     }
     while (!fromB.frontier.empty() && fromB.level < best) {
         ExpandUp(links, fromB);
+        best = std::min(best, Meetings(fromB, fromA));
     }
     // Of the pairs of generations with that sum, the most even (first cousins before a
     // great-aunt), then the one nearer the first person.
@@ -131,6 +184,11 @@ bool FindBlood(const FamilyLinks& links, std::int32_t a, std::int32_t b, Relatio
         }
     }
     std::sort(result.commonAncestors.begin(), result.commonAncestors.end());
+    if (result.up > 0 && result.down > 0) {
+        result.blood =
+            KindOfBlood(links, FirstStepsDown(links, fromA, result.up, result.commonAncestors),
+                        FirstStepsDown(links, fromB, result.down, result.commonAncestors));
+    }
     const std::int32_t through = result.commonAncestors.front();
     result.path = fromA.PathTo(through);
     std::vector<PathStep> down = fromB.PathTo(through);  // b first, up to the ancestor

@@ -1,9 +1,10 @@
 // How two persons are related. First by blood: the nearest common ancestors (every one at the
-// smallest number of generations, so that a half relation shows one ancestor where a full one
-// shows a couple, and a double relation two couples) and the path up from the first person to
-// one of them and down to the second. Failing that, the shortest path through parents,
-// children and marriages (in-laws, step-relations). Both searches go out from the two persons
-// at once and remember whom they reached, so they end on pedigree collapse and on loops.
+// smallest number of generations), whether the two lines of descent come down from them
+// through one family, through different families (half) or through two (double), and the path
+// up from the first person to one of them and down to the second. Failing that, the shortest path
+// through parents, children and marriages (in-laws, step-relations). Both searches go out from the
+// two persons at once and remember whom they reached, so they end on pedigree collapse and on
+// loops.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +26,10 @@ struct PathStep {
     bool operator==(const PathStep&) const = default;
 };
 
+// Relations by blood through one family (full), through different families of a common
+// ancestor, that is different partners (half), or through two families (double).
+enum class BloodKind { Full, Half, Double };
+
 struct Relationship {
     enum class Kind { Unrelated, Same, Blood, Marriage };
     Kind kind = Kind::Unrelated;
@@ -34,6 +39,8 @@ struct Relationship {
     int down = 0;
     // Blood: the nearest common ancestors at those generations, by number.
     std::vector<std::int32_t> commonAncestors;
+    // Blood, neither person the other's ancestor: full, half or double.
+    BloodKind blood = BloodKind::Full;
     // From the first person to the second, each person once (none when unrelated).
     std::vector<PathStep> path;
 };

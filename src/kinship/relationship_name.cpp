@@ -2,24 +2,12 @@
 
 #include <cstdlib>
 
-#include "family/text_encoding.h"
+#include "base/number_text.h"
 
 namespace {
 
 const char* Word(Sex sex, const char* male, const char* female, const char* neutral) {
     return sex == Sex::Male ? male : sex == Sex::Female ? female : neutral;
-}
-
-// "3rd": short ordinals.
-std::string ShortOrdinal(int n) {
-    const int last = n % 10;
-    const bool teens = n % 100 / 10 == 1;
-    const char* suffix = teens       ? "th"
-                         : last == 1 ? "st"
-                         : last == 2 ? "nd"
-                         : last == 3 ? "rd"
-                                     : "th";
-    return std::to_string(n) + suffix;
 }
 
 // "second": in words up to the tenth.
@@ -74,35 +62,6 @@ std::string Removed(int times) {
     }
 }
 
-std::string Tidy(const std::string& text) {
-    std::string tidy;
-    for (const char c : text) {
-        if (c == ' ' && (tidy.empty() || tidy.back() == ' ')) {
-            continue;
-        }
-        tidy += c;
-    }
-    while (!tidy.empty() && tidy.back() == ' ') {
-        tidy.pop_back();
-    }
-    return tidy;
-}
-
-BloodKind KindOf(const FamilyLinks& links, const Relationship& relationship) {
-    const auto& common = relationship.commonAncestors;
-    if (relationship.up == 0 || relationship.down == 0) {
-        return BloodKind::Full;
-    }
-    if (common.size() == 1) {
-        return BloodKind::Half;
-    }
-    if (common.size() >= 3 ||
-        (relationship.up >= 2 && relationship.down >= 2 && !links.Married(common[0], common[1]))) {
-        return BloodKind::Double;
-    }
-    return BloodKind::Full;
-}
-
 // One hop of a path: a marriage, or a run up then down (a relation by blood).
 struct Hop {
     bool marriage = false;
@@ -129,10 +88,9 @@ std::vector<Hop> Hops(const FamilyLinks& links, const std::vector<PathStep>& pat
                 ++hop.down;
                 ++i;
             }
-            // Children of the turning person on both sides with different parents: half.
+            // Children of the turning person on both sides by different partners: half.
             if (hop.up > 0 && hop.down > 0 &&
-                links.Person(path[top - 1].person).m_childFamily !=
-                    links.Person(path[top + 1].person).m_childFamily) {
+                !links.FullSiblings(path[top - 1].person, path[top + 1].person)) {
                 hop.kind = BloodKind::Half;
             }
         }
@@ -189,6 +147,23 @@ std::string ListOfNames(const FamilyLinks& links, const std::vector<std::int32_t
     return text;
 }
 
+// "... are not related", hedged when one of them may have lost a marriage to the file's
+// import, which keeps five a person.
+std::string NotRelated(const CPerson& a, const CPerson& b) {
+    const CPerson* full = a.SpouseFamiliesFull() ? &a : b.SpouseFamiliesFull() ? &b : nullptr;
+    std::string sentence = DisplayName(a) + " and " + DisplayName(b) + " are not related";
+    if (full) {
+        sentence += " in this family file";
+    }
+    sentence += ": no line of parents, children and marriages joins them";
+    if (full) {
+        static_assert(CPerson::kSpouseFamilySlots == 5, "the words say five");
+        sentence += "; the file may hold more marriages of " + DisplayName(*full) +
+                    " than the five a person keeps";
+    }
+    return sentence;
+}
+
 }  // namespace
 
 Sex SexOf(std::string_view gender) {
@@ -227,7 +202,7 @@ std::string RelationshipName(const FamilyLinks& links, const Relationship& relat
     }
     const Sex sex = SexOf(links.Person(relationship.path.front().person).m_gender);
     if (relationship.kind == Relationship::Kind::Blood) {
-        return BloodName(relationship.up, relationship.down, sex, KindOf(links, relationship));
+        return BloodName(relationship.up, relationship.down, sex, relationship.blood);
     }
     const std::vector<Hop> hops = Hops(links, relationship.path);
     if (std::string word = InLawWord(hops, sex); !word.empty()) {
@@ -248,10 +223,6 @@ std::string RelationshipName(const FamilyLinks& links, const Relationship& relat
     return name;
 }
 
-std::string DisplayName(const CPerson& person) {
-    return Tidy(DecodeForDisplay(person.m_firstName + " " + person.m_lastName));
-}
-
 std::string RelationshipSentence(const FamilyLinks& links, const Relationship& relationship,
                                  std::int32_t a, std::int32_t b) {
     if (!links.IsPerson(a) || !links.IsPerson(b)) {
@@ -261,8 +232,7 @@ std::string RelationshipSentence(const FamilyLinks& links, const Relationship& r
     const std::string second = DisplayName(links.Person(b));
     switch (relationship.kind) {
         case Relationship::Kind::Unrelated:
-            return first + " and " + second +
-                   " are not related: no line of parents, children and marriages joins them";
+            return NotRelated(links.Person(a), links.Person(b));
         case Relationship::Kind::Same:
             return first + " and " + second + " are the same person";
         case Relationship::Kind::Marriage:

@@ -7,13 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "family/person_name.h"
 #include "kinship/relationship.h"
 
 enum class Sex { Male, Female, Neutral };
 Sex SexOf(std::string_view gender);
-
-// Relations by blood with one common ancestor (half), one couple (full), or more (double).
-enum class BloodKind { Full, Half, Double };
 
 // What a person of `sex` is to someone they share ancestors with, the person `up` generations
 // below those ancestors and the other `down` (both 0 is no relation: empty).
@@ -22,9 +20,6 @@ std::string BloodName(int up, int down, Sex sex, BloodKind kind = BloodKind::Ful
 // What the relationship's first person is to its second; empty when they are unrelated or
 // the same person.
 std::string RelationshipName(const FamilyLinks& links, const Relationship& relationship);
-
-// "Corvel Tellwyn": the given names and the surname as shown, blanks tidied.
-std::string DisplayName(const CPerson& person);
 
 // The sentence: "Corvel Tellwyn is the second cousin of Harlan Wynn; common ancestors: Aldric
 // Tellwyn and Maren Holt", "... is the brother-in-law of ...", "... are not related ...".

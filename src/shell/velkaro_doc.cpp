@@ -4,6 +4,7 @@
 #include <QProgressDialog>
 
 #include "base/install_folder.h"
+#include "family/import_notes.h"
 #include "framework/application.h"
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
@@ -85,6 +86,16 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
     UpdateAllViews(nullptr, kHintNewPersons);
     if (main) {
         main->SetMessageText(QString::fromStdString(DescribeImport(summary)));
+    }
+    // What the document could not keep of the file explains answers that look wrong later.
+    if (const std::vector<std::string> notes = ImportNotes(summary, m_persons); !notes.empty()) {
+        QString text = QString("Not everything in %1 could be kept:")
+                           .arg(QString::fromStdString(path.substr(path.rfind('/') + 1)));
+        for (const std::string& note : notes) {
+            text += "\n" + QString::fromStdString(note) + ".";
+        }
+        framework::ShowMessage(main, text, "Velkaro", framework::MessageButtons::Ok,
+                               framework::MessageIcon::Warning);
     }
     return true;
 }

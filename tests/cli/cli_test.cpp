@@ -56,6 +56,24 @@ TEST(Cli, ImportSavesADocumentThatInfoReads) {
     EXPECT_EQ(info.out, "{\"persons\": 9, \"format\": \"velk\"}\n");
 }
 
+// royal92 names a sixth marriage of Henry VIII: import and info say it was not kept.
+TEST(Cli, ImportAndInfoNameWhatTheDocumentCannotKeep) {
+    TemporaryFolder folder;
+    const CliRun import =
+        RunTool({"import", TestDataPath("royal92.ged"), "-o", folder.File("royal.velk")});
+    EXPECT_EQ(import.status, 0) << import.err;
+    EXPECT_NE(import.out.find("\nHenry_VIII Tudor (827): 6 marriages, the 6th is not kept.\n"),
+              std::string::npos)
+        << import.out;
+    const CliRun info = RunTool({"info", TestDataPath("royal92.ged")});
+    EXPECT_EQ(info.status, 0) << info.err;
+    EXPECT_NE(info.out.find("\"marriages_not_kept\": [{\"person\": 827, \"marriages\": 6, "
+                            "\"kept\": 5}], \"several_parent_families\": 0, \"notes\": "
+                            "[\"Henry_VIII Tudor (827): 6 marriages, the 6th is not kept\"]}"),
+              std::string::npos)
+        << info.out;
+}
+
 // The wrong file given to import (a document, an empty file, a program) is refused and the
 // output, an earlier good document here, stays as it was.
 TEST(Cli, ImportOfAFileWithoutPersonsWritesNothing) {

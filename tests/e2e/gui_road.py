@@ -692,6 +692,11 @@ class Road:
         self.screen.key("alt+f")
         self.click(self.viewer.one("menu item", "Import"))
         self.file_dialog("Import GEDCOM File", args.royal)
+        # The file names a sixth marriage of Henry VIII, which the document cannot keep.
+        self.message_box("Not everything in royal92.ged could be kept:")
+        self.shot("royal_not_kept")
+        self.screen.key("Return")
+        self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "the box to close")
         royal = self.viewer.wait_for(
             lambda: ([t for t in self.viewer.all("table") if t.queryTable().nRows == 3010]
                      or [None])[0], "a person list of royal92's 3,010 persons")

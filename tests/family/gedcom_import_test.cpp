@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "family/family_data.h"
+#include "family/import_notes.h"
 #include "family/velk_file.h"
 #include "test_files.h"
 
@@ -228,13 +229,35 @@ TEST(GedcomImport, VoidPointersLinkNothing) {
     EXPECT_EQ(john.persons.at(1).m_spouseFamily[0], 0);
 }
 
-TEST(GedcomImport, SixthSpouseFamilyIsIgnored) {
-    std::string text = "0 @I1@ INDI\n";
+// A person keeps five spouse families and one child family: the import says which persons
+// the file told more of.
+TEST(GedcomImport, MarriagesBeyondFiveAndSecondParentFamiliesAreNamed) {
+    std::string text = "0 @I1@ INDI\n1 NAME Henry /Tudor/\n";
     for (int family = 1; family <= 7; ++family) {
         text += "1 FAMS @F" + std::to_string(family) + "@\n";
     }
-    EXPECT_EQ(Import(text).persons.at(0).m_spouseFamily,
-              (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
+    text += "1 FAMS @F3@\n1 FAMS @F6@\n";  // named again: no further marriages
+    // A family named twice takes two places: the fifth marriage is the one left out.
+    text +=
+        "0 @I2@ INDI\n1 NAME Ann /Boleyn/\n1 FAMS @F1@\n1 FAMS @F1@\n1 FAMS @F2@\n"
+        "1 FAMS @F3@\n1 FAMS @F4@\n1 FAMS @F9@\n1 FAMS @F4@\n";
+    for (int child = 3; child <= 9; ++child) {
+        text += "0 @I" + std::to_string(child) + "@ INDI\n1 NAME Child" + std::to_string(child) +
+                "\n1 FAMC @F1@\n" + (child > 3 ? "1 FAMC @F2@\n1 FAMC @F1@\n" : "");
+    }
+    const Imported result = Import(text);
+    EXPECT_EQ(result.persons.at(0).m_spouseFamily, (std::array<std::int32_t, 5>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(result.persons.at(4).m_childFamily, 1) << "the last child family named";
+    using Cut = GedcomImportSummary::MarriagesNotKept;
+    EXPECT_EQ(result.summary.marriagesNotKept, (std::vector<Cut>{{0, 5, 7}, {1, 4, 5}}));
+    EXPECT_EQ(result.summary.severalParentFamilies, (std::vector<std::int32_t>{3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(ImportNotes(result.summary, result.persons),
+              (std::vector<std::string>{
+                  "Henry Tudor (0): 7 marriages, the 6th and 7th are not kept",
+                  "Ann Boleyn (1): 5 marriages, the 5th is not kept",
+                  "6 persons are a child in more than one family, and only the last of each is "
+                  "kept: Child4 (3), Child5 (4), Child6 (5), Child7 (6), Child8 (7) and 1 more"}));
+    EXPECT_TRUE(ImportNotes(Import(kCouple).summary, kCouplePersons).empty());
 }
 
 TEST(GedcomImport, EmptyAndOddFiles) {

@@ -291,7 +291,7 @@ TEST(Relationships, LoopsAndPedigreeCollapseEnd) {
 }  // namespace
 
 // royal92 is full of pedigree collapse: the queen and her husband descend from Christian IX
-// and from Victoria; the nearer line names them.
+// and from Victoria; the nearer line names them. Its old records often name one parent.
 TEST(Relationships, Royal92TakesTheNearestOfSeveralCommonAncestorCouples) {
     CFamilyData family;
     GedcomImportSummary summary;
@@ -310,6 +310,14 @@ TEST(Relationships, Royal92TakesTheNearestOfSeveralCommonAncestorCouples) {
         {0, 1,
          "Victoria Hanover is the first cousin of Albert Augustus Charles; common ancestors: "
          "Francis Frederick of_Saxe-Coburg and Augusta Reuss-Ebersdorf"},
+        // Agatha and Hedwig are daughters of a family that records Stephen I alone.
+        {1594, 1764,
+         "Margaret Holland is the 8th great-grandniece of Hedwig; common ancestor: Stephen_I"},
+        // The file names Henry VIII's sixth marriage; his record keeps five.
+        {827, 858,
+         "Henry_VIII Tudor and Catherine Parr are not related in this family file: no line of "
+         "parents, children and marriages joins them; the file may hold more marriages of "
+         "Henry_VIII Tudor than the five a person keeps"},
     };
     for (const Case& c : cases) {
         const Relationship r = FindRelationship(links, c.a, c.b);
