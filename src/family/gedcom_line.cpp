@@ -58,7 +58,9 @@ GedcomFileLines::~GedcomFileLines() {
 bool GedcomFileLines::Open(const std::string& path, std::string& error) {
     const std::string quoted = "\"" + path + "\"";
     m_path = path;
-    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that opening a named pipe returns at once and is refused below
+    // instead of waiting for a writer that never comes (reads of files never block).
+    m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0) {
         error = "cannot open " + quoted + ": " + std::strerror(errno);
         return false;

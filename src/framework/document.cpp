@@ -1,5 +1,7 @@
 #include "framework/document.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include <QCoreApplication>
@@ -48,6 +50,22 @@ bool Document::DoSave(bool askForName) {
             return false;
         }
         path = chosen->toStdString();
+    }
+    if (!askForName && FileChangedOnDisk()) {
+        // Another program (or another window of this one) saved there since: saving now
+        // would silently throw its work away.
+        switch (ShowMessage(owner,
+                            QString("%1 has been changed by another program. Overwrite it?")
+                                .arg(QString::fromStdString(m_title)),
+                            QCoreApplication::applicationName(), MessageButtons::YesNoCancel,
+                            MessageIcon::Warning)) {
+            case MessageAnswer::Yes:
+                break;
+            case MessageAnswer::No:
+                return DoSave(true);
+            default:
+                return false;
+        }
     }
     std::string error;
     if (!OnSaveDocument(path, error)) {
@@ -98,14 +116,40 @@ void Document::CloseFrames() {
     }
 }
 
+Document::FileStamp Document::StampOf(const std::string& path) {
+    struct stat status {};
+    FileStamp stamp;
+    if (path.empty() || ::stat(path.c_str(), &status) != 0) {
+        return stamp;
+    }
+    stamp.exists = true;
+    stamp.device = status.st_dev;
+    stamp.inode = status.st_ino;
+    stamp.size = status.st_size;
+    stamp.modifiedNs =
+        static_cast<long long>(status.st_mtim.tv_sec) * 1000000000LL + status.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool Document::FileChangedOnDisk() const {
+    if (m_pathName.empty() || !m_fileStamp.exists) {
+        return false;
+    }
+    const FileStamp now = StampOf(m_pathName);
+    // A file removed since loses nothing by being written again.
+    return now.exists && now != m_fileStamp;
+}
+
 void Document::SetPathName(const std::string& path) {
     m_pathName = path;
+    m_fileStamp = StampOf(path);
     const std::size_t slash = path.rfind('/');
     SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
 }
 
 void Document::SetUntitled(const std::string& title) {
     m_pathName.clear();
+    m_fileStamp = {};
     SetTitle(title);
 }
 
@@ -130,6 +174,7 @@ bool Document::OnNewDocument() {
     DeleteContents();
     m_modified = false;
     m_pathName.clear();
+    m_fileStamp = {};
     return true;
 }
 

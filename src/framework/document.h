@@ -21,8 +21,11 @@ public:
     Document& operator=(const Document&) = delete;
 
     const std::string& GetPathName() const { return m_pathName; }
-    // Also sets the title to the file's name.
+    // Also sets the title to the file's name, and notes the file as it is now: called once the
+    // document has read or written it.
     void SetPathName(const std::string& path);
+    // Whether another program wrote or replaced the document's file since then.
+    bool FileChangedOnDisk() const;
     // No file yet (after an import, say): Save asks for a name, proposing `title`.
     void SetUntitled(const std::string& title);
     const std::string& GetTitle() const { return m_title; }
@@ -62,7 +65,19 @@ private:
     // True when that was the last view.
     bool RemoveView(View* view);
 
+    // What a file is on disk: its inode and device, size and time of last change.
+    struct FileStamp {
+        bool exists = false;
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        long long size = 0;
+        long long modifiedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const std::string& path);
+
     std::string m_pathName;
+    FileStamp m_fileStamp;  // the file as this document last read or wrote it
     std::string m_title;
     bool m_modified = false;
     std::vector<View*> m_views;

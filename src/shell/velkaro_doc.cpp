@@ -101,6 +101,9 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
 }
 
 void CVelkaroDoc::OnOpenEvaluationData() {
+    if (!SaveModified()) {
+        return;
+    }
     framework::FileDialogRequest request;
     request.open = true;
     request.title = "Read Evaluation Data";
@@ -127,6 +130,10 @@ void CVelkaroDoc::OnOpenEvaluationData() {
 }
 
 bool CVelkaroDoc::OnFileImport() {
+    // The import replaces the persons: unsaved ones are offered a save first.
+    if (!SaveModified()) {
+        return false;
+    }
     framework::FileDialogRequest request;
     request.open = true;
     request.title = "Import GEDCOM File";

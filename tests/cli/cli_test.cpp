@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "test_files.h"
@@ -91,6 +94,28 @@ TEST(Cli, ImportOfAFileWithoutPersonsWritesNothing) {
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadFileForTest(folder.File("doc.velk")), good) << "the document is untouched";
     }
+}
+
+// A named pipe with no writer, given as a family file, is refused at once by every command
+// that reads one, not waited on for ever.
+TEST(Cli, ANamedPipeIsRefusedByEveryCommand) {
+    TemporaryFolder folder;
+    const std::string pipe = folder.File("pipe.ged");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::vector<std::string> commands[] = {
+        {"info", pipe},
+        {"persons", pipe},
+        {"import", pipe, "-o", folder.File("out.velk")},
+        {"layout", pipe},
+        {"relationship", pipe, "0", "1"},
+    };
+    for (const std::vector<std::string>& command : commands) {
+        const CliRun run = RunTool(command);
+        EXPECT_EQ(run.status, 1) << command[0];
+        EXPECT_EQ(run.err, "velkaro-cli: cannot read \"" + pipe + "\": it is not a regular file\n")
+            << command[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.File("out.velk")));
 }
 
 TEST(Cli, ErrorsGoToStandardErrorWithAStatus) {

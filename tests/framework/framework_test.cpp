@@ -432,6 +432,75 @@ TEST_F(Framework, SaveAsProposesTheFilesNameAndClosingAsksToSaveChanges) {
     SetMessageHandler({});
 }
 
+// Save notices that another program saved the document's file since this document read or
+// wrote it, and asks: Yes overwrites, No offers Save As, Cancel leaves both as they are.
+TEST_F(Framework, SaveAsksBeforeOverwritingAnotherProgramsSave) {
+    QTemporaryDir folder;
+    const std::string shared = folder.filePath("shared.velk").toStdString();
+    const std::string other = folder.filePath("other.velk").toStdString();
+    const auto write = [](const std::string& path, const char* text) {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    const auto read = [](const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    };
+    std::vector<MessageRequest> asked;
+    MessageAnswer answer = MessageAnswer::Cancel;
+    SetMessageHandler([&](const MessageRequest& request) {
+        asked.push_back(request);
+        return answer;
+    });
+    int dialogs = 0;
+    SetFileDialogHandler([&](const FileDialogRequest&) {
+        ++dialogs;
+        return std::optional<QString>(QString::fromStdString(other));
+    });
+    struct Case {
+        MessageAnswer answer;
+        bool saved;
+        const char* sharedAfter;
+        int dialogs;
+    };
+    const Case cases[] = {
+        {MessageAnswer::Cancel, false, "theirs, longer", 0},
+        {MessageAnswer::No, true, "theirs, longer", 1},
+        {MessageAnswer::Yes, true, "mine", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        write(shared, "first");
+        std::string error;
+        auto* document = static_cast<TestDocument*>(m_template->OpenDocumentFile(&shared, error));
+        ASSERT_NE(document, nullptr) << error;
+        document->m_text = "mine";
+        EXPECT_TRUE(document->DoSave(false)) << "nobody else wrote it: no question";
+        EXPECT_TRUE(asked.empty());
+        write(shared, "theirs, longer");  // the other program's Save
+        asked.clear();
+        dialogs = 0;
+        answer = c.answer;
+        EXPECT_EQ(document->DoSave(false), c.saved);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, "shared.velk has been changed by another program. Overwrite it?");
+        EXPECT_EQ(asked[0].buttons, MessageButtons::YesNoCancel);
+        EXPECT_EQ(asked[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(read(shared), c.sharedAfter);
+        EXPECT_EQ(dialogs, c.dialogs);
+        asked.clear();
+        EXPECT_EQ(document->DoSave(false), c.saved) << "once saved, Save asks no more";
+        EXPECT_EQ(asked.size(), c.saved ? 0u : 1u);
+        document->SetModifiedFlag(false);
+        document->CloseFrames();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        asked.clear();
+    }
+    SetFileDialogHandler({});
+    SetMessageHandler({});
+}
+
 // Keys through Qt's shortcut machinery: a key a menu item shows runs its command once, and
 // an accelerator whose command nobody handles here leaves the key to the focused list.
 TEST_F(Framework, AcceleratorsRunOnceAndLeaveKeysOfDisabledCommandsToTheFocus) {

@@ -993,6 +993,24 @@ TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
     ASSERT_EQ(asked.size(), 1u) << "Save asks for a name";
     EXPECT_TRUE(asked[0].initialName.endsWith("/small_family.velk"))
         << asked[0].initialName.toStdString();
+
+    // Another import over the unsaved one asks first: Cancel keeps it, No replaces it.
+    answer = kFamily;
+    for (const auto reply : {framework::MessageAnswer::Cancel, framework::MessageAnswer::No}) {
+        std::vector<framework::MessageRequest> questions;
+        framework::SetMessageHandler([&](const framework::MessageRequest& request) {
+            questions.push_back(request);
+            return reply;
+        });
+        asked.clear();
+        app->RouteCommand(ID_FILE_IMPORT);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].text, "Save changes to small_family?");
+        EXPECT_EQ(questions[0].buttons, framework::MessageButtons::YesNoCancel);
+        EXPECT_EQ(asked.size(), reply == framework::MessageAnswer::No ? 1u : 0u)
+            << "Cancel asks for no file";
+        EXPECT_EQ(list->GetModel()->rowCount(), reply == framework::MessageAnswer::No ? 20 : 9);
+    }
     framework::SetFileDialogHandler({});
     QFile saved(velk);
     EXPECT_GT(saved.size(), 1000) << "the earlier document is untouched";
