@@ -37,8 +37,9 @@ int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::printf(
             "usage: velkaro [FILE]\n"
-            "  opens FILE (a .velk document, or a GEDCOM file to import) in the 3D family\n"
-            "  viewer, or starts with a new person list; velkaro --version prints the version\n");
+            "  opens FILE in the 3D family viewer, or starts with a new person list: a GEDCOM\n"
+            "  file (its first line 0 HEAD, or a .ged name) is imported into a new person list,\n"
+            "  any other file opens as a .velk document; velkaro --version prints the version\n");
         return 0;
     }
     RemoveTemporaryFilesOnSignals();

@@ -96,6 +96,10 @@ Document* Application::FindOpenDocument(const QString& path) const {
     return nullptr;
 }
 
+std::optional<Document*> Application::OpenOtherFile(const QString&) {
+    return std::nullopt;
+}
+
 Document* Application::OpenDocumentFile(const QString& path) {
     // A file already open is not read a second time: two copies would each lose the
     // other's changes. Its window comes forward instead.
@@ -108,6 +112,9 @@ Document* Application::OpenDocumentFile(const QString& path) {
         }
         AddToRecentFileList(path);
         return open;
+    }
+    if (const std::optional<Document*> other = OpenOtherFile(path)) {
+        return *other;
     }
     DocTemplate* chosen = nullptr;
     for (const auto& docTemplate : m_templates) {

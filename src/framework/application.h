@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QString>
 #include <QTimer>
@@ -49,6 +50,10 @@ public:
     // Opens the file in a new window, or brings forward the window of the document that
     // already has it open.
     Document* OpenDocumentFile(const QString& path);
+    // A file that is no document of the templates (a file to import, say): the application's
+    // own way with it, the document that then holds it or null, or nothing to open it as a
+    // document after all.
+    virtual std::optional<Document*> OpenOtherFile(const QString& path);
     // The open document read from (or saved to) the file at `path`, or null.
     Document* FindOpenDocument(const QString& path) const;
     void OnFileNew();

@@ -41,7 +41,9 @@ MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& ca
             break;
     }
     const QMessageBox::Icon shown = icon == MessageIcon::Information ? QMessageBox::Information
+                                    : icon == MessageIcon::Question  ? QMessageBox::Question
                                     : icon == MessageIcon::Warning   ? QMessageBox::Warning
+                                    : icon == MessageIcon::Error     ? QMessageBox::Critical
                                                                      : QMessageBox::NoIcon;
     QMessageBox box(shown, caption, text, standard, owner);
     switch (box.exec()) {

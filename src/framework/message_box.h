@@ -12,7 +12,7 @@ namespace framework {
 
 enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
-enum class MessageIcon { None, Information, Warning };
+enum class MessageIcon { None, Information, Question, Warning, Error };
 
 struct MessageRequest {
     QWidget* owner = nullptr;

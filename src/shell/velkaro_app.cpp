@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "family/file_kind.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
 #include "guide/demo_guide.h"
@@ -141,12 +142,29 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
 }
 
 void CVelkaroApp::OpenOrImport(const QString& path) {
-    if (path.endsWith(".velk", Qt::CaseInsensitive)) {
-        if (!OpenDocumentFile(path) && m_pListTemplate->GetDocuments().empty()) {
-            OnFileNew();
-        }
+    if (IsGedcomFile(path.toStdString()) || path.endsWith(".ged", Qt::CaseInsensitive)) {
+        ImportIntoNewDocument(path);
         return;
     }
+    if (!OpenDocumentFile(path) && m_pListTemplate->GetDocuments().empty()) {
+        OnFileNew();
+    }
+}
+
+std::optional<framework::Document*> CVelkaroApp::OpenOtherFile(const QString& path) {
+    if (!IsGedcomFile(path.toStdString())) {
+        return std::nullopt;
+    }
+    const QString name = QFileInfo(path).fileName();
+    if (framework::ShowMessage(m_mainWindow, QString("%1 is a GEDCOM file. Import it?").arg(name),
+                               "Velkaro", framework::MessageButtons::YesNo,
+                               framework::MessageIcon::Question) != framework::MessageAnswer::Yes) {
+        return nullptr;
+    }
+    return ImportIntoNewDocument(path);
+}
+
+framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path) {
     OnFileNew();
     const auto& documents = m_pListTemplate->GetDocuments();
     auto* document =
@@ -157,8 +175,10 @@ void CVelkaroApp::OpenOrImport(const QString& path) {
             m_mainWindow,
             QString("Cannot import \"%1\": %2")
                 .arg(path, QString::fromStdString(error.empty() ? "cancelled" : error)),
-            "Velkaro");
+            "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
+        return nullptr;
     }
+    return document;
 }
 
 void CVelkaroApp::OnIdle() {

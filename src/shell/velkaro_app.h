@@ -19,12 +19,14 @@ public:
     static CVelkaroApp* Instance();
 
     // Start-up: profile, templates, main frame, command line (`arguments` without the
-    // program's name: none opens a new person list; a .velk path opens it; any other path is
-    // imported as GEDCOM into a new person list). False when the program cannot go on.
+    // program's name: none opens a new person list, a file opens as OpenOrImport says). False
+    // when the program cannot go on.
     bool InitInstance(const QStringList& arguments);
-    // A .velk document opens in a person list; any other file is imported as GEDCOM into a
-    // new person list. A failure is told in a box.
+    // A GEDCOM file (by its first line, or a .ged file by its name) is imported into a new
+    // person list; any other file opens as a document. A failure is told in a box.
     void OpenOrImport(const QString& path);
+    // File > Open of a GEDCOM file: asks whether to import it, and does.
+    std::optional<framework::Document*> OpenOtherFile(const QString& path) override;
     // One idle pass: the current 3D window renders a frame.
     void OnIdle();
 
@@ -37,6 +39,9 @@ public:
 
 private:
     void OnAppAbout();
+    // Imports the GEDCOM file into a new person list; its document, or null after a box
+    // that says why not.
+    framework::Document* ImportIntoNewDocument(const QString& path);
 
     std::unique_ptr<framework::Profile> m_profile;
     CMainFrame* m_mainWindow = nullptr;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "family/family_data.h"
+#include "family/file_kind.h"
 #include "family/import_notes.h"
 #include "family/velk_file.h"
 #include "test_files.h"
@@ -388,3 +391,39 @@ TEST(GedcomImportFile, Utf16AndErrors) {
 }
 
 }  // namespace
+
+// A GEDCOM file is known by its first line, whatever its name: "0 HEAD", after a byte-order
+// mark or blank lines; UTF-16 too.
+TEST(FileKind, AGedcomFileIsKnownByItsFirstLine) {
+    const struct {
+        std::string head;
+        bool gedcom;
+    } cases[] = {
+        {"0 HEAD\n1 CHAR UTF-8\n", true},
+        {"\xEF\xBB\xBF"
+         "0 HEAD\r\n",
+         true},
+        {"\r\n  \n0  HEAD", true},
+        {"\xFF\xFE"
+         "0\0 \0H\0E\0A\0D\0\r\0\n\0"s,
+         true},
+        {"\0"
+         "0\0 \0H\0E\0A\0D\0\n"s,
+         true},
+        {"0 HEADER\n", false},
+        {"1 HEAD\n", false},
+        {"0 @I1@ INDI\n", false},
+        {"", false},
+        {"\x09\0\0\0\xFF\xFF\0\0\x07\0CPerson"s, false},  // a document
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LooksLikeGedcom(c.head), c.gedcom) << c.head;
+    }
+    TemporaryFolder folder;
+    WriteFileForTest(folder.File("family.velk"), "0 HEAD\n");
+    EXPECT_TRUE(IsGedcomFile(folder.File("family.velk"))) << "whatever its name";
+    EXPECT_FALSE(IsGedcomFile(folder.File("none.ged")));
+    EXPECT_FALSE(IsGedcomFile(folder.Path()));
+    ASSERT_EQ(::mkfifo(folder.File("pipe.ged").c_str(), 0600), 0);
+    EXPECT_FALSE(IsGedcomFile(folder.File("pipe.ged"))) << "not waited on";
+}

@@ -950,6 +950,47 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
 
 // A wrong file picked for an import costs nothing; a real import is a document not saved
 // yet: Save asks for a name, the GEDCOM file's as a document.
+// File > Open of a GEDCOM file offers to import it (No opens nothing); a GEDCOM file on the
+// command line is imported whatever its name.
+TEST_F(Shell, AGedcomFileIsImportedNotReadAsADocument) {
+    Start({});
+    framework::SetFileDialogHandler([](const framework::FileDialogRequest&) {
+        return std::optional<QString>(VELKARO_TEST_DATA "/small_family.ged");
+    });
+    for (const auto reply : {framework::MessageAnswer::No, framework::MessageAnswer::Yes}) {
+        std::vector<framework::MessageRequest> questions;
+        framework::SetMessageHandler([&](const framework::MessageRequest& request) {
+            questions.push_back(request);
+            return reply;
+        });
+        const std::size_t lists = app->m_pListTemplate->GetDocuments().size();
+        app->RouteCommand(framework::ID_FILE_OPEN);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].text, "small_family.ged is a GEDCOM file. Import it?");
+        EXPECT_EQ(questions[0].buttons, framework::MessageButtons::YesNo);
+        const bool yes = reply == framework::MessageAnswer::Yes;
+        EXPECT_EQ(app->m_pListTemplate->GetDocuments().size(), lists + (yes ? 1 : 0));
+        if (yes) {
+            EXPECT_EQ(Active<CVelkaroView>()->GetModel()->rowCount(), 9);
+            EXPECT_EQ(Active<CVelkaroView>()->GetDocument()->GetTitle(), "small_family");
+        }
+    }
+    framework::SetFileDialogHandler({});
+    framework::SetMessageHandler([this](const framework::MessageRequest& request) {
+        boxes.push_back(request.text.toStdString());
+        return framework::MessageAnswer::Ok;
+    });
+    app.reset();
+
+    const QString named = settings.filePath("named.velk");
+    ASSERT_TRUE(QFile::copy(VELKARO_TEST_DATA "/small_family.ged", named));
+    Start({named});
+    EXPECT_EQ(Active<CVelkaroView>()->GetModel()->rowCount(), 9);
+    EXPECT_TRUE(Active<CVelkaroView>()->GetDocument()->GetPathName().empty())
+        << "an import, not the document file named.velk";
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
 TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
     const QString velk = settings.filePath("family.velk");
     {
