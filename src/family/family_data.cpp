@@ -3,6 +3,7 @@
 #include <new>
 
 #include "family/file_io.h"
+#include "family/file_kind.h"
 #include "family/velk_file.h"
 
 void CFamilyData::DeleteContents() {
@@ -71,7 +72,9 @@ bool CFamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImport
     // A file without a single person is the wrong file (a photo, a letter, a file of
     // families only): taking it would throw away the persons held now for nothing.
     if (imported.empty()) {
-        error = "no individual records in \"" + path + "\": is it a GEDCOM file?";
+        error = IsGedcomFile(path)
+                    ? "\"" + path + "\" holds no persons: the GEDCOM file has no individual records"
+                    : "no individual records in \"" + path + "\": is it a GEDCOM file?";
         return false;
     }
     DeleteContents();

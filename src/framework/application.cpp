@@ -57,7 +57,8 @@ void Application::OnFileNew() {
         if (docTemplate->GetDocString(name, DocTemplate::fileNewName)) {
             std::string error;
             if (!docTemplate->OpenDocumentFile(nullptr, error) && !error.empty()) {
-                ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro");
+                ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro",
+                            MessageButtons::Ok, MessageIcon::Warning);
             }
             return;
         }
@@ -138,10 +139,14 @@ Document* Application::OpenDocumentFile(const QString& path) {
         if (m_profile) {
             m_profile->RemoveRecentFile(path);
         }
-        ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro");
+        ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro", MessageButtons::Ok,
+                    MessageIcon::Warning);
         return nullptr;
     }
     AddToRecentFileList(path);
+    if (m_mainFrame) {
+        m_mainFrame->SetMessageText(QString("Opened %1").arg(path), kDoneMessageMs);
+    }
     return document;
 }
 

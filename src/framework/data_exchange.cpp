@@ -16,7 +16,8 @@ QString Number(double value) {
 }
 
 bool Fail(QLineEdit* edit, const QString& message) {
-    ShowMessage(edit->window(), message, edit->window()->windowTitle());
+    ShowMessage(edit->window(), message, edit->window()->windowTitle(), MessageButtons::Ok,
+                MessageIcon::Warning);
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
     return false;

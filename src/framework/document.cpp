@@ -11,6 +11,7 @@
 #include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/file_dialog.h"
+#include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
 #include "framework/view.h"
@@ -69,13 +70,18 @@ bool Document::DoSave(bool askForName) {
     }
     std::string error;
     if (!OnSaveDocument(path, error)) {
-        ShowMessage(owner, QString::fromStdString(error), QString::fromStdString(m_title));
+        ShowMessage(owner, QString::fromStdString(error), QString::fromStdString(m_title),
+                    MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }
     SetPathName(path);
     m_modified = false;
     if (Application* application = Application::Instance()) {
         application->AddToRecentFileList(QString::fromStdString(path));
+        if (MainFrame* main = application->GetMainFrame()) {
+            main->SetMessageText(QString("Saved %1").arg(QString::fromStdString(path)),
+                                 kDoneMessageMs);
+        }
     }
     return true;
 }

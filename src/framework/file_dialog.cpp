@@ -1,8 +1,12 @@
 #include "framework/file_dialog.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QToolTip>
 
 #include "framework/application.h"
 #include "framework/frames.h"
@@ -75,6 +79,34 @@ std::optional<QString> ShowFileDialog(const FileDialogRequest& asked) {
 
 namespace {
 
+// Qt's own dialog only greys out Save for a name longer than the folder's file system
+// allows: the name's field says why, in its tooltip and at once beside it.
+void ExplainLongNames(QFileDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+    if (!name) {
+        return;  // the desktop's own dialog: it says so itself
+    }
+    QObject::connect(name, &QLineEdit::textChanged, name, [&dialog, name](const QString& text) {
+        const QByteArray folder = QFile::encodeName(dialog.directory().absolutePath());
+        const long longest = ::pathconf(folder.constData(), _PC_NAME_MAX);
+        QString file = QFileInfo(text).fileName();
+        if (!file.contains('.') && !dialog.defaultSuffix().isEmpty()) {
+            file += "." + dialog.defaultSuffix();
+        }
+        if (longest <= 0 || QFile::encodeName(file).size() <= longest) {
+            name->setToolTip(QString());
+            QToolTip::hideText();
+            return;
+        }
+        const QString why = QString(
+                                "This name is longer than the %1 bytes a file name may "
+                                "have in this folder.")
+                                .arg(longest);
+        name->setToolTip(why);
+        QToolTip::showText(name->mapToGlobal(QPoint(0, name->height())), why, name);
+    });
+}
+
 // The real dialog.
 std::optional<QString> Run(const FileDialogRequest& request) {
     QFileDialog dialog(request.owner, request.title, request.initialFolder, request.filter);
@@ -86,6 +118,9 @@ std::optional<QString> Run(const FileDialogRequest& request) {
     }
     if (!request.acceptText.isEmpty()) {
         dialog.setLabelText(QFileDialog::Accept, request.acceptText);
+    }
+    if (!request.open) {
+        ExplainLongNames(dialog);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

@@ -80,6 +80,9 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     // The status bar says "Ready" while nothing else is shown (menu prompts show over it).
     m_message = new QLabel(kIdleMessage, this);
     statusBar()->addWidget(m_message, 1);
+    m_messageTimer = new QTimer(this);
+    m_messageTimer->setSingleShot(true);
+    connect(m_messageTimer, &QTimer::timeout, this, [this] { m_message->setText(kIdleMessage); });
     OnCommand(ID_WINDOW_CASCADE, [this] { m_mdiArea->cascadeSubWindows(); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileWindows(*m_mdiArea); });
     // Minimised children line up along the bottom of the area.
@@ -488,8 +491,13 @@ void MainFrame::UpdateMenuStates() {
     }
 }
 
-void MainFrame::SetMessageText(const QString& text) {
+void MainFrame::SetMessageText(const QString& text, int showForMs) {
     m_message->setText(text);
+    if (showForMs > 0) {
+        m_messageTimer->start(showForMs);
+    } else {
+        m_messageTimer->stop();
+    }
 }
 
 QString MainFrame::MessageText() const {

@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include <map>
@@ -40,6 +41,8 @@ private:
 
 // What the main frame's status bar says while the program waits for the user.
 inline constexpr const char* kIdleMessage = "Ready";
+// How long a message about something done (a file read or saved) stays.
+inline constexpr int kDoneMessageMs = 5000;
 
 class MainFrame : public QMainWindow, public CommandTarget {
 public:
@@ -78,8 +81,9 @@ public:
     // when there is no such popup.
     bool SetPopupItems(int position, std::vector<MenuItem> items);
 
-    // The message pane of the status bar.
-    void SetMessageText(const QString& text);
+    // The message pane of the status bar; a message that reports something done goes back
+    // to "Ready" after `showForMs` (0: stays until the next message).
+    void SetMessageText(const QString& text, int showForMs = 0);
     QString MessageText() const;
     // Lights the CAP, NUM and SCRL panes as the lock keys are (a timer does it too, four
     // times a second); they stay grey where the platform cannot tell.
@@ -98,6 +102,7 @@ private:
 
     QMdiArea* m_mdiArea;
     QLabel* m_message;
+    QTimer* m_messageTimer;  // puts "Ready" back
     QLabel* m_lockIndicators[3] = {};
     QToolBar* m_toolBar = nullptr;
     std::vector<QAction*> m_accelerators;

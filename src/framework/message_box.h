@@ -28,9 +28,9 @@ using MessageHandler = std::function<MessageAnswer(const MessageRequest&)>;
 // handler that was in place.
 MessageHandler SetMessageHandler(MessageHandler handler);
 
-// A box; the answer the user gave (Cancel or No when closed otherwise).
+// A box; the answer the user gave (Cancel or No when closed otherwise). Every box says with
+// its icon what it is: an error, a warning, a question or news.
 MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& caption,
-                          MessageButtons buttons = MessageButtons::Ok,
-                          MessageIcon icon = MessageIcon::None);
+                          MessageButtons buttons, MessageIcon icon);
 
 }  // namespace framework

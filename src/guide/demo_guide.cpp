@@ -49,7 +49,8 @@ void Inform(const QString& text) {
 
 // A box from a window of the graph (the options form, the 3D view).
 void ViewMessage(QWidget* owner, const QString& text) {
-    framework::ShowMessage(owner, text, kViewCaption);
+    framework::ShowMessage(owner, text, kViewCaption, framework::MessageButtons::Ok,
+                           framework::MessageIcon::Warning);
 }
 
 // The character file that comes with the program; false when the program's data folder

@@ -76,7 +76,8 @@ BusyCursor::~BusyCursor() {
 }
 
 void C3DView::ShowError(const std::string& text) {
-    framework::ShowMessage(this, QString::fromStdString(text), kCaption);
+    framework::ShowMessage(this, QString::fromStdString(text), kCaption,
+                           framework::MessageButtons::Ok, framework::MessageIcon::Error);
 }
 
 void C3DView::OnInitialUpdate() {

@@ -27,7 +27,7 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
         const QString question = QString::fromStdString(
             EachPersonOnceQuestion(layout.PlacedPersons(), layout.PersonCards()));
         if (framework::ShowMessage(owner, question, "Velkaro", framework::MessageButtons::YesNo,
-                                   framework::MessageIcon::Information) ==
+                                   framework::MessageIcon::Question) ==
             framework::MessageAnswer::Yes) {
             C3DFilterDialogValue once = settings;
             once.m_bEachPersonOnce = true;
@@ -39,14 +39,15 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
         framework::ShowMessage(owner,
                                QString::fromStdString(layout.LoopMessage()) +
                                    ".\nThe graph stops where the loop closes.",
-                               "Velkaro");
+                               "Velkaro", framework::MessageButtons::Ok,
+                               framework::MessageIcon::Warning);
     }
     if (layout.WasCut()) {
         framework::ShowMessage(
             owner,
             QString("The graph has more than %1 persons; it shows the first %1 placed.")
                 .arg(static_cast<qulonglong>(CGraphLayout::kDefaultMaxPlacedPersons)),
-            "Velkaro");
+            "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
     return OpenWindowOfGraph(owner, document);
 }
@@ -60,7 +61,8 @@ bool OpenWindowOfGraph(QWidget* owner, CVelkaroDoc& document) {
                                        ? app->m_pGraphTemplate->CreateNewFrame(&document, nullptr)
                                        : nullptr;
     if (!frame) {
-        framework::ShowMessage(owner, framework::kCommandFailedMessage, "Velkaro");
+        framework::ShowMessage(owner, framework::kCommandFailedMessage, "Velkaro",
+                               framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return false;
     }
     app->m_pGraphTemplate->InitialUpdateFrame(frame, &document, true);
@@ -85,7 +87,7 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyL
     if (relationship.kind == Relationship::Kind::Unrelated) {
         framework::ShowMessage(
             owner, QString::fromStdString(RelationshipSentence(links, relationship, a, b)) + ".",
-            "Velkaro");
+            "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Information);
         return false;
     }
     document.m_settings = RelationshipGraphSettings(links, document.m_settings, a);

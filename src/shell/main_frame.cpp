@@ -63,7 +63,8 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
 void CMainFrame::ShowHelp(bool index) {
     std::string meshes;
     if (FindInstallFolder(meshes) != InstallFolderLookup::Found) {
-        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro");
+        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro",
+                               framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return;
     }
     const QString folder = QFileInfo(QString::fromStdString(meshes)).absolutePath();
@@ -102,7 +103,8 @@ void CMainFrame::OpenWindow(framework::DocTemplate* docTemplate, bool passActive
             ? docTemplate->CreateNewFrame(document, passActiveFrame ? active : nullptr)
             : nullptr;
     if (!frame) {
-        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro");
+        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro",
+                               framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return;
     }
     docTemplate->InitialUpdateFrame(frame, document, true);

@@ -85,7 +85,8 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
     SetModifiedFlag(true);
     UpdateAllViews(nullptr, kHintNewPersons);
     if (main) {
-        main->SetMessageText(QString::fromStdString(DescribeImport(summary)));
+        main->SetMessageText(QString::fromStdString(DescribeImport(summary)),
+                             framework::kDoneMessageMs);
     }
     // What the document could not keep of the file explains answers that look wrong later.
     if (const std::vector<std::string> notes = ImportNotes(summary, m_persons); !notes.empty()) {
@@ -116,7 +117,8 @@ void CVelkaroDoc::OnOpenEvaluationData() {
         // that cannot be read must not become the place the current persons are saved to.
         std::string error;
         if (!OnOpenDocument(path->toStdString(), error)) {
-            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro");
+            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro",
+                                   framework::MessageButtons::Ok, framework::MessageIcon::Warning);
         } else {
             SetPathName(path->toStdString());
             SetModifiedFlag(false);
@@ -147,7 +149,8 @@ bool CVelkaroDoc::OnFileImport() {
     std::string error;
     if (!ImportFile(path->toStdString(), error)) {
         if (!error.empty()) {
-            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro");
+            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro",
+                                   framework::MessageButtons::Ok, framework::MessageIcon::Warning);
         }
         return false;
     }

@@ -174,7 +174,8 @@ void CVelkaroView::OpenFormForRow(int row) {
                                        ? app->m_pFormTemplate->CreateNewFrame(document, nullptr)
                                        : nullptr;
     if (!frame) {
-        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro");
+        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro",
+                               framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return;
     }
     app->m_pFormTemplate->InitialUpdateFrame(frame, document, true);

@@ -187,19 +187,25 @@ TEST(FamilyDocument, ImportOfAFileWithoutPersonsKeepsTheFamily) {
     TemporaryFolder folder;
     TestFamily family;
     family.m_persons = {Rose()};
-    const std::pair<const char*, std::string> files[] = {
+    const std::string notGedcom = "\": is it a GEDCOM file?";
+    const std::string noPersons = "\" holds no persons: the GEDCOM file has no individual records";
+    const struct {
+        const char* name;
+        std::string text;
+        const std::string& errorEnd;
+    } files[] = {
         {"photo.ged",
-         "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB"s},
-        {"families.ged", "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n"s},
-        {"empty.ged", ""s},
+         "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB"s,
+         notGedcom},
+        {"families.ged", "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n"s, noPersons},
+        {"empty.ged", ""s, notGedcom},
     };
-    for (const auto& [name, text] : files) {
+    for (const auto& [name, text, errorEnd] : files) {
         WriteFileForTest(folder.File(name), text);
         std::string error;
         GedcomImportSummary summary;
         EXPECT_FALSE(family.ImportGedcomFile(folder.File(name), summary, error)) << name;
-        EXPECT_EQ(error,
-                  "no individual records in \"" + folder.File(name) + "\": is it a GEDCOM file?");
+        EXPECT_TRUE(error.ends_with(folder.File(name) + errorEnd)) << error;
         EXPECT_EQ(family.m_persons, CPersonArray{Rose()}) << name;
     }
 }

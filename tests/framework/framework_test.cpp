@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
@@ -18,6 +19,7 @@
 #include <QStringListModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "framework/application.h"
 #include "framework/data_exchange.h"
@@ -499,6 +501,49 @@ TEST_F(Framework, SaveAsksBeforeOverwritingAnotherProgramsSave) {
     }
     SetFileDialogHandler({});
     SetMessageHandler({});
+}
+
+// A message about something done goes back to "Ready" after a while; a message that
+// describes what is under the pointer stays until the next, and a new message is not cut
+// short by an older one's time.
+TEST_F(Framework, DoneMessagesGiveWayToReady) {
+    m_main->SetMessageText("Saved a.velk", 50);
+    EXPECT_EQ(m_main->MessageText(), "Saved a.velk");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_main->MessageText() == kIdleMessage; }, 2000));
+    m_main->SetMessageText("Saved b.velk", 50);
+    m_main->SetMessageText("Corvel Tellwyn (number 0)");
+    QTest::qWait(150);
+    EXPECT_EQ(m_main->MessageText(), "Corvel Tellwyn (number 0)");
+}
+
+// Qt's own Save dialog greys out Save for a name too long for the folder; the name's field
+// says why.
+TEST_F(Framework, TheSaveDialogSaysWhyANameIsTooLong) {
+    QTemporaryDir folder;
+    FileDialogRequest request;
+    request.open = false;
+    request.title = "Save As";
+    request.initialFolder = folder.path();
+    request.defaultExtension = "velk";
+    std::vector<QString> tips;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = dialog ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (name) {
+            for (const int length : {250, 251, 20}) {  // with ".velk": 255, 256, 25 bytes
+                name->setText(QString(length, 'a'));
+                tips.push_back(name->toolTip());
+            }
+        }
+        if (dialog) {
+            dialog->reject();
+        }
+    });
+    EXPECT_FALSE(ShowFileDialog(request));
+    EXPECT_EQ(tips, (std::vector<QString>{"",
+                                          "This name is longer than the 255 bytes a file name "
+                                          "may have in this folder.",
+                                          ""}));
 }
 
 // Keys through Qt's shortcut machinery: a key a menu item shows runs its command once, and
