@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "framework/application.h"
+#include "framework/busy_cursor.h"
 #include "framework/document.h"
 #include "framework/frames.h"
 #include "framework/menu_item.h"
@@ -61,18 +62,6 @@ C3DView::~C3DView() {
 
 std::string C3DView::ResultCodeText(rm::Result code) {
     return ::ResultCodeText(code);
-}
-
-BusyCursor::BusyCursor(bool on) : m_on(on) {
-    if (m_on) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-}
-
-BusyCursor::~BusyCursor() {
-    if (m_on) {
-        QApplication::restoreOverrideCursor();
-    }
 }
 
 void C3DView::ShowError(const std::string& text) {
@@ -348,7 +337,7 @@ void C3DView::OnDestroy() {
         g_pCurrentView = nullptr;
     }
     if (m_scene) {
-        const BusyCursor busy(m_scene->CardCount() > C3DScene::kProgressCards);
+        const framework::BusyCursor busy(m_scene->CardCount() > C3DScene::kProgressCards);
         m_scene->OnDestroy();
     }
 }
@@ -375,7 +364,7 @@ bool C3DView::RenderFrame() {
     // A frame that took long makes the next ones show the busy cursor, until one is quick
     // again; the first frame of a large graph (its uploads) shows it from the start.
     const bool large = m_scene->CardCount() > C3DScene::kProgressCards;
-    const BusyCursor busy(m_bSlowFrames || (large && m_scene->FramesDrawn() == 0));
+    const framework::BusyCursor busy(m_bSlowFrames || (large && m_scene->FramesDrawn() == 0));
     const std::int64_t start = FrameClockNow();
     const std::uint64_t before = m_scene->FramesDrawn();
     const bool rendered = m_scene->RenderFrame(FrameClockNow());

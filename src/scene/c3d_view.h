@@ -22,18 +22,6 @@
 class QKeyEvent;
 class QMenuBar;
 
-// The busy cursor over the program while it lives, when `on`.
-class BusyCursor {
-public:
-    explicit BusyCursor(bool on);
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    bool m_on;
-};
-
 class C3DView : public framework::View {
 public:
     explicit C3DView(QWidget* parent = nullptr);

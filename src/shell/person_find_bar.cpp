@@ -23,10 +23,12 @@ PersonFindBar::PersonFindBar(QWidget* parent)
             m_search(text);
         }
     });
+    m_field->setEnabled(false);
     hide();
 }
 
 void PersonFindBar::Open() {
+    m_field->setEnabled(true);
     show();
     m_field->selectAll();
     m_field->setFocus(Qt::ShortcutFocusReason);
@@ -35,7 +37,13 @@ void PersonFindBar::Open() {
 void PersonFindBar::Close() {
     m_field->clear();
     m_count->clear();
+    // Disabled, the hidden field can be given neither the keyboard nor typed letters.
+    m_field->setEnabled(false);
     hide();
+}
+
+bool PersonFindBar::Searching() const {
+    return !m_field->text().isEmpty();
 }
 
 void PersonFindBar::ShowCount(std::size_t found, std::size_t all) {

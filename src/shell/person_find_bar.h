@@ -1,6 +1,7 @@
 // The person list's search field (Edit > Find Person): typing shows only the persons whose
 // name or number holds what was typed; Escape clears it and closes the bar; Down, Return or
-// Enter go on to the list's first person found.
+// Enter go on to the list's first person found. A search is never hidden: the bar shows while
+// its field holds text, and a closed bar's field takes no keys.
 #pragma once
 
 #include <QWidget>
@@ -29,6 +30,8 @@ public:
     void Close();
     // "3 of 62 persons".
     void ShowCount(std::size_t found, std::size_t all);
+    // Whether a search narrows the list.
+    bool Searching() const;
     QLineEdit* Field() const { return m_field; }
 
 protected:

@@ -93,16 +93,35 @@ void PersonListModel::Refill() {
     endResetModel();
 }
 
-void PersonListModel::SortByColumn(int column) {
+void PersonListModel::SortByColumn(int column, Qt::SortOrder order) {
     beginResetModel();
-    // The texts once each, then a sort of the row numbers by them (std::string compares
+    // The keys once each, then a sort of the row numbers by them (std::string compares
     // bytes as unsigned characters).
-    std::vector<std::string> texts(m_family.m_persons.size());
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        texts[i] = CellText(i, column);
+    const auto sortBy = [&](const auto& keys) {
+        if (order == Qt::AscendingOrder) {
+            std::stable_sort(m_sorted.begin(), m_sorted.end(),
+                             [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+        } else {
+            std::stable_sort(m_sorted.begin(), m_sorted.end(),
+                             [&](std::size_t a, std::size_t b) { return keys[b] < keys[a]; });
+        }
+    };
+    if (IsNumberColumn(column)) {
+        std::vector<std::int32_t> numbers(m_family.m_persons.size());
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            const CPerson& person = m_family.m_persons[i];
+            numbers[i] = column == 0   ? person.m_number
+                         : column == 6 ? person.m_spouseFamily[0]
+                                       : person.m_childFamily;
+        }
+        sortBy(numbers);
+    } else {
+        std::vector<std::string> texts(m_family.m_persons.size());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = CellText(i, column);
+        }
+        sortBy(texts);
     }
-    std::stable_sort(m_sorted.begin(), m_sorted.end(),
-                     [&](std::size_t a, std::size_t b) { return texts[a] < texts[b]; });
     ApplySearch();
     endResetModel();
 }

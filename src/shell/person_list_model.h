@@ -23,8 +23,9 @@ public:
 
     // Rows in array order again, after the persons changed; no search.
     void Refill();
-    // Rows in ascending byte order of the column's text (numbers as text: 10 before 9).
-    void SortByColumn(int column);
+    // Rows in the column's order, ascending or descending: numbers by value, texts by their
+    // bytes. Persons alike in the column keep their order.
+    void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
     // Shows only the persons a search for `text` finds (see PersonSearch), in the sorted
     // order; everybody for a blank text.
     void SetSearchText(const QString& text);

@@ -144,6 +144,12 @@ void PersonTable::keyPressEvent(QKeyEvent* event) {
                 return;
             }
             break;
+        case Qt::Key_Escape:
+            if (modifiers == Qt::NoModifier && m_escape && m_escape()) {
+                event->accept();
+                return;
+            }
+            break;
         case Qt::Key_F10:
             if (modifiers == Qt::ShiftModifier) {
                 ShowMenu(visualRect(currentIndex()).center());

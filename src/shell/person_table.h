@@ -18,6 +18,8 @@ public:
 
     // Called with the row whose graph options the user asked for.
     void SetOpenHandler(std::function<void(int row)> open) { m_open = std::move(open); }
+    // Escape: true when the handler did something with it (cleared a search).
+    void SetEscapeHandler(std::function<bool()> escape) { m_escape = std::move(escape); }
     void SetPersons(PersonListModel* model);
 
     // The first row from `from` on (wrapping round) whose last or first name begins with
@@ -42,6 +44,7 @@ private:
 
     PersonListModel* m_persons = nullptr;
     std::function<void(int row)> m_open;
+    std::function<bool()> m_escape;
     QString m_search;
     QElapsedTimer m_lastKey;
 };

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "framework/busy_cursor.h"
 #include "framework/doc_template.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
@@ -20,6 +21,13 @@
 #include "shell/velkaro_doc.h"
 
 int g_sortColumn = 0;
+
+namespace {
+
+// Lists of more persons than this take a noticeable time to sort.
+constexpr std::size_t kBusyPersons = 100000;
+
+}  // namespace
 std::function<void(std::uint32_t*, std::uint32_t*)> g_graphicsProbe;
 
 CVelkaroView::CVelkaroView(QWidget* parent)
@@ -62,6 +70,14 @@ CVelkaroView::CVelkaroView(QWidget* parent)
     connect(m_table, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OpenFormForRow(index.row()); });
     m_table->SetOpenHandler([this](int row) { OpenFormForRow(row); });
+    // Escape in the list ends a search: everybody is listed again.
+    m_table->SetEscapeHandler([this] {
+        if (!m_findBar->Searching() && m_findBar->isHidden()) {
+            return false;
+        }
+        m_findBar->Close();
+        return true;
+    });
     setFocusProxy(m_table);
 }
 
@@ -98,6 +114,8 @@ void CVelkaroView::OnInitialUpdate() {
         }
     }
     framework::View::OnInitialUpdate();
+    // Typing goes to the list from the start (type-ahead to a person).
+    m_table->setFocus(Qt::OtherFocusReason);
     // The 3D graph needs OpenGL 3.3: say so (once per list) when the drivers cannot give it.
     std::uint32_t version = 0;
     std::uint32_t platform = 0;
@@ -114,6 +132,8 @@ void CVelkaroView::OnInitialUpdate() {
 void CVelkaroView::OnUpdate(framework::View*, long) {
     if (m_model) {
         m_model->Refill();
+        m_sortedColumn = -1;  // array order again
+        m_table->horizontalHeader()->setSortIndicatorShown(false);
         m_searchPerson = -1;
         m_findBar->Close();  // other persons: the search starts again
     }
@@ -153,8 +173,16 @@ void CVelkaroView::SortByColumn(int column) {
     if (!m_model || column < 0 || column >= 8) {
         return;
     }
+    m_sortOrder = column == m_sortedColumn && m_sortOrder == Qt::AscendingOrder
+                      ? Qt::DescendingOrder
+                      : Qt::AscendingOrder;
+    m_sortedColumn = column;
     g_sortColumn = column;
-    m_model->SortByColumn(g_sortColumn);
+    // A million persons take about a second.
+    const framework::BusyCursor busy(m_model->PersonCount() > kBusyPersons);
+    m_model->SortByColumn(column, m_sortOrder);
+    m_table->horizontalHeader()->setSortIndicator(column, m_sortOrder);
+    m_table->horizontalHeader()->setSortIndicatorShown(true);
 }
 
 void CVelkaroView::OpenFormForRow(int row) {

@@ -24,7 +24,8 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(framework::View* sender, long hint) override;
 
-    // Sorts by a column, as a click on its heading does.
+    // Sorts by a column, as a click on its heading does: ascending, or the other way round
+    // when the list is sorted by that column already.
     void SortByColumn(int column);
     // Opens the options form for the person in `row`, as a double click on it does.
     void OpenFormForRow(int row);
@@ -50,6 +51,9 @@ private:
     // The person current when the search last changed, and the column.
     std::ptrdiff_t m_searchPerson = -1;
     int m_searchColumn = 0;
+    // How the list is sorted now; no column before the first sort (array order).
+    int m_sortedColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
 
 // The column the person lists were last sorted by (shared by all of them).

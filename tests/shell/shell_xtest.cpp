@@ -376,13 +376,27 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     auto* list = Active<CVelkaroView>();
     ASSERT_NE(list, nullptr);
     Screenshot(main, "main_window_person_list.png");
-    // Numbers sort as text: 0, 1, 10, 11, ..., 19, 2, 3.
+    // Numbers sort as numbers; a second click on the heading turns the order round, and the
+    // heading shows which way.
+    const auto firstNumbers = [&] {
+        std::vector<std::string> numbers;
+        for (int row = 0; row < 4; ++row) {
+            numbers.push_back(list->GetModel()->CellText(list->GetModel()->PersonAt(row), 0));
+        }
+        return numbers;
+    };
+    QHeaderView* header = list->GetTable()->horizontalHeader();
     list->SortByColumn(0);
-    std::vector<std::string> numbers;
-    for (int row = 0; row < 4; ++row) {
-        numbers.push_back(list->GetModel()->CellText(list->GetModel()->PersonAt(row), 0));
-    }
-    EXPECT_EQ(numbers, (std::vector<std::string>{"0", "1", "10", "11"}));
+    EXPECT_EQ(firstNumbers(), (std::vector<std::string>{"0", "1", "2", "3"}));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(0) + 5, header->height() / 2));
+    EXPECT_EQ(firstNumbers(), (std::vector<std::string>{"19", "18", "17", "16"}));
+    EXPECT_EQ(header->sortIndicatorSection(), 0);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    list->SortByColumn(0);
+    EXPECT_EQ(firstNumbers(), (std::vector<std::string>{"0", "1", "2", "3"})) << "and back";
     list->SortByColumn(2);  // Last Name
     const PersonListModel& model = *list->GetModel();
     EXPECT_EQ(model.CellText(model.PersonAt(0), 2), "Ahl");
@@ -788,6 +802,37 @@ TEST_F(Shell, FindPersonShowsOnlyThePersonsFound) {
     ASSERT_NE(form, nullptr) << "Return on a person found opens the options form";
     EXPECT_EQ(form->m_startModel->Entry(form->m_startList->currentIndex().row()).rfind("Dahl,", 0),
               0u);
+    EXPECT_TRUE(boxes.empty());
+}
+
+// After a document opens the keyboard is in the list: typed letters find a person there and
+// never go into a hidden search. A search always shows its bar; Escape in the list ends it.
+TEST_F(Shell, TypingAfterOpeningGoesToTheListNeverToAHiddenSearch) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    QTableView* table = list->GetTable();
+    const PersonListModel& model = *list->GetModel();
+    QLineEdit* field = list->GetFindBar()->Field();
+    const int everybody = model.rowCount();
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    QTest::keyClicks(QApplication::focusWidget(), "wil");
+    EXPECT_EQ(model.rowCount(), everybody);
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_FALSE(field->isEnabled()) << "a hidden field takes no keys";
+    ASSERT_TRUE(table->currentIndex().isValid());
+    EXPECT_EQ(model.CellText(model.PersonAt(table->currentIndex().row()), 1), "Wilma ");
+
+    QTest::keyClick(table, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(field, "dahl");
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    EXPECT_TRUE(list->GetFindBar()->isVisible()) << "the search is shown while it narrows";
+    EXPECT_LT(model.rowCount(), everybody);
+    QTest::keyClick(table, Qt::Key_Escape);
+    EXPECT_EQ(model.rowCount(), everybody);
+    EXPECT_FALSE(list->GetFindBar()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), table);
     EXPECT_TRUE(boxes.empty());
 }
 
