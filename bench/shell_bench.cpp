@@ -7,16 +7,36 @@
 #include <QTableView>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <vector>
 
+#include "framework/frames.h"
 #include "framework/message_box.h"
 #include "shell/filter_tree_dialog.h"
 #include "shell/main_frame.h"
 #include "shell/person_list_model.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_view.h"
+
+namespace {
+
+// The program's resident memory, from /proc.
+long ResidentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024) / 1024;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -81,6 +101,26 @@ int main(int argc, char** argv) {
     const double form = clock.nsecsElapsed() / 1e9;
     const bool formShown =
         dynamic_cast<C3DFilterTreeDialog*>(app.GetMainWindow()->ActiveView()) != nullptr;
+    // The form closed and opened again: the start list is sorted once per persons, so later
+    // openings cost less and keep no memory.
+    std::vector<double> reopenings;
+    long residentBefore = 0;
+    for (int i = 0; i < 6; ++i) {
+        if (framework::ChildFrame* frame = app.GetMainWindow()->ActiveChild()) {
+            frame->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        if (i == 1) {
+            residentBefore = ResidentMegabytes();
+        }
+        clock.restart();
+        view->OpenFormForRow(rows / 2);
+        QApplication::processEvents();
+        reopenings.push_back(clock.nsecsElapsed() / 1e9);
+    }
+    const long residentGrowth = ResidentMegabytes() - residentBefore;
+    std::sort(reopenings.begin(), reopenings.end());
 
     std::printf(
         "start-up %.3f s; open %d persons %.3f s; sort by Last Name %.3f s; options form%s "
@@ -91,5 +131,9 @@ int main(int argc, char** argv) {
         "%zu keys; the first key searches everybody, as does taking one back); \"anna h\" "
         "found %d\n",
         findOpen, sorted[sorted.size() / 2], sorted.back(), keys.size(), found);
+    std::printf(
+        "options form opened again: median %.3f s of %zu; %ld MB more resident after 5 "
+        "openings\n",
+        reopenings[reopenings.size() / 2], reopenings.size(), residentGrowth);
     return 0;
 }

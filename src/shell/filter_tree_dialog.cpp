@@ -53,32 +53,32 @@ const GraphOption& OptionOf(T Settings::*member) {
 
 }  // namespace
 
-void StartPersonModel::SetPersons(const CPersonArray* persons) {
+void StartPersonModel::SetPersons(const CPersonArray* persons,
+                                  std::shared_ptr<const std::vector<std::uint32_t>> order) {
     beginResetModel();
     m_persons = persons;
-    m_order = persons ? SortStartEntries(*persons) : std::vector<std::uint32_t>();
+    m_order = persons && order ? std::move(order) : nullptr;
     endResetModel();
 }
 
 std::string StartPersonModel::Entry(int row) const {
-    const std::uint32_t person = m_order[static_cast<std::size_t>(row)];
+    const std::uint32_t person = (*m_order)[static_cast<std::size_t>(row)];
     return person < m_persons->size() ? StartEntryOf((*m_persons)[person]) : std::string();
 }
 
 int StartPersonModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_order.size());
+    return parent.isValid() || !m_order ? 0 : static_cast<int>(m_order->size());
 }
 
 QVariant StartPersonModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() ||
-        static_cast<std::size_t>(index.row()) >= m_order.size()) {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
     return QString::fromStdString(DecodeForDisplay(Entry(index.row())));
 }
 
 int StartPersonModel::FindPrefix(const std::string& prefix) const {
-    return m_persons ? FindStartPrefix(*m_persons, m_order, prefix) : -1;
+    return m_order ? FindStartPrefix(*m_persons, *m_order, prefix) : -1;
 }
 
 C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(parent) {
@@ -187,6 +187,13 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_ok = static_cast<QPushButton*>(place(new QPushButton("OK", this), 336, 14, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    // Cancel (and Escape) close the form as its window's close button does.
+    m_cancel = static_cast<QPushButton*>(place(new QPushButton("Cancel", this), 336, 32, 50, 14));
+    connect(m_cancel, &QPushButton::clicked, this, [this] {
+        if (QWidget* frame = parentWidget()) {
+            frame->close();
+        }
+    });
     // Each set of radio buttons is a group of its own. Tab stops at a group's checked button
     // only; the arrow keys move within the group.
     for (auto* buttons : {&m_graphTypes, &m_pedigree, &m_seeThru, &m_background}) {
@@ -199,16 +206,17 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
             });
         }
     }
-    // Where the focus is shows on the list and the OK button too (the style draws it on the
+    // Where the focus is shows on the list and the buttons too (the style draws it on the
     // other controls).
-    // (Only these two take a style sheet: on the form it would change every control's
-    // measures.)
+    // (Only these take a style sheet: on the form it would change every control's measures.)
     m_startList->setStyleSheet("QListView:focus { border: 2px solid palette(highlight); }");
-    m_ok->setStyleSheet(
-        "QPushButton { border: 1px solid palette(mid); border-radius: 3px;"
-        " background: palette(button); }"
-        "QPushButton:focus { border: 2px solid palette(highlight); }"
-        "QPushButton:pressed { background: palette(midlight); }");
+    for (QPushButton* button : {m_ok, m_cancel}) {
+        button->setStyleSheet(
+            "QPushButton { border: 1px solid palette(mid); border-radius: 3px;"
+            " background: palette(button); }"
+            "QPushButton:focus { border: 2px solid palette(highlight); }"
+            "QPushButton:pressed { background: palette(midlight); }");
+    }
     setMinimumSize(static_cast<int>(392 * unitX), static_cast<int>(212 * unitY));
 }
 
@@ -228,7 +236,7 @@ void C3DFilterTreeDialog::OnInitialUpdate() {
     if (!document) {
         return;
     }
-    m_startModel->SetPersons(&document->m_persons);
+    m_startModel->SetPersons(&document->m_persons, document->StartOrder());
     const int listed = m_startModel->FindPrefix(document->m_settings.m_strListedPerson);
     if (listed >= 0) {
         const QModelIndex index = m_startModel->index(listed);
@@ -248,7 +256,7 @@ void C3DFilterTreeDialog::OnUpdate(framework::View* sender, long hint) {
     }
     const QModelIndex current = m_startList->currentIndex();
     const std::string chosen = current.isValid() ? m_startModel->Entry(current.row()) : "";
-    m_startModel->SetPersons(&document->m_persons);
+    m_startModel->SetPersons(&document->m_persons, document->StartOrder());
     const int row = chosen.empty() ? -1 : m_startModel->FindPrefix(chosen);
     if (row >= 0 && m_startModel->Entry(row) == chosen) {
         const QModelIndex index = m_startModel->index(row);
@@ -262,6 +270,11 @@ void C3DFilterTreeDialog::keyPressEvent(QKeyEvent* event) {
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         event->accept();
         m_ok->click();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        m_cancel->click();
         return;
     }
     framework::View::keyPressEvent(event);

@@ -4,6 +4,7 @@
 
 #include <QAbstractListModel>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,10 @@ class CVelkaroDoc;
 class StartPersonModel : public QAbstractListModel {
 public:
     explicit StartPersonModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
-    // The persons to list (they must outlive the model or be set again).
-    void SetPersons(const CPersonArray* persons);
+    // The persons to list in their entries' order (they must outlive the model or be set
+    // again).
+    void SetPersons(const CPersonArray* persons,
+                    std::shared_ptr<const std::vector<std::uint32_t>> order);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     std::string Entry(int row) const;
@@ -35,7 +38,7 @@ public:
 
 private:
     const CPersonArray* m_persons = nullptr;
-    std::vector<std::uint32_t> m_order;
+    std::shared_ptr<const std::vector<std::uint32_t>> m_order;
 };
 
 class C3DFilterTreeDialog : public framework::View {
@@ -69,6 +72,7 @@ public:
     QLineEdit* m_distanceY;
     QLineEdit* m_distanceZ;
     QPushButton* m_ok;
+    QPushButton* m_cancel;
     StartPersonModel* m_startModel;
 
 protected:

@@ -1,18 +1,27 @@
 #include "shell/velkaro_doc.h"
 
+#include <filesystem>
+
 #include <QApplication>
 #include <QProgressDialog>
 
 #include "base/install_folder.h"
 #include "family/import_notes.h"
 #include "framework/application.h"
+#include "framework/busy_cursor.h"
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "guide/demo_guide.h"
+#include "layout/start_person_list.h"
 #include "shell/shell_ids.h"
 
 namespace {
+
+// Lists of more persons than this take a noticeable time to sort.
+constexpr std::size_t kBusyPersons = 100000;
+// Documents larger than this take a noticeable time to read.
+constexpr std::uintmax_t kBusyFileBytes = 8 << 20;
 
 // Files smaller than this import before a progress dialog would be worth showing.
 constexpr std::uint64_t kProgressFromBytes = 4 << 20;
@@ -35,6 +44,17 @@ CVelkaroDoc::CVelkaroDoc() {
 
 void CVelkaroDoc::DeleteContents() {
     CVelkaroDocData::DeleteContents();
+    m_startOrder.reset();  // other persons come
+}
+
+std::shared_ptr<const std::vector<std::uint32_t>> CVelkaroDoc::StartOrder() {
+    if (!m_startOrder || m_startOrderPersons != m_persons.size()) {
+        const framework::BusyCursor busy(m_persons.size() > kBusyPersons);
+        m_startOrder =
+            std::make_shared<const std::vector<std::uint32_t>>(SortStartEntries(m_persons));
+        m_startOrderPersons = m_persons.size();
+    }
+    return m_startOrder;
 }
 
 bool CVelkaroDoc::OnNewDocument() {
@@ -43,6 +63,9 @@ bool CVelkaroDoc::OnNewDocument() {
 }
 
 bool CVelkaroDoc::OnOpenDocument(const std::string& path, std::string& error) {
+    std::error_code sizeUnknown;
+    const framework::BusyCursor busy(
+        std::filesystem::file_size(path, sizeUnknown) > kBusyFileBytes && !sizeUnknown);
     return LoadFile(path, error);
 }
 

@@ -2,7 +2,10 @@
 // file; GEDCOM files are imported into it.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/document.h"
 #include "layout/document_data.h"
@@ -27,4 +30,12 @@ public:
     void OnOpenEvaluationData();
     // The import without the file dialog (the command line and tests use it).
     bool ImportFile(const std::string& path, std::string& error);
+
+    // The persons in the order of the options form's list: sorted once for the persons held
+    // now (a million take a second), shared by every form.
+    std::shared_ptr<const std::vector<std::uint32_t>> StartOrder();
+
+private:
+    std::shared_ptr<const std::vector<std::uint32_t>> m_startOrder;
+    std::size_t m_startOrderPersons = 0;  // how many persons it was sorted for
 };

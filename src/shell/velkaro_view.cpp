@@ -141,6 +141,7 @@ void CVelkaroView::OnUpdate(framework::View*, long) {
 
 void CVelkaroView::OnFindPerson() {
     if (m_model) {
+        const framework::BusyCursor busy(m_model->PersonCount() > kBusyPersons);
         m_model->PrepareSearch();
     }
     m_findBar->Open();

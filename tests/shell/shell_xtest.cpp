@@ -896,6 +896,14 @@ TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
     EXPECT_NE(form->m_startList->grab().toImage(), listFocused);
     form->m_startList->setFocus();
     EXPECT_NE(form->m_ok->grab().toImage(), okFocused);
+    // Escape is Cancel: the form closes, nothing opens.
+    EXPECT_EQ(form->m_cancel->text(), "Cancel");
+    EXPECT_LE(form->m_cancel->geometry().bottom(), form->height());
+    QTest::keyClick(form->m_startList, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Active<C3DFilterTreeDialog>(), nullptr);
+    EXPECT_EQ(Active<C3DView>(), nullptr);
+    EXPECT_NE(Active<CVelkaroView>(), nullptr) << "back in the list";
 }
 
 // The persons change under an open form and 3D window: the form lists the new persons, the
