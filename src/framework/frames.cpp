@@ -83,7 +83,7 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     m_messageTimer = new QTimer(this);
     m_messageTimer->setSingleShot(true);
     connect(m_messageTimer, &QTimer::timeout, this, [this] { m_message->setText(kIdleMessage); });
-    OnCommand(ID_WINDOW_CASCADE, [this] { m_mdiArea->cascadeSubWindows(); });
+    OnCommand(ID_WINDOW_CASCADE, [this] { CascadeWindows(*m_mdiArea); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileWindows(*m_mdiArea); });
     // Minimised children line up along the bottom of the area.
     OnCommand(ID_WINDOW_ARRANGE, [this] {

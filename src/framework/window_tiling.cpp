@@ -2,6 +2,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -126,6 +127,47 @@ void TileWindows(QMdiArea& area) {
             y += heights[r];
         }
         x += widths[c];
+    }
+}
+
+std::vector<QRect> CascadeRects(QSize area, int step, const std::vector<QSize>& minimums) {
+    std::vector<QRect> rects;
+    const QSize usable(area.width() * 3 / 4, area.height() * 3 / 4);
+    QPoint at(0, 0);
+    for (const QSize& minimum : minimums) {
+        const QSize size = usable.expandedTo(minimum).boundedTo(area);
+        if (at.x() + size.width() > area.width() || at.y() + size.height() > area.height()) {
+            at = QPoint(0, 0);
+        }
+        rects.emplace_back(at, size);
+        at += QPoint(step, step);
+    }
+    return rects;
+}
+
+void CascadeWindows(QMdiArea& area) {
+    std::vector<QMdiSubWindow*> windows;  // the bottom one first
+    for (QMdiSubWindow* window : area.subWindowList(QMdiArea::ActivationHistoryOrder)) {
+        if (window->isVisible() && !window->isMinimized()) {
+            if (window->isMaximized()) {
+                window->showNormal();
+            }
+            windows.push_back(window);
+        }
+    }
+    std::vector<QSize> minimums;
+    for (const QMdiSubWindow* window : windows) {
+        minimums.push_back(MinimumOf(window));
+    }
+    const int step = windows.empty() ? 0
+                                     : windows.front()->style()->pixelMetric(
+                                           QStyle::PM_TitleBarHeight, nullptr, windows.front()) +
+                                           4;
+    const QRect domain = area.viewport()->rect();
+    const std::vector<QRect> rects = CascadeRects(domain.size(), step, minimums);
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        windows[i]->setGeometry(rects[i].translated(domain.topLeft()));
+        windows[i]->raise();
     }
 }
 

@@ -42,9 +42,10 @@ void WriteDemo(const char* value) {
     framework::WriteProfileString(g_profileSection, kDemoKey, value);
 }
 
-void Inform(const QString& text) {
+// Every box of the guide tells of a failure.
+void Warn(const QString& text) {
     framework::ShowMessage(MainWindow(), text, "Velkaro", framework::MessageButtons::Ok,
-                           framework::MessageIcon::Information);
+                           framework::MessageIcon::Warning);
 }
 
 // A box from a window of the graph (the options form, the 3D view).
@@ -83,7 +84,7 @@ void ReleaseGenie() {
 // A start that failed after the server was made: the message, dialog 146, the guide off.
 void FailStart(const QString& message, const QString& problem) {
     std::fprintf(stderr, "velkaro: the demo guide cannot start: %s\n", qPrintable(problem));
-    Inform(message);
+    Warn(message);
     CGenieUpgradeDlg::Show(MainWindow(), problem);
     ReleaseGenie();
     g_bGenieOn = 0;
@@ -113,7 +114,7 @@ void KeepCharacterPlacement() {
 void TurnOn() {
     KeepCharacterPlacement();
     if (!agent::Initialize()) {
-        Inform("Failed to initialize the demo helper.  Is a graphical desktop session running?");
+        Warn("Failed to initialize the demo helper.  Is a graphical desktop session running?");
         g_bGenieOn = 0;
         WriteDemo("No");
         return;
@@ -166,10 +167,10 @@ void SpeakWindowStep(QWidget* window, const char* first, const char* second) {
         ViewMessage(window, "Failed to speak");
     }
     if (g_pCharacter->Play("GestureLeft", g_requestId) != agent::kOk) {
-        Inform("Failed to gesture left");
+        Warn("Failed to gesture left");
     }
     if (Speak(second) != agent::kOk) {
-        Inform("Failed to speak");
+        Warn("Failed to speak");
     }
 }
 
@@ -200,23 +201,23 @@ void StartGenie() {
         return;
     }
     if (g_pCharacter->Show(false, g_requestId) != agent::kOk) {
-        Inform("Failed to show the character");
+        Warn("Failed to show the character");
         return;
     }
     if (Speak("\\Vol=65535\\Hello, Welcome to the Velkaro Demo. This presentation will show "
               "you how to read the Tellwyn family tree, choose graph options and then move the "
               "graph.") != agent::kOk) {
-        Inform("Failed to speak");
+        Warn("Failed to speak");
         return;
     }
     g_pCharacter->SetPosition(40, 40);
     if (g_pCharacter->Play("GestureRight", g_requestId) != agent::kOk) {
-        Inform("Failed to gesture right");
+        Warn("Failed to gesture right");
         return;
     }
     if (Speak("Now, use the File. Open Evaluation Data, command to open the Tellwyn family "
               "tree.") != agent::kOk) {
-        Inform("Failed to speak");
+        Warn("Failed to speak");
     }
 }
 
@@ -233,7 +234,7 @@ void SpeakEvaluationDataStep() {
     g_pCharacter->Show(false, g_requestId);
     if (Speak("Very good.  You should now see a list of family members from the Tellwyns.") !=
         agent::kOk) {
-        Inform("Failed to speak");
+        Warn("Failed to speak");
     }
     g_pCharacter->Play("GestureDown", g_requestId);
     Speak(

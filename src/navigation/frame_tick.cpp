@@ -6,7 +6,7 @@ bool C3DScene::Moving() const {
 }
 
 bool C3DScene::Animating() const {
-    return m_bRedraw || m_bShowStats || m_bLabelsPending || Moving();
+    return m_bRedraw || m_bLabelsPending || Moving();
 }
 
 bool C3DScene::RenderFrame(std::int64_t nowMs) {
@@ -14,7 +14,9 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
         return true;
     }
     const bool moving = Moving();
-    if (!moving && !m_bShowStats && !m_bRedraw) {
+    // Over a still graph the statistics need only a few frames a second.
+    const bool statsDue = m_bShowStats && nowMs - m_lastStatsFrameMs >= kStillStatsFrameMs;
+    if (!moving && !statsDue && !m_bRedraw) {
         // Nothing moves: the window keeps showing the last frame. The clock goes on, so that
         // the next motion starts from now; labels still catching up with the last motion
         // come in.
@@ -41,6 +43,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
         }
     }
     g_lastFrameTime = nowMs;
+    m_lastStatsFrameMs = nowMs;
     ++g_frameCount;
     MotionStep(dt, pos);
     PresetStep();

@@ -160,9 +160,12 @@ public:
     // only when something changed since the last frame (see Animating and RequestRedraw):
     // a still graph costs no drawing.
     bool RenderFrame(std::int64_t nowMs);
-    // Whether the next tick must draw: a motion or preset is on, the statistics overlay
-    // counts frames, or something asked for a redraw.
+    // Whether the next tick must draw: a motion or preset is on, or something asked for a
+    // redraw. (The statistics of a still graph are drawn a few times a second.)
     bool Animating() const;
+    // Whether a redraw was asked for and not yet drawn.
+    bool RedrawPending() const { return m_bRedraw; }
+    static constexpr std::int64_t kStillStatsFrameMs = 250;
     // The next tick draws (a new device or size, the camera turned by the mouse).
     void RequestRedraw() { m_bRedraw = true; }
     // Frames drawn since the scene was made (for tests and the benchmark).
@@ -287,6 +290,7 @@ private:
     // The camera or the graph moved since labels were last matched to the distance.
     bool m_bLabelsPending = false;
     bool m_bRedraw = true;
+    std::int64_t m_lastStatsFrameMs = 0;  // when the last frame was drawn
     std::uint64_t m_framesDrawn = 0;
 
     CameraNavigation m_navigation;

@@ -107,7 +107,7 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
             toolBarClock->restart();
             m_mainWindow->UpdateToolBarStates();
         }
-        return g_pCurrentView && g_pCurrentView->IsAnimating();
+        return g_pCurrentView && g_pCurrentView->IsAnimating();  // the others draw once
     });
 
     // The document type on the desktop, for this user, where it is not yet known. A failure
@@ -184,6 +184,19 @@ framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path) {
 void CVelkaroApp::OnIdle() {
     if (g_pCurrentView) {
         g_pCurrentView->RenderFrame();
+    }
+    // The other 3D windows draw once when they must (a new size after Tile or Cascade), so
+    // that none stays black until it is clicked.
+    for (const auto& docTemplate : GetDocTemplates()) {
+        for (const auto& document : docTemplate->GetDocuments()) {
+            for (framework::View* view : document->GetViews()) {
+                auto* graph = dynamic_cast<C3DView*>(view);
+                if (graph && graph != g_pCurrentView && graph->GetScene() &&
+                    graph->GetScene()->RedrawPending()) {
+                    graph->RenderFrame();
+                }
+            }
+        }
     }
 }
 

@@ -381,9 +381,9 @@ class Road:
         x, y, w, h = Viewer.box(bar)
         self.screen.click(x + w // 3, y + h // 2)
 
-    def tile(self):
+    def tile(self, how="Tile"):
         self.screen.key("alt+w")
-        self.click(self.viewer.one("menu item", "Tile"))
+        self.click(self.viewer.one("menu item", how))
         time.sleep(0.5)
 
     def form(self):
@@ -637,10 +637,20 @@ class Road:
             self.no_message_box()
         self.tile()
         graphs = self.graph_windows()
+        # Each graph draws at its new size, the active one or not: none waits for a click.
         for index, window in enumerate(graphs):
-            self.click(window)
             self.drawn(window, f"graph_{index + 2}_side_by_side", minimum=60)
         self.no_message_box()
+        # Window > Cascade: every window of a usable size, not a strip of a title bar.
+        self.tile("Cascade")
+        _, _, area_width, area_height = Viewer.box(
+            self.viewer.one("frame", "Velkaro", what="the main window"))
+        for window in self.graph_windows():
+            _, _, width, height = Viewer.box(window)
+            if width < area_width // 2 or height < area_height // 2:
+                raise RoadFailure(f"Window > Cascade left a graph window of {width} x {height}")
+        self.shot("cascaded")
+        self.tile()
         # The form would rather be wider than its tile: the window area scrolls, the main
         # window keeps the screen's size.
         _, _, width, height = Viewer.box(self.viewer.one("frame", "Velkaro", what="the main window"))

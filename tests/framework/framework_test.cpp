@@ -341,6 +341,34 @@ TEST(WindowTiling, SharesOutTheRoomAboveTheMinimums) {
     }
 }
 
+// Window > Cascade gives every window a usable size, whatever small size its view asks for
+// (a 3D window asks for none), each a step below the one before, wrapping to the top.
+TEST(WindowTiling, CascadeGivesEveryWindowAUsableSize) {
+    struct Case {
+        QSize area;
+        std::vector<QSize> minimums;
+        std::vector<QRect> rects;
+    };
+    const Case cases[] = {
+        {{1200, 800},
+         {{120, 20}, {120, 20}, {0, 0}},
+         {{0, 0, 900, 600}, {30, 30, 900, 600}, {60, 60, 900, 600}}},
+        {{1200, 800}, {{1000, 700}, {0, 0}}, {{0, 0, 1000, 700}, {30, 30, 900, 600}}},
+        {{1200, 800}, {{1300, 900}}, {{0, 0, 1200, 800}}},  // bounded by the area
+        // The fifth would leave the area: back at the top left.
+        {{400, 400},
+         std::vector<QSize>(5),
+         {{0, 0, 300, 300},
+          {30, 30, 300, 300},
+          {60, 60, 300, 300},
+          {90, 90, 300, 300},
+          {0, 0, 300, 300}}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CascadeRects(c.area, 30, c.minimums), c.rects);
+    }
+}
+
 // File dialogs open where a file was last chosen; before that in the documents folder, made
 // when it is missing; a dialog belongs to the main window.
 TEST_F(Framework, FileDialogsStartInTheFolderLastUsed) {

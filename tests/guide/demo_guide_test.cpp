@@ -239,7 +239,7 @@ TEST_F(DemoGuide, AGreetingThatFailsStopsAtItsMessageAndLeavesTheGuideOn) {
         ASSERT_EQ(boxes.size(), 1u) << c.failing;
         EXPECT_EQ(boxes[0].text, c.message);
         EXPECT_EQ(boxes[0].caption, "Velkaro");
-        EXPECT_EQ(boxes[0].icon, framework::MessageIcon::Information);
+        EXPECT_EQ(boxes[0].icon, framework::MessageIcon::Warning);
         EXPECT_EQ(g_bGenieOn, 1);
         EXPECT_EQ(Demo(), "Yes");
         ShutdownGenie();
@@ -401,10 +401,10 @@ TEST_F(DemoGuide, FailuresWhileSpeakingAreToldAndTheStepGoesOn) {
     for (const std::size_t i : {0u, 3u}) {
         EXPECT_EQ(boxes[i].owner, &form);
         EXPECT_EQ(boxes[i].caption, "Velkaro  3DView");
-        EXPECT_EQ(boxes[i].icon, framework::MessageIcon::None);
+        EXPECT_EQ(boxes[i].icon, framework::MessageIcon::Warning);
     }
     EXPECT_EQ(boxes[1].caption, "Velkaro");
-    EXPECT_EQ(boxes[1].icon, framework::MessageIcon::Information);
+    EXPECT_EQ(boxes[1].icon, framework::MessageIcon::Warning);
     EXPECT_EQ(g_bGenieOn, 1) << "failures while speaking leave the guide on";
 }
 

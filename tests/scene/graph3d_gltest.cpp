@@ -316,7 +316,11 @@ TEST_F(C3DSceneGLTest, TicksDrawOnlyWhenSomethingChanged) {
     EXPECT_EQ(g_lastFrameTime, now) << "the clock goes on while nothing is drawn";
 
     scene->ToggleStats();
-    EXPECT_EQ(drawnBy(5), 5u) << "the overlay counts frames";
+    EXPECT_EQ(drawnBy(64), 4u) << "over a still graph (a second), the overlay four times";
+    EXPECT_FALSE(scene->Animating()) << "no tick on the spot for the overlay";
+    scene->Navigation().Set(CameraMotion::MoveLeft, true);
+    EXPECT_EQ(drawnBy(5), 5u) << "every frame while it moves";
+    scene->Navigation().Set(CameraMotion::MoveLeft, false);
     scene->ToggleStats();
     EXPECT_EQ(drawnBy(5), 1u) << "one more frame takes the overlay away";
 
@@ -341,10 +345,13 @@ TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
     EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty());
     ASSERT_TRUE(scene->RenderFrame(start + 1000));
     EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty()) << "exactly a second: not yet";
+    // Over a still graph the overlay's frames come a quarter of a second apart.
     ASSERT_TRUE(scene->RenderFrame(start + 1001));
+    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty()) << "no frame a moment after one";
+    ASSERT_TRUE(scene->RenderFrame(start + 1250));
     ASSERT_EQ(scene->m_pStatsFrame->GetVisuals().size(), 1u);
     EXPECT_EQ(g_frameCount, 1u) << "the refreshing tick counts towards the next";
-    EXPECT_EQ(g_lastStatsTime, start + 1001);
+    EXPECT_EQ(g_lastStatsTime, start + 1250);
     const auto decal =
         std::dynamic_pointer_cast<rm::Texture>(scene->m_pStatsFrame->GetVisuals()[0]);
     ASSERT_TRUE(decal);
