@@ -320,7 +320,10 @@ void MainFrame::UpdateWindowList(QMenu* menu) {
         QAction* item = menu->addAction(QString("&%1 %2").arg(i + 1).arg(title));
         item->setProperty(kWindowListItem, true);
         item->setCheckable(true);
-        item->setChecked(window == m_mdiArea->currentSubWindow());
+        // The active window, or the one last active while a menu or another program has
+        // the keyboard.
+        QMdiSubWindow* active = m_mdiArea->activeSubWindow();
+        item->setChecked(window == (active ? active : m_mdiArea->currentSubWindow()));
         connect(item, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
             if (window) {
                 m_mdiArea->setActiveSubWindow(window);

@@ -308,3 +308,14 @@ std::vector<std::string> GraphOptionsUsage(bool changesLayout) {
     }
     return items;
 }
+
+std::string_view GraphTypeName(int graphType) {
+    for (const GraphOption& option : GraphOptions()) {
+        if (option.integer == &C3DFilterDialogValue::m_nGraphType) {
+            return graphType >= 0 && static_cast<std::size_t>(graphType) < option.formChoices.size()
+                       ? option.formChoices[static_cast<std::size_t>(graphType)]
+                       : std::string_view();
+        }
+    }
+    return {};
+}

@@ -47,6 +47,9 @@ struct GraphOption {
 // Every option, in the order the form exchanges them and the usage texts list them.
 std::span<const GraphOption> GraphOptions();
 
+// The form's name of a graph type ("All in One (Bloodline)"); empty for no type.
+std::string_view GraphTypeName(int graphType);
+
 // The option's value in `settings`, as a double (a choice's position, 0 or 1 for a flag).
 double OptionValue(const GraphOption& option, const C3DFilterDialogValue& settings);
 void SetOptionValue(const GraphOption& option, double value, C3DFilterDialogValue& settings);

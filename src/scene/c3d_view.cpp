@@ -12,12 +12,14 @@
 #include <chrono>
 #include <cmath>
 
+#include "family/person_name.h"
 #include "framework/application.h"
 #include "framework/busy_cursor.h"
 #include "framework/document.h"
 #include "framework/frames.h"
 #include "framework/menu_item.h"
 #include "framework/message_box.h"
+#include "layout/graph_options.h"
 #include "rm/gl/widget_device.h"
 #include "scene/command_ids.h"
 #include "scene/result_code_text.h"
@@ -69,6 +71,38 @@ void C3DView::ShowError(const std::string& text) {
                            framework::MessageButtons::Ok, framework::MessageIcon::Error);
 }
 
+namespace {
+
+// "Corvel Tellwyn, All in One (Bloodline)", "Corvel Tellwyn and Harlan Wynn, Relationship":
+// the graph the document holds now.
+std::string GraphCaption(const CVelkaroDocData& document) {
+    const auto nameOf = [&](std::int32_t number) {
+        return number >= 0 && static_cast<std::size_t>(number) < document.m_persons.size()
+                   ? DisplayName(document.m_persons[static_cast<std::size_t>(number)])
+                   : std::string();
+    };
+    if (document.m_graphOfRelationship) {
+        return nameOf(document.m_graphOfRelationship->first) + " and " +
+               nameOf(document.m_graphOfRelationship->second) + ", Relationship";
+    }
+    std::string caption = document.m_graphPersons.empty()
+                              ? std::string()
+                              : nameOf(document.m_graphPersons.front().m_nNumber);
+    return caption + (caption.empty() ? "" : ", ") +
+           std::string(GraphTypeName(document.m_settings.m_nGraphType));
+}
+
+}  // namespace
+
+void C3DView::OnTitleChanged() {
+    if (m_graphCaption.empty() || !GetDocument() || !parentWidget()) {
+        framework::View::OnTitleChanged();
+        return;
+    }
+    parentWidget()->setWindowTitle(
+        QString::fromStdString(GetDocument()->GetTitle() + ": " + m_graphCaption) + "[*]");
+}
+
 void C3DView::OnInitialUpdate() {
     auto* document = dynamic_cast<CVelkaroDocData*>(GetDocument());
     g_pCurrentView = this;
@@ -81,6 +115,7 @@ void C3DView::OnInitialUpdate() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, settings.m_nBackground == 0 ? Qt::black : Qt::white);
     setPalette(palette);
+    m_graphCaption = GraphCaption(*document);
     m_scene =
         std::make_unique<C3DScene>(*document, [this](const std::string& text) { ShowError(text); });
     if (TestDeviceFactory()) {

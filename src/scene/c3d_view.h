@@ -91,6 +91,9 @@ public:
     void OnExportImage();
 
     C3DScene* GetScene() const { return m_scene.get(); }
+    // "Tellwyn.velk: Corvel Tellwyn, All in One (Bloodline)": the document, whose graph and
+    // which kind.
+    void OnTitleChanged() override;
     const DriverTable& GetDrivers() const { return m_drivers; }
     int GetCurrentDriver() const { return m_nCurrentDriver; }
 
@@ -136,6 +139,7 @@ private:
     static std::optional<CameraMotion> MotionForKey(const QKeyEvent& event);
     void AddMotionCommands();
 
+    std::string m_graphCaption;  // what the window shows, for its title
     std::unique_ptr<C3DScene> m_scene;
     std::function<void(QWidget*)> m_graphShown;
     DriverTable m_drivers;

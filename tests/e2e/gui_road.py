@@ -323,8 +323,10 @@ class Road:
 
     @staticmethod
     def shows_document(name, title):
-        """Whether a window's title names the document (numbered when it has several)."""
-        return name == title or re.fullmatch(re.escape(title) + r":\d+", name) is not None
+        """Whether a window's title names the document (numbered when it has several, or
+        followed by what a graph window shows)."""
+        return (name == title or re.fullmatch(re.escape(title) + r":\d+", name) is not None
+                or name.startswith(title + ": "))
 
     def frame(self, title):
         """A window inside the main window by its document's title."""

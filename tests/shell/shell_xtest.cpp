@@ -443,6 +443,16 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     EXPECT_FALSE(document->m_graphPersons.empty());
     auto* view = Active<C3DView>();
     ASSERT_NE(view, nullptr) << "OK opens a 3D window";
+    // The window names what it shows; the Window menu checks it as the active one.
+    EXPECT_EQ(view->parentWidget()->windowTitle(),
+              "graph_family: Johan Holm, All in One (Bloodline)[*]");
+    QMenu* windowMenu = main->menuBar()->actions().at(3)->menu();
+    emit windowMenu->aboutToShow();
+    const QList<QAction*> windowItems = windowMenu->actions();
+    ASSERT_FALSE(windowItems.isEmpty());
+    EXPECT_TRUE(windowItems.back()->isChecked()) << windowItems.back()->text().toStdString();
+    EXPECT_NE(windowItems.back()->text().toStdString().find("All in One (Bloodline)"),
+              std::string::npos);
     EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&Edit", "&View", "&Window",
                                                       "&3D Options", "&Help"}));
     EXPECT_TRUE(ToolBarEnabled(ID_MOVE_LEFT)) << "a 3D window is active";
