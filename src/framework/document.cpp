@@ -40,9 +40,10 @@ bool Document::DoSave(bool askForName) {
         request.title = "Save As";
         request.defaultExtension = QString::fromStdString(extension).remove(0, 1);
         request.filter = QString::fromStdString(filter);
-        const QString folder = !m_pathName.empty()
-                                   ? QFileInfo(QString::fromStdString(m_pathName)).absolutePath()
-                                   : StartFolder();
+        const QString folder = WritableFolder(
+            !m_pathName.empty() ? QFileInfo(QString::fromStdString(m_pathName)).absolutePath()
+                                : StartFolder(),
+            QStandardPaths::DocumentsLocation);
         request.initialFolder = folder;
         request.initialName =
             QDir(folder).filePath(QString::fromStdString(ProposedFileName(extension)));

@@ -45,6 +45,17 @@ QString StartFolder() {
     return QDir::homePath();
 }
 
+QString WritableFolder(const QString& wanted, QStandardPaths::StandardLocation fallback) {
+    if (IsFolder(wanted) && QFileInfo(wanted).isWritable()) {
+        return wanted;
+    }
+    const QString own = QStandardPaths::writableLocation(fallback);
+    if (!own.isEmpty() && (IsFolder(own) || QDir().mkpath(own))) {
+        return own;
+    }
+    return QDir::homePath();
+}
+
 void RememberFolder(const QString& chosenFile) {
     WriteProfileString(kLastFolderSection, kLastFolderKey, QFileInfo(chosenFile).absolutePath());
 }

@@ -1,6 +1,7 @@
 // File dialogs for opening and saving. Tests install a handler that answers instead.
 #pragma once
 
+#include <QStandardPaths>
 #include <QString>
 
 #include <functional>
@@ -35,5 +36,10 @@ std::optional<QString> ShowFileDialog(const FileDialogRequest& request);
 // folder.
 QString StartFolder();
 void RememberFolder(const QString& chosenFile);
+
+// `wanted` when it is a folder this user may write to; else the user's folder of that kind
+// (pictures, documents; made when missing); else the home folder. A file is saved where it
+// can be: never proposed in the installed sample family's folder.
+QString WritableFolder(const QString& wanted, QStandardPaths::StandardLocation fallback);
 
 }  // namespace framework

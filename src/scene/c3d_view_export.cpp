@@ -66,8 +66,13 @@ void C3DView::OnExportImage() {
     request.owner = this;
     request.open = false;
     request.title = "Export Image";
+    request.initialFolder =
+        framework::WritableFolder(framework::StartFolder(), QStandardPaths::PicturesLocation);
     request.initialName =
-        QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName() + ".png";
+        QDir(request.initialFolder)
+            .filePath(
+                QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName() +
+                ".png");
     request.defaultExtension = "png";
     request.filter = "PNG Images (*.png)";
     request.acceptText = "&Export";

@@ -55,6 +55,8 @@ ExportImageDialog::ExportImageDialog(QSize window, QWidget* parent)
         box->setRange(kSmallest, kLargest);
         box->setSuffix(" px");
         box->setAccelerated(true);
+        // The other side follows a typed size once it is complete, not at every key.
+        box->setKeyboardTracking(false);
     }
     m_width->setValue(std::clamp(window.width(), kSmallest, kLargest));
     m_height->setValue(std::clamp(window.height(), kSmallest, kLargest));
@@ -84,10 +86,12 @@ ExportImageDialog::ExportImageDialog(QSize window, QWidget* parent)
         m_width->setValue(std::clamp(m_window.width(), kSmallest, kLargest));
         m_height->setValue(std::clamp(m_window.height(), kSmallest, kLargest));
         m_following = false;
+        m_followedWidth = m_followedHeight = -1;
     });
     connect(m_width, &QSpinBox::valueChanged, this, [this] { Follow(true); });
     connect(m_height, &QSpinBox::valueChanged, this, [this] { Follow(false); });
     connect(m_keep, &QCheckBox::toggled, this, [this](bool on) {
+        m_followedWidth = m_followedHeight = -1;
         if (on) {
             Follow(true);
         }
@@ -98,8 +102,15 @@ void ExportImageDialog::Follow(bool fromWidth) {
     if (m_following || !m_keep->isChecked()) {
         return;
     }
-    const QSize size =
-        ProportionalSize(m_window, fromWidth ? m_width->value() : m_height->value(), fromWidth);
+    // A side that holds what it was given by following the other leads nowhere: its value is
+    // rounded, and the other side computed back from it would drift (4000 to 4001).
+    const int value = fromWidth ? m_width->value() : m_height->value();
+    if (value == (fromWidth ? m_followedWidth : m_followedHeight)) {
+        return;
+    }
+    const QSize size = ProportionalSize(m_window, value, fromWidth);
+    m_followedWidth = fromWidth ? -1 : size.width();
+    m_followedHeight = fromWidth ? size.height() : -1;
     m_following = true;
     m_width->setValue(size.width());
     m_height->setValue(size.height());

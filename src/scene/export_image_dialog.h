@@ -34,4 +34,7 @@ private:
     QSpinBox* m_height;
     QCheckBox* m_keep;
     bool m_following = false;
+    // The side last set by following the other one, and its value (-1: the other side).
+    int m_followedWidth = -1;
+    int m_followedHeight = -1;
 };

@@ -544,6 +544,23 @@ TEST_F(Framework, DoneMessagesGiveWayToReady) {
     EXPECT_EQ(m_main->MessageText(), "Corvel Tellwyn (number 0)");
 }
 
+// Files are proposed where they can be written: the folder asked for, else the user's own
+// folder of the kind (made when missing).
+TEST(FileDialogs, FilesAreProposedWhereTheyCanBeWritten) {
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir root;
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QFile file(root.filePath("family.velk"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_EQ(WritableFolder(root.path(), QStandardPaths::PicturesLocation), root.path());
+    for (const QString& wanted : {root.filePath("none"), file.fileName(), QString()}) {
+        EXPECT_EQ(WritableFolder(wanted, QStandardPaths::PicturesLocation), pictures)
+            << wanted.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(pictures).isDir());
+    QStandardPaths::setTestModeEnabled(false);
+}
+
 // Qt's own Save dialog greys out Save for a name too long for the folder; the name's field
 // says why.
 TEST_F(Framework, TheSaveDialogSaysWhyANameIsTooLong) {

@@ -8,7 +8,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "framework/application.h"
 #include "framework/doc_template.h"
@@ -342,4 +344,28 @@ TEST(ExportImageSizes, KeepTheWindowsProportionsWithinTheRange) {
         EXPECT_EQ(ProportionalSize(c.window, c.side, c.fromWidth), c.expected)
             << c.window.width() << "x" << c.window.height() << " side " << c.side;
     }
+}
+
+// A size typed into Export Image stays as typed: the other side follows it once the field is
+// left, and a side that only followed never sets the typed one back (4000 typed into the
+// width came out as 4001, the width of the rounded height).
+TEST(ExportImageSizes, ATypedSizeStaysAsTyped) {
+    ExportImageDialog dialog(QSize(1271, 937));
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    const QList<QSpinBox*> boxes = dialog.findChildren<QSpinBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    QSpinBox* width = boxes[0];
+    QSpinBox* height = boxes[1];
+    width->setFocus();
+    width->selectAll();
+    QTest::keyClicks(width, "4000");
+    EXPECT_EQ(height->value(), 937) << "no follow while typing";
+    QTest::keyClick(width, Qt::Key_Tab);
+    EXPECT_EQ(dialog.ChosenSize(), QSize(4000, 2949));
+    emit height->valueChanged(height->value());  // the height committed as it stands
+    EXPECT_EQ(dialog.ChosenSize(), QSize(4000, 2949));
+    QTest::keyClick(height, Qt::Key_Tab);
+    EXPECT_EQ(dialog.ChosenSize(), QSize(4000, 2949));
 }
