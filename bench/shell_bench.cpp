@@ -1,9 +1,11 @@
 // The application's own waits, with a large family: start-up to a shown main window, opening
 // a .velk document to a filled list, sorting it by "Last Name", finding persons as a name is
-// typed, and opening the options form on it. Run as: velkaro_shell_bench FAMILY.velk (under
-// Qt's offscreen platform).
+// typed, opening the options form on it and again, and 30 graphs opened and closed with the
+// memory they leave. Run as: velkaro_shell_bench FAMILY.velk (on a display: Xvfb will do).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>
 
@@ -43,7 +45,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: velkaro_shell_bench FAMILY.velk\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The graphs need a display (Xvfb will do); the rest runs anywhere.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
@@ -122,6 +127,39 @@ int main(int argc, char** argv) {
     const long residentGrowth = ResidentMegabytes() - residentBefore;
     std::sort(reopenings.begin(), reopenings.end());
 
+    // 30 graphs opened from the form and closed with it: the memory goes back.
+    const auto closeWindowOf = [&](QWidget* shown) {
+        if (QWidget* frame = shown ? shown->parentWidget() : nullptr) {
+            frame->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    closeWindowOf(dynamic_cast<C3DFilterTreeDialog*>(app.GetMainWindow()->ActiveView()));
+    const long residentAtStart = ResidentMegabytes();
+    long residentPeak = residentAtStart;
+    int graphsShown = 0;
+    for (int cycle = 0; cycle < 30; ++cycle) {
+        view->OpenFormForRow(rows / 2);
+        auto* cycleForm = dynamic_cast<C3DFilterTreeDialog*>(app.GetMainWindow()->ActiveView());
+        if (!cycleForm) {
+            break;
+        }
+        cycleForm->m_graphTypes[3]->setChecked(true);  // the bloodline, 5 up and 5 down
+        cycleForm->m_above->setText("5");
+        cycleForm->m_below->setText("5");
+        if (cycleForm->OnOK()) {
+            for (int pass = 0; pass < 20; ++pass) {
+                QApplication::processEvents();
+            }
+            ++graphsShown;
+            residentPeak = std::max(residentPeak, ResidentMegabytes());
+            closeWindowOf(app.GetMainWindow()->ActiveView());  // the graph
+        }
+        closeWindowOf(cycleForm);
+    }
+    const long residentAfterCycles = ResidentMegabytes();
+
     std::printf(
         "start-up %.3f s; open %d persons %.3f s; sort by Last Name %.3f s; options form%s "
         "%.3f s\n",
@@ -135,5 +173,10 @@ int main(int argc, char** argv) {
         "options form opened again: median %.3f s of %zu; %ld MB more resident after 5 "
         "openings\n",
         reopenings[reopenings.size() / 2], reopenings.size(), residentGrowth);
+    std::printf(
+        "30 graphs opened and closed (%d shown): resident %ld MB before, %ld MB at most, "
+        "%ld MB after (%+ld MB)\n",
+        graphsShown, residentAtStart, residentPeak, residentAfterCycles,
+        residentAfterCycles - residentAtStart);
     return 0;
 }

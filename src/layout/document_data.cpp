@@ -6,6 +6,7 @@ void CVelkaroDocData::DeleteContents() {
 }
 
 void CVelkaroDocData::DeleteGraph() {
-    m_graphPersons.clear();
-    m_graphRelationships.clear();
+    // The memory too: a graph may have taken gigabytes.
+    decltype(m_graphPersons)().swap(m_graphPersons);
+    decltype(m_graphRelationships)().swap(m_graphRelationships);
 }

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/memory_return.h"
 #include "family/person_name.h"
 #include "framework/application.h"
 #include "framework/busy_cursor.h"
@@ -60,6 +61,8 @@ C3DView::C3DView(QWidget* parent) : framework::View(parent) {
 
 C3DView::~C3DView() {
     OnDestroy();
+    m_scene.reset();
+    ReturnFreeMemory();  // the scene's copy of the graph too
 }
 
 std::string C3DView::ResultCodeText(rm::Result code) {
@@ -375,6 +378,7 @@ void C3DView::OnDestroy() {
         const framework::BusyCursor busy(m_scene->CardCount() > C3DScene::kProgressCards);
         m_scene->OnDestroy();
     }
+    ReturnFreeMemory();
 }
 
 bool C3DView::RenderFrame() {

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "base/memory_return.h"
 #include "family/text_encoding.h"
 #include "framework/data_exchange.h"
 #include "framework/message_box.h"
@@ -225,6 +226,7 @@ C3DFilterTreeDialog::~C3DFilterTreeDialog() {
     if (CVelkaroDoc* document = Document()) {
         document->DeleteGraph();
     }
+    ReturnFreeMemory();
 }
 
 CVelkaroDoc* C3DFilterTreeDialog::Document() const {
