@@ -738,6 +738,38 @@ class Road:
         self.viewer.wait_for(lambda: royal_form not in self.windows(), "royal92's form to close")
         # (The import stays unsaved: Exit asks about it.)
 
+        # 12c. Another import over the unsaved one asks first; Cancel keeps it and asks for
+        #      no file. (Window > royal92 makes its list the active window.)
+        self.focus_main()
+        self.screen.key("alt+w")
+        self.click(self.viewer.wait_for(
+            lambda: ([m for m in self.viewer.all("menu item") if m.name.endswith(" royal92")]
+                     or [None])[0], "royal92 in the Window menu"))
+        time.sleep(0.5)
+        self.screen.key("alt+f")
+        self.click(self.viewer.one("menu item", "Import"))
+        box = self.message_box("Save changes to royal92?")
+        self.shot("import_over_an_unsaved_import")
+        self.click(self.viewer.one("push button", "Cancel", within=box))
+        self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "the box to close")
+        time.sleep(0.5)
+        if self.viewer.all("dialog"):
+            raise RoadFailure("Cancel went on to the import")
+
+        # 12d. File > Open of a GEDCOM file offers to import it into a new person list.
+        lists_before = len([t for t in self.viewer.all("table") if t.queryTable().nRows == 9])
+        self.focus_main()
+        self.screen.key("ctrl+o")
+        self.file_dialog("Open", args.gedcom)
+        box = self.message_box(f"{os.path.basename(args.gedcom)} is a GEDCOM file. Import it?")
+        self.shot("open_of_a_gedcom_file")
+        self.click(self.viewer.one("push button", "Yes", within=box))
+        self.viewer.wait_for(
+            lambda: len([t for t in self.viewer.all("table")
+                         if t.queryTable().nRows == 9]) == lists_before + 1,
+            "a new person list of the GEDCOM file's 9 persons")
+        self.no_message_box()
+
         # 13. Help > Index: an entry opens its section, Back is offered, Escape closes it.
         self.focus_main()
         self.screen.key("alt+h")
@@ -755,10 +787,13 @@ class Road:
         self.focus_main()
         self.screen.key("alt+f")
         self.click(self.viewer.one("menu item", "Exit"))
-        # Only the royal92 import is not saved: No to saving it.
-        box = self.message_box("Save changes to ")
-        self.shot("exit_asks_for_the_import")
-        self.click(self.viewer.one("push button", "No", within=box))
+        # Only the two imports are not saved: No to saving each.
+        for _ in range(2):
+            box = self.message_box("Save changes to ")
+            self.shot("exit_asks_for_an_import")
+            self.click(self.viewer.one("push button", "No", within=box))
+            self.viewer.wait_for(lambda: box not in self.viewer.all("dialog") + self.viewer.all("alert"),
+                                 "the box to close")
         if not self.viewer.ended(STEP_TIMEOUT):
             self.shot("not_ended")
             raise RoadFailure("Exit did not end the program")
