@@ -112,9 +112,8 @@ Drawing Page(const std::function<void(QPainter&)>& mark) {
     };
 }
 
-}  // namespace
-
-std::map<int, QIcon> ToolBarIcons() {
+// The program's own drawings.
+std::map<int, QIcon> DrawnIcons() {
     const QColor blue(30, 60, 160);
     return {
         {framework::ID_FILE_NEW, MakeIcon(Page([](QPainter&) {}))},
@@ -196,4 +195,39 @@ std::map<int, QIcon> ToolBarIcons() {
              }
          })},
     };
+}
+
+}  // namespace
+
+std::map<int, QIcon> ToolBarIcons() {
+    // The desktop's icon theme where it has an icon of the standard name, so that the toolbar
+    // looks like the desktop's other programs; the drawings elsewhere.
+    static const std::map<int, const char*> kThemeNames = {
+        {framework::ID_FILE_NEW, "document-new"},
+        {framework::ID_FILE_OPEN, "document-open"},
+        {framework::ID_FILE_SAVE, "document-save"},
+        {ID_EDIT_CUT, "edit-cut"},
+        {ID_EDIT_COPY, "edit-copy"},
+        {ID_EDIT_PASTE, "edit-paste"},
+        {ID_FILE_PRINT, "document-print"},
+        {ID_APP_ABOUT, "help-about"},
+        {ID_MOVE_LEFT, "go-previous"},
+        {ID_MOVE_UP, "go-up"},
+        {ID_MOVE_RIGHT, "go-next"},
+        {ID_MOVE_DOWN, "go-down"},
+        {ID_ROTATE_RIGHT, "object-rotate-right"},
+        {ID_ROTATE_LEFT, "object-rotate-left"},
+        {ID_ZOOM_IN, "zoom-in"},
+        {ID_ZOOM_OUT, "zoom-out"},
+        {ID_HOME_VIEW, "go-home"},
+        {ID_FIT_VIEW, "zoom-fit-best"},
+    };
+    std::map<int, QIcon> icons = DrawnIcons();
+    for (auto& [id, icon] : icons) {
+        if (const auto name = kThemeNames.find(id);
+            name != kThemeNames.end() && QIcon::hasThemeIcon(name->second)) {
+            icon = QIcon::fromTheme(name->second);
+        }
+    }
+    return icons;
 }

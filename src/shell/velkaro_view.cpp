@@ -65,6 +65,8 @@ CVelkaroView::CVelkaroView(QWidget* parent)
     m_table->setWordWrap(false);
     m_table->horizontalHeader()->setSectionsClickable(true);
     m_table->horizontalHeader()->setHighlightSections(false);
+    // The columns fill a window wider than they are.
+    m_table->horizontalHeader()->setStretchLastSection(true);
     connect(m_table->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { SortByColumn(column); });
     connect(m_table, &QTableView::doubleClicked, this,

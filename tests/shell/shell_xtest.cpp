@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -59,6 +61,7 @@
 #include "shell/prerequisite_dlg.h"
 #include "shell/relationship_dialog.h"
 #include "shell/shell_ids.h"
+#include "shell/toolbar_icons.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 #include "shell/velkaro_view.h"
@@ -813,6 +816,32 @@ TEST_F(Shell, FindPersonShowsOnlyThePersonsFound) {
     EXPECT_EQ(form->m_startModel->Entry(form->m_startList->currentIndex().row()).rfind("Dahl,", 0),
               0u);
     EXPECT_TRUE(boxes.empty());
+}
+
+// The toolbar takes the desktop theme's icon where the theme has one of the standard name,
+// and keeps its own drawing elsewhere.
+TEST_F(Shell, ToolbarIconsComeFromTheDesktopThemeWhereItHasThem) {
+    const QString folder = settings.filePath("icons/test-theme/16x16/actions");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile index(settings.filePath("icons/test-theme/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Test\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\n");
+    index.close();
+    QImage square(16, 16, QImage::Format_ARGB32);
+    square.fill(Qt::red);
+    ASSERT_TRUE(square.save(folder + "/zoom-in.png"));
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({settings.filePath("icons")});
+    QIcon::setThemeName("test-theme");
+    const std::map<int, QIcon> icons = ToolBarIcons();
+    EXPECT_EQ(icons.at(ID_ZOOM_IN).name(), "zoom-in");
+    EXPECT_EQ(icons.at(ID_ZOOM_IN).pixmap(16, 16).toImage().pixelColor(8, 8), QColor(Qt::red));
+    EXPECT_TRUE(icons.at(ID_ZOOM_OUT).name().isEmpty()) << "not in the theme: drawn";
+    EXPECT_FALSE(icons.at(ID_ZOOM_OUT).isNull());
+    EXPECT_FALSE(icons.at(ID_TOP_VIEW).isNull()) << "no standard name: drawn";
+    QIcon::setThemeName(theme);
+    QIcon::setThemeSearchPaths(paths);
 }
 
 // After a document opens the keyboard is in the list: typed letters find a person there and
