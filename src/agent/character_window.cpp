@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -21,6 +22,19 @@ CharacterWindow::CharacterWindow()
     setAttribute(Qt::WA_QuitOnClose, false);
     setFocusPolicy(Qt::NoFocus);
     setWindowTitle("Velkaro Genie");
+    // A modal dialog gets the focus when it opens and gives it back when it closes.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this] { FollowModalWindows(); });
+}
+
+void CharacterWindow::FollowModalWindows() {
+    const bool modal = QGuiApplication::modalWindow() != nullptr;
+    if (modal && isVisible()) {
+        m_hiddenForModal = true;
+        hide();
+    } else if (!modal && m_hiddenForModal) {
+        m_hiddenForModal = false;
+        show();
+    }
 }
 
 void CharacterWindow::SetPicture(QImage picture) {

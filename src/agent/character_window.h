@@ -1,5 +1,6 @@
-// The window a guide character lives in: small, frameless, above every other window, never
-// taking the keyboard focus, and see-through where the picture is.
+// The window a guide character lives in: small, frameless, above every other window but a
+// modal dialog (it steps out of sight while one is open, so it never covers its buttons),
+// never taking the keyboard focus, and see-through where the picture is.
 #pragma once
 
 #include <QImage>
@@ -31,6 +32,8 @@ protected:
 
 private:
     void Present();
+    // Out of sight while a modal window is open, back after.
+    void FollowModalWindows();
 
     QImage m_picture;
     QImage m_shown;  // what the window draws: the picture, made opaque without a compositor
@@ -39,6 +42,7 @@ private:
     // While the left button drags the window: where in the window it was pressed.
     std::optional<QPoint> m_grip;
     bool m_dragged = false;
+    bool m_hiddenForModal = false;
 };
 
 // `wanted` moved as little as needed for a window of `size` to lie wholly on the screen at

@@ -197,6 +197,10 @@ void StartGenie() {
     // off without writing.
     g_bGenieOn = demo == "Yes" ? 0 : 1;
     OnGenie();
+    ShowGenie();
+}
+
+void ShowGenie() {
     if (g_bGenieOn != 1 || !g_pCharacter) {
         return;
     }

@@ -29,6 +29,8 @@ extern std::optional<QString> g_loadPath;
 void OnGenie();
 // The end of start-up: a guide left on last time comes back and greets the user.
 void StartGenie();
+// The guide turned on: the character shows at once with its welcome (as at start).
+void ShowGenie();
 // The program ends: lets the character go, without touching the stored choice.
 void ShutdownGenie();
 

@@ -36,7 +36,11 @@ constexpr qint64 kToolBarUpdateMs = 100;
 CVelkaroApp::CVelkaroApp() {
     g_app = this;
     OnCommand(ID_APP_ABOUT, [this] { OnAppAbout(); });
-    OnCommand(ID_GENIE, [] { OnGenie(); });
+    // Turned on from the menu, the guide shows at once, not at the next start.
+    OnCommand(ID_GENIE, [] {
+        OnGenie();
+        ShowGenie();
+    });
     OnUpdateCommandUI(ID_GENIE, [](framework::CommandUI& ui) { ui.SetCheck(g_bGenieOn); });
 }
 

@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include "agent/character_file.h"
 #include "agent/character_painter.h"
+#include "agent/character_window.h"
 #include "agent/desktop_server.h"
 #include "agent/request_queue.h"
 #include "agent/speech_tags.h"
@@ -337,6 +340,27 @@ TEST_F(Server, TheUserDragsTheCharacterWhereItStays) {
 }
 
 // Poses side by side: standing, each gesture at its height, appearing; and a balloon.
+// The character never covers a modal dialog's buttons: it is out of sight while one is open
+// and back when it closes.
+TEST(CharacterWindowTest, StepsOutOfSightWhileAModalDialogIsOpen) {
+    agent::CharacterWindow character;
+    QImage picture(40, 40, QImage::Format_ARGB32);
+    picture.fill(Qt::blue);
+    character.SetPicture(picture);
+    character.show();
+    ASSERT_TRUE(character.isVisible());
+    QWidget owner;
+    owner.show();
+    QDialog dialog(&owner);
+    dialog.setModal(true);
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !character.isVisible(); }, 2000));
+    dialog.hide();
+    owner.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return character.isVisible(); }, 2000));
+}
+
 TEST(CharacterPainter, LooksAsReviewed) {
     QFile file(kCharacterFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

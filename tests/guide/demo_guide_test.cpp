@@ -306,9 +306,14 @@ TEST_F(DemoGuide, TheUsersOwnCharacterFirstThenTheInstalledOne) {
 
 TEST_F(DemoGuide, TheToggleTurnsTheGuideOnAndOff) {
     OnGenie();
-    EXPECT_EQ(script.calls, kTurnOn) << "turning on from the menu shows nothing yet";
+    EXPECT_EQ(script.calls, kTurnOn) << "the toggle loads the character";
     EXPECT_EQ(g_bGenieOn, 1);
     EXPECT_EQ(Demo(), "Yes");
+    // View > Genie shows it at once, with the welcome of a start.
+    script.calls.clear();
+    ShowGenie();
+    EXPECT_EQ(script.calls,
+              (Calls{"Show", kWelcome, "SetPosition 40,40", "Play GestureRight", kOpenData}));
     script.calls.clear();
     OnGenie();
     EXPECT_EQ(script.calls, kTurnOff);
