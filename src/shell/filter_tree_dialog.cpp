@@ -229,6 +229,13 @@ C3DFilterTreeDialog::~C3DFilterTreeDialog() {
     ReturnFreeMemory();
 }
 
+void C3DFilterTreeDialog::OnTitleChanged() {
+    if (GetDocument() && parentWidget()) {
+        parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) +
+                                       ": Graph Options[*]");
+    }
+}
+
 CVelkaroDoc* C3DFilterTreeDialog::Document() const {
     return dynamic_cast<CVelkaroDoc*>(GetDocument());
 }

@@ -52,6 +52,8 @@ public:
     void OnUpdate(framework::View* sender, long hint) override;
     // The OK button: false when a value was refused or no window could be opened.
     bool OnOK();
+    // "Tellwyn.velk: Graph Options".
+    void OnTitleChanged() override;
     // The form's whole layout.
     QSize sizeHint() const override { return minimumSize(); }
 

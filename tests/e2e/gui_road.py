@@ -788,12 +788,14 @@ class Road:
         self.screen.key("alt+f")
         self.click(self.viewer.one("menu item", "Exit"))
         # Only the two imports are not saved: No to saving each.
-        for _ in range(2):
+        for answer in range(2):
             box = self.message_box("Save changes to ")
             self.shot("exit_asks_for_an_import")
             self.click(self.viewer.one("push button", "No", within=box))
-            self.viewer.wait_for(lambda: box not in self.viewer.all("dialog") + self.viewer.all("alert"),
-                                 "the box to close")
+            if answer == 0:  # (after the last, the program ends)
+                self.viewer.wait_for(
+                    lambda: box not in self.viewer.all("dialog") + self.viewer.all("alert"),
+                    "the first box to close")
         if not self.viewer.ended(STEP_TIMEOUT):
             self.shot("not_ended")
             raise RoadFailure("Exit did not end the program")

@@ -909,6 +909,7 @@ TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
     auto* form = Active<C3DFilterTreeDialog>();
     ASSERT_NE(form, nullptr) << "Return opens the options form";
     QApplication::processEvents();
+    EXPECT_EQ(form->parentWidget()->windowTitle(), "graph_family: Graph Options[*]");
     EXPECT_GE(form->width(), form->minimumWidth()) << "the form opens showing its whole layout";
     EXPECT_GE(form->height(), form->minimumHeight());
     EXPECT_GT(form->m_ok->geometry().right(), 0);
