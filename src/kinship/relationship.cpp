@@ -79,8 +79,9 @@ int Meetings(const Side& side, const Side& other) {
     return best;
 }
 
-// The persons `generations` below the ancestors on the side's line whose parents include one
-// of them: where the side's lines of descent leave the ancestors' families.
+// The persons on the side's lines one generation below the ancestors (`generations` - 1 up
+// from its start) whose parents include one of them: where those lines leave the ancestors'
+// families.
 std::vector<std::int32_t> FirstStepsDown(const FamilyLinks& links, const Side& side,
                                          int generations,
                                          const std::vector<std::int32_t>& ancestors) {
