@@ -28,13 +28,24 @@ CharacterWindow::CharacterWindow()
 
 void CharacterWindow::FollowModalWindows() {
     const bool modal = QGuiApplication::modalWindow() != nullptr;
+    m_stepping = true;
     if (modal && isVisible()) {
-        m_hiddenForModal = true;
         hide();
+        m_hiddenForModal = true;
     } else if (!modal && m_hiddenForModal) {
         m_hiddenForModal = false;
         show();
     }
+    m_stepping = false;
+}
+
+void CharacterWindow::setVisible(bool visible) {
+    // Shown or hidden by its character meanwhile: that is where it stays when the dialog
+    // closes.
+    if (!m_stepping) {
+        m_hiddenForModal = false;
+    }
+    QWidget::setVisible(visible);
 }
 
 void CharacterWindow::SetPicture(QImage picture) {

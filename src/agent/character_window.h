@@ -19,6 +19,7 @@ public:
     // lets the desktop show (with a compositor softly, without one by a cut-out shape).
     void SetPicture(QImage picture);
     const QImage& Picture() const { return m_picture; }
+    void setVisible(bool visible) override;
 
     // Called with the window's new top left corner when the user has dragged it somewhere.
     std::function<void(QPoint)> onDragged;
@@ -43,6 +44,7 @@ private:
     std::optional<QPoint> m_grip;
     bool m_dragged = false;
     bool m_hiddenForModal = false;
+    bool m_stepping = false;  // while it hides or shows itself for a modal window
 };
 
 // `wanted` moved as little as needed for a window of `size` to lie wholly on the screen at

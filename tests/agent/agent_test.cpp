@@ -359,6 +359,15 @@ TEST(CharacterWindowTest, StepsOutOfSightWhileAModalDialogIsOpen) {
     dialog.hide();
     owner.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return character.isVisible(); }, 2000));
+    // Hidden by its character while a dialog is open, it stays hidden after.
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !character.isVisible(); }, 2000));
+    character.hide();
+    dialog.hide();
+    owner.activateWindow();
+    QTest::qWait(100);
+    EXPECT_FALSE(character.isVisible());
 }
 
 TEST(CharacterPainter, LooksAsReviewed) {
