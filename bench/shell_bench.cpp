@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         reopenings[reopenings.size() / 2], reopenings.size(), residentGrowth);
     std::printf(
         "30 graphs opened and closed (%d shown): resident %ld MB before, %ld MB at most, "
-        "%ld MB after (%+ld MB)\n",
+        "%ld MB after (%+ld MB; the goal is within 30 MB)\n",
         graphsShown, residentAtStart, residentPeak, residentAfterCycles,
         residentAfterCycles - residentAtStart);
     return 0;

@@ -12,12 +12,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "base/memory_return.h"
 #include "family/person_name.h"
 #include "framework/application.h"
 #include "framework/busy_cursor.h"
 #include "framework/document.h"
 #include "framework/frames.h"
+#include "framework/memory_release.h"
 #include "framework/menu_item.h"
 #include "framework/message_box.h"
 #include "layout/graph_options.h"
@@ -62,7 +62,7 @@ C3DView::C3DView(QWidget* parent) : framework::View(parent) {
 C3DView::~C3DView() {
     OnDestroy();
     m_scene.reset();
-    ReturnFreeMemory();  // the scene's copy of the graph too
+    framework::ReturnFreeMemoryWhenIdle();
 }
 
 std::string C3DView::ResultCodeText(rm::Result code) {
@@ -378,7 +378,6 @@ void C3DView::OnDestroy() {
         const framework::BusyCursor busy(m_scene->CardCount() > C3DScene::kProgressCards);
         m_scene->OnDestroy();
     }
-    ReturnFreeMemory();
 }
 
 bool C3DView::RenderFrame() {

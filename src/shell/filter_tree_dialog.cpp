@@ -16,9 +16,9 @@
 #include <string_view>
 #include <type_traits>
 
-#include "base/memory_return.h"
 #include "family/text_encoding.h"
 #include "framework/data_exchange.h"
+#include "framework/memory_release.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
 #include "guide/demo_guide.h"
@@ -226,7 +226,7 @@ C3DFilterTreeDialog::~C3DFilterTreeDialog() {
     if (CVelkaroDoc* document = Document()) {
         document->DeleteGraph();
     }
-    ReturnFreeMemory();
+    framework::ReturnFreeMemoryWhenIdle();
 }
 
 void C3DFilterTreeDialog::OnTitleChanged() {

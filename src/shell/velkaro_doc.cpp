@@ -11,6 +11,7 @@
 #include "framework/busy_cursor.h"
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
+#include "framework/memory_release.h"
 #include "framework/message_box.h"
 #include "guide/demo_guide.h"
 #include "layout/start_person_list.h"
@@ -45,6 +46,7 @@ CVelkaroDoc::CVelkaroDoc() {
 void CVelkaroDoc::DeleteContents() {
     CVelkaroDocData::DeleteContents();
     m_startOrder.reset();  // other persons come
+    framework::ReturnFreeMemoryWhenIdle();
 }
 
 std::shared_ptr<const std::vector<std::uint32_t>> CVelkaroDoc::StartOrder() {
