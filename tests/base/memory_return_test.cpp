@@ -11,7 +11,7 @@ TEST(ReturnFreeMemory, GivesFreedBlocksBack) {
 #else
     // Many small blocks come from the heap, not from mappings of their own, and the one kept
     // after them stops the heap from shrinking by itself when they are freed.
-    std::vector<std::unique_ptr<char[]>> blocks;
+    std::vector<std::unique_ptr<char[]> > blocks;
     for (int i = 0; i < 2000; ++i) {
         blocks.push_back(std::make_unique<char[]>(32 * 1024));
         blocks.back()[0] = 1;
