@@ -190,12 +190,12 @@ def describe(acc):
 class Viewer:
     """The running program seen through its accessible objects."""
 
-    def __init__(self, screen, velkaro, document, settings):
+    def __init__(self, screen, velkaro, document, settings, log="velkaro.log"):
         env = screen.env()
         env.update(XDG_CONFIG_HOME=os.path.join(settings, "config"),
                    XDG_DATA_HOME=os.path.join(settings, "data"),
                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-        self.log = open(os.path.join(settings, "velkaro.log"), "w")
+        self.log = open(os.path.join(settings, log), "w")
         self.process = subprocess.Popen([velkaro, document], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         self.app = self.wait_for(self._find_app, "the program on the accessibility bus")
@@ -204,7 +204,9 @@ class Viewer:
         desktop = pyatspi.Registry.getDesktop(0)
         for i in range(desktop.childCount):
             app = desktop.getChildAtIndex(i)
-            if app is not None and app.name == "Velkaro":
+            # Two programs may run at once: this one is the process started here.
+            if (app is not None and app.name == "Velkaro"
+                    and app.get_process_id() == self.process.pid):
                 return app
         return None
 
@@ -292,6 +294,7 @@ class Road:
         self.settings = tempfile.mkdtemp(prefix="velkaro-road-")
         self.screen = Screen()
         self.viewer = None
+        self.other = None  # a second program, while one runs
         self.step_number = 0
         self.shots = []
 
@@ -425,6 +428,46 @@ class Road:
             raise RoadFailure(f"Save As proposed '{proposed}', not {proposal}")
         self.screen.key("ctrl+a")
         self.file_dialog("Save As", path)
+
+    def other_program_saves(self, path, gedcom):
+        """A second program opens `path`, imports `gedcom` and saves it over `path`, then
+        ends. Its window covers the first program's while it runs; the helpers work on it."""
+        first = self.viewer
+        self.other = Viewer(self.screen, self.args.velkaro, path, self.settings, "other.log")
+        self.viewer = self.other
+        try:
+            self.frame(os.path.basename(path))
+            self.focus_main()
+            self.screen.key("alt+f")
+            self.click(self.viewer.one("menu item", "Import"))
+            self.file_dialog("Import GEDCOM File", gedcom)
+            self.message_box("Not everything in ")
+            self.screen.key("Return")
+            self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "the box to close")
+            self.focus_main()
+            self.screen.key("ctrl+s")
+            self.viewer.one("dialog", "Save As", what="the Save As dialog")
+            time.sleep(0.3)
+            self.screen.key("ctrl+a")
+            self.screen.type(path)
+            self.screen.key("Return")
+            replace = self.message_box(f"{os.path.basename(path)} already exists.")
+            self.click(self.viewer.one("push button", "Yes", within=replace))
+            self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "Save As to close")
+            self.shot("other_program_saved")
+            self.focus_main()
+            self.screen.key("alt+f")
+            self.click(self.viewer.one("menu item", "Exit"))
+            if not self.viewer.ended(STEP_TIMEOUT) or self.viewer.process.returncode != 0:
+                raise RoadFailure("the second program did not end after saving")
+        finally:
+            self.viewer = first
+        self.other.stop()
+        self.other = None
+
+    def persons_in(self, path):
+        info = subprocess.run([self.args.cli, "info", path], capture_output=True, text=True)
+        return json.loads(info.stdout).get("persons") if info.returncode == 0 else None
 
     # The road ------------------------------------------------------------------------------
 
@@ -682,6 +725,29 @@ class Road:
         self.save_as("family.velk", renamed)
         self.frame("family copy.velk")
 
+        # 11b. Another program saves over that file: Ctrl+S here asks before overwriting its
+        #      work. No offers Save As (cancelled here), Yes writes over it.
+        self.other_program_saves(renamed, args.royal)
+        if self.persons_in(renamed) != 3010:
+            raise RoadFailure("the second program's save did not write royal92's persons")
+        self.focus_main()
+        self.screen.key("ctrl+s")
+        box = self.message_box("family copy.velk has been changed by another program. "
+                               "Overwrite it?")
+        self.shot("changed_by_another_program")
+        self.click(self.viewer.one("push button", "No", within=box))
+        self.viewer.one("dialog", "Save As", what="Save As after No")
+        self.screen.key("Escape")
+        self.viewer.wait_for(lambda: not self.viewer.all("dialog"), "Save As to close")
+        if self.persons_in(renamed) != 3010:
+            raise RoadFailure("No to overwriting wrote over the other program's save")
+        self.focus_main()
+        self.screen.key("ctrl+s")
+        box = self.message_box("family copy.velk has been changed by another program.")
+        self.click(self.viewer.one("push button", "Yes", within=box))
+        self.viewer.wait_for(lambda: self.persons_in(renamed) == 9, "the save over it")
+        self.no_message_box()
+
         # 12. Opening the file already open brings its window forward: no second copy.
         self.focus_main()
         self.screen.key("ctrl+o")
@@ -809,8 +875,9 @@ class Road:
               f"of the file opened twice; both saved files hold 9 persons")
 
     def close(self):
-        if self.viewer:
-            self.viewer.stop()
+        for viewer in (self.other, self.viewer):
+            if viewer:
+                viewer.stop()
         self.screen.close()
         shutil.rmtree(self.settings, ignore_errors=True)
 
