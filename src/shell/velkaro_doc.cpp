@@ -19,8 +19,6 @@
 
 namespace {
 
-// Lists of more persons than this take a noticeable time to sort.
-constexpr std::size_t kBusyPersons = 100000;
 // Documents larger than this take a noticeable time to read.
 constexpr std::uintmax_t kBusyFileBytes = 8 << 20;
 

@@ -12,6 +12,9 @@
 
 class CVelkaroDoc : public framework::Document, public CVelkaroDocData {
 public:
+    // Lists of more persons than this take a noticeable time to sort: the busy cursor shows.
+    static constexpr std::size_t kBusyPersons = 100000;
+
     CVelkaroDoc();
 
     // Empties the persons and the graph persons (both bases' contents).

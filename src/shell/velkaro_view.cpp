@@ -22,12 +22,6 @@
 
 int g_sortColumn = 0;
 
-namespace {
-
-// Lists of more persons than this take a noticeable time to sort.
-constexpr std::size_t kBusyPersons = 100000;
-
-}  // namespace
 std::function<void(std::uint32_t*, std::uint32_t*)> g_graphicsProbe;
 
 CVelkaroView::CVelkaroView(QWidget* parent)
@@ -143,7 +137,7 @@ void CVelkaroView::OnUpdate(framework::View*, long) {
 
 void CVelkaroView::OnFindPerson() {
     if (m_model) {
-        const framework::BusyCursor busy(m_model->PersonCount() > kBusyPersons);
+        const framework::BusyCursor busy(m_model->PersonCount() > CVelkaroDoc::kBusyPersons);
         m_model->PrepareSearch();
     }
     m_findBar->Open();
@@ -182,7 +176,7 @@ void CVelkaroView::SortByColumn(int column) {
     m_sortedColumn = column;
     g_sortColumn = column;
     // A million persons take about a second.
-    const framework::BusyCursor busy(m_model->PersonCount() > kBusyPersons);
+    const framework::BusyCursor busy(m_model->PersonCount() > CVelkaroDoc::kBusyPersons);
     m_model->SortByColumn(column, m_sortOrder);
     m_table->horizontalHeader()->setSortIndicator(column, m_sortOrder);
     m_table->horizontalHeader()->setSortIndicatorShown(true);
