@@ -111,6 +111,22 @@ void DocTemplate::InitialUpdateFrame(ChildFrame* frame, Document* document, bool
     }
     if (makeVisible) {
         frame->show();
+        KeepInside(frame);
+    }
+}
+
+void DocTemplate::KeepInside(ChildFrame* frame) const {
+    // The window area places a new window beside the others, even where it then reaches out
+    // of sight and the area scrolls: moved back in, it overlaps them instead.
+    if (!m_mainFrame || frame->isMaximized()) {
+        return;
+    }
+    const QSize room = m_mainFrame->GetMdiArea()->viewport()->size();
+    const QRect placed = frame->geometry();
+    const int x = std::max(0, std::min(placed.x(), room.width() - placed.width()));
+    const int y = std::max(0, std::min(placed.y(), room.height() - placed.height()));
+    if (x != placed.x() || y != placed.y()) {
+        frame->move(x, y);
     }
 }
 

@@ -62,6 +62,9 @@ public:
     void CloseDocument(Document* document);
 
 private:
+    // Moves a newly shown window back inside the window area where it was placed outside.
+    void KeepInside(ChildFrame* frame) const;
+
     int m_resourceId;
     std::vector<std::string> m_strings;
     DocumentFactory m_makeDocument;

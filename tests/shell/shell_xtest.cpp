@@ -1066,6 +1066,15 @@ TEST_F(Shell, AGedcomFileIsImportedNotReadAsADocument) {
         if (yes) {
             EXPECT_EQ(Active<CVelkaroView>()->GetModel()->rowCount(), 9);
             EXPECT_EQ(Active<CVelkaroView>()->GetDocument()->GetTitle(), "small_family");
+            // The new list opens in sight, not beside the first where the area would scroll.
+            QApplication::processEvents();
+            const QRect room = main->GetMdiArea()->viewport()->rect();
+            for (QMdiSubWindow* window : main->GetMdiArea()->subWindowList()) {
+                EXPECT_TRUE(room.contains(window->geometry()))
+                    << window->geometry().x() << ", " << window->geometry().y() << ", "
+                    << window->width() << " x " << window->height() << " in " << room.width()
+                    << " x " << room.height();
+            }
         }
     }
     framework::SetFileDialogHandler({});
