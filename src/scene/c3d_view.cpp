@@ -76,7 +76,8 @@ void C3DView::ShowError(const std::string& text) {
 
 namespace {
 
-// "Corvel Tellwyn, All in One (Bloodline)", "Corvel Tellwyn and Harlan Wynn, Relationship":
+// "Corvel Tellwyn, All in One (Bloodline)", "Corvel Tellwyn, Ancestor, each person once",
+// "Corvel Tellwyn and Harlan Wynn, Relationship":
 // the graph the document holds now.
 std::string GraphCaption(const CVelkaroDocData& document) {
     const auto nameOf = [&](std::int32_t number) {
@@ -92,7 +93,8 @@ std::string GraphCaption(const CVelkaroDocData& document) {
                               ? std::string()
                               : nameOf(document.m_graphPersons.front().m_nNumber);
     return caption + (caption.empty() ? "" : ", ") +
-           std::string(GraphTypeName(document.m_settings.m_nGraphType));
+           std::string(GraphTypeName(document.m_settings.m_nGraphType)) +
+           (document.m_settings.m_bEachPersonOnce ? ", each person once" : "");
 }
 
 }  // namespace

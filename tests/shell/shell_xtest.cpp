@@ -1037,6 +1037,9 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     EXPECT_LE(graph->GetScene()->CardCount(), 3010u);
     EXPECT_TRUE(graph->GetDocument() &&
                 static_cast<CVelkaroDoc*>(graph->GetDocument())->m_settings.m_bEachPersonOnce);
+    EXPECT_TRUE(graph->parentWidget()->windowTitle().endsWith(
+        ", All in One (Bloodline), each person once[*]"))
+        << graph->parentWidget()->windowTitle().toStdString();
     framework::SetMessageHandler({});
     qunsetenv("VELKARO_GRAPH_MEMORY_MB");
 }
