@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "family/person_name.h"
 #include "layout/family_loops.h"
 #include "layout/placement.h"
 
@@ -156,20 +157,11 @@ bool CGraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
     for (std::int32_t at = line; at >= 0; at = m_lines[static_cast<std::size_t>(at)].before) {
         if (m_lines[static_cast<std::size_t>(at)].person == person) {
             if (m_loopMessage.empty()) {
-                const CPerson& p = m_persons[static_cast<std::size_t>(person)];
-                std::string name = p.m_firstName + " " + p.m_lastName;
-                const auto first = name.find_first_not_of(' ');
-                const auto last = name.find_last_not_of(' ');
-                name = first == std::string::npos ? std::string("Unknown Person")
-                                                  : name.substr(first, last - first + 1);
-                // Runs of blanks inside ("John  Smith") become one.
-                std::string tidy;
-                for (const char ch : name) {
-                    if (!(ch == ' ' && !tidy.empty() && tidy.back() == ' ')) {
-                        tidy += ch;
-                    }
+                std::string name = DisplayName(m_persons[static_cast<std::size_t>(person)]);
+                if (name.empty()) {
+                    name = "Unknown Person";
                 }
-                m_loopMessage = "the family file has a loop: " + tidy + " (" +
+                m_loopMessage = "the family file has a loop: " + name + " (" +
                                 std::to_string(person) + ") is their own ancestor";
             }
             return true;

@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "family/person_name.h"
 #include "family/text_encoding.h"
 #include "framework/application.h"
 #include "framework/document.h"
@@ -37,7 +38,7 @@ QString C3DView::DescribeCard(std::size_t card) const {
     auto text = [](const std::string& bytes) {
         return QString::fromStdString(DecodeForDisplay(bytes)).simplified();
     };
-    QString description = text(person.m_firstName + " " + person.m_lastName);
+    QString description = QString::fromStdString(DisplayName(person));
     if (!person.m_birthDate.empty()) {
         description += ", b. " + text(person.m_birthDate);
     }

@@ -243,6 +243,23 @@ TEST(CliLayout, CutGraphsWarnAndBadOptionsFail) {
     }
 }
 
+// A Latin-1 file's names reach the loop warning as UTF-8, as they reach every other output.
+TEST(CliLayout, TheLoopWarningNamesThePersonInUtf8) {
+    const TemporaryFolder folder;
+    const std::string file = folder.File("loop_latin1.ged");
+    WriteFileForTest(file,
+                     "0 HEAD\n1 CHAR ANSI\n"
+                     "0 @I1@ INDI\n1 NAME Jos\xE9 /Mu\xF1oz/\n1 SEX M\n1 FAMS @F1@\n1 FAMC @F1@\n"
+                     "0 @I2@ INDI\n1 NAME Eva /Mu\xF1oz/\n1 SEX F\n1 FAMS @F1@\n1 FAMC @F1@\n"
+                     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I1@\n1 CHIL @I2@\n0 TRLR\n");
+    const CliRun run =
+        RunTool({"layout", file, "--start", "0", "--type", "ancestor", "--above", "5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("loop: Jos\xC3\xA9 Mu\xC3\xB1oz (0) is their own ancestor"),
+              std::string::npos)
+        << run.err;
+}
+
 // --help prints the command's usage; an unknown option is unknown with or without a value.
 TEST(CliLayout, HelpAndUnknownOptions) {
     for (const char* command : {"layout", "render"}) {
