@@ -1,6 +1,7 @@
 #include "kinship/family_links.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 namespace {
@@ -45,10 +46,32 @@ FamilyLinks::FamilyLinks(const CPersonArray& persons) : m_persons(persons) {
     };
     fill(spouses, m_spouses);
     fill(children, m_children);
+    // A family that names two husbands (or two wives) is read as the graphs read it: the
+    // last of them in the file is the parent. Parents of other sex texts all stay.
+    const auto laterOfSameSex = [&](std::size_t at) {
+        const std::string& sex = persons[static_cast<std::size_t>(m_spouses.persons[at])].m_gender;
+        if (sex != "M" && sex != "F") {
+            return false;
+        }
+        for (std::size_t next = at + 1;
+             next < m_spouses.families.size() && m_spouses.families[next] == m_spouses.families[at];
+             ++next) {
+            if (persons[static_cast<std::size_t>(m_spouses.persons[next])].m_gender == sex) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (std::size_t at = 0; at < m_spouses.families.size(); ++at) {
+        if (!laterOfSameSex(at)) {
+            m_parents.families.push_back(m_spouses.families[at]);
+            m_parents.persons.push_back(m_spouses.persons[at]);
+        }
+    }
 }
 
 std::span<const std::int32_t> FamilyLinks::Parents(std::int32_t person) const {
-    return IsPerson(person) ? m_spouses.Of(Person(person).m_childFamily)
+    return IsPerson(person) ? m_parents.Of(Person(person).m_childFamily)
                             : std::span<const std::int32_t>();
 }
 
@@ -63,6 +86,11 @@ std::vector<std::int32_t> FamilyLinks::Children(std::int32_t person) const {
         // A family named twice gives its children once.
         if (family == 0 ||
             std::find(families.begin(), families.begin() + i, family) != families.begin() + i) {
+            continue;
+        }
+        // A second husband or wife the family names is not its children's parent.
+        const std::span<const std::int32_t> parents = m_parents.Of(family);
+        if (std::find(parents.begin(), parents.end(), person) == parents.end()) {
             continue;
         }
         for (const std::int32_t child : m_children.Of(family)) {

@@ -20,9 +20,12 @@ public:
         return m_persons[static_cast<std::size_t>(person)];
     }
 
-    // The spouses of the family the person is a child of (none for family 0).
+    // The parents: the spouses of the family the person is a child of (none for family 0),
+    // but of two husbands or two wives named by that family only the last in the file, the
+    // one the graphs show.
     std::span<const std::int32_t> Parents(std::int32_t person) const;
-    // The children of each family the person is a spouse in, in family order, then number.
+    // The children of each family the person is a spouse in, in family order, then number
+    // (none of a family whose parent, as Parents reads it, is another).
     std::vector<std::int32_t> Children(std::int32_t person) const;
     // The other spouses of each family the person is a spouse in.
     std::vector<std::int32_t> Spouses(std::int32_t person) const;
@@ -43,5 +46,6 @@ private:
 
     const CPersonArray& m_persons;
     Index m_spouses;   // the spouses of each family
+    Index m_parents;   // the same, read as the graphs read them (Parents)
     Index m_children;  // the children of each family
 };

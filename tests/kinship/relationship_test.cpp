@@ -267,6 +267,32 @@ TEST(BloodNames, GenerationsAndSexesMakeTheWords) {
 }
 
 // A loop in the file (a person their own ancestor) and pedigree collapse end the search.
+// A family that names two husbands: the sentence names as father the one the ancestor graph
+// shows (the last in the file); the other is the mother's husband.
+TEST(Relationships, TwoHusbandsAreReadAsTheGraphsReadThem) {
+    TestDocument d;
+    const int first = d.Add("Harald", "M", 0, {1});
+    const int second = d.Add("Olaf", "M", 0, {1});
+    d.Add("Gyda", "F", 0, {1});
+    const int child = d.Add("Sigurd", "M", 1);
+    d.m_settings.m_nGraphType = 1;  // ancestor
+    d.m_settings.m_nGenerationsAbove = 1;
+    d.Start(child);
+    CGraphLayout layout(d);
+    layout.Run();
+    std::vector<std::string> shown;
+    for (const Placed& placed : PlacedPersons(d)) {
+        shown.push_back(placed.name);
+    }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Olaf"), 1);
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), "Harald"), 0);
+
+    const FamilyLinks links(d.m_persons);
+    EXPECT_EQ(RelationshipSentence(links, FindRelationship(links, second, child), second, child),
+              "Olaf is the father of Sigurd");
+    EXPECT_EQ(RelationshipName(links, FindRelationship(links, first, child)), "stepfather");
+}
+
 TEST(Relationships, LoopsAndPedigreeCollapseEnd) {
     CFamilyData family;
     GedcomImportSummary summary;
