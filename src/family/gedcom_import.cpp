@@ -9,6 +9,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <unistd.h>
+
 #include "family/file_io.h"
 #include "family/gedcom_fields.h"
 #include "family/gedcom_line.h"
@@ -18,8 +20,21 @@
 namespace {
 
 constexpr std::uint64_t kProgressEveryLines = 1u << 16;
-// About 50 MB of person records.
-constexpr std::uint64_t kMaxReservedPersons = 1u << 18;
+// A person record takes at least this many bytes of a file ("0 @I1@ INDI" and its line end).
+constexpr std::uint64_t kSmallestPersonBytes = 12;
+
+// The most persons room is made for up front: what a quarter of the machine's memory holds.
+// Beyond it the array grows as persons are read, so a file that lies about its size costs
+// only what it really holds.
+std::uint64_t MostPersonsToReserve() {
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages <= 0 || pageSize <= 0) {
+        return 1u << 18;
+    }
+    return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize) / 4 /
+           sizeof(CPerson);
+}
 
 enum class FamilyNumbering {
     // Every reference is "@F<number>@": the number is used as it stands.
@@ -422,9 +437,12 @@ bool ImportGedcomFile(const std::string& path, CPersonArray& persons, GedcomImpo
         lines->Skip(markBytes);
         return lines;
     };
-    // A file's size is only a claim (a sparse file of a few megabytes can say 20 GB): room is
-    // made up front for at most kMaxReservedPersons, the array grows as persons are read.
+    // Room for the persons the file's first lines promise, made once: growing the array
+    // would move every person read so far. A file's size is only a claim (a sparse file of a
+    // few megabytes can say 20 GB), so the room is bounded by what that size can hold and by
+    // the machine's memory; untouched room costs no memory.
     return RunPasses(makeLines,
-                     std::min<std::uint64_t>({expected, size / 11 + 1, kMaxReservedPersons}),
+                     std::min<std::uint64_t>(
+                         {expected, size / kSmallestPersonBytes + 1, MostPersonsToReserve()}),
                      encoding, persons, summary, error, progress);
 }

@@ -46,6 +46,8 @@ bool GedcomLineSplitter::Next(std::string_view& line) {
 namespace {
 
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+// Lines are read whole up to this length; longer ones come in pieces of it.
+constexpr std::size_t kLongestLine = std::size_t{16} << 20;
 
 }  // namespace
 
@@ -95,15 +97,15 @@ void GedcomFileLines::Skip(std::size_t bytes) {
 }
 
 // Moves what is left to the front of the buffer and reads more behind it; grows the buffer
-// when a single line fills it. False on a read error.
+// when a single line fills it, up to the longest line. False on a read error.
 bool GedcomFileLines::Fill() {
     if (m_begin > 0) {
         std::memmove(m_buffer.data(), m_buffer.data() + m_begin, m_end - m_begin);
         m_end -= m_begin;
         m_begin = 0;
     }
-    if (m_end == m_buffer.size()) {
-        m_buffer.resize(m_buffer.size() * 2);
+    if (m_end == m_buffer.size() && m_buffer.size() < kLongestLine) {
+        m_buffer.resize(std::min(m_buffer.size() * 2, kLongestLine));
     }
     while (m_end < m_buffer.size()) {
         const ssize_t got = ::read(m_fd, m_buffer.data() + m_end, m_buffer.size() - m_end);
@@ -131,7 +133,12 @@ bool GedcomFileLines::Next(std::string_view& line) {
         const auto* cr = static_cast<const char*>(std::memchr(start, '\r', searchLength));
         // A CR at the very end of the block may be the first half of CR LF: read on first.
         const bool crAtEnd = cr && !lf && static_cast<std::size_t>(cr - start) + 1 == left;
-        if ((cr && !crAtEnd) || lf || (m_eof && left > 0) || (crAtEnd && m_eof)) {
+        // A line longer than the largest buffer (no family file has one; a file of zeros is
+        // one line) is cut into pieces of that size, so that memory stays bounded.
+        const bool bufferFull =
+            m_begin == 0 && m_end == m_buffer.size() && m_buffer.size() >= kLongestLine;
+        if ((cr && !crAtEnd) || lf || (m_eof && left > 0) || (crAtEnd && m_eof) ||
+            (bufferFull && !m_eof)) {
             std::size_t length = left;
             std::size_t skip = left;
             if (cr) {

@@ -374,6 +374,22 @@ TEST(GedcomImportFile, ReadsLikeTheTextInMemory) {
     EXPECT_EQ(fileSummary.linesSkipped, 0);
 }
 
+// A line of 20 MB (a file of zeros is one line) is read in pieces of 16 MB, each skipped,
+// not whole into memory: the persons around it come through.
+TEST(GedcomImportFile, AnEndlessLineIsReadInBoundedPieces) {
+    TemporaryFolder folder;
+    WriteFileForTest(folder.File("zeros.ged"), "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Before/\n" +
+                                                   std::string(std::size_t{20} << 20, '\0') +
+                                                   "\n0 @I2@ INDI\n1 NAME Bo /After/\n0 TRLR\n");
+    CPersonArray persons;
+    GedcomImportSummary summary;
+    std::string error;
+    ASSERT_TRUE(ImportGedcomFile(folder.File("zeros.ged"), persons, summary, error)) << error;
+    ASSERT_EQ(persons.size(), 2u);
+    EXPECT_EQ(persons[1].m_lastName, "After");
+    EXPECT_EQ(summary.linesSkipped, 2);
+}
+
 TEST(GedcomImportFile, Utf16AndErrors) {
     TemporaryFolder folder;
     WriteFileForTest(folder.File("wide.ged"),
