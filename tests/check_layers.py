@@ -16,7 +16,7 @@ ALLOWED = {
     "kinship": {"base", "family", "layout"},
     "rm": set(),
     "framework": {"base"},
-    "agent": set(),
+    "agent": {"base"},
     "scene": {"base", "family", "layout", "kinship", "rm", "framework"},
     "navigation": {"base", "family", "layout", "rm", "scene"},
     "cli": {"base", "family", "layout", "kinship", "rm", "scene", "navigation"},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/number_parse.h"
+
 namespace agent {
 
 namespace {
@@ -20,25 +22,8 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool ParseInt(std::string_view text, int& value) {
-    if (text.empty() || text.size() > 4) {
-        return false;
-    }
-    value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return true;
-}
-
 bool ParseSize(std::string_view text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    return x != std::string_view::npos && ParseInt(text.substr(0, x), width) &&
-           ParseInt(text.substr(x + 1), height) && width >= kMinSide && width <= kMaxSide &&
-           height >= kMinSide && height <= kMaxSide;
+    return ParseSizeInRange(text, kMinSide, kMaxSide, width, height);
 }
 
 bool ParseColour(std::string_view text, std::uint32_t& colour) {

@@ -1,8 +1,10 @@
 #include "cli/cli_commands.h"
 
 #include <new>
+#include <optional>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "cli/layout_command.h"
@@ -24,7 +26,38 @@ constexpr std::string_view kUsage =
     "                                          render a graph offscreen (render --help)\n"
     "  velkaro-cli relationship FILE A B [--format json|text]\n"
     "                                          how person A is related to person B\n"
+    "  velkaro-cli COMMAND --help              a command's usage and options\n"
     "  velkaro-cli --version                   the program's version\n";
+
+constexpr std::string_view kImportUsage =
+    "usage: velkaro-cli import IN.ged -o OUT.velk\n"
+    "  imports a GEDCOM file and saves its persons as a document\n";
+constexpr std::string_view kInfoUsage =
+    "usage: velkaro-cli info FILE\n"
+    "  one JSON object describing a .ged or .velk file: its persons, and for a GEDCOM file\n"
+    "  its character set and what the import could not keep\n";
+constexpr std::string_view kPersonsUsage =
+    "usage: velkaro-cli persons FILE [--format json|tsv]\n"
+    "  the persons of a .ged or .velk file, as JSON (the default) or tab-separated values\n";
+
+// The arguments of a command that takes files and simple options: nothing when they are
+// read (`parsed` holds them), else the command's exit status, its usage or problem written.
+std::optional<int> ReadArguments(const std::vector<std::string>& args,
+                                 std::vector<CommandOption> options, std::string_view usage,
+                                 ParsedArguments& parsed, std::ostream& out, std::ostream& err) {
+    parsed = ParseArguments(args, OptionsOf(std::move(options)));
+    switch (parsed.outcome) {
+        case ParsedArguments::Outcome::Help:
+            out << usage;
+            return 0;
+        case ParsedArguments::Outcome::Wrong:
+            err << "velkaro-cli " << args[0] << ": " << parsed.problem << "\n" << usage;
+            return 2;
+        case ParsedArguments::Outcome::Run:
+            break;
+    }
+    return std::nullopt;
+}
 
 class CliFamily : public CFamilyData {};
 
@@ -44,22 +77,18 @@ std::string DescribeImport(const std::string& path, const GedcomImportSummary& s
 }
 
 int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string input;
-    std::string output;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "-o" && i + 1 < args.size()) {
-            output = args[++i];
-        } else if (input.empty() && !args[i].empty() && args[i][0] != '-') {
-            input = args[i];
-        } else {
-            err << "velkaro-cli import: unexpected argument \"" << args[i] << "\"\n" << kUsage;
-            return 2;
-        }
+    ParsedArguments parsed;
+    if (const std::optional<int> status =
+            ReadArguments(args, {{"-o", OptionKind::Value}}, kImportUsage, parsed, out, err)) {
+        return *status;
     }
-    if (input.empty() || output.empty()) {
-        err << "velkaro-cli import: needs an input file and -o OUTPUT\n" << kUsage;
+    const std::vector<std::string>& operands = parsed.arguments.operands;
+    if (operands.size() != 1 || parsed.arguments.options.empty()) {
+        err << "velkaro-cli import: needs an input file and -o OUTPUT\n" << kImportUsage;
         return 2;
     }
+    const std::string& input = operands.front();
+    const std::string& output = parsed.arguments.options.back().second;
     CliFamily family;
     GedcomImportSummary summary;
     std::string error;
@@ -80,17 +109,22 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
 }
 
 int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.size() != 2) {
-        err << "velkaro-cli info: needs exactly one file\n" << kUsage;
+    ParsedArguments parsed;
+    if (const std::optional<int> status = ReadArguments(args, {}, kInfoUsage, parsed, out, err)) {
+        return *status;
+    }
+    if (parsed.arguments.operands.size() != 1) {
+        err << "velkaro-cli info: needs exactly one file\n" << kInfoUsage;
         return 2;
     }
+    const std::string& path = parsed.arguments.operands.front();
     CliFamily family;
     GedcomImportSummary summary;
-    if (!LoadFamily(args[1], family, err, &summary)) {
+    if (!LoadFamily(path, family, err, &summary)) {
         return 1;
     }
     out << "{\"persons\": " << family.m_persons.size();
-    if (IsDocumentPath(args[1])) {
+    if (IsDocumentPath(path)) {
         out << ", \"format\": \"velk\"";
     } else {
         out << ", \"format\": \"gedcom\", \"character_set\": " << JsonString(summary.characterSet)
@@ -144,22 +178,18 @@ void AppendPersonTsv(std::string& text, const CPerson& person) {
 }
 
 int Persons(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string path;
-    std::string format = "json";
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--format" && i + 1 < args.size()) {
-            format = args[++i];
-        } else if (path.empty() && !args[i].empty() && args[i][0] != '-') {
-            path = args[i];
-        } else {
-            err << "velkaro-cli persons: unexpected argument \"" << args[i] << "\"\n" << kUsage;
-            return 2;
-        }
+    ParsedArguments parsed;
+    if (const std::optional<int> status = ReadArguments(args, {{"--format", OptionKind::Value}},
+                                                        kPersonsUsage, parsed, out, err)) {
+        return *status;
     }
-    if (path.empty() || (format != "json" && format != "tsv")) {
-        err << "velkaro-cli persons: needs a file and --format json or tsv\n" << kUsage;
+    const std::string format =
+        parsed.arguments.options.empty() ? "json" : parsed.arguments.options.back().second;
+    if (parsed.arguments.operands.size() != 1 || (format != "json" && format != "tsv")) {
+        err << "velkaro-cli persons: needs a file and --format json or tsv\n" << kPersonsUsage;
         return 2;
     }
+    const std::string& path = parsed.arguments.operands.front();
     CliFamily family;
     GedcomImportSummary summary;
     if (!LoadFamily(path, family, err, &summary)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/number_parse.h"
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "layout/document_data.h"
@@ -25,12 +26,6 @@ std::string LayoutUsage() {
 }
 
 class CliDocument : public CVelkaroDocData {};
-
-bool ParseInt(const std::string& text, long long low, long long high, long long& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end && value >= low && value <= high;
-}
 
 // Whole numbers print without a fraction; anything else with the float's shortest form.
 std::string Number(float value) {
@@ -101,23 +96,25 @@ std::string UsageText(const std::string& head, const std::vector<std::string>& i
     return text + "\n";
 }
 
-int TakeLayoutOption(const std::string& option, const std::string& value, LayoutOptions& options,
-                     std::string& message) {
+std::optional<std::string> TakeLayoutOption(const std::string& option, const std::string& value,
+                                            LayoutOptions& options) {
     if (option == "--start") {
-        if (!ParseInt(value, 0, 2147483647, options.start)) {
-            message = "--start takes a person number";
-            return -1;
+        const std::optional<long long> start = ParseNumberInRange(value, 0LL, 2147483647LL);
+        if (!start) {
+            return "--start takes a person number";
         }
-        return 1;
+        options.start = *start;
+        return std::nullopt;
     }
     if (option == "--max-persons") {
-        if (!ParseInt(value, 1, 100000000, options.maxPersons)) {
-            message = "--max-persons takes a number from 1 to 100000000";
-            return -1;
+        const std::optional<long long> most = ParseNumberInRange(value, 1LL, 100000000LL);
+        if (!most) {
+            return "--max-persons takes a number from 1 to 100000000";
         }
-        return 1;
+        options.maxPersons = *most;
+        return std::nullopt;
     }
-    return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings, message);
+    return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings);
 }
 
 bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelkaroDocData& document,
@@ -161,62 +158,49 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
     return true;
 }
 
-std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
-                                 std::string& path,
-                                 const std::function<std::optional<std::string>(
-                                     const std::string& option, const std::string& value)>& own,
-                                 const std::vector<std::string>& ownSwitches) {
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        if (!option.empty() && option[0] != '-') {
-            if (!path.empty()) {
-                return "more than one file";
+ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
+                                     std::string& path, const std::vector<CommandOption>& own,
+                                     const OwnOptionTaker& takeOwn) {
+    const OptionLookup ownLookup = OptionsOf(own);
+    const bool layoutOnly = options.layoutOnly;
+    ParsedArguments parsed =
+        ParseArguments(args, [&](std::string_view word) -> std::optional<OptionKind> {
+            if (const std::optional<OptionKind> kind = ownLookup(word)) {
+                return kind;
             }
-            path = option;
+            if (word == "--start" || word == "--max-persons") {
+                return OptionKind::Value;
+            }
+            if (IsGraphOptionWord(word, layoutOnly)) {
+                return IsGraphOptionSwitch(word) ? OptionKind::Switch : OptionKind::Value;
+            }
+            return std::nullopt;
+        });
+    if (parsed.outcome != ParsedArguments::Outcome::Run) {
+        return parsed;
+    }
+    const auto wrong = [&](std::string problem) {
+        parsed.outcome = ParsedArguments::Outcome::Wrong;
+        parsed.problem = std::move(problem);
+        return parsed;
+    };
+    const std::vector<std::string>& operands = parsed.arguments.operands;
+    if (operands.size() != 1) {
+        return wrong(operands.empty() ? "needs a file" : "more than one file");
+    }
+    path = operands.front();
+    for (const auto& [word, value] : parsed.arguments.options) {
+        if (ownLookup(word)) {
+            if (const std::optional<std::string> problem = takeOwn(word, value)) {
+                return wrong(*problem);
+            }
             continue;
         }
-        if (option == "--help" || option == "-h") {
-            return std::string(kHelpRequested);
-        }
-        if (std::find(ownSwitches.begin(), ownSwitches.end(), option) != ownSwitches.end()) {
-            if (const auto problem = own(option, std::string())) {
-                return *problem;
-            }
-            continue;
-        }
-        if (IsGraphOptionSwitch(option)) {
-            std::string message;
-            if (TakeGraphOptionWord(option, std::string(), options.layoutOnly, options.settings,
-                                    message) == 1) {
-                continue;
-            }
-        }
-        if (i + 1 >= args.size()) {
-            // An option nobody knows is unknown, whether a value follows or not.
-            LayoutOptions scratch;
-            scratch.layoutOnly = options.layoutOnly;
-            std::string message;
-            if (TakeLayoutOption(option, std::string(), scratch, message) == 0) {
-                const auto problem = own(option, std::string());
-                if (problem && problem->rfind("unknown option", 0) == 0) {
-                    return *problem;
-                }
-            }
-            return "\"" + option + "\" needs a value";
-        }
-        const std::string& value = args[++i];
-        std::string message;
-        const int taken = TakeLayoutOption(option, value, options, message);
-        if (taken < 0) {
-            return message;
-        }
-        if (taken == 0) {
-            if (const auto problem = own(option, value)) {
-                return *problem;
-            }
+        if (const std::optional<std::string> problem = TakeLayoutOption(word, value, options)) {
+            return wrong(*problem);
         }
     }
-    return path.empty() ? "needs a file" : std::string();
+    return parsed;
 }
 
 int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -224,24 +208,21 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
     LayoutOptions options;
     std::string path;
     std::string format = "json";
-    const std::string problem = ParseLayoutArguments(
-        args, options, path,
-        [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
-            if (option != "--format") {
-                return "unknown option \"" + option + "\"";
-            }
+    const ParsedArguments parsed = ParseLayoutArguments(
+        args, options, path, {{"--format", OptionKind::Value}},
+        [&](const std::string&, const std::string& value) -> std::optional<std::string> {
             if (value != "json" && value != "tsv") {
                 return "--format is json or tsv";
             }
             format = value;
             return std::nullopt;
         });
-    if (problem == kHelpRequested) {
+    if (parsed.outcome == ParsedArguments::Outcome::Help) {
         out << LayoutUsage();
         return 0;
     }
-    if (!problem.empty()) {
-        err << "velkaro-cli layout: " << problem << "\n" << LayoutUsage();
+    if (parsed.outcome == ParsedArguments::Outcome::Wrong) {
+        err << "velkaro-cli layout: " << parsed.problem << "\n" << LayoutUsage();
         return 2;
     }
     if (!LoadAndLayOut(path, options, document, err, "layout")) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/arguments.h"
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
 
@@ -23,24 +24,21 @@ struct LayoutOptions {
     long long maxPersons = static_cast<long long>(CGraphLayout::kDefaultMaxPlacedPersons);
 };
 
-// Takes one layout option with its value: 1 when taken, 0 when it is not a layout option,
-// -1 when its value is wrong (`message` says why).
-int TakeLayoutOption(const std::string& option, const std::string& value, LayoutOptions& options,
-                     std::string& message);
+// Takes one layout option with its value: nothing when taken, else what is wrong (an unknown
+// option or a wrong value).
+std::optional<std::string> TakeLayoutOption(const std::string& option, const std::string& value,
+                                            LayoutOptions& options);
 
-// What ParseLayoutArguments gives back for --help (or -h): the command prints its usage.
-constexpr std::string_view kHelpRequested = "--help";
+// Takes one of a command's own options with its value: nothing when taken, else what is
+// wrong with it.
+using OwnOptionTaker =
+    std::function<std::optional<std::string>(const std::string& word, const std::string& value)>;
 
-// Reads a command's arguments: one file, the layout options, and the command's own options
-// through `own`, which gets each with its value and gives back nothing when it took it, else
-// what is wrong. The command's own switches, options without a value, are named in
-// `ownSwitches` (`own` gets them with an empty value). Empty, what is wrong, or
-// kHelpRequested.
-std::string ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
-                                 std::string& path,
-                                 const std::function<std::optional<std::string>(
-                                     const std::string& option, const std::string& value)>& own,
-                                 const std::vector<std::string>& ownSwitches = {});
+// Reads a command's arguments: one file, the layout options (all the graph options with
+// `layoutOnly` off), and the command's `own` options, each given to `takeOwn`.
+ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, LayoutOptions& options,
+                                     std::string& path, const std::vector<CommandOption>& own,
+                                     const OwnOptionTaker& takeOwn);
 
 // Loads the family file and runs the layout into `document`; false after writing why to
 // `err`. A cut graph is a warning.

@@ -1,7 +1,11 @@
 #include "cli/relationship_command.h"
 
-#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
 
+#include "base/number_parse.h"
+#include "cli/arguments.h"
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "kinship/path_graph.h"
@@ -17,9 +21,12 @@ constexpr const char* kUsage =
 
 class RelationshipFamily : public CFamilyData {};
 
-bool ParseNumber(const std::string& text, std::int32_t& number) {
-    const auto parsed = std::from_chars(text.data(), text.data() + text.size(), number);
-    return parsed.ec == std::errc() && parsed.ptr == text.data() + text.size() && number >= 0;
+// A person's number: from 0 up.
+bool ParsePerson(std::string_view text, std::int32_t& number) {
+    const std::optional<std::int32_t> parsed =
+        ParseNumberInRange(text, 0, std::numeric_limits<std::int32_t>::max());
+    number = parsed.value_or(-1);
+    return parsed.has_value();
 }
 
 const char* LinkWord(LinkKind link) {
@@ -71,30 +78,29 @@ bool ArePersons(const FamilyLinks& links, std::int32_t a, std::int32_t b, const 
 
 int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err) {
-    std::vector<std::string> operands;
-    std::string format = "text";
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            out << kUsage;
-            return 0;
-        }
-        if (args[i] == "--format" && i + 1 < args.size()) {
-            format = args[++i];
-        } else if (!args[i].empty() && args[i][0] != '-') {
-            operands.push_back(args[i]);
-        } else {
-            err << "velkaro-cli relationship: unexpected argument \"" << args[i] << "\"\n"
-                << kUsage;
-            return 2;
-        }
+    const ParsedArguments parsed =
+        ParseArguments(args, OptionsOf({{"--format", OptionKind::Value}}));
+    if (parsed.outcome == ParsedArguments::Outcome::Help) {
+        out << kUsage;
+        return 0;
     }
+    std::string problem = parsed.problem;
+    std::string format = "text";
+    for (const auto& [word, value] : parsed.arguments.options) {
+        format = value;  // --format, the only option
+    }
+    const std::vector<std::string>& operands = parsed.arguments.operands;
     std::int32_t a = -1;
     std::int32_t b = -1;
-    if (operands.size() != 3 || !ParseNumber(operands[1], a) || !ParseNumber(operands[2], b) ||
-        (format != "json" && format != "text")) {
-        err << "velkaro-cli relationship: needs a file, two person numbers and --format json or "
-               "text\n"
-            << kUsage;
+    if (problem.empty() && operands.size() != 3) {
+        problem = "needs a file and two person numbers";
+    } else if (problem.empty() && (!ParsePerson(operands[1], a) || !ParsePerson(operands[2], b))) {
+        problem = "\"" + (a < 0 ? operands[1] : operands[2]) + "\" is not a person's number";
+    } else if (problem.empty() && format != "json" && format != "text") {
+        problem = "--format is json or text";
+    }
+    if (!problem.empty()) {
+        err << "velkaro-cli relationship: " << problem << "\n" << kUsage;
         return 2;
     }
     RelationshipFamily family;
@@ -149,8 +155,8 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
 
 bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b) {
     const std::size_t comma = text.find(',');
-    return comma != std::string::npos && ParseNumber(text.substr(0, comma), a) &&
-           ParseNumber(text.substr(comma + 1), b);
+    return comma != std::string::npos && ParsePerson(std::string_view(text).substr(0, comma), a) &&
+           ParsePerson(std::string_view(text).substr(comma + 1), b);
 }
 
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,

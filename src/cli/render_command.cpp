@@ -2,9 +2,10 @@
 
 #include <QGuiApplication>
 
-#include <charconv>
+#include <limits>
 #include <memory>
 
+#include "base/number_parse.h"
 #include "cli/layout_command.h"
 #include "cli/relationship_command.h"
 #include "layout/graph_options.h"
@@ -29,20 +30,6 @@ std::string Usage() {
 
 class RenderDocument : public CVelkaroDocData {};
 
-bool ParseSize(const std::string& text, int& width, int& height) {
-    const std::size_t x = text.find('x');
-    if (x == std::string::npos) {
-        return false;
-    }
-    const auto parse = [](std::string_view part, int& value) {
-        const auto result = std::from_chars(part.data(), part.data() + part.size(), value);
-        return result.ec == std::errc() && result.ptr == part.data() + part.size() && value >= 16 &&
-               value <= 8192;
-    };
-    return parse(std::string_view(text).substr(0, x), width) &&
-           parse(std::string_view(text).substr(x + 1), height);
-}
-
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -56,8 +43,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     bool markStart = false;
     std::optional<std::int32_t> select;
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
-    const std::string problem = ParseLayoutArguments(
+    const ParsedArguments parsed = ParseLayoutArguments(
         args, options, path,
+        {{"-o", OptionKind::Value},
+         {"--view", OptionKind::Value},
+         {"--size", OptionKind::Value},
+         {"--select", OptionKind::Value},
+         {"--relationship", OptionKind::Value},
+         {"--mark-start", OptionKind::Switch}},
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
             if (option == "-o") {
                 output = value;
@@ -67,18 +60,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                 }
                 view = value;
             } else if (option == "--size") {
-                if (!ParseSize(value, width, height)) {
+                if (!ParseSizeInRange(value, 16, 8192, width, height)) {
                     return "--size is WIDTHxHEIGHT, each from 16 to 8192";
                 }
             } else if (option == "--select") {
-                std::int32_t number = -1;
-                const auto parsed =
-                    std::from_chars(value.data(), value.data() + value.size(), number);
-                if (parsed.ec != std::errc() || parsed.ptr != value.data() + value.size() ||
-                    number < 0) {
+                select = ParseNumberInRange(value, 0, std::numeric_limits<std::int32_t>::max());
+                if (!select) {
                     return "--select is a person's number";
                 }
-                select = number;
             } else if (option == "--relationship") {
                 std::int32_t a = -1;
                 std::int32_t b = -1;
@@ -86,20 +75,20 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                     return "--relationship is two person numbers, A,B";
                 }
                 relationship.emplace(a, b);
-            } else if (option == "--mark-start") {
-                markStart = true;
             } else {
-                return "unknown option \"" + option + "\"";
+                markStart = true;  // --mark-start
             }
             return std::nullopt;
-        },
-        {"--mark-start"});
-    if (problem == kHelpRequested) {
+        });
+    if (parsed.outcome == ParsedArguments::Outcome::Help) {
         out << Usage();
         return 0;
     }
-    if (!problem.empty() || output.empty()) {
-        err << "velkaro-cli render: " << (problem.empty() ? "needs -o OUT.png" : problem) << "\n"
+    if (parsed.outcome == ParsedArguments::Outcome::Wrong || output.empty()) {
+        err << "velkaro-cli render: "
+            << (parsed.outcome == ParsedArguments::Outcome::Wrong ? parsed.problem
+                                                                  : "needs -o OUT.png")
+            << "\n"
             << Usage();
         return 2;
     }

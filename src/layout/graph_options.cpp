@@ -1,7 +1,9 @@
 #include "layout/graph_options.h"
 
 #include <algorithm>
-#include <charconv>
+#include <optional>
+
+#include "base/number_parse.h"
 
 namespace {
 
@@ -140,14 +142,6 @@ std::vector<std::string_view> Parts(std::string_view text) {
     }
 }
 
-template <typename T>
-bool ParseInRange(std::string_view text, double low, double high, T& value) {
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end && static_cast<double>(value) >= low &&
-           static_cast<double>(value) <= high;
-}
-
 }  // namespace
 
 std::span<const GraphOption> GraphOptions() {
@@ -175,19 +169,24 @@ void SetOptionValue(const GraphOption& option, double value, C3DFilterDialogValu
     }
 }
 
+bool IsGraphOptionWord(std::string_view word, bool layoutOnly) {
+    const std::vector<const GraphOption*> options = WithWord(word);
+    return !options.empty() && (!layoutOnly || options.front()->changesLayout);
+}
+
 bool IsGraphOptionSwitch(std::string_view word) {
     const std::vector<const GraphOption*> options = WithWord(word);
     return !options.empty() && options.front()->commandForm == CommandLineForm::Switch;
 }
 
-int TakeGraphOptionWord(std::string_view word, const std::string& value, bool layoutOnly,
-                        C3DFilterDialogValue& settings, std::string& message) {
+std::optional<std::string> TakeGraphOptionWord(std::string_view word, const std::string& value,
+                                               bool layoutOnly, C3DFilterDialogValue& settings) {
+    const std::string name(word);
     const std::vector<const GraphOption*> options = WithWord(word);
     if (options.empty() || (layoutOnly && !options.front()->changesLayout)) {
-        return 0;
+        return "unknown option \"" + name + "\"";
     }
     const GraphOption& first = *options.front();
-    const std::string name(word);
     C3DFilterDialogValue taken = settings;
     switch (first.commandForm) {
         case CommandLineForm::Switch:
@@ -201,26 +200,25 @@ int TakeGraphOptionWord(std::string_view word, const std::string& value, bool la
                     ++position;
                 }
                 if (position == first.commandNames.size()) {
-                    message = name + " is " + Enumeration(first.commandNames, "or");
-                    return -1;
+                    return name + " is " + Enumeration(first.commandNames, "or");
                 }
                 SetOptionValue(first, static_cast<double>(position), taken);
             } else if (first.kind == GraphOptionKind::Integer) {
-                long long number = 0;
-                if (!ParseInRange(value, first.low, first.high, number)) {
-                    message = name + " takes a whole number from " + Shown(first.low) + " to " +
-                              Shown(first.high);
-                    return -1;
+                const std::optional<long long> number = ParseNumberInRange(
+                    value, static_cast<long long>(first.low), static_cast<long long>(first.high));
+                if (!number) {
+                    return name + " takes a whole number from " + Shown(first.low) + " to " +
+                           Shown(first.high);
                 }
-                SetOptionValue(first, static_cast<double>(number), taken);
+                SetOptionValue(first, static_cast<double>(*number), taken);
             } else {
-                double number = 0;
-                if (!ParseInRange(value, first.low, first.high, number)) {
-                    message = name + " takes a number from " + Shown(first.low) + " to " +
-                              Shown(first.high);
-                    return -1;
+                const std::optional<double> number =
+                    ParseNumberInRange(value, first.low, first.high);
+                if (!number) {
+                    return name + " takes a number from " + Shown(first.low) + " to " +
+                           Shown(first.high);
                 }
-                SetOptionValue(first, number, taken);
+                SetOptionValue(first, *number, taken);
             }
             break;
         case CommandLineForm::ListItem: {
@@ -236,8 +234,7 @@ int TakeGraphOptionWord(std::string_view word, const std::string& value, bool la
                         ++i;
                     }
                     if (i == names.size()) {
-                        message = name + " is a list of " + Enumeration(names, "and") + ", or none";
-                        return -1;
+                        return name + " is a list of " + Enumeration(names, "and") + ", or none";
                     }
                     SetOptionValue(*options[i], 1, taken);
                 }
@@ -248,24 +245,27 @@ int TakeGraphOptionWord(std::string_view word, const std::string& value, bool la
             const std::vector<std::string_view> parts = Parts(value);
             bool good = parts.size() == options.size();
             for (std::size_t i = 0; good && i < parts.size(); ++i) {
-                float number = 0;
-                good = ParseInRange(parts[i], options[i]->low, options[i]->high, number);
-                SetOptionValue(*options[i], number, taken);
+                const std::optional<float> number =
+                    ParseNumberInRange(parts[i], static_cast<float>(options[i]->low),
+                                       static_cast<float>(options[i]->high));
+                good = number.has_value();
+                if (good) {
+                    SetOptionValue(*options[i], *number, taken);
+                }
             }
             if (!good) {
                 std::string names;
                 for (const GraphOption* option : options) {
                     names += (names.empty() ? "" : ",") + std::string(option->commandNames.front());
                 }
-                message = name + " is " + names + ", each from " + Shown(first.low) + " to " +
-                          Shown(first.high);
-                return -1;
+                return name + " is " + names + ", each from " + Shown(first.low) + " to " +
+                       Shown(first.high);
             }
             break;
         }
     }
     settings = taken;
-    return 1;
+    return std::nullopt;
 }
 
 std::vector<std::string> GraphOptionsUsage(bool changesLayout) {

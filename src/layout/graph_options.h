@@ -4,6 +4,7 @@
 // option is added by adding an entry.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -54,12 +55,14 @@ std::string_view GraphTypeName(int graphType);
 double OptionValue(const GraphOption& option, const C3DFilterDialogValue& settings);
 void SetOptionValue(const GraphOption& option, double value, C3DFilterDialogValue& settings);
 
-// Takes a command-line word and its value (empty for a switch) into `settings`: 1 when taken,
-// 0 when no option of the table has that word (or, with `layoutOnly`, none that changes the
-// layout), -1 when the value is wrong (`message` says why).
-int TakeGraphOptionWord(std::string_view word, const std::string& value, bool layoutOnly,
-                        C3DFilterDialogValue& settings, std::string& message);
-// Whether the word is a switch of the table (it takes no value).
+// Takes a command-line word and its value (empty for a switch) into `settings`: nothing when
+// taken, else what is wrong (a word no option of the table has, or with `layoutOnly` none
+// that changes the layout, is an unknown option). A refused value changes nothing.
+std::optional<std::string> TakeGraphOptionWord(std::string_view word, const std::string& value,
+                                               bool layoutOnly, C3DFilterDialogValue& settings);
+// Whether the word is an option of the table (with `layoutOnly`, one that changes the
+// layout), and whether it is a switch (it takes no value).
+bool IsGraphOptionWord(std::string_view word, bool layoutOnly);
 bool IsGraphOptionSwitch(std::string_view word);
 
 // The usage of the table's words, one item each ("[--type a|b]", "[--above N]",

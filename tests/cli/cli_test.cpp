@@ -260,24 +260,65 @@ TEST(CliLayout, TheLoopWarningNamesThePersonInUtf8) {
         << run.err;
 }
 
-// --help prints the command's usage; an unknown option is unknown with or without a value.
-TEST(CliLayout, HelpAndUnknownOptions) {
-    for (const char* command : {"layout", "render"}) {
-        const CliRun help = RunTool({command, "--help"});
-        EXPECT_EQ(help.status, 0) << command << ": " << help.err;
-        EXPECT_EQ(help.out.rfind("usage: velkaro-cli " + std::string(command), 0), 0u) << help.out;
-        const CliRun bogus = RunTool({command, "f.ged", "--bogus"});
-        EXPECT_EQ(bogus.status, 2);
-        EXPECT_EQ(bogus.err.rfind(
-                      "velkaro-cli " + std::string(command) + ": unknown option \"--bogus\"", 0),
-                  0u)
-            << bogus.err;
-        const CliRun missing = RunTool({command, "f.ged", "--above"});
-        EXPECT_EQ(missing.status, 2);
-        EXPECT_EQ(missing.err.rfind(
-                      "velkaro-cli " + std::string(command) + ": \"--above\" needs a value", 0),
-                  0u)
-            << missing.err;
+// Every command reads its words one way: --help prints its usage, an unknown option, an
+// option without its value and a wrong number are refused with status 2 before any file is
+// read. (Empty where a command has no such option.)
+TEST(Cli, EveryCommandTakesHelpAndRefusesWrongArguments) {
+    struct Case {
+        std::string command;
+        std::vector<std::string> missingValue;  // the words, and the error that follows
+        std::string missingError;
+        std::vector<std::string> badNumber;
+        std::string badNumberError;
+    };
+    const Case cases[] = {
+        {"import", {"f.ged", "-o"}, "\"-o\" needs a value", {}, ""},
+        {"info", {}, "", {}, ""},
+        {"persons", {"f.ged", "--format"}, "\"--format\" needs a value", {}, ""},
+        {"layout",
+         {"f.ged", "--above"},
+         "\"--above\" needs a value",
+         {"f.ged", "--above", "x"},
+         "--above takes a whole number from 0 to 999"},
+        {"render",
+         {"f.ged", "-o", "f.png", "--size"},
+         "\"--size\" needs a value",
+         {"f.ged", "-o", "f.png", "--size", "10x10"},
+         "--size is WIDTHxHEIGHT, each from 16 to 8192"},
+        {"relationship",
+         {"f.ged", "1", "2", "--format"},
+         "\"--format\" needs a value",
+         {"f.ged", "1", "x"},
+         "\"x\" is not a person's number"},
+    };
+    for (const Case& c : cases) {
+        const std::string prefix = "velkaro-cli " + c.command + ": ";
+        const auto withCommand = [&](std::vector<std::string> words) {
+            words.insert(words.begin(), c.command);
+            return words;
+        };
+        for (const char* help : {"--help", "-h"}) {
+            const CliRun run = RunTool(withCommand({"f.ged", help}));
+            EXPECT_EQ(run.status, 0) << c.command << " " << help << ": " << run.err;
+            EXPECT_EQ(run.out.rfind("usage: velkaro-cli " + c.command, 0), 0u) << run.out;
+            EXPECT_EQ(run.err, "");
+        }
+        const CliRun unknown = RunTool(withCommand({"f.ged", "--bogus"}));
+        EXPECT_EQ(unknown.status, 2) << c.command;
+        EXPECT_EQ(unknown.err.rfind(prefix + "unknown option \"--bogus\"\nusage: ", 0), 0u)
+            << unknown.err;
+        const CliRun unknownWithValue = RunTool(withCommand({"f.ged", "--bogus", "3"}));
+        EXPECT_EQ(unknownWithValue.err, unknown.err) << c.command;
+        if (!c.missingValue.empty()) {
+            const CliRun run = RunTool(withCommand(c.missingValue));
+            EXPECT_EQ(run.status, 2) << c.command;
+            EXPECT_EQ(run.err.rfind(prefix + c.missingError + "\n", 0), 0u) << run.err;
+        }
+        if (!c.badNumber.empty()) {
+            const CliRun run = RunTool(withCommand(c.badNumber));
+            EXPECT_EQ(run.status, 2) << c.command;
+            EXPECT_EQ(run.err.rfind(prefix + c.badNumberError + "\n", 0), 0u) << run.err;
+        }
     }
 }
 

@@ -49,50 +49,48 @@ TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {
         const char* word;
         const char* value;
         bool layoutOnly;
-        int taken;
-        const char* message;  // when refused
+        const char* problem;  // empty when taken
     };
     const Case cases[] = {
-        {"--type", "descendant", true, 1, ""},
-        {"--type", "tree", true, -1, "--type is half-turned, ancestor, descendant or bloodline"},
-        {"--above", "999", true, 1, ""},
-        {"--above", "1000", true, -1, "--above takes a whole number from 0 to 999"},
-        {"--below", "1.5", true, -1, "--below takes a whole number from 0 to 999"},
-        {"--labels", "birth,first", true, 1, ""},
-        {"--labels", "none", true, 1, ""},
-        {"--labels", "first,,last", true, -1,
+        {"--type", "descendant", true, ""},
+        {"--type", "tree", true, "--type is half-turned, ancestor, descendant or bloodline"},
+        {"--above", "999", true, ""},
+        {"--above", "1000", true, "--above takes a whole number from 0 to 999"},
+        {"--below", "1.5", true, "--below takes a whole number from 0 to 999"},
+        {"--labels", "birth,first", true, ""},
+        {"--labels", "none", true, ""},
+        {"--labels", "first,,last", true,
          "--labels is a list of first, last, birth and death, or none"},
-        {"--distances", "2,1.5,5", false, 1, ""},
-        {"--distances", "2,1.5", false, -1, "--distances is X,Y,Z, each from 1 to 5"},
-        {"--distances", "0.5,1,1", false, -1, "--distances is X,Y,Z, each from 1 to 5"},
-        {"--distances", "2,1.5,5", true, 0, ""},  // the layout alone does not take it
-        {"--see-thru", "", false, 1, ""},
-        {"--each-person-once", "", true, 1, ""},
-        {"--colour", "red", false, 0, ""},
+        {"--distances", "2,1.5,5", false, ""},
+        {"--distances", "2,1.5", false, "--distances is X,Y,Z, each from 1 to 5"},
+        {"--distances", "0.5,1,1", false, "--distances is X,Y,Z, each from 1 to 5"},
+        // The layout alone does not take the picture's options.
+        {"--distances", "2,1.5,5", true, "unknown option \"--distances\""},
+        {"--see-thru", "", false, ""},
+        {"--each-person-once", "", true, ""},
+        {"--colour", "red", false, "unknown option \"--colour\""},
     };
     for (const Case& c : cases) {
         C3DFilterDialogValue settings;
         const C3DFilterDialogValue before = settings;
-        std::string message;
-        EXPECT_EQ(TakeGraphOptionWord(c.word, c.value, c.layoutOnly, settings, message), c.taken)
-            << c.word << " " << c.value;
-        EXPECT_EQ(message, c.message) << c.word << " " << c.value;
-        if (c.taken != 1) {
+        const std::optional<std::string> problem =
+            TakeGraphOptionWord(c.word, c.value, c.layoutOnly, settings);
+        EXPECT_EQ(problem.value_or(""), c.problem) << c.word << " " << c.value;
+        if (problem) {
             EXPECT_EQ(settings, before) << "a refused value changes nothing: " << c.word;
         }
     }
     C3DFilterDialogValue settings;
-    std::string message;
-    TakeGraphOptionWord("--labels", "birth,first", true, settings, message);
+    TakeGraphOptionWord("--labels", "birth,first", true, settings);
     EXPECT_TRUE(settings.m_bShowBirthDate && settings.m_bShowFirstName);
     EXPECT_FALSE(settings.m_bShowLastName || settings.m_bShowDeathDate);
-    TakeGraphOptionWord("--distances", "2,1.5,5", false, settings, message);
+    TakeGraphOptionWord("--distances", "2,1.5,5", false, settings);
     EXPECT_EQ(settings.m_fDistanceX, 2.0f);
     EXPECT_EQ(settings.m_fDistanceY, 1.5f);
     EXPECT_EQ(settings.m_fDistanceZ, 5.0f);
-    TakeGraphOptionWord("--see-thru", "", false, settings, message);
+    TakeGraphOptionWord("--see-thru", "", false, settings);
     EXPECT_EQ(settings.m_nSeeThru, 1);
-    TakeGraphOptionWord("--type", "bloodline", true, settings, message);
+    TakeGraphOptionWord("--type", "bloodline", true, settings);
     EXPECT_EQ(settings.m_nGraphType, kGraphBloodline);
 }
 
