@@ -27,7 +27,7 @@
 
 namespace {
 
-class Document : public CVelkaroDocData {};
+class Document : public VelkaroDocData {};
 
 constexpr int kRuns = 5;
 constexpr int kPathFrames = 40;
@@ -78,7 +78,7 @@ bool LayOut(const Document& family, Document& graph, int generations, bool once,
     graph.m_settings.m_bEachPersonOnce = once;
     const CPerson& start = family.m_persons.at(0);
     graph.m_settings.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, 0);
-    CGraphLayout layout(graph, most);
+    GraphLayout layout(graph, most);
     layout.Run();
     return !layout.WasCut();
 }
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         std::ofstream("/proc/self/clear_refs") << "5";
         Document document;
         auto start = std::chrono::steady_clock::now();
-        LayOut(family, document, g.generations, g.once, CGraphLayout::kDefaultMaxPlacedPersons);
+        LayOut(family, document, g.generations, g.once, GraphLayout::kDefaultMaxPlacedPersons);
         const double layout = Seconds(start);
         OffscreenGraphReport report;
         std::unique_ptr<C3DScene> scene = OpenScene(document, report);

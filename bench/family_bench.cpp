@@ -12,7 +12,7 @@
 
 namespace {
 
-class BenchFamily : public CFamilyData {};
+class BenchFamily : public FamilyData {};
 
 std::string DataFile(std::int64_t persons, const char* extension) {
     const char* folder = std::getenv("VELKARO_BENCH_DATA");

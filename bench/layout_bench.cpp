@@ -12,7 +12,7 @@
 
 namespace {
 
-class BenchDocument : public CVelkaroDocData {};
+class BenchDocument : public VelkaroDocData {};
 
 // Imports each generated family once per benchmark process.
 BenchDocument* Family(benchmark::State& state, std::int64_t persons) {
@@ -39,8 +39,8 @@ void BM_WorkingTables(benchmark::State& state) {
     if (!document) {
         return;
     }
-    CSpouseMap spouses;
-    CFamilyTables families;
+    SpouseMap spouses;
+    FamilyTables families;
     for (auto _ : state) {
         spouses.Rebuild(document->m_persons);
         families.Rebuild(document->m_persons);
@@ -72,7 +72,7 @@ void BM_Layout(benchmark::State& state) {
     std::size_t placed = 0;
     bool cut = false;
     for (auto _ : state) {
-        CGraphLayout layout(*document);
+        GraphLayout layout(*document);
         layout.Run();
         placed = document->m_graphPersons.size();
         cut = layout.WasCut();
@@ -117,7 +117,7 @@ void BM_FullPedigree(benchmark::State& state) {
     document.m_settings.m_nGenerationsAbove = depth;
     document.m_settings.m_strStartPerson = "        0";
     for (auto _ : state) {
-        CGraphLayout layout(document);
+        GraphLayout layout(document);
         layout.Run();
     }
     state.counters["placed"] = static_cast<double>(document.m_graphPersons.size());

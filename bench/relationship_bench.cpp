@@ -18,7 +18,7 @@
 
 namespace {
 
-class BenchFamily : public CFamilyData {};
+class BenchFamily : public FamilyData {};
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)

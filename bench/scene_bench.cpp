@@ -29,7 +29,7 @@
 
 namespace {
 
-class Document : public CVelkaroDocData {};
+class Document : public VelkaroDocData {};
 
 constexpr int kRuns = 5;
 constexpr double kRunSeconds = 1.0;
@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
             family.m_settings.m_nGenerationsBelow = 999;
             family.m_settings.m_strStartPerson =
                 StartPersonEntry(first.m_lastName, first.m_firstName, startPerson);
-            CGraphLayout layout(family, static_cast<std::size_t>(persons - placed));
+            GraphLayout layout(family, static_cast<std::size_t>(persons - placed));
             layout.Run();
             float right = left;
             for (CGraphPerson p : family.m_graphPersons) {

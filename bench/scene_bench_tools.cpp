@@ -27,7 +27,7 @@ long StatusKb(const std::string& field) {
     return 0;
 }
 
-std::unique_ptr<C3DScene> OpenScene(const CVelkaroDocData& document, OffscreenGraphReport& report) {
+std::unique_ptr<C3DScene> OpenScene(const VelkaroDocData& document, OffscreenGraphReport& report) {
     static const C3DScene::ErrorBox box = [](const std::string& text) {
         std::fprintf(stderr, "box: %s\n", text.c_str());
     };

@@ -10,7 +10,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    CPersonArray persons;
+    PersonArray persons;
     GedcomImportSummary summary;
     if (!ImportGedcom(text, persons, summary)) {
         std::abort();  // nothing cancels here
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     ArchiveBytes bytes;
     std::string error;
-    CPersonArray back;
+    PersonArray back;
     if (!WriteVelk(persons, bytes, error) || !ReadVelk(bytes, back, error) || back != persons) {
         std::abort();
     }

@@ -10,7 +10,7 @@
 
 namespace {
 
-class FuzzDocument : public CVelkaroDocData {};
+class FuzzDocument : public VelkaroDocData {};
 
 constexpr std::size_t kMaxPlaced = 20000;
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         document.m_persons.push_back(person);
     }
-    CGraphLayout layout(document, kMaxPlaced);
+    GraphLayout layout(document, kMaxPlaced);
     layout.Run();
     if (document.m_graphPersons.size() > kMaxPlaced ||
         document.m_graphRelationships.size() > 3 * kMaxPlaced) {

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CPersonArray persons;
+    PersonArray persons;
     std::string error;
     if (!ReadVelk(bytes, persons, error)) {
         if (error.rfind("byte ", 0) != 0 || !persons.empty()) {
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     ArchiveBytes written;
-    CPersonArray back;
+    PersonArray back;
     if (!WriteVelk(persons, written, error) || !ReadVelk(written, back, error) || back != persons) {
         std::abort();
     }

@@ -59,7 +59,7 @@ std::optional<int> ReadArguments(const std::vector<std::string>& args,
     return std::nullopt;
 }
 
-class CliFamily : public CFamilyData {};
+class CliFamily : public FamilyData {};
 
 std::string DescribeImport(const std::string& path, const GedcomImportSummary& summary) {
     std::string text = "Imported " + std::to_string(summary.persons) +

@@ -25,7 +25,7 @@ bool IsDocumentPath(const std::string& path) {
     return EndsWithIgnoringCase(path, ".velk");
 }
 
-bool LoadFamily(const std::string& path, CFamilyData& family, std::ostream& err,
+bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
                 GedcomImportSummary* summary) {
     std::string error;
     GedcomImportSummary ignored;

@@ -9,5 +9,5 @@
 bool IsDocumentPath(const std::string& path);
 
 // On failure writes the reason to `err` and returns false.
-bool LoadFamily(const std::string& path, CFamilyData& family, std::ostream& err,
+bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
                 GedcomImportSummary* summary = nullptr);

@@ -25,7 +25,7 @@ std::string LayoutUsage() {
     return UsageText("velkaro-cli layout FILE", items);
 }
 
-class CliDocument : public CVelkaroDocData {};
+class CliDocument : public VelkaroDocData {};
 
 // Whole numbers print without a fraction; anything else with the float's shortest form.
 std::string Number(float value) {
@@ -39,7 +39,7 @@ std::string Number(float value) {
     return buffer;
 }
 
-void WriteJson(const CVelkaroDocData& document, std::string& text) {
+void WriteJson(const VelkaroDocData& document, std::string& text) {
     text += "{\"persons\":[";
     for (std::size_t i = 0; i < document.m_graphPersons.size(); ++i) {
         const CGraphPerson& p = document.m_graphPersons[i];
@@ -62,7 +62,7 @@ void WriteJson(const CVelkaroDocData& document, std::string& text) {
     text += "]}\n";
 }
 
-void WriteTsv(const CVelkaroDocData& document, std::string& text) {
+void WriteTsv(const VelkaroDocData& document, std::string& text) {
     text += "record\tx\ty\tz\tsex\tfirst\tlast\tdates\n";
     for (const CGraphPerson& p : document.m_graphPersons) {
         text += "person\t" + Number(p.m_x) + "\t" + Number(p.m_y) + "\t" + Number(p.m_z) + "\t" +
@@ -117,7 +117,7 @@ std::optional<std::string> TakeLayoutOption(const std::string& option, const std
     return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings);
 }
 
-bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelkaroDocData& document,
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, VelkaroDocData& document,
                    std::ostream& err, const std::string& command) {
     if (!LoadFamily(path, document, err)) {
         return false;
@@ -140,7 +140,7 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelka
                              document.m_persons[index].m_firstName, options.start);
     }
     document.m_settings = settings;
-    CGraphLayout layout(document, static_cast<std::size_t>(options.maxPersons));
+    GraphLayout layout(document, static_cast<std::size_t>(options.maxPersons));
     layout.Run();
     if (layout.WasCut()) {
         err << "velkaro-cli " << command << ": warning: the graph was cut at " << options.maxPersons

@@ -21,7 +21,7 @@ struct LayoutOptions {
     // Only the graph options that change the layout (layout); all of them (render).
     bool layoutOnly = true;
     long long start = -1;
-    long long maxPersons = static_cast<long long>(CGraphLayout::kDefaultMaxPlacedPersons);
+    long long maxPersons = static_cast<long long>(GraphLayout::kDefaultMaxPlacedPersons);
 };
 
 // Takes one layout option with its value: nothing when taken, else what is wrong (an unknown
@@ -42,7 +42,7 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
 
 // Loads the family file and runs the layout into `document`; false after writing why to
 // `err`. A cut graph is a warning.
-bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, CVelkaroDocData& document,
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, VelkaroDocData& document,
                    std::ostream& err, const std::string& command);
 
 // "usage: HEAD ITEM ITEM ...", wrapped before 88 characters, following lines indented.

@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "  nearest common ancestors and the path from A to B (up to a parent, down to a child,\n"
     "  across a marriage)\n";
 
-class RelationshipFamily : public CFamilyData {};
+class RelationshipFamily : public FamilyData {};
 
 // A person's number: from 0 up.
 bool ParsePerson(std::string_view text, std::int32_t& number) {
@@ -160,7 +160,7 @@ bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b) 
 }
 
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
-                               std::int32_t a, std::int32_t b, CVelkaroDocData& document,
+                               std::int32_t a, std::int32_t b, VelkaroDocData& document,
                                std::ostream& err, const std::string& command) {
     if (!LoadFamily(path, document, err)) {
         return false;

@@ -14,7 +14,7 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
 // as the 3D window's relationship graph (bloodline type, `a` the starting person); false after
 // saying why on `err` (no such person, not related).
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
-                               std::int32_t a, std::int32_t b, CVelkaroDocData& document,
+                               std::int32_t a, std::int32_t b, VelkaroDocData& document,
                                std::ostream& err, const std::string& command);
 
 // "A,B": two person numbers.

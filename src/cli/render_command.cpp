@@ -28,7 +28,7 @@ std::string Usage() {
     return UsageText("velkaro-cli render FILE", items);
 }
 
-class RenderDocument : public CVelkaroDocData {};
+class RenderDocument : public VelkaroDocData {};
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 #include "family/file_kind.h"
 #include "family/velk_file.h"
 
-void CFamilyData::DeleteContents() {
+void FamilyData::DeleteContents() {
     m_persons.clear();
     m_persons.shrink_to_fit();
 }
@@ -28,16 +28,16 @@ bool WithinMemory(const std::string& what, const std::string& path, std::string&
 
 }  // namespace
 
-bool CFamilyData::LoadFile(const std::string& path, std::string& error) {
+bool FamilyData::LoadFile(const std::string& path, std::string& error) {
     return WithinMemory("open", path, error, [&] { return LoadFileInMemory(path, error); });
 }
 
-bool CFamilyData::LoadFileInMemory(const std::string& path, std::string& error) {
+bool FamilyData::LoadFileInMemory(const std::string& path, std::string& error) {
     FileContents contents;
     if (!ReadWholeFile(path, contents, error)) {
         return false;
     }
-    CPersonArray loaded;
+    PersonArray loaded;
     if (!ReadVelk(contents.Bytes(), loaded, error)) {
         error = "\"" + path + "\" is not a readable Velkaro document: " + error;
         return false;
@@ -47,7 +47,7 @@ bool CFamilyData::LoadFileInMemory(const std::string& path, std::string& error) 
     return true;
 }
 
-bool CFamilyData::SaveFile(const std::string& path, std::string& error) const {
+bool FamilyData::SaveFile(const std::string& path, std::string& error) const {
     ArchiveBytes bytes;
     if (!WriteVelk(m_persons, bytes, error)) {
         error = "cannot save \"" + path + "\": " + error;
@@ -56,16 +56,16 @@ bool CFamilyData::SaveFile(const std::string& path, std::string& error) const {
     return WriteFileAtomically(path, bytes, error);
 }
 
-bool CFamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
-                                   std::string& error, const GedcomImportProgress& progress) {
+bool FamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
+                                  std::string& error, const GedcomImportProgress& progress) {
     return WithinMemory("import", path, error,
                         [&] { return ImportGedcomFileInMemory(path, summary, error, progress); });
 }
 
-bool CFamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
-                                           std::string& error,
-                                           const GedcomImportProgress& progress) {
-    CPersonArray imported;
+bool FamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
+                                          std::string& error,
+                                          const GedcomImportProgress& progress) {
+    PersonArray imported;
     if (!::ImportGedcomFile(path, imported, summary, error, progress)) {
         return false;
     }

@@ -7,11 +7,11 @@
 #include "family/gedcom_import.h"
 #include "family/person.h"
 
-class CFamilyData {
+class FamilyData {
 public:
-    virtual ~CFamilyData() = default;
+    virtual ~FamilyData() = default;
 
-    CPersonArray m_persons;
+    PersonArray m_persons;
 
     // Forgets every person.
     virtual void DeleteContents();

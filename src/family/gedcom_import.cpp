@@ -89,18 +89,18 @@ public:
                const GedcomImportProgress& progress)
         : m_lines(lines), m_numbering(numbering), m_progress(progress) {}
 
-    PassResult Run(CPersonArray& persons, GedcomImportSummary& summary);
+    PassResult Run(PersonArray& persons, GedcomImportSummary& summary);
 
 private:
     // False when the reference asks for renumbering while numbering as in the file.
     bool FamilyNumber(std::string_view reference, std::int32_t& number);
-    void HandleRecordStart(const GedcomLine& line, CPersonArray& persons,
+    void HandleRecordStart(const GedcomLine& line, PersonArray& persons,
                            GedcomImportSummary& summary);
     bool HandleIndividualLine(const GedcomLine& line);
     void AddSpouseFamily(std::int32_t family);
     void AddChildFamily(std::int32_t family);
     // Adds the person read, noting in the summary what of its families was not kept.
-    void FinishPerson(CPersonArray& persons, GedcomImportSummary& summary);
+    void FinishPerson(PersonArray& persons, GedcomImportSummary& summary);
 
     GedcomLineSource& m_lines;
     FamilyNumbering m_numbering;
@@ -158,7 +158,7 @@ void GedcomPass::AddChildFamily(std::int32_t family) {
     }
 }
 
-void GedcomPass::FinishPerson(CPersonArray& persons, GedcomImportSummary& summary) {
+void GedcomPass::FinishPerson(PersonArray& persons, GedcomImportSummary& summary) {
     if (!m_spouseFamiliesNotKept.empty()) {
         std::array<std::int32_t, CPerson::kSpouseFamilySlots> kept = m_person.m_spouseFamily;
         std::sort(kept.begin(), kept.end());
@@ -173,7 +173,7 @@ void GedcomPass::FinishPerson(CPersonArray& persons, GedcomImportSummary& summar
     persons.push_back(std::move(m_person));
 }
 
-void GedcomPass::HandleRecordStart(const GedcomLine& line, CPersonArray& persons,
+void GedcomPass::HandleRecordStart(const GedcomLine& line, PersonArray& persons,
                                    GedcomImportSummary& summary) {
     if (m_inIndividual) {
         FinishPerson(persons, summary);
@@ -235,7 +235,7 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
     return true;
 }
 
-PassResult GedcomPass::Run(CPersonArray& persons, GedcomImportSummary& summary) {
+PassResult GedcomPass::Run(PersonArray& persons, GedcomImportSummary& summary) {
     std::string_view text;
     GedcomLine line;
     std::uint64_t lineCount = 0;
@@ -272,7 +272,7 @@ PassResult GedcomPass::Run(CPersonArray& persons, GedcomImportSummary& summary) 
     return PassResult::Done;
 }
 
-void ConvertAnselTexts(CPersonArray& persons) {
+void ConvertAnselTexts(PersonArray& persons) {
     for (CPerson& person : persons) {
         for (std::string* text : {&person.m_firstName, &person.m_lastName, &person.m_gender,
                                   &person.m_birthDate, &person.m_deathDate}) {
@@ -330,13 +330,13 @@ const char* EncodingName(TextEncoding encoding) {
 using LineSourceFactory = std::function<std::unique_ptr<GedcomLineSource>(std::string& error)>;
 
 bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
-               TextEncoding encoding, CPersonArray& persons, GedcomImportSummary& summary,
+               TextEncoding encoding, PersonArray& persons, GedcomImportSummary& summary,
                std::string& error, const GedcomImportProgress& progress) {
     summary = GedcomImportSummary{};
     summary.characterSet = EncodingName(encoding);
     summary.convertedToUtf8 =
         encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
-    CPersonArray imported;
+    PersonArray imported;
     imported.reserve(expectedPersons);
     PassResult result = PassResult::NeedsRenumbering;
     for (const FamilyNumbering numbering :
@@ -373,7 +373,7 @@ bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
     return true;
 }
 
-bool ImportText(std::string_view text, TextEncoding encoding, CPersonArray& persons,
+bool ImportText(std::string_view text, TextEncoding encoding, PersonArray& persons,
                 GedcomImportSummary& summary, std::string& error,
                 const GedcomImportProgress& progress) {
     std::string converted;
@@ -390,7 +390,7 @@ bool ImportText(std::string_view text, TextEncoding encoding, CPersonArray& pers
 
 }  // namespace
 
-bool ImportGedcom(std::string_view text, CPersonArray& persons, GedcomImportSummary& summary,
+bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSummary& summary,
                   const GedcomImportProgress& progress) {
     std::size_t markBytes = 0;
     const TextEncoding encoding = DetectEncoding(text, markBytes);
@@ -398,7 +398,7 @@ bool ImportGedcom(std::string_view text, CPersonArray& persons, GedcomImportSumm
     return ImportText(text.substr(markBytes), encoding, persons, summary, error, progress);
 }
 
-bool ImportGedcomFile(const std::string& path, CPersonArray& persons, GedcomImportSummary& summary,
+bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
                       std::string& error, const GedcomImportProgress& progress) {
     auto first = std::make_unique<GedcomFileLines>();
     if (!first->Open(path, error)) {

@@ -41,10 +41,10 @@ using GedcomImportProgress = std::function<bool(std::uint64_t done, std::uint64_
 // Imports every individual record of `text` (the whole file as read) in file order; each
 // person's number is its position. False only when `progress` cancelled; `persons` is then
 // left as it was.
-bool ImportGedcom(std::string_view text, CPersonArray& persons, GedcomImportSummary& summary,
+bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSummary& summary,
                   const GedcomImportProgress& progress = {});
 
 // The same for a file, read a block at a time. False when the file cannot be read or the
 // import was cancelled; `error` then says why and `persons` is left as it was.
-bool ImportGedcomFile(const std::string& path, CPersonArray& persons, GedcomImportSummary& summary,
+bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
                       std::string& error, const GedcomImportProgress& progress = {});

@@ -8,7 +8,7 @@ namespace {
 // How many persons of each kind a note names; the others are counted.
 constexpr std::size_t kNamed = 5;
 
-std::string NameAndNumber(const CPersonArray& persons, std::int32_t person) {
+std::string NameAndNumber(const PersonArray& persons, std::int32_t person) {
     if (person < 0 || static_cast<std::size_t>(person) >= persons.size()) {
         return std::to_string(person);
     }
@@ -29,7 +29,7 @@ std::string NotKept(int kept, int marriages) {
 }  // namespace
 
 std::vector<std::string> ImportNotes(const GedcomImportSummary& summary,
-                                     const CPersonArray& persons) {
+                                     const PersonArray& persons) {
     std::vector<std::string> notes;
     const auto& cut = summary.marriagesNotKept;
     for (std::size_t i = 0; i < cut.size() && i < kNamed; ++i) {

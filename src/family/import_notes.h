@@ -10,4 +10,4 @@
 // One line a note, none when everything was kept: "Henry_VIII Tudor (827): 6 marriages, the
 // 6th is not kept". Names the first few persons of each kind and counts the rest.
 std::vector<std::string> ImportNotes(const GedcomImportSummary& summary,
-                                     const CPersonArray& persons);
+                                     const PersonArray& persons);

@@ -50,4 +50,4 @@ public:
 };
 
 // The persons of a family, in import order; the array owns them.
-using CPersonArray = std::vector<CPerson, LargeBlockAllocator<CPerson>>;
+using PersonArray = std::vector<CPerson, LargeBlockAllocator<CPerson>>;

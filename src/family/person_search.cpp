@@ -115,7 +115,7 @@ std::string FoldForSearch(std::string_view text) {
     return out;
 }
 
-PersonSearch::PersonSearch(const CPersonArray& persons) {
+PersonSearch::PersonSearch(const PersonArray& persons) {
     m_starts.reserve(persons.size() + 1);
     m_numbers.reserve(persons.size());
     for (const CPerson& person : persons) {

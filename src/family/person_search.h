@@ -18,7 +18,7 @@ std::string FoldForSearch(std::string_view text);
 class PersonSearch {
 public:
     // Folds every person's names once (about 0.2 s for a million persons).
-    explicit PersonSearch(const CPersonArray& persons);
+    explicit PersonSearch(const PersonArray& persons);
 
     // The persons (array positions, ascending) of whom each blank-separated word of `query`
     // is part of the first name, the last name or the number; everybody for a blank query.

@@ -18,7 +18,7 @@ std::size_t PrefixBytes(std::size_t length) {
 }
 
 // The exact size of the file, so that its bytes are laid down in one block.
-std::size_t FileSize(const CPersonArray& persons) {
+std::size_t FileSize(const PersonArray& persons) {
     std::size_t size = persons.size() < 0xFFFF ? 2 : 6;
     for (const CPerson& person : persons) {
         size += 2 + 4 + 6 * 4;
@@ -32,7 +32,7 @@ std::size_t FileSize(const CPersonArray& persons) {
 
 }  // namespace
 
-bool WriteVelk(const CPersonArray& persons, ArchiveBytes& bytes, std::string& error) {
+bool WriteVelk(const PersonArray& persons, ArchiveBytes& bytes, std::string& error) {
     ArchiveWriter archive;
     archive.Reserve(FileSize(persons));
     archive.WriteCount(persons.size());
@@ -50,7 +50,7 @@ bool WriteVelk(const CPersonArray& persons, ArchiveBytes& bytes, std::string& er
     return true;
 }
 
-bool ReadVelk(std::string_view bytes, CPersonArray& persons, std::string& error) {
+bool ReadVelk(std::string_view bytes, PersonArray& persons, std::string& error) {
     ArchiveReader archive(bytes);
     std::uint32_t count = 0;
     if (!archive.ReadCount(count, "the number of persons")) {
@@ -66,7 +66,7 @@ bool ReadVelk(std::string_view bytes, CPersonArray& persons, std::string& error)
         return false;
     }
 
-    CPersonArray loaded;
+    PersonArray loaded;
     loaded.resize(count);
     const ArchiveClass& expected = CPerson::ArchiveClassInfo();
     for (std::size_t i = 0; i < loaded.size(); ++i) {

@@ -85,7 +85,7 @@ void ReleaseGenie() {
 void FailStart(const QString& message, const QString& problem) {
     std::fprintf(stderr, "velkaro: the demo guide cannot start: %s\n", qPrintable(problem));
     Warn(message);
-    CGenieUpgradeDlg::Show(MainWindow(), problem);
+    GenieUpgradeDialog::Show(MainWindow(), problem);
     ReleaseGenie();
     g_bGenieOn = 0;
     WriteDemo("No");
@@ -121,7 +121,7 @@ void TurnOn() {
     }
     g_pAgent = agent::CreateServer();
     if (!g_pAgent) {
-        CGenieUpgradeDlg::Show(MainWindow(), "the demo helper could not be started");
+        GenieUpgradeDialog::Show(MainWindow(), "the demo helper could not be started");
         g_bGenieOn = 0;
         agent::Uninitialize();
         WriteDemo("No");

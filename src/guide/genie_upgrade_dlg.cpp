@@ -20,7 +20,7 @@ QString GeniePage() {
 
 }  // namespace
 
-CGenieUpgradeDlg::CGenieUpgradeDlg(QWidget* parent, const QString& problem) : QDialog(parent) {
+GenieUpgradeDialog::GenieUpgradeDialog(QWidget* parent, const QString& problem) : QDialog(parent) {
     setWindowTitle("Velkaro Demo upgrade instructions");
     auto* layout = new QVBoxLayout(this);
     QStringList texts = {
@@ -59,21 +59,21 @@ CGenieUpgradeDlg::CGenieUpgradeDlg(QWidget* parent, const QString& problem) : QD
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void CGenieUpgradeDlg::OnUpgrade() {
+void GenieUpgradeDialog::OnUpgrade() {
     // The page opens in the user's browser; the dialog stays open.
     framework::OpenUrl(QUrl(GeniePage()));
 }
 
-void CGenieUpgradeDlg::reject() {
+void GenieUpgradeDialog::reject() {
     OnUpgrade();
 }
 
-void CGenieUpgradeDlg::closeEvent(QCloseEvent* event) {
+void GenieUpgradeDialog::closeEvent(QCloseEvent* event) {
     event->ignore();
     OnUpgrade();
 }
 
-void CGenieUpgradeDlg::Show(QWidget* parent, const QString& problem) {
-    CGenieUpgradeDlg dialog(parent, problem);
-    framework::ModalDialog<CGenieUpgradeDlg>::Show(dialog);
+void GenieUpgradeDialog::Show(QWidget* parent, const QString& problem) {
+    GenieUpgradeDialog dialog(parent, problem);
+    framework::ModalDialog<GenieUpgradeDialog>::Show(dialog);
 }

@@ -11,14 +11,14 @@ class QPushButton;
 // else this.
 constexpr const char* kDefaultGeniePage = "https://www.quenvik.com/velkaro/genie";
 
-class CGenieUpgradeDlg : public QDialog {
+class GenieUpgradeDialog : public QDialog {
 public:
     // `problem`: what went wrong, in a line for the user (may be empty).
-    CGenieUpgradeDlg(QWidget* parent, const QString& problem);
+    GenieUpgradeDialog(QWidget* parent, const QString& problem);
     QPushButton* UpgradeButton() const { return m_upgrade; }
     QPushButton* RunWithoutButton() const { return m_runWithout; }
 
-    // Shows it modally (tests answer it through framework::ModalDialog<CGenieUpgradeDlg>).
+    // Shows it modally (tests answer it through framework::ModalDialog<GenieUpgradeDialog>).
     static void Show(QWidget* parent, const QString& problem);
 
     void reject() override;

@@ -18,7 +18,7 @@ std::span<const std::int32_t> FamilyLinks::Index::Of(std::int32_t family) const 
     return {persons.data() + (first - families.begin()), static_cast<std::size_t>(last - first)};
 }
 
-FamilyLinks::FamilyLinks(const CPersonArray& persons) : m_persons(persons) {
+FamilyLinks::FamilyLinks(const PersonArray& persons) : m_persons(persons) {
     std::vector<Entry> spouses;
     std::vector<Entry> children;
     children.reserve(persons.size());

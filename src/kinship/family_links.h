@@ -10,7 +10,7 @@
 
 class FamilyLinks {
 public:
-    explicit FamilyLinks(const CPersonArray& persons);
+    explicit FamilyLinks(const PersonArray& persons);
 
     std::size_t PersonCount() const { return m_persons.size(); }
     bool IsPerson(std::int32_t person) const {
@@ -44,7 +44,7 @@ private:
         std::span<const std::int32_t> Of(std::int32_t family) const;
     };
 
-    const CPersonArray& m_persons;
+    const PersonArray& m_persons;
     Index m_spouses;   // the spouses of each family
     Index m_parents;   // the same, read as the graphs read them (Parents)
     Index m_children;  // the children of each family

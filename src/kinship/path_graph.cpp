@@ -15,7 +15,7 @@ struct Place {
 class PathGraph {
 public:
     PathGraph(const FamilyLinks& links, const C3DFilterDialogValue& settings,
-              CVelkaroDocData& output)
+              VelkaroDocData& output)
         : m_links(links), m_settings(settings), m_output(output) {}
 
     void Person(std::int32_t person, Place at) {
@@ -32,7 +32,7 @@ public:
 private:
     const FamilyLinks& m_links;
     const C3DFilterDialogValue& m_settings;
-    CVelkaroDocData& m_output;
+    VelkaroDocData& m_output;
 };
 
 }  // namespace
@@ -50,7 +50,7 @@ C3DFilterDialogValue RelationshipGraphSettings(const FamilyLinks& links,
 }
 
 void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
-                        const C3DFilterDialogValue& settings, CVelkaroDocData& output) {
+                        const C3DFilterDialogValue& settings, VelkaroDocData& output) {
     output.DeleteGraph();
     output.m_askedSettings = settings;
     output.m_graphOfRelationship.reset();

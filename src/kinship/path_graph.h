@@ -18,4 +18,4 @@ C3DFilterDialogValue RelationshipGraphSettings(const FamilyLinks& links,
 // Replaces the output's graph records with the relationship's graph, and notes whose it is;
 // labels as `settings` show them. Nothing for an unrelated pair.
 void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
-                        const C3DFilterDialogValue& settings, CVelkaroDocData& output);
+                        const C3DFilterDialogValue& settings, VelkaroDocData& output);

@@ -2,7 +2,7 @@
 #include "layout/graph_layout.h"
 #include "layout/placement.h"
 
-void CGraphLayout::LayoutAncestors() {
+void GraphLayout::LayoutAncestors() {
     BeginRun();
     m_spouses.Rebuild(m_persons);
     FindLoops();
@@ -55,8 +55,8 @@ void CGraphLayout::LayoutAncestors() {
     }
 }
 
-void CGraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, float zSide,
-                                      std::int32_t line) {
+void GraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, float zSide,
+                                     std::int32_t line) {
     const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
     // Places a parent with its line and queues its own parents' family; false once full.
     const auto placeParent = [&](const SpouseEntry& parent, float parentZ, char kind,

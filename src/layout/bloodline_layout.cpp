@@ -2,12 +2,12 @@
 #include "layout/graph_layout.h"
 #include "layout/placement.h"
 
-bool CGraphLayout::OnPedigreeSide(std::string_view sex) const {
+bool GraphLayout::OnPedigreeSide(std::string_view sex) const {
     const bool female = sex == "F";
     return m_document.m_settings.m_nPedigree == kPedigreeMaternal ? female : !female;
 }
 
-void CGraphLayout::QueueFamilies(const Placement& spec, const CPerson& person) {
+void GraphLayout::QueueFamilies(const Placement& spec, const CPerson& person) {
     for (const std::int32_t family : person.m_spouseFamily) {
         if (family != 0) {
             Placement item = spec;
@@ -17,7 +17,7 @@ void CGraphLayout::QueueFamilies(const Placement& spec, const CPerson& person) {
     }
 }
 
-void CGraphLayout::QueueDescendants(const Placement& item) {
+void GraphLayout::QueueDescendants(const Placement& item) {
     // With each person once, a family's children are laid out once: a second time would
     // only meet them again.
     if (m_eachPersonOnce && !m_descendantsQueued.insert(item.family).second) {
@@ -26,7 +26,7 @@ void CGraphLayout::QueueDescendants(const Placement& item) {
     m_descendantQueue.push_back(item);
 }
 
-void CGraphLayout::CatchUp(std::int32_t person, const Placement& like, bool withSpouses) {
+void GraphLayout::CatchUp(std::int32_t person, const Placement& like, bool withSpouses) {
     const CPerson* p = FindPerson(person);
     if (!p) {
         return;
@@ -42,7 +42,7 @@ void CGraphLayout::CatchUp(std::int32_t person, const Placement& like, bool with
     }
 }
 
-void CGraphLayout::LayoutBloodline() {
+void GraphLayout::LayoutBloodline() {
     BeginRun();
     C3DFilterDialogValue& settings = m_document.m_settings;
     const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
@@ -119,7 +119,7 @@ void CGraphLayout::LayoutBloodline() {
     }
 }
 
-void CGraphLayout::PlaceParents(Placement item, bool firstPass) {
+void GraphLayout::PlaceParents(Placement item, bool firstPass) {
     const std::optional<SpouseEntry> first = m_spouses.Find(item.family2, FirstSideLetter());
     // With each person once, a first-side parent shown elsewhere leaves their place empty: the
     // child's line goes on to their card, their brothers and sisters stand here as before.
@@ -157,7 +157,7 @@ void CGraphLayout::PlaceParents(Placement item, bool firstPass) {
     }
 }
 
-void CGraphLayout::DescendantStep() {
+void GraphLayout::DescendantStep() {
     const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
     for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
         const Placement item = m_descendantQueue.front();
@@ -205,7 +205,7 @@ void CGraphLayout::DescendantStep() {
     }
 }
 
-void CGraphLayout::PlaceSpouses(const Placement& spec) {
+void GraphLayout::PlaceSpouses(const Placement& spec) {
     const CPerson* person = FindPerson(spec.person);
     if (!person) {
         return;
@@ -242,7 +242,7 @@ void CGraphLayout::PlaceSpouses(const Placement& spec) {
     }
 }
 
-float CGraphLayout::PlaneForFamily(const Placement& spec, std::int32_t family) {
+float GraphLayout::PlaneForFamily(const Placement& spec, std::int32_t family) {
     const auto handOut = [&] {
         return spec.zSide < 0 ? (m_husbandPlane -= 1) : (m_wifePlane += 1);
     };
@@ -251,7 +251,7 @@ float CGraphLayout::PlaneForFamily(const Placement& spec, std::int32_t family) {
         return handOut();
     }
     const float plane = m_families.Plane(family);
-    if (plane < CFamilyTables::kUnsetPlane) {
+    if (plane < FamilyTables::kUnsetPlane) {
         return plane;
     }
     const float given = handOut();
@@ -259,7 +259,7 @@ float CGraphLayout::PlaneForFamily(const Placement& spec, std::int32_t family) {
     return given;
 }
 
-void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view letter) {
+void GraphLayout::PlaceParentSide(const Placement& spec, std::string_view letter) {
     const std::optional<SpouseEntry> parent = m_spouses.Find(spec.family2, letter);
     if (!parent) {
         PlacePerson(PersonPlacementAt(-1, spec.x, spec.y, spec.z), kNoLine, spec);
@@ -371,14 +371,14 @@ void CGraphLayout::PlaceParentSide(const Placement& spec, std::string_view lette
     }
 }
 
-void CGraphLayout::QueueAncestors(const Placement& item) {
+void GraphLayout::QueueAncestors(const Placement& item) {
     if (m_eachPersonOnce) {
         m_ancestorsQueued.insert(item.family2);
     }
     m_ancestorQueue.push_back(item);
 }
 
-void CGraphLayout::LeadUpFromCard(std::int32_t person) {
+void GraphLayout::LeadUpFromCard(std::int32_t person) {
     // A parent shown elsewhere with nobody of their row left to show: their own parents,
     // when no line leads up to them yet, go above that card.
     const CPerson* p = FindPerson(person);

@@ -2,7 +2,7 @@
 #include "layout/graph_layout.h"
 #include "layout/placement.h"
 
-void CGraphLayout::LayoutDescendants() {
+void GraphLayout::LayoutDescendants() {
     BeginRun();
     const C3DFilterDialogValue& settings = m_document.m_settings;
     const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);

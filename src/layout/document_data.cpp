@@ -1,11 +1,11 @@
 #include "layout/document_data.h"
 
-void CVelkaroDocData::DeleteContents() {
+void VelkaroDocData::DeleteContents() {
     m_graphPersons.clear();
-    CFamilyData::DeleteContents();
+    FamilyData::DeleteContents();
 }
 
-void CVelkaroDocData::DeleteGraph() {
+void VelkaroDocData::DeleteGraph() {
     // The memory too: a graph may have taken gigabytes.
     decltype(m_graphPersons)().swap(m_graphPersons);
     decltype(m_graphRelationships)().swap(m_graphRelationships);

@@ -14,7 +14,7 @@
 // another file read into it).
 constexpr long kHintNewPersons = 1;
 
-class CVelkaroDocData : public CFamilyData {
+class VelkaroDocData : public FamilyData {
 public:
     C3DFilterDialogValue m_settings;
     // The settings the last layout run was asked with. A bloodline graph of a person without
@@ -24,9 +24,9 @@ public:
     // The two persons (numbers) whose relationship the last graph shows; none when a layout
     // run made it.
     std::optional<std::pair<std::int32_t, std::int32_t>> m_graphOfRelationship;
-    CGraphPersonArray m_graphPersons;
+    GraphPersonArray m_graphPersons;
     // Cleared by the next layout run or when the options form closes, not by DeleteContents.
-    CGraphRelationshipArray m_graphRelationships;
+    GraphRelationshipArray m_graphRelationships;
 
     // Forgets the persons and the graph persons; the settings and relationship lines stay.
     void DeleteContents() override;

@@ -45,14 +45,14 @@ CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogVal
     return placed;
 }
 
-CGraphLayout::CGraphLayout(CVelkaroDocData& document, std::size_t maxPlacedPersons)
-    : CGraphLayout(document.m_persons, document, maxPlacedPersons) {}
+GraphLayout::GraphLayout(VelkaroDocData& document, std::size_t maxPlacedPersons)
+    : GraphLayout(document.m_persons, document, maxPlacedPersons) {}
 
-CGraphLayout::CGraphLayout(const CPersonArray& persons, CVelkaroDocData& output,
-                           std::size_t maxPlacedPersons)
+GraphLayout::GraphLayout(const PersonArray& persons, VelkaroDocData& output,
+                         std::size_t maxPlacedPersons)
     : m_persons(persons), m_document(output), m_maxPlacedPersons(maxPlacedPersons) {}
 
-void CGraphLayout::Run() {
+void GraphLayout::Run() {
     m_document.m_askedSettings = m_document.m_settings;
     m_document.m_graphOfRelationship.reset();
     switch (m_document.m_settings.m_nGraphType) {
@@ -71,7 +71,7 @@ void CGraphLayout::Run() {
     }
 }
 
-void CGraphLayout::DropLinesFromNowhere() {
+void GraphLayout::DropLinesFromNowhere() {
     // A relative met again before anybody stands where the walk came from (the parents'
     // place of the starting person's own family in a family loop, say) has no card to draw
     // a "same person" line from; nor has a person met again at their own card.
@@ -79,7 +79,7 @@ void CGraphLayout::DropLinesFromNowhere() {
     for (const CGraphPerson& card : m_document.m_graphPersons) {
         cards.insert({card.m_x, card.m_y, card.m_z});
     }
-    CGraphRelationshipArray& lines = m_document.m_graphRelationships;
+    GraphRelationshipArray& lines = m_document.m_graphRelationships;
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [&](const CGraphRelationship& line) {
                                    if (line.m_kind != CGraphRelationship::kSamePerson) {
@@ -92,7 +92,7 @@ void CGraphLayout::DropLinesFromNowhere() {
                 lines.end());
 }
 
-void CGraphLayout::BeginRun() {
+void GraphLayout::BeginRun() {
     m_document.DeleteGraph();
     m_cut = false;
     m_descendantQueue.clear();
@@ -115,12 +115,12 @@ void CGraphLayout::BeginRun() {
     m_personCards = 0;
 }
 
-void CGraphLayout::FindLoops() {
+void GraphLayout::FindLoops() {
     if (m_eachPersonOnce) {
         return;  // a walk that places nobody twice ends on any family
     }
     // The parents as the walks see them: the husband and the wife of the child family.
-    const CPersonArray& persons = m_persons;
+    const PersonArray& persons = m_persons;
     ParentPositions parents(persons.size(), {-1, -1});
     for (std::size_t p = 0; p < persons.size(); ++p) {
         const std::int32_t family = persons[p].m_childFamily;
@@ -137,12 +137,12 @@ void CGraphLayout::FindLoops() {
     m_onLoop = FindPersonsOnLoops(parents);
 }
 
-bool CGraphLayout::OnLoop(std::int32_t person) const {
+bool GraphLayout::OnLoop(std::int32_t person) const {
     return person >= 0 && static_cast<std::size_t>(person) < m_onLoop.size() &&
            m_onLoop[static_cast<std::size_t>(person)];
 }
 
-std::int32_t CGraphLayout::Extend(std::int32_t line, std::int32_t person) {
+std::int32_t GraphLayout::Extend(std::int32_t line, std::int32_t person) {
     if (!OnLoop(person)) {
         return line;
     }
@@ -150,7 +150,7 @@ std::int32_t CGraphLayout::Extend(std::int32_t line, std::int32_t person) {
     return static_cast<std::int32_t>(m_lines.size() - 1);
 }
 
-bool CGraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
+bool GraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
     if (!OnLoop(person)) {
         return false;
     }
@@ -170,26 +170,26 @@ bool CGraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
     return false;
 }
 
-const CPerson* CGraphLayout::FindPerson(std::int32_t number) const {
+const CPerson* GraphLayout::FindPerson(std::int32_t number) const {
     if (number < 0 || static_cast<std::size_t>(number) >= m_persons.size()) {
         return nullptr;
     }
     return &m_persons[static_cast<std::size_t>(number)];
 }
 
-bool CGraphLayout::AlreadyPlaced(std::int32_t person) const {
+bool GraphLayout::AlreadyPlaced(std::int32_t person) const {
     return m_eachPersonOnce && person >= 0 &&
            static_cast<std::size_t>(person) < m_firstCard.size() &&
            m_firstCard[static_cast<std::size_t>(person)] >= 0;
 }
 
-Placement CGraphLayout::CardPlace(std::int32_t person) const {
+Placement GraphLayout::CardPlace(std::int32_t person) const {
     const CGraphPerson& card = m_document.m_graphPersons[static_cast<std::size_t>(
         m_firstCard[static_cast<std::size_t>(person)])];
     return PersonPlacementAt(person, card.m_x, card.m_y, card.m_z);
 }
 
-bool CGraphLayout::SkipRepeat(std::int32_t person, const Placement& from) {
+bool GraphLayout::SkipRepeat(std::int32_t person, const Placement& from) {
     if (!AlreadyPlaced(person)) {
         return false;
     }
@@ -201,8 +201,8 @@ bool CGraphLayout::SkipRepeat(std::int32_t person, const Placement& from) {
     return true;
 }
 
-std::vector<std::int32_t> CGraphLayout::ChildrenToPlace(std::int32_t family,
-                                                        const Placement& parent) {
+std::vector<std::int32_t> GraphLayout::ChildrenToPlace(std::int32_t family,
+                                                       const Placement& parent) {
     std::vector<std::int32_t> children;
     const int count = m_families.Children(family);
     children.reserve(static_cast<std::size_t>(count));
@@ -215,22 +215,22 @@ std::vector<std::int32_t> CGraphLayout::ChildrenToPlace(std::int32_t family,
     return children;
 }
 
-std::string_view CGraphLayout::SexOf(std::int32_t number) const {
+std::string_view GraphLayout::SexOf(std::int32_t number) const {
     const CPerson* person = FindPerson(number);
     return person ? std::string_view(person->m_gender) : std::string_view(" ");
 }
 
-std::string_view CGraphLayout::FirstSideLetter() const {
+std::string_view GraphLayout::FirstSideLetter() const {
     return m_document.m_settings.m_nPedigree == kPedigreeMaternal ? "F" : "M";
 }
 
-std::string_view CGraphLayout::SecondSideLetter() const {
+std::string_view GraphLayout::SecondSideLetter() const {
     return m_document.m_settings.m_nPedigree == kPedigreeMaternal ? "M" : "F";
 }
 
 // ---- Placement ----
 
-bool CGraphLayout::PlacePerson(const Placement& spec, char kind, const Placement& other) {
+bool GraphLayout::PlacePerson(const Placement& spec, char kind, const Placement& other) {
     if (m_document.m_graphPersons.size() >= m_maxPlacedPersons) {
         m_cut = true;
         return false;
@@ -250,7 +250,7 @@ bool CGraphLayout::PlacePerson(const Placement& spec, char kind, const Placement
     return true;
 }
 
-void CGraphLayout::AddRelationship(const Placement& spec, char kind, const Placement& other) {
+void GraphLayout::AddRelationship(const Placement& spec, char kind, const Placement& other) {
     if (kind == kNoLine) {
         return;
     }
@@ -258,7 +258,7 @@ void CGraphLayout::AddRelationship(const Placement& spec, char kind, const Place
         CGraphRelationship{kind, spec.x, spec.y, spec.z, other.x, other.y, other.z});
 }
 
-float CGraphLayout::ReserveRow(const Placement& spec, int count) {
+float GraphLayout::ReserveRow(const Placement& spec, int count) {
     const float n = static_cast<float>(count);
     float x = spec.x;
     RowSpan* span = m_rows.Find(spec.y, spec.z);

@@ -20,19 +20,19 @@
 CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogValue& settings,
                                  float x, float y, float z);
 
-class CGraphLayout {
+class GraphLayout {
 public:
     // Real files hold pedigree collapse and sometimes loops; a run stops placing at this many
     // persons, keeps what it placed, and reports that the graph was cut.
     static constexpr std::size_t kDefaultMaxPlacedPersons = 1000000;
 
-    explicit CGraphLayout(CVelkaroDocData& document,
-                          std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
+    explicit GraphLayout(VelkaroDocData& document,
+                         std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
     // Lays out `persons` with the output's settings into the output's records, whose own
     // persons are not read (a picture of an open graph lays it out again beside the
     // document's).
-    CGraphLayout(const CPersonArray& persons, CVelkaroDocData& output,
-                 std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
+    GraphLayout(const PersonArray& persons, VelkaroDocData& output,
+                std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
 
     // Runs the layout for the settings' graph type.
     void Run();
@@ -111,14 +111,14 @@ private:
     std::string_view FirstSideLetter() const;
     std::string_view SecondSideLetter() const;
 
-    const CPersonArray& m_persons;
-    CVelkaroDocData& m_document;
+    const PersonArray& m_persons;
+    VelkaroDocData& m_document;
     std::size_t m_maxPlacedPersons;
     bool m_cut = false;
 
-    CSpouseMap m_spouses;
-    CFamilyTables m_families;
-    CRowMap m_rows;
+    SpouseMap m_spouses;
+    FamilyTables m_families;
+    RowMap m_rows;
     // Persons on loops (empty for a file without any), and the lines of the walk: each entry
     // a person and the entry before it on the line.
     std::vector<bool> m_onLoop;

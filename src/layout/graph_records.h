@@ -50,6 +50,6 @@ public:
     bool operator==(const CGraphRelationship&) const = default;
 };
 
-using CGraphPersonArray = std::vector<CGraphPerson, LargeBlockAllocator<CGraphPerson>>;
-using CGraphRelationshipArray =
+using GraphPersonArray = std::vector<CGraphPerson, LargeBlockAllocator<CGraphPerson>>;
+using GraphRelationshipArray =
     std::vector<CGraphRelationship, LargeBlockAllocator<CGraphRelationship>>;

@@ -17,7 +17,7 @@ struct Placement {
     float xSide = 1.0f;  // the direction a row grows in when this spec reserves room in it
     float zSide = 1.0f;  // the direction new z planes are handed out in
     // The persons on loops of the family file along the line of generations that led here
-    // (a chain in CGraphLayout's line table; -1 for none).
+    // (a chain in GraphLayout's line table; -1 for none).
     std::int32_t line = -1;
     // An ancestor item's child line: the line (its index in the graph's lines) that runs up
     // from the eldest child to this place; -1 for none.

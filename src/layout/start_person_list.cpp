@@ -88,7 +88,7 @@ std::string StartEntryOf(const CPerson& person) {
     return StartPersonEntry(person.m_lastName, person.m_firstName, person.m_number);
 }
 
-std::vector<std::uint32_t> SortStartEntries(const CPersonArray& persons) {
+std::vector<std::uint32_t> SortStartEntries(const PersonArray& persons) {
     const std::size_t count = persons.size();
     // Sorted first by numbers made of each entry's first sixteen folded bytes (cheap to
     // compare), then, among entries that begin alike, by the whole entry; equal entries keep
@@ -120,7 +120,7 @@ std::vector<std::uint32_t> SortStartEntries(const CPersonArray& persons) {
     return order;
 }
 
-int FindStartPrefix(const CPersonArray& persons, const std::vector<std::uint32_t>& order,
+int FindStartPrefix(const PersonArray& persons, const std::vector<std::uint32_t>& order,
                     const std::string& prefix) {
     const auto entry = [&](int row) {
         const std::uint32_t person = order[static_cast<std::size_t>(row)];

@@ -14,9 +14,9 @@ std::string StartEntryOf(const CPerson& person);
 // The persons' positions in entry order. A million persons in well under a second: entries
 // are compared by their first sixteen folded bytes first, as whole texts only where those
 // are alike, and never built.
-std::vector<std::uint32_t> SortStartEntries(const CPersonArray& persons);
+std::vector<std::uint32_t> SortStartEntries(const PersonArray& persons);
 
 // The first position in `order` whose entry begins with `prefix`, ignoring case; -1 when none
 // does or the prefix is empty.
-int FindStartPrefix(const CPersonArray& persons, const std::vector<std::uint32_t>& order,
+int FindStartPrefix(const PersonArray& persons, const std::vector<std::uint32_t>& order,
                     const std::string& prefix);

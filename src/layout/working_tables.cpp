@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 
-std::uint64_t CSpouseMap::Key(std::int32_t family, char sex) {
+std::uint64_t SpouseMap::Key(std::int32_t family, char sex) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(family)) << 1) |
            (sex == 'F' ? 1u : 0u);
 }
@@ -17,7 +17,7 @@ bool IsSpouseSex(const std::string& sex) {
 
 }  // namespace
 
-void CSpouseMap::Rebuild(const CPersonArray& persons) {
+void SpouseMap::Rebuild(const PersonArray& persons) {
     std::size_t entries = 0;
     for (const CPerson& person : persons) {
         if (IsSpouseSex(person.m_gender)) {
@@ -41,7 +41,7 @@ void CSpouseMap::Rebuild(const CPersonArray& persons) {
     }
 }
 
-std::optional<SpouseEntry> CSpouseMap::Find(std::int32_t family, std::string_view sex) const {
+std::optional<SpouseEntry> SpouseMap::Find(std::int32_t family, std::string_view sex) const {
     if (sex != "M" && sex != "F") {
         return std::nullopt;
     }
@@ -52,7 +52,7 @@ std::optional<SpouseEntry> CSpouseMap::Find(std::int32_t family, std::string_vie
     return SpouseEntry{family, sex[0], spouse->parentFamily, spouse->person};
 }
 
-void CFamilyTables::Rebuild(const CPersonArray& persons) {
+void FamilyTables::Rebuild(const PersonArray& persons) {
     m_childList.clear();
     m_largestFamily = -1;
     bool anyChild = false;
@@ -87,11 +87,11 @@ void CFamilyTables::Rebuild(const CPersonArray& persons) {
     m_planes.Clear();
 }
 
-bool CFamilyTables::IsFamilyIndex(std::int32_t family) const {
+bool FamilyTables::IsFamilyIndex(std::int32_t family) const {
     return family >= 0 && family <= m_largestFamily;
 }
 
-int CFamilyTables::Children(std::int32_t family) const {
+int FamilyTables::Children(std::int32_t family) const {
     if (!IsFamilyIndex(family)) {
         return 0;
     }
@@ -99,21 +99,21 @@ int CFamilyTables::Children(std::int32_t family) const {
     return run ? run->count : 0;
 }
 
-const CChildEntry& CFamilyTables::Child(std::int32_t family, int k) const {
+const CChildEntry& FamilyTables::Child(std::int32_t family, int k) const {
     return m_childList[static_cast<std::size_t>(
         m_runs.Find(static_cast<std::uint32_t>(family))->first + k)];
 }
 
-float CFamilyTables::Plane(std::int32_t family) const {
+float FamilyTables::Plane(std::int32_t family) const {
     const float* plane = m_planes.Find(static_cast<std::uint32_t>(family));
     return plane ? *plane : kUnsetPlane;
 }
 
-void CFamilyTables::SetPlane(std::int32_t family, float plane) {
+void FamilyTables::SetPlane(std::int32_t family, float plane) {
     m_planes.FindOrInsert(static_cast<std::uint32_t>(family), plane) = plane;
 }
 
-std::uint64_t CRowMap::Key(float y, float z) {
+std::uint64_t RowMap::Key(float y, float z) {
     // Adding 0 turns -0 into +0: the two compare equal and must find the same row.
     return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(y + 0.0f)) << 32) |
            std::bit_cast<std::uint32_t>(z + 0.0f);

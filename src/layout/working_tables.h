@@ -22,9 +22,9 @@ struct SpouseEntry {
 
 // (family, sex letter) -> the spouse of that sex in that family. Walking the persons in order,
 // a later person of the same family and sex replaces an earlier one.
-class CSpouseMap {
+class SpouseMap {
 public:
-    void Rebuild(const CPersonArray& persons);
+    void Rebuild(const PersonArray& persons);
     // Only "M" and "F" name a spouse; any other sex text finds nobody.
     std::optional<SpouseEntry> Find(std::int32_t family, std::string_view sex) const;
 
@@ -47,9 +47,9 @@ struct CChildEntry {
 // Every person with a child family, ordered by family, then by birth text compared byte by
 // byte (a missing date, " ", first), then by position in the person array. Also counts the
 // children of each family and keeps each family's z plane.
-class CFamilyTables {
+class FamilyTables {
 public:
-    void Rebuild(const CPersonArray& persons);
+    void Rebuild(const PersonArray& persons);
 
     // True for a family number from 0 to the largest child-family number that occurs.
     bool IsFamilyIndex(std::int32_t family) const;
@@ -80,7 +80,7 @@ struct RowSpan {
     float high = 0;
 };
 
-class CRowMap {
+class RowMap {
 public:
     void Clear() { m_map.Clear(); }
     RowSpan* Find(float y, float z) { return m_map.Find(Key(y, z)); }

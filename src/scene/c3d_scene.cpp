@@ -38,7 +38,7 @@ std::int64_t FrameClockNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-C3DScene::C3DScene(const CVelkaroDocData& document, ErrorBox errorBox)
+C3DScene::C3DScene(const VelkaroDocData& document, ErrorBox errorBox)
     : m_errorBox(std::move(errorBox)) {
     m_document.m_settings = document.m_settings;
     m_document.m_askedSettings = document.m_askedSettings;
@@ -350,8 +350,8 @@ bool C3DScene::BuildScene() {
     m_labelsByKey = {};
     m_lineMeshes = {};
     m_lineCount = m_document.m_graphRelationships.size();
-    CGraphPersonArray().swap(m_document.m_graphPersons);
-    CGraphRelationshipArray().swap(m_document.m_graphRelationships);
+    GraphPersonArray().swap(m_document.m_graphPersons);
+    GraphRelationshipArray().swap(m_document.m_graphRelationships);
     extent.Scale(CurrentScale());
     m_navigation.SetBounds(extent, ComputeHomeValues(graphType, extent));
     m_navigation.Toggle(CameraMotion::HomeView);

@@ -54,7 +54,7 @@ public:
 
     // Takes its own copy of the document's graph settings and records: the window keeps
     // showing its graph when the document gets another one or other persons.
-    C3DScene(const CVelkaroDocData& document, ErrorBox errorBox);
+    C3DScene(const VelkaroDocData& document, ErrorBox errorBox);
     ~C3DScene();
     C3DScene(const C3DScene&) = delete;
     C3DScene& operator=(const C3DScene&) = delete;
@@ -185,7 +185,7 @@ public:
     // The window's end: the tree frame's children go, then every rendering object.
     void OnDestroy();
 
-    const CVelkaroDocData& GetDocument() const { return m_document; }
+    const VelkaroDocData& GetDocument() const { return m_document; }
     rm::Root& GetRoot() { return m_root; }
     void SetDeviceFactory(DeviceFactory factory) { m_deviceFactory = std::move(factory); }
     // The program's mesh folder; false when there is none (SetMeshSearchPath reports why).
@@ -307,7 +307,7 @@ private:
 
     // The graph as it was when the scene was made (no persons). Its records go once the
     // scene is built: the cards' places and labels hold all that is needed of them.
-    CVelkaroDocData m_document;
+    VelkaroDocData m_document;
     ErrorBox m_errorBox;
     BuildProgress m_buildProgress;
     bool m_bBuildCancelled = false;

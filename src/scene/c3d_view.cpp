@@ -79,7 +79,7 @@ namespace {
 // "Corvel Tellwyn, All in One (Bloodline)", "Corvel Tellwyn, Ancestor, each person once",
 // "Corvel Tellwyn and Harlan Wynn, Relationship":
 // the graph the document holds now.
-std::string GraphCaption(const CVelkaroDocData& document) {
+std::string GraphCaption(const VelkaroDocData& document) {
     const auto nameOf = [&](std::int32_t number) {
         return number >= 0 && static_cast<std::size_t>(number) < document.m_persons.size()
                    ? DisplayName(document.m_persons[static_cast<std::size_t>(number)])
@@ -109,7 +109,7 @@ void C3DView::OnTitleChanged() {
 }
 
 void C3DView::OnInitialUpdate() {
-    auto* document = dynamic_cast<CVelkaroDocData*>(GetDocument());
+    auto* document = dynamic_cast<VelkaroDocData*>(GetDocument());
     g_pCurrentView = this;
     if (!document) {
         ShowError("Failed to build scene ");
@@ -166,7 +166,7 @@ void C3DView::OnInitialUpdate() {
             return;  // the window stays empty
         }
     }
-    const CVelkaroDocData& graph = *document;
+    const VelkaroDocData& graph = *document;
     std::unique_ptr<QProgressDialog> progress;
     if (graph.m_graphPersons.size() > C3DScene::kProgressCards) {
         // A large graph takes seconds: say how far it has come, and let the user stop it.

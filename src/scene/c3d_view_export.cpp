@@ -50,7 +50,7 @@ bool C3DView::MayExportPicture(QSize size) {
 }
 
 void C3DView::OnExportImage() {
-    const auto* document = dynamic_cast<const CVelkaroDocData*>(GetDocument());
+    const auto* document = dynamic_cast<const VelkaroDocData*>(GetDocument());
     const std::optional<ScenePose> pose = m_scene ? m_scene->Pose() : std::nullopt;
     if (!document || !pose || m_scene->CardCount() == 0) {
         return;

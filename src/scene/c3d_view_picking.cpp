@@ -29,7 +29,7 @@ std::optional<std::size_t> C3DView::CardAtPoint(QPointF point) const {
 }
 
 QString C3DView::DescribeCard(std::size_t card) const {
-    const auto* document = dynamic_cast<const CVelkaroDocData*>(GetDocument());
+    const auto* document = dynamic_cast<const VelkaroDocData*>(GetDocument());
     const std::int32_t number = m_scene ? m_scene->CardNumber(card) : -1;
     if (!document || number < 0 || static_cast<std::size_t>(number) >= document->m_persons.size()) {
         return "Unknown Person";
@@ -110,7 +110,7 @@ void C3DView::DoubleClickAt(QPointF point) {
 }
 
 void C3DView::OnFindPerson() {
-    const auto* document = dynamic_cast<const CVelkaroDocData*>(GetDocument());
+    const auto* document = dynamic_cast<const VelkaroDocData*>(GetDocument());
     if (!m_scene || !document) {
         return;
     }

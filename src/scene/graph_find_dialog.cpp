@@ -29,7 +29,7 @@ QString ListedPerson(const CPerson& person, std::int32_t number) {
            QString(" (%1)").arg(number);
 }
 
-GraphFindDialog::GraphFindDialog(const CPersonArray& persons, PersonSearch& search,
+GraphFindDialog::GraphFindDialog(const PersonArray& persons, PersonSearch& search,
                                  const std::vector<char>& inGraph, QWidget* parent)
     : QDialog(parent),
       m_persons(persons),

@@ -24,7 +24,7 @@ QString ListedPerson(const CPerson& person, std::int32_t number);
 class GraphFindDialog : public QDialog {
 public:
     // `persons` and `search` are the document's; `inGraph` marks the graph's persons.
-    GraphFindDialog(const CPersonArray& persons, PersonSearch& search,
+    GraphFindDialog(const PersonArray& persons, PersonSearch& search,
                     const std::vector<char>& inGraph, QWidget* parent = nullptr);
 
     // The person chosen (the one selected in the list, else the first found); -1 for none.
@@ -38,7 +38,7 @@ public:
 private:
     void Refresh(const QString& text);
 
-    const CPersonArray& m_persons;
+    const PersonArray& m_persons;
     PersonSearch& m_search;
     const std::vector<char>& m_inGraph;
     QLineEdit* m_field;

@@ -20,9 +20,9 @@ bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& er
     return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);
 }
 
-bool ExportGraphPicture(const CPersonArray& persons, const GraphPictureJob& job,
+bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job,
                         std::string& error) {
-    CVelkaroDocData graph;
+    VelkaroDocData graph;
     graph.m_settings = job.settings;
     if (job.relationship) {
         const FamilyLinks links(persons);
@@ -30,7 +30,7 @@ bool ExportGraphPicture(const CPersonArray& persons, const GraphPictureJob& job,
             links, FindRelationship(links, job.relationship->first, job.relationship->second),
             job.settings, graph);
     } else {
-        CGraphLayout(persons, graph).Run();
+        GraphLayout(persons, graph).Run();
     }
     OffscreenGraphReport report;
     std::string reported;

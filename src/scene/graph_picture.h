@@ -26,5 +26,4 @@ struct GraphPictureJob {
 
 // Runs the job on the calling thread, which may be any thread: the picture has a rendering
 // context of its own. False with `error` saying why.
-bool ExportGraphPicture(const CPersonArray& persons, const GraphPictureJob& job,
-                        std::string& error);
+bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job, std::string& error);

@@ -13,7 +13,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
+std::unique_ptr<C3DScene> OpenOffscreenGraph(const VelkaroDocData& document,
                                              const OffscreenGraphRequest& request,
                                              const C3DScene::ErrorBox& errorBox,
                                              OffscreenGraphReport& report, std::string& error) {

@@ -37,7 +37,7 @@ struct OffscreenGraphReport {
 
 // The scene of the document's graph with its first frame drawn; null after `errorBox` (or,
 // for a missing device, `error`) said why.
-std::unique_ptr<C3DScene> OpenOffscreenGraph(const CVelkaroDocData& document,
+std::unique_ptr<C3DScene> OpenOffscreenGraph(const VelkaroDocData& document,
                                              const OffscreenGraphRequest& request,
                                              const C3DScene::ErrorBox& errorBox,
                                              OffscreenGraphReport& report, std::string& error);

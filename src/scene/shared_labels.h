@@ -14,4 +14,4 @@
 std::string LabelKey(const CGraphPerson& person);
 
 // How many different labels the graph's cards show.
-std::size_t DistinctLabelCount(const CGraphPersonArray& persons);
+std::size_t DistinctLabelCount(const GraphPersonArray& persons);

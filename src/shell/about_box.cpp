@@ -20,7 +20,7 @@ QString SupportAddress() {
     return framework::ProfileString(g_profileSection, "SupportAddress", kDefaultSupportAddress);
 }
 
-CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("About Velkaro");
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(
@@ -38,7 +38,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-void CAboutDlg::Show(QWidget* parent) {
-    CAboutDlg dialog(parent);
-    framework::ModalDialog<CAboutDlg>::Show(dialog);
+void AboutDialog::Show(QWidget* parent) {
+    AboutDialog dialog(parent);
+    framework::ModalDialog<AboutDialog>::Show(dialog);
 }

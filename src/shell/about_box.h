@@ -13,12 +13,12 @@ constexpr const char* kDefaultSupportAddress = "support@quenvik.com";
 QString VendorHomePage();
 QString SupportAddress();
 
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
     QPushButton* HomePageButton() const { return m_homePage; }
 
-    // Shows it modally (tests answer it through framework::ModalDialog<CAboutDlg>).
+    // Shows it modally (tests answer it through framework::ModalDialog<AboutDialog>).
     static void Show(QWidget* parent);
 
 private:

@@ -54,7 +54,7 @@ const GraphOption& OptionOf(T Settings::*member) {
 
 }  // namespace
 
-void StartPersonModel::SetPersons(const CPersonArray* persons,
+void StartPersonModel::SetPersons(const PersonArray* persons,
                                   std::shared_ptr<const std::vector<std::uint32_t>> order) {
     beginResetModel();
     m_persons = persons;

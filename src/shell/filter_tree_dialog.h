@@ -27,7 +27,7 @@ public:
     explicit StartPersonModel(QObject* parent = nullptr) : QAbstractListModel(parent) {}
     // The persons to list in their entries' order (they must outlive the model or be set
     // again).
-    void SetPersons(const CPersonArray* persons,
+    void SetPersons(const PersonArray* persons,
                     std::shared_ptr<const std::vector<std::uint32_t>> order);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -37,7 +37,7 @@ public:
     int FindPrefix(const std::string& prefix) const;
 
 private:
-    const CPersonArray* m_persons = nullptr;
+    const PersonArray* m_persons = nullptr;
     std::shared_ptr<const std::vector<std::uint32_t>> m_order;
 };
 

@@ -8,7 +8,7 @@
 #include "framework/message_box.h"
 #include "scene/scene_memory.h"
 
-bool MayOpenGraphWindow(QWidget* owner, const CVelkaroDocData& document) {
+bool MayOpenGraphWindow(QWidget* owner, const VelkaroDocData& document) {
     const std::uint64_t needed =
         EstimatedGraphBytes(document.m_graphPersons, document.m_graphRelationships.size());
     if (needed <= SceneMemoryBudget()) {

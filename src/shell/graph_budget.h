@@ -7,4 +7,4 @@ class QWidget;
 
 // Whether a 3D window of the document's last graph may open: yes within the memory budget,
 // else as the user answers the warning ("Open it all the same?", Yes or No).
-bool MayOpenGraphWindow(QWidget* owner, const CVelkaroDocData& document);
+bool MayOpenGraphWindow(QWidget* owner, const VelkaroDocData& document);

@@ -20,7 +20,7 @@
 
 bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& settings) {
     document.m_settings = settings;
-    CGraphLayout layout(document);
+    GraphLayout layout(document);
     layout.Run();
     if (!settings.m_bEachPersonOnce &&
         OfferEachPersonOnce(layout.PlacedPersons(), layout.PersonCards())) {
@@ -46,7 +46,7 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
         framework::ShowMessage(
             owner,
             QString("The graph has more than %1 persons; it shows the first %1 placed.")
-                .arg(static_cast<qulonglong>(CGraphLayout::kDefaultMaxPlacedPersons)),
+                .arg(static_cast<qulonglong>(GraphLayout::kDefaultMaxPlacedPersons)),
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
     return OpenWindowOfGraph(owner, document);

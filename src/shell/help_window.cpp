@@ -64,7 +64,7 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
     return data;
 }
 
-CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
+HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     setWindowTitle("Velkaro Help");
     resize(900, 640);
     auto* page = new QWidget(this);
@@ -104,7 +104,7 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
             [this](QListWidgetItem* item) { Go(item->data(Qt::UserRole).toString()); });
 }
 
-bool CHelpWindow::OpenFile(const QString& file) {
+bool HelpWindow::OpenFile(const QString& file) {
     const QString clean = QDir::cleanPath(file);
     if (clean == m_file && m_archive.IsOpen()) {
         return true;
@@ -128,11 +128,11 @@ bool CHelpWindow::OpenFile(const QString& file) {
     return true;
 }
 
-void CHelpWindow::Go(const QString& topic) {
+void HelpWindow::Go(const QString& topic) {
     m_browser->setSource(QUrl(topic));
 }
 
-void CHelpWindow::keyPressEvent(QKeyEvent* event) {
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
     // Escape that no control took closes the window, as it does a dialog.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         close();
@@ -141,7 +141,7 @@ void CHelpWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
-void CHelpWindow::FollowPage(const QUrl& page) {
+void HelpWindow::FollowPage(const QUrl& page) {
     const QString shown = PageName(page.path());
     for (int i = 0; i < m_contents->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_contents->topLevelItem(i);
@@ -154,7 +154,7 @@ void CHelpWindow::FollowPage(const QUrl& page) {
     }
 }
 
-void CHelpWindow::Present() {
+void HelpWindow::Present() {
     if (!m_placed && parentWidget()) {
         const QWidget* owner = parentWidget()->window();
         const QScreen* screen = owner->screen();
@@ -185,7 +185,7 @@ QPoint HelpWindowPlace(const QRect& owner, const QRect& available, const QSize& 
                        std::max(available.top(), available.bottom() + 1 - size.height()))};
 }
 
-bool CHelpWindow::ShowTopic(const QString& location) {
+bool HelpWindow::ShowTopic(const QString& location) {
     const qsizetype split = location.indexOf("::");
     if (!OpenFile(split < 0 ? location : location.left(split))) {
         return false;
@@ -200,7 +200,7 @@ bool CHelpWindow::ShowTopic(const QString& location) {
     return true;
 }
 
-bool CHelpWindow::ShowIndex(const QString& file) {
+bool HelpWindow::ShowIndex(const QString& file) {
     if (!OpenFile(file)) {
         return false;
     }

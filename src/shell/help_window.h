@@ -24,9 +24,9 @@ private:
 };
 
 // A main window of its own, so that screen readers and window lists see a window.
-class CHelpWindow : public QMainWindow {
+class HelpWindow : public QMainWindow {
 public:
-    explicit CHelpWindow(QWidget* parent = nullptr);
+    explicit HelpWindow(QWidget* parent = nullptr);
 
     // Opens "FOLDER/Velkaro.chm::/topic.htm" (a topic) or "FOLDER/Velkaro.chm" with the index
     // shown. False, with a line on standard error, when the file cannot be read.

@@ -69,7 +69,7 @@ void CMainFrame::ShowHelp(bool index) {
     }
     const QString folder = QFileInfo(QString::fromStdString(meshes)).absolutePath();
     if (!m_help) {
-        m_help = new CHelpWindow(this);
+        m_help = new HelpWindow(this);
     }
     // A missing help file shows nothing (the window says why on standard error).
     if (index) {

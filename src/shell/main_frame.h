@@ -4,7 +4,7 @@
 
 #include "framework/frames.h"
 
-class CHelpWindow;
+class HelpWindow;
 
 class CMainFrame : public framework::MainFrame {
 public:
@@ -12,7 +12,7 @@ public:
 
     // Help Contents (false) and Index (true).
     void ShowHelp(bool index);
-    CHelpWindow* GetHelpWindow() const { return m_help; }
+    HelpWindow* GetHelpWindow() const { return m_help; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -22,5 +22,5 @@ private:
     // Opens one more view of the active document with `docTemplate`.
     void OpenWindow(framework::DocTemplate* docTemplate, bool passActiveFrame);
 
-    CHelpWindow* m_help = nullptr;  // made when first asked for; a child of this window
+    HelpWindow* m_help = nullptr;  // made when first asked for; a child of this window
 };

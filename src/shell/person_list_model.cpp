@@ -17,7 +17,7 @@ bool IsNumberColumn(int column) {
 
 }  // namespace
 
-PersonListModel::PersonListModel(const CFamilyData& family, QObject* parent)
+PersonListModel::PersonListModel(const FamilyData& family, QObject* parent)
     : QAbstractTableModel(parent), m_family(family) {
     Refill();
 }

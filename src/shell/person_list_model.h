@@ -14,7 +14,7 @@
 
 class PersonListModel : public QAbstractTableModel {
 public:
-    explicit PersonListModel(const CFamilyData& family, QObject* parent = nullptr);
+    explicit PersonListModel(const FamilyData& family, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -45,7 +45,7 @@ private:
     // Rows after a change of the search: m_order from m_sorted and the search's matches.
     void ApplySearch();
 
-    const CFamilyData& m_family;
+    const FamilyData& m_family;
     std::vector<std::size_t> m_sorted;       // every person, in the sorted order
     std::vector<std::size_t> m_order;        // the rows shown: m_sorted less what the search hides
     std::unique_ptr<PersonSearch> m_search;  // made with the first search

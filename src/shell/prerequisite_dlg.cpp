@@ -19,7 +19,7 @@ QString DriversPage() {
 
 }  // namespace
 
-CPrerequisiteDlg::CPrerequisiteDlg(QWidget* parent) : QDialog(parent) {
+PrerequisiteDialog::PrerequisiteDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle("Velkaro Prerequesite");
     auto* layout = new QVBoxLayout(this);
     for (const char* text :
@@ -45,7 +45,7 @@ CPrerequisiteDlg::CPrerequisiteDlg(QWidget* parent) : QDialog(parent) {
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void CPrerequisiteDlg::Show(QWidget* parent) {
-    CPrerequisiteDlg dialog(parent);
-    framework::ModalDialog<CPrerequisiteDlg>::Show(dialog);
+void PrerequisiteDialog::Show(QWidget* parent) {
+    PrerequisiteDialog dialog(parent);
+    framework::ModalDialog<PrerequisiteDialog>::Show(dialog);
 }

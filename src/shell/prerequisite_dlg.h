@@ -12,13 +12,13 @@ class QPushButton;
 // else this.
 constexpr const char* kDefaultDriversPage = "https://wiki.debian.org/GraphicsCard";
 
-class CPrerequisiteDlg : public QDialog {
+class PrerequisiteDialog : public QDialog {
 public:
-    explicit CPrerequisiteDlg(QWidget* parent = nullptr);
+    explicit PrerequisiteDialog(QWidget* parent = nullptr);
     QPushButton* UpgradeButton() const { return m_upgrade; }
     QPushButton* CancelButton() const { return m_cancel; }
 
-    // Shows it modally (tests answer it through framework::ModalDialog<CPrerequisiteDlg>).
+    // Shows it modally (tests answer it through framework::ModalDialog<PrerequisiteDialog>).
     static void Show(QWidget* parent);
 
 private:

@@ -205,5 +205,5 @@ void CVelkaroApp::OnIdle() {
 }
 
 void CVelkaroApp::OnAppAbout() {
-    CAboutDlg::Show(m_mainWindow);
+    AboutDialog::Show(m_mainWindow);
 }

@@ -42,7 +42,7 @@ CVelkaroDoc::CVelkaroDoc() {
 }
 
 void CVelkaroDoc::DeleteContents() {
-    CVelkaroDocData::DeleteContents();
+    VelkaroDocData::DeleteContents();
     m_startOrder.reset();  // other persons come
     framework::ReturnFreeMemoryWhenIdle();
 }

@@ -10,7 +10,7 @@
 #include "framework/document.h"
 #include "layout/document_data.h"
 
-class CVelkaroDoc : public framework::Document, public CVelkaroDocData {
+class CVelkaroDoc : public framework::Document, public VelkaroDocData {
 public:
     // Lists of more persons than this take a noticeable time to sort: the busy cursor shows.
     static constexpr std::size_t kBusyPersons = 100000;

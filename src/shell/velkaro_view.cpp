@@ -121,7 +121,7 @@ void CVelkaroView::OnInitialUpdate() {
         ProbeDirectXVersion(&version, &platform);
     }
     if (version < kRequiredGraphicsVersion) {
-        CPrerequisiteDlg::Show(this);
+        PrerequisiteDialog::Show(this);
     }
 }
 

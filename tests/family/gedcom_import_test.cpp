@@ -15,7 +15,7 @@ namespace {
 using namespace std::string_literals;
 
 struct Imported {
-    CPersonArray persons;
+    PersonArray persons;
     GedcomImportSummary summary;
 };
 
@@ -50,7 +50,7 @@ const std::string kCouple =
     "0 @I3@ INDI\n1 NAME Rose /Smith/\n1 SEX F\n1 BIRT\n2 DATE 29 MAY 1917\n1 FAMC @F3@\n"
     "0 @F3@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n";
 
-const CPersonArray kCouplePersons = {
+const PersonArray kCouplePersons = {
     Person(0, "John ", "Smith", "M", "1900/01/03", "1970//", {3, 0, 0, 0, 0}, 0),
     Person(1, "Mary ", "Jones", "F", " ", " ", {3, 0, 0, 0, 0}, 0),
     Person(2, "Rose ", "Smith", "F", "1917/05/29", " ", {0, 0, 0, 0, 0}, 3),
@@ -281,7 +281,7 @@ TEST(GedcomImport, LongTextsSurviveTheDocumentFile) {
     ArchiveBytes bytes;
     std::string error;
     ASSERT_TRUE(WriteVelk(result.persons, bytes, error));
-    CPersonArray back;
+    PersonArray back;
     ASSERT_TRUE(ReadVelk(bytes, back, error)) << error;
     EXPECT_EQ(back, result.persons);
 }
@@ -291,7 +291,7 @@ TEST(GedcomImport, CancellingLeavesThePersonsAsTheyWere) {
     for (int i = 1; i <= 40000; ++i) {
         text += "0 @I" + std::to_string(i) + "@ INDI\n1 SEX M\n";
     }
-    CPersonArray persons = kCouplePersons;
+    PersonArray persons = kCouplePersons;
     GedcomImportSummary summary;
     int calls = 0;
     EXPECT_FALSE(ImportGedcom(text, persons, summary, [&](std::uint64_t done, std::uint64_t total) {
@@ -309,7 +309,7 @@ protected:
         ASSERT_TRUE(ImportGedcom(bytes, m_persons, m_summary));
     }
 
-    CPersonArray m_persons;
+    PersonArray m_persons;
     GedcomImportSummary m_summary;
 };
 
@@ -363,7 +363,7 @@ TEST(GedcomImportFile, ReadsLikeTheTextInMemory) {
 
     TemporaryFolder folder;
     WriteFileForTest(folder.File("big.ged"), text);
-    CPersonArray fromFile;
+    PersonArray fromFile;
     GedcomImportSummary fileSummary;
     std::string error;
     ASSERT_TRUE(ImportGedcomFile(folder.File("big.ged"), fromFile, fileSummary, error)) << error;
@@ -381,7 +381,7 @@ TEST(GedcomImportFile, AnEndlessLineIsReadInBoundedPieces) {
     WriteFileForTest(folder.File("zeros.ged"), "0 HEAD\n0 @I1@ INDI\n1 NAME Ann /Before/\n" +
                                                    std::string(std::size_t{20} << 20, '\0') +
                                                    "\n0 @I2@ INDI\n1 NAME Bo /After/\n0 TRLR\n");
-    CPersonArray persons;
+    PersonArray persons;
     GedcomImportSummary summary;
     std::string error;
     ASSERT_TRUE(ImportGedcomFile(folder.File("zeros.ged"), persons, summary, error)) << error;
@@ -394,7 +394,7 @@ TEST(GedcomImportFile, Utf16AndErrors) {
     TemporaryFolder folder;
     WriteFileForTest(folder.File("wide.ged"),
                      Utf16Bytes(u"\uFEFF0 @I1@ INDI\r\n1 NAME J\u00F8rgen /M/\r\n", true));
-    CPersonArray persons;
+    PersonArray persons;
     GedcomImportSummary summary;
     std::string error;
     ASSERT_TRUE(ImportGedcomFile(folder.File("wide.ged"), persons, summary, error)) << error;

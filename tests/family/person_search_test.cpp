@@ -54,7 +54,7 @@ protected:
     std::vector<std::size_t> Find(PersonSearch& search, const char* query) {
         return search.Find(query);
     }
-    CPersonArray persons;
+    PersonArray persons;
 };
 
 TEST_F(PersonSearchTest, FindsByPartsOfNamesAndNumbers) {
@@ -98,7 +98,7 @@ TEST_F(PersonSearchTest, TypingOnGivesWhatASearchFromScratchGives) {
 }
 
 TEST(PersonSearch, AMillionPersons) {
-    CPersonArray persons;
+    PersonArray persons;
     persons.resize(1000000);
     for (std::size_t i = 0; i < persons.size(); ++i) {
         persons[i].m_number = static_cast<std::int32_t>(i);

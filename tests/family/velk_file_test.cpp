@@ -38,18 +38,18 @@ const std::string kRoseFields =
     "\x00\x00\x00\x00"s
     "\x01\x00\x00\x00"s;
 
-std::string Write(const CPersonArray& persons) {
+std::string Write(const PersonArray& persons) {
     ArchiveBytes bytes;
     std::string error;
     EXPECT_TRUE(WriteVelk(persons, bytes, error)) << error;
     return std::string(bytes.data(), bytes.size());
 }
 
-class TestFamily : public CFamilyData {};
+class TestFamily : public FamilyData {};
 
 TEST(VelkFile, EmptyDocumentIsTwoZeroBytes) {
     EXPECT_EQ(Write({}), "\x00\x00"s);
-    CPersonArray persons{Rose()};
+    PersonArray persons{Rose()};
     std::string error;
     ASSERT_TRUE(ReadVelk("\x00\x00"s, persons, error)) << error;
     EXPECT_TRUE(persons.empty());
@@ -69,7 +69,7 @@ TEST(VelkFile, FirstPersonNamesItsClassLaterOnesReferToIt) {
     ASSERT_GT(bytes.size(), expected.size());
     EXPECT_EQ(bytes.substr(0, expected.size()), expected);
 
-    CPersonArray back;
+    PersonArray back;
     std::string error;
     ASSERT_TRUE(ReadVelk(bytes, back, error)) << error;
     ASSERT_EQ(back.size(), 2u);
@@ -83,20 +83,20 @@ TEST(VelkFile, StoresNumbersExactlyAsGiven) {
     odd.m_number = 4711;
     odd.m_spouseFamily = {0, 5, 0, -2, 2147483647};
     odd.m_childFamily = -1;
-    CPersonArray back;
+    PersonArray back;
     std::string error;
     ASSERT_TRUE(ReadVelk(Write({odd}), back, error)) << error;
     EXPECT_EQ(back.at(0), odd);
 }
 
 TEST(VelkFile, LongTextsAndLargeCountsRoundTrip) {
-    CPersonArray persons(65535, Rose());
+    PersonArray persons(65535, Rose());
     persons[1].m_firstName = std::string(255, 'a');
     persons[2].m_lastName = std::string(65534, 'b');
     persons[3].m_birthDate = std::string(70000, 'c');
     const std::string bytes = Write(persons);
     EXPECT_EQ(bytes.substr(0, 6), "\xFF\xFF\xFF\xFF\x00\x00"s);
-    CPersonArray back;
+    PersonArray back;
     std::string error;
     ASSERT_TRUE(ReadVelk(bytes, back, error)) << error;
     EXPECT_EQ(back, persons);
@@ -105,7 +105,7 @@ TEST(VelkFile, LongTextsAndLargeCountsRoundTrip) {
 TEST(VelkFile, EveryTruncationFailsWithAnOffsetInsideTheFile) {
     const std::string bytes = Write({Rose(), Rose(), Rose()});
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-        CPersonArray persons;
+        PersonArray persons;
         std::string error;
         EXPECT_FALSE(ReadVelk(bytes.substr(0, length), persons, error)) << length;
         EXPECT_EQ(error.rfind("byte ", 0), 0u) << error;
@@ -155,12 +155,11 @@ TEST(VelkFile, BadFilesSayWhatIsWrongAndWhere) {
          "byte 2: 1 bytes of unexpected data after the number of persons"},
     };
     for (const auto& c : cases) {
-        CPersonArray persons{Rose()};
+        PersonArray persons{Rose()};
         std::string error;
         EXPECT_FALSE(ReadVelk(c.bytes, persons, error)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
-        EXPECT_EQ(persons, CPersonArray{Rose()})
-            << c.name << ": the persons must stay as they were";
+        EXPECT_EQ(persons, PersonArray{Rose()}) << c.name << ": the persons must stay as they were";
     }
 }
 
@@ -174,11 +173,11 @@ TEST(FamilyDocument, FailedLoadKeepsTheEarlierFamily) {
     EXPECT_NE(error.find("bad.velk\" is not a readable Velkaro document: byte 0: "),
               std::string::npos)
         << error;
-    EXPECT_EQ(family.m_persons, CPersonArray{Rose()});
+    EXPECT_EQ(family.m_persons, PersonArray{Rose()});
 
     EXPECT_FALSE(family.LoadFile(folder.File("missing.velk"), error));
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;
-    EXPECT_EQ(family.m_persons, CPersonArray{Rose()});
+    EXPECT_EQ(family.m_persons, PersonArray{Rose()});
 }
 
 // The wrong file picked for an import (a photo, families only, nothing) is refused: the
@@ -206,7 +205,7 @@ TEST(FamilyDocument, ImportOfAFileWithoutPersonsKeepsTheFamily) {
         GedcomImportSummary summary;
         EXPECT_FALSE(family.ImportGedcomFile(folder.File(name), summary, error)) << name;
         EXPECT_TRUE(error.ends_with(folder.File(name) + errorEnd)) << error;
-        EXPECT_EQ(family.m_persons, CPersonArray{Rose()}) << name;
+        EXPECT_EQ(family.m_persons, PersonArray{Rose()}) << name;
     }
 }
 

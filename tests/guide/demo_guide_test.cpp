@@ -135,14 +135,14 @@ protected:
             EXPECT_EQ(request.buttons, framework::MessageButtons::Ok);
             return framework::MessageAnswer::Ok;
         });
-        framework::ModalDialog<CGenieUpgradeDlg>::SetHandler([this](CGenieUpgradeDlg& dialog) {
+        framework::ModalDialog<GenieUpgradeDialog>::SetHandler([this](GenieUpgradeDialog& dialog) {
             upgrades.push_back(dialog.windowTitle().toStdString());
         });
     }
     void TearDown() override {
         ShutdownGenie();
         g_bGenieOn = 0;
-        framework::ModalDialog<CGenieUpgradeDlg>::SetHandler({});
+        framework::ModalDialog<GenieUpgradeDialog>::SetHandler({});
         framework::SetMessageHandler({});
         agent::SetPlatform({});
         agent::SetPlacementStore({});
@@ -419,7 +419,7 @@ TEST_F(DemoGuide, UpgradeDialogOpensItsPageAndOnlyRunWithoutClosesIt) {
         opened.push_back(url.toString().toStdString());
         return true;
     });
-    CGenieUpgradeDlg dialog(nullptr, "no character file at \"/x/Genie.character\"");
+    GenieUpgradeDialog dialog(nullptr, "no character file at \"/x/Genie.character\"");
     EXPECT_EQ(dialog.windowTitle(), "Velkaro Demo upgrade instructions");
     dialog.show();
     if (const QByteArray folder = qgetenv("VELKARO_SCREENSHOTS"); !folder.isEmpty()) {

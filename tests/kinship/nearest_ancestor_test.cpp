@@ -163,11 +163,11 @@ bool Linked(const FamilyLinks& links, const PathStep& from, const PathStep& to) 
 
 // Up to 12 persons in up to 5 families, each a child of one or none and a spouse in up to two:
 // half relations, double ones, pedigree collapse, persons their own ancestors.
-CPersonArray RandomFamily(std::mt19937& random) {
+PersonArray RandomFamily(std::mt19937& random) {
     const int persons = std::uniform_int_distribution<int>(2, 12)(random);
     const int families = std::uniform_int_distribution<int>(1, 5)(random);
     std::uniform_int_distribution<int> family(0, families);
-    CPersonArray array;
+    PersonArray array;
     for (int p = 0; p < persons; ++p) {
         CPerson person;
         person.m_number = p;
@@ -185,7 +185,7 @@ TEST(NearestAncestors, EveryPairOfRandomFamiliesMatchesAPlainSearch) {
     int blood = 0;
     int marriage = 0;
     for (int round = 0; round < 3000; ++round) {
-        const CPersonArray persons = RandomFamily(random);
+        const PersonArray persons = RandomFamily(random);
         const FamilyLinks links(persons);
         const auto count = static_cast<std::int32_t>(persons.size());
         for (std::int32_t a = 0; a < count; ++a) {
@@ -255,7 +255,7 @@ TEST(NearestAncestors, ASixthMarriageIsNotDeniedOutright) {
         "0 @I2@ INDI\n1 NAME Catherine /Parr/\n1 SEX F\n1 FAMS @F6@\n"
         "0 @I3@ INDI\n1 NAME Jane /Seymour/\n1 SEX F\n1 FAMS @F3@\n"
         "0 TRLR\n";
-    CPersonArray persons;
+    PersonArray persons;
     GedcomImportSummary summary;
     ASSERT_TRUE(ImportGedcom(kFile, persons, summary));
     const FamilyLinks links(persons);

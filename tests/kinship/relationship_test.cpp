@@ -167,7 +167,7 @@ TEST_F(Family, SentencesSayWhoTheCommonAncestorsAreOrThatThereIsNone) {
 
 // The graph of a path: up the first person's line, the common ancestors on top (the spouse
 // behind, other couples beside), down the second's line; a marriage one plane back.
-std::vector<bool> PathLines(const CVelkaroDocData& graph) {
+std::vector<bool> PathLines(const VelkaroDocData& graph) {
     std::vector<bool> path;
     for (const CGraphRelationship& line : graph.m_graphRelationships) {
         path.push_back(line.m_path);
@@ -178,7 +178,7 @@ std::vector<bool> PathLines(const CVelkaroDocData& graph) {
 TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
     links = std::make_unique<FamilyLinks>(d.m_persons);
     const C3DFilterDialogValue settings;
-    CVelkaroDocData graph;
+    VelkaroDocData graph;
     LayOutRelationship(*links, Find("Dan", "Gail"), settings, graph);
     using Persons = std::vector<Placed>;
     using Lines = std::vector<Line>;
@@ -217,7 +217,7 @@ TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
 
 // The second family: Hugo is the first cousin once removed of Axel, his grandfather's nephew.
 TEST(PathGraphs, GraphFamilyUpTwoAndOverToTheCousin) {
-    CVelkaroDocData family;
+    VelkaroDocData family;
     GedcomImportSummary summary;
     std::string error;
     ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
@@ -278,7 +278,7 @@ TEST(Relationships, TwoHusbandsAreReadAsTheGraphsReadThem) {
     d.m_settings.m_nGraphType = 1;  // ancestor
     d.m_settings.m_nGenerationsAbove = 1;
     d.Start(child);
-    CGraphLayout layout(d);
+    GraphLayout layout(d);
     layout.Run();
     std::vector<std::string> shown;
     for (const Placed& placed : PlacedPersons(d)) {
@@ -294,7 +294,7 @@ TEST(Relationships, TwoHusbandsAreReadAsTheGraphsReadThem) {
 }
 
 TEST(Relationships, LoopsAndPedigreeCollapseEnd) {
-    CFamilyData family;
+    FamilyData family;
     GedcomImportSummary summary;
     std::string error;
     ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/loop_family.ged", summary, error))
@@ -319,7 +319,7 @@ TEST(Relationships, LoopsAndPedigreeCollapseEnd) {
 // royal92 is full of pedigree collapse: the queen and her husband descend from Christian IX
 // and from Victoria; the nearer line names them. Its old records often name one parent.
 TEST(Relationships, Royal92TakesTheNearestOfSeveralCommonAncestorCouples) {
-    CFamilyData family;
+    FamilyData family;
     GedcomImportSummary summary;
     std::string error;
     ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/royal92.ged", summary, error)) << error;

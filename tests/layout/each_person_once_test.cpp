@@ -22,12 +22,12 @@ struct Result {
     bool cut = false;
 };
 
-Result LayOut(CVelkaroDocData& d, int type, int above, int below, bool once) {
+Result LayOut(VelkaroDocData& d, int type, int above, int below, bool once) {
     d.m_settings.m_nGraphType = type;
     d.m_settings.m_nGenerationsAbove = above;
     d.m_settings.m_nGenerationsBelow = below;
     d.m_settings.m_bEachPersonOnce = once;
-    CGraphLayout layout(d);
+    GraphLayout layout(d);
     layout.Run();
     Result run{d.m_graphPersons.size(), 0, layout.LoopMessage(), layout.WasCut()};
     for (const CGraphRelationship& line : d.m_graphRelationships) {
@@ -38,7 +38,7 @@ Result LayOut(CVelkaroDocData& d, int type, int above, int below, bool once) {
 
 // What must hold of any graph laid out with each person once: no person twice, every "same
 // person" line from a card to a card, one line from a place to a card at most.
-void ExpectEachPersonOnce(const CVelkaroDocData& d, const std::string& what) {
+void ExpectEachPersonOnce(const VelkaroDocData& d, const std::string& what) {
     std::map<std::int32_t, int> cardsOf;
     std::set<Point> cardPlaces;
     std::map<std::int32_t, Point> placeOf;
@@ -166,7 +166,7 @@ TEST(EachPersonOnce, DoubleFirstCousins) {
     // The ancestor graph from S2 meets no one twice: nothing changes.
     d.Start(5);
     const Result plain = LayOut(d, kGraphAncestor, 2, 0, false);
-    const CGraphPersonArray before = d.m_graphPersons;
+    const GraphPersonArray before = d.m_graphPersons;
     const Result onceUp = LayOut(d, kGraphAncestor, 2, 0, true);
     EXPECT_EQ(onceUp.cards, plain.cards);
     EXPECT_EQ(onceUp.samePersonLines, 0u);
@@ -252,7 +252,7 @@ TEST(EachPersonOnce, TheLayoutCountsPersonsAndCards) {
     TestDocument d = CousinsWhoMarry();
     d.m_settings.m_nGraphType = kGraphDescendant;
     d.m_settings.m_nGenerationsBelow = 3;
-    CGraphLayout layout(d);
+    GraphLayout layout(d);
     layout.Run();
     EXPECT_EQ(layout.PlacedPersons(), 9u);
     EXPECT_EQ(layout.PersonCards(), 12u);

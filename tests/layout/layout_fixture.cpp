@@ -24,7 +24,7 @@ void TestDocument::Start(int number) {
         person.m_lastName + ",  " + person.m_firstName + "        " + std::to_string(number);
 }
 
-std::vector<Placed> PlacedPersons(const CVelkaroDocData& document) {
+std::vector<Placed> PlacedPersons(const VelkaroDocData& document) {
     std::vector<Placed> placed;
     for (const CGraphPerson& p : document.m_graphPersons) {
         placed.push_back(Placed{p.m_x, p.m_y, p.m_z, p.m_strFirstName});
@@ -32,7 +32,7 @@ std::vector<Placed> PlacedPersons(const CVelkaroDocData& document) {
     return placed;
 }
 
-std::vector<Line> Lines(const CVelkaroDocData& document) {
+std::vector<Line> Lines(const VelkaroDocData& document) {
     std::vector<Line> lines;
     for (const CGraphRelationship& r : document.m_graphRelationships) {
         lines.push_back(Line{r.m_kind, r.m_x1, r.m_y1, r.m_z1, r.m_x2, r.m_y2, r.m_z2});

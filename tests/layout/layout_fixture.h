@@ -11,7 +11,7 @@
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
 
-class TestDocument : public CVelkaroDocData {
+class TestDocument : public VelkaroDocData {
 public:
     // Adds a person numbered by position; returns the number.
     int Add(const std::string& name, const std::string& sex, int childFamily,
@@ -32,8 +32,8 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-std::vector<Placed> PlacedPersons(const CVelkaroDocData& document);
-std::vector<Line> Lines(const CVelkaroDocData& document);
+std::vector<Placed> PlacedPersons(const VelkaroDocData& document);
+std::vector<Line> Lines(const VelkaroDocData& document);
 
 void PrintTo(const Placed& p, std::ostream* os);
 void PrintTo(const Line& l, std::ostream* os);

@@ -32,7 +32,7 @@ protected:
         d.m_settings.m_nGenerationsAbove = above;
         d.m_settings.m_nGenerationsBelow = below;
         d.m_settings.m_nPedigree = pedigree;
-        CGraphLayout layout(d);
+        GraphLayout layout(d);
         layout.Run();
         EXPECT_FALSE(layout.WasCut());
     }
@@ -148,9 +148,9 @@ TEST_F(ThreeGenerations, LayingOutAgainFromTheAskedSettingsGivesTheSameGraph) {
     Layout(kGraphBloodline, 1, 1, kPedigreePaternal);
     EXPECT_EQ(d.m_settings.m_nGenerationsBelow, 0) << "counted from the marriage";
     EXPECT_EQ(d.m_askedSettings.m_nGenerationsBelow, 1);
-    CVelkaroDocData again;
+    VelkaroDocData again;
     again.m_settings = d.m_askedSettings;
-    CGraphLayout(d.m_persons, again).Run();
+    GraphLayout(d.m_persons, again).Run();
     EXPECT_EQ(PlacedPersons(again), PlacedPersons(d));
     EXPECT_EQ(Lines(again), Lines(d));
     EXPECT_GT(PlacedPersons(d).size(), 2u) << "the children are there";
@@ -190,7 +190,7 @@ protected:
         d.m_settings.m_nGraphType = kGraphDescendant;
         d.m_settings.m_nPedigree = pedigree;
         d.m_settings.m_nGenerationsBelow = below;
-        CGraphLayout(d).Run();
+        GraphLayout(d).Run();
         return Lines(d);
     }
 
@@ -271,7 +271,7 @@ TEST(Layouts, StartNumbersThatAreNoPersonGiveAnEmptyGraph) {
             d.m_settings.m_strStartPerson = start;
             d.m_graphPersons.resize(2);  // an earlier graph goes in any case
             d.m_graphRelationships.resize(2);
-            CGraphLayout(d).Run();
+            GraphLayout(d).Run();
             EXPECT_TRUE(d.m_graphPersons.empty()) << type << " '" << start << "'";
             EXPECT_TRUE(d.m_graphRelationships.empty());
         }
@@ -292,7 +292,7 @@ TEST(Layouts, BrothersMarriedIntoTheFamilyShareTheirFamilysPlane) {
     d.m_settings.m_nGraphType = kGraphBloodline;
     d.m_settings.m_nGenerationsAbove = 0;
     d.m_settings.m_nGenerationsBelow = 0;
-    CGraphLayout(d).Run();
+    GraphLayout(d).Run();
     const Persons placed = PlacedPersons(d);
     ASSERT_EQ(placed.size(), 7u);
     EXPECT_EQ(placed[2], (Placed{1, -1, -1, "Brother1"}));
@@ -319,7 +319,7 @@ TestDocument LoopedFamily(int graphType) {
 TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
     for (int type = 0; type < 4; ++type) {
         TestDocument d = LoopedFamily(type);
-        CGraphLayout layout(d, 5000);
+        GraphLayout layout(d, 5000);
         layout.Run();
         EXPECT_FALSE(layout.WasCut()) << type;
         EXPECT_LT(d.m_graphPersons.size(), 100u) << type;  // 5000 before: the cap
@@ -337,7 +337,7 @@ TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
     const std::size_t expected[] = {5, 5, 7, 16};
     for (int type = 0; type < 4; ++type) {
         adamAndEve.m_settings.m_nGraphType = type;
-        CGraphLayout layout(adamAndEve);
+        GraphLayout layout(adamAndEve);
         layout.Run();
         EXPECT_EQ(adamAndEve.m_graphPersons.size(), expected[type]) << type;
         EXPECT_EQ(layout.LoopMessage(),
@@ -354,7 +354,7 @@ TEST(Layouts, FilesWithoutLoopsHaveNoLoopMessage) {
     d.Start(0);
     for (int type = 0; type < 4; ++type) {
         d.m_settings.m_nGraphType = type;
-        CGraphLayout layout(d);
+        GraphLayout layout(d);
         layout.Run();
         EXPECT_EQ(layout.LoopMessage(), "") << type;
     }
@@ -376,7 +376,7 @@ protected:
 
 TEST_F(RoyalLayouts, PedigreeCollapseFinishes) {
     d.m_settings.m_nGraphType = kGraphAncestor;
-    CGraphLayout layout(d);
+    GraphLayout layout(d);
     layout.Run();
     EXPECT_FALSE(layout.WasCut());
     EXPECT_EQ(d.m_graphPersons.size(), 35647u);
@@ -385,10 +385,10 @@ TEST_F(RoyalLayouts, PedigreeCollapseFinishes) {
 
 TEST_F(RoyalLayouts, BloodlineIsCut) {
     d.m_settings.m_nGraphType = kGraphBloodline;
-    CGraphLayout layout(d);
+    GraphLayout layout(d);
     layout.Run();
     EXPECT_TRUE(layout.WasCut());
-    EXPECT_EQ(d.m_graphPersons.size(), CGraphLayout::kDefaultMaxPlacedPersons);
+    EXPECT_EQ(d.m_graphPersons.size(), GraphLayout::kDefaultMaxPlacedPersons);
 }
 
 }  // namespace

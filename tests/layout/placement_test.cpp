@@ -24,7 +24,7 @@ protected:
     }
 
     CGraphPerson PlaceRose() {
-        CGraphLayout layout(m_document);
+        GraphLayout layout(m_document);
         layout.PlacePerson(Spec(0, 1, 2, 3), ' ', Spec(0, 0, 0, 0));
         return m_document.m_graphPersons.back();
     }
@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(Placement, UnknownPersonWithAMarriageLine) {
-    CGraphLayout layout(m_document);
+    GraphLayout layout(m_document);
     layout.PlacePerson(Spec(-1, 1, 2, 3), 'M', Spec(0, 4, 5, 6));
     ASSERT_EQ(m_document.m_graphPersons.size(), 1u);
     EXPECT_EQ(m_document.m_graphPersons[0],
@@ -42,7 +42,7 @@ TEST_F(Placement, UnknownPersonWithAMarriageLine) {
 }
 
 TEST_F(Placement, NumbersPastThePersonArrayAreUnknownPersons) {
-    CGraphLayout layout(m_document);
+    GraphLayout layout(m_document);
     layout.PlacePerson(Spec(1, 0, 0, 0), ' ', Spec(0, 0, 0, 0));
     EXPECT_EQ(m_document.m_graphPersons.at(0).m_strFirstName, "Unknown Person");
     EXPECT_EQ(m_document.m_graphPersons.at(0).m_strSex, " ");
@@ -70,7 +70,7 @@ TEST_F(Placement, LabelsFollowTheShowFlags) {
 }
 
 TEST_F(Placement, ReserveRowPutsGroupsNextToEachOther) {
-    CGraphLayout layout(m_document);
+    GraphLayout layout(m_document);
     // Growing right on one row, then growing left on another.
     EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -1, 0), 3), 0);  // span (0, 2)
     EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -1, 0), 2), 3);  // (0, 4)

@@ -12,7 +12,7 @@ TEST(SpouseMap, FindsHusbandAndWifeAndKeepsTheLastWritten) {
     d.Add("Mary", "F", 0, {3, 3});
     d.Add("Jim", "M", 0, {4, 3});  // a second man in family 3 replaces John
     d.Add("Pat", "U", 0, {5});
-    CSpouseMap map;
+    SpouseMap map;
     map.Rebuild(d.m_persons);
     ASSERT_NE(map.Find(3, "M"), std::nullopt);
     EXPECT_EQ(map.Find(3, "M")->m_nPerson, 2);
@@ -33,7 +33,7 @@ TEST(ChildList, OrderedByFamilyThenBirthTextThenArrayOrder) {
     d.Add("may", "F", 2, {}, "1917/05/");
     d.Add("twin a", "F", 2, {9}, "1917/05/12");
     d.Add("no parents", "F", 0);
-    CFamilyTables tables;
+    FamilyTables tables;
     tables.Rebuild(d.m_persons);
     std::vector<std::string> order;
     for (const CChildEntry& entry : tables.ChildList()) {
@@ -49,7 +49,7 @@ TEST(FamilyTable, SpansFamilyZeroToTheLargestChildFamily) {
     TestDocument d;
     d.Add("a", "M", 0, {900000000});  // a spouse family beyond every child family
     d.Add("b", "F", 700000000);
-    CFamilyTables tables;
+    FamilyTables tables;
     tables.Rebuild(d.m_persons);
     EXPECT_TRUE(tables.IsFamilyIndex(0));
     EXPECT_TRUE(tables.IsFamilyIndex(700000000));
@@ -58,7 +58,7 @@ TEST(FamilyTable, SpansFamilyZeroToTheLargestChildFamily) {
     EXPECT_FALSE(tables.IsFamilyIndex(-1));
     EXPECT_EQ(tables.Children(700000000), 1);
     EXPECT_EQ(tables.Children(5), 0);
-    EXPECT_GE(tables.Plane(5), CFamilyTables::kUnsetPlane);
+    EXPECT_GE(tables.Plane(5), FamilyTables::kUnsetPlane);
     tables.SetPlane(5, -3);
     EXPECT_EQ(tables.Plane(5), -3);
 

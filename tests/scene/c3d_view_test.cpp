@@ -27,7 +27,7 @@
 namespace {
 
 // A document of the graph: three persons and two lines.
-class GraphDocument : public framework::Document, public CVelkaroDocData {
+class GraphDocument : public framework::Document, public VelkaroDocData {
 public:
     bool OnNewDocument() override {
         m_settings.m_nGraphType = 2;

@@ -16,7 +16,7 @@
 
 namespace {
 
-class GraphDocument : public framework::Document, public CVelkaroDocData {
+class GraphDocument : public framework::Document, public VelkaroDocData {
 public:
     bool OnNewDocument() override {
         m_settings.m_nGraphType = 2;

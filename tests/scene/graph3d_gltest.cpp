@@ -24,7 +24,7 @@
 
 namespace {
 
-class Document : public CVelkaroDocData {};
+class Document : public VelkaroDocData {};
 
 CGraphPerson Person(float x, float y, float z, const char* sex, const char* first) {
     CGraphPerson p;

@@ -17,7 +17,7 @@
 
 namespace {
 
-class Document : public CVelkaroDocData {};
+class Document : public VelkaroDocData {};
 
 // The share of the picture's pixels that are not the background (black).
 double DrawnShare(const QImage& image) {
@@ -42,7 +42,7 @@ std::unique_ptr<C3DScene> OpenRoyalBloodline(int generations, std::vector<std::s
     document.m_settings.m_nGenerationsAbove = generations;
     document.m_settings.m_nGenerationsBelow = generations;
     document.m_settings.m_strStartPerson = "        0";
-    CGraphLayout(document).Run();
+    GraphLayout(document).Run();
     box = [&boxes](const std::string& text) { boxes.push_back(text); };
     OffscreenGraphReport report;
     std::string error;
@@ -96,7 +96,7 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
     ASSERT_TRUE(LoadFamily(TestDataPath("graph_family.ged"), document, err)) << err.str();
     document.m_settings.m_nGraphType = kGraphBloodline;
     document.m_settings.m_strStartPerson = "        4";
-    CGraphLayout(document).Run();
+    GraphLayout(document).Run();
     const C3DScene::ErrorBox box = [&](const std::string& text) { boxes.push_back(text); };
     OffscreenGraphReport report;
     std::string error;
@@ -184,7 +184,7 @@ TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
     std::ostringstream err;
     ASSERT_TRUE(LoadFamily(TestDataPath("graph_family.ged"), document, err)) << err.str();
     document.m_settings.m_nGraphType = kGraphBloodline;
-    CGraphLayout(document).Run();
+    GraphLayout(document).Run();
     std::vector<std::string> boxes;
     const C3DScene::ErrorBox box = [&](const std::string& text) { boxes.push_back(text); };
     OffscreenGraphReport report;

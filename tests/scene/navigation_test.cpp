@@ -8,7 +8,7 @@
 
 namespace {
 
-class Document : public CVelkaroDocData {};
+class Document : public VelkaroDocData {};
 
 class Navigation : public ::testing::Test {
 protected:

@@ -175,7 +175,7 @@ TEST(LinePlacement, SlantedChildLineRisesFromTheChildToTheParent) {
 // On the records the descendant and bloodline layouts really write, every slanted child
 // line ends at the cards of the two persons it joins (a mirrored line crosses them).
 TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
-    CVelkaroDocData document;
+    VelkaroDocData document;
     GedcomImportSummary summary;
     std::string error;
     ASSERT_TRUE(document.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
@@ -189,7 +189,7 @@ TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
             settings.m_nGenerationsBelow = 3;
             settings.m_strStartPerson = start.m_lastName + ",  " + start.m_firstName + "        " +
                                         std::to_string(start.m_number);
-            CGraphLayout(document).Run();
+            GraphLayout(document).Run();
             const SceneScale scale = GetSceneScale(graphType, 1, 3, 1);
             for (const CGraphRelationship& r : document.m_graphRelationships) {
                 if (r.m_kind != CGraphRelationship::kChild || r.m_x1 == r.m_x2) {
@@ -300,7 +300,7 @@ namespace {
 // A graph's memory is counted by its labels as well as its cards: a person placed many times
 // shows one label.
 TEST(SceneMemory, CardsOfOnePersonCostOneLabel) {
-    CGraphPersonArray persons;
+    GraphPersonArray persons;
     for (int i = 0; i < 100; ++i) {
         CGraphPerson p;
         p.m_x = static_cast<float>(i % 50 + 1);  // two cards at each place but the origin's

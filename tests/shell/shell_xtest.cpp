@@ -223,12 +223,12 @@ TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
     });
     EXPECT_TRUE(app->RouteCommand(ID_EMAIL_SUPPORT));
     std::vector<std::string> dialogs;
-    framework::ModalDialog<CAboutDlg>::SetHandler(
-        [&](CAboutDlg& shown) { dialogs.push_back(shown.windowTitle().toStdString()); });
+    framework::ModalDialog<AboutDialog>::SetHandler(
+        [&](AboutDialog& shown) { dialogs.push_back(shown.windowTitle().toStdString()); });
     EXPECT_TRUE(app->RouteCommand(ID_APP_ABOUT));
-    framework::ModalDialog<CAboutDlg>::SetHandler({});
+    framework::ModalDialog<AboutDialog>::SetHandler({});
     EXPECT_EQ(dialogs, std::vector<std::string>{"About Velkaro"});
-    CAboutDlg about(main);
+    AboutDialog about(main);
     EXPECT_NE(about.findChild<QLabel*>(), nullptr);
     about.HomePageButton()->click();
     app->GetProfile()->WriteString(g_profileSection, "SupportAddress", "help@example.org");
@@ -256,7 +256,7 @@ TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
         opened.push_back(url.toString().toStdString());
         return true;
     });
-    framework::ModalDialog<CPrerequisiteDlg>::SetHandler([&](CPrerequisiteDlg& dialog) {
+    framework::ModalDialog<PrerequisiteDialog>::SetHandler([&](PrerequisiteDialog& dialog) {
         shown.push_back(dialog.windowTitle().toStdString());
         dialog.UpgradeButton()->click();
         EXPECT_TRUE(dialog.CancelButton()->isDefault());
@@ -270,7 +270,7 @@ TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
         app.reset();
     }
     g_graphicsProbe = nullptr;
-    framework::ModalDialog<CPrerequisiteDlg>::SetHandler({});
+    framework::ModalDialog<PrerequisiteDialog>::SetHandler({});
     framework::SetUrlHandler({});
     EXPECT_EQ(shown, (std::vector<std::string>{"Velkaro Prerequesite", "Velkaro Prerequesite"}))
         << "below 0x600 only";
@@ -280,7 +280,7 @@ TEST_F(Shell, DriversTooOldForTheGraphShowThePrerequisiteDialog) {
 TEST_F(Shell, HelpOpensAtItsFirstPageAndAtItsIndex) {
     Start({});
     EXPECT_TRUE(app->RouteCommand(ID_HELP_CONTENTS));
-    CHelpWindow* help = main->GetHelpWindow();
+    HelpWindow* help = main->GetHelpWindow();
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(help->isVisible());
@@ -350,7 +350,7 @@ TEST_F(Shell, HelpOpensAtItsFirstPageAndAtItsIndex) {
     // The folder as given, a trailing slash and all; a missing file shows nothing.
     EXPECT_EQ(HelpContentsLocation("/opt/velkaro/"),
               "/opt/velkaro//Velkaro.chm::/introduction.htm");
-    CHelpWindow other;
+    HelpWindow other;
     EXPECT_FALSE(other.ShowTopic(HelpContentsLocation(settings.path())));
     EXPECT_FALSE(other.isVisible());
 }
