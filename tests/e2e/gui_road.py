@@ -414,9 +414,19 @@ class Road:
         dialog = self.viewer.one("dialog", title, what=f"the file dialog '{title}'")
         time.sleep(0.3)
         self.screen.type(path)
-        self.screen.key("Return")
-        self.viewer.wait_for(lambda: not self.viewer.all("dialog", title),
-                             f"the file dialog '{title}' to close")
+        # The name field's completion list may still be open on a slow machine (a sanitizer
+        # build): the first Return then only closes it, as it would for a user.
+        for attempt in range(3):
+            time.sleep(0.3)
+            self.screen.key("Return")
+            try:
+                self.viewer.wait_for(lambda: not self.viewer.all("dialog", title),
+                                     f"the file dialog '{title}' to close",
+                                     timeout=STEP_TIMEOUT if attempt == 2 else 4.0)
+                return dialog
+            except RoadFailure:
+                if attempt == 2:
+                    raise
         return dialog
 
     def save_as(self, proposal, path):
