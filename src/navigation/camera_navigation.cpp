@@ -139,84 +139,125 @@ struct Rotation {
     const char* failure;
 };
 
+// Where a preset view puts the camera: each coordinate one of the home view's values.
+enum class HomeCoordinate { Zero, HomeX, MinusHomeX, HomeY, HomeZ, MinusHomeZ, CenterX, CenterY };
+
+float ValueOf(HomeCoordinate coordinate, const HomeValues& home) {
+    switch (coordinate) {
+        case HomeCoordinate::HomeX:
+            return home.homeX;
+        case HomeCoordinate::MinusHomeX:
+            return -home.homeX;
+        case HomeCoordinate::HomeY:
+            return home.homeY;
+        case HomeCoordinate::HomeZ:
+            return home.homeZ;
+        case HomeCoordinate::MinusHomeZ:
+            return -home.homeZ;
+        case HomeCoordinate::CenterX:
+            return home.centerX;
+        case HomeCoordinate::CenterY:
+            return home.centerY;
+        case HomeCoordinate::Zero:
+            break;
+    }
+    return 0;
+}
+
+constexpr const char* kLeftRotate = "Failed to move scene to the left rotate\n";
+constexpr float kQuarterTurn = 1.5708f;
+constexpr float kTilt = 0.39f;
+
+// A preset view: the camera's place, how the graph is turned to face it (LookAt with a
+// constraint), then the turns that give the view its slant. The half-turned graph is looked
+// at along x, the others along z.
 struct Preset {
-    rm::Vector position;
+    CameraMotion motion;
+    bool halfTurned;
+    HomeCoordinate x, y, z;
     rm::Constraint constraint;
     std::vector<Rotation> rotations;
 };
 
-constexpr const char* kLeftRotate = "Failed to move scene to the left rotate\n";
+const std::vector<Preset>& Presets() {
+    using C = HomeCoordinate;
+    using M = CameraMotion;
+    static const std::vector<Preset> table = {
+        {M::HomeView,
+         true,
+         C::MinusHomeX,
+         C::HomeY,
+         C::HomeZ,
+         rm::Constraint::X,
+         {{{0, 1, 0}, -kQuarterTurn, kLeftRotate},
+          {{0, 1, 0}, -kTilt, kLeftRotate},
+          {{0, 0, 1}, -kTilt, kLeftRotate}}},
+        {M::TopView,
+         true,
+         C::MinusHomeX,
+         C::HomeY,
+         C::HomeZ,
+         rm::Constraint::Y,
+         {{{0, 1, 0}, -kQuarterTurn, kLeftRotate},
+          {{0, 0, 1}, 2.75f, "Failed to move scene to the back rotate\n"}}},
+        {M::SideView,
+         true,
+         C::MinusHomeX,
+         C::HomeY,
+         C::Zero,
+         rm::Constraint::Z,
+         {{{0, 1, 0}, kTilt, kLeftRotate}}},
+        {M::FrontView,
+         true,
+         C::MinusHomeX,
+         C::HomeY,
+         C::HomeZ,
+         rm::Constraint::X,
+         {{{0, 1, 0}, -kQuarterTurn, kLeftRotate}}},
+        {M::HomeView,
+         false,
+         C::HomeX,
+         C::HomeY,
+         C::MinusHomeZ,
+         rm::Constraint::Z,
+         {{{0, 1, 0}, -kQuarterTurn, kLeftRotate},
+          {{0, 1, 0}, -kTilt, kLeftRotate},
+          {{1, 0, 0}, -kTilt, kLeftRotate}}},
+        {M::TopView,
+         false,
+         C::CenterX,
+         C::Zero,
+         C::MinusHomeZ,
+         rm::Constraint::X,
+         {{{0, -1, 0}, kQuarterTurn, "Failed to move scene to the forward rotate\n"},
+          {{-1, 0, 0}, kQuarterTurn, "Failed to move scene to the right rotate\n"}}},
+        {M::SideView, false, C::Zero, C::CenterY, C::MinusHomeZ, rm::Constraint::X, {}},
+        {M::FrontView,
+         false,
+         C::CenterX,
+         C::CenterY,
+         C::MinusHomeZ,
+         rm::Constraint::Z,
+         {{{0, 1, 0}, -kQuarterTurn, kLeftRotate}}},
+    };
+    return table;
+}
 
 }  // namespace
 
 void C3DScene::PresetStep() {
-    const CameraMotion presets[] = {CameraMotion::HomeView, CameraMotion::TopView,
-                                    CameraMotion::SideView, CameraMotion::FrontView};
     const HomeValues& home = m_navigation.Home();
-    for (int which = 0; which < 4; ++which) {
-        if (!m_navigation.IsOn(presets[which])) {
+    const bool turned = m_document.m_settings.m_nGraphType == kHalfTurnedGraphType;
+    const rm::Vector direction = turned ? rm::Vector{1, 0, 0} : rm::Vector{0, 0, 1};
+    for (const Preset& preset : Presets()) {
+        if (preset.halfTurned != turned || !m_navigation.IsOn(preset.motion)) {
             continue;
         }
         m_navigation.StopMotions();
-        m_navigation.Set(presets[which], false);
-        const bool turned = m_document.m_settings.m_nGraphType == kHalfTurnedGraphType;
-        Preset preset;
-        rm::Vector direction;
-        if (turned) {
-            direction = {1, 0, 0};
-            const rm::Vector position{-home.homeX, home.homeY, home.homeZ};
-            switch (which) {
-                case 0:
-                    preset = {position,
-                              rm::Constraint::X,
-                              {{{0, 1, 0}, -1.5708f, kLeftRotate},
-                               {{0, 1, 0}, -0.39f, kLeftRotate},
-                               {{0, 0, 1}, -0.39f, kLeftRotate}}};
-                    break;
-                case 1:
-                    preset = {position,
-                              rm::Constraint::Y,
-                              {{{0, 1, 0}, -1.5708f, kLeftRotate},
-                               {{0, 0, 1}, 2.75f, "Failed to move scene to the back rotate\n"}}};
-                    break;
-                case 2:
-                    preset = {{-home.homeX, home.homeY, 0},
-                              rm::Constraint::Z,
-                              {{{0, 1, 0}, 0.39f, kLeftRotate}}};
-                    break;
-                default:
-                    preset = {position, rm::Constraint::X, {{{0, 1, 0}, -1.5708f, kLeftRotate}}};
-                    break;
-            }
-        } else {
-            direction = {0, 0, 1};
-            switch (which) {
-                case 0:
-                    preset = {{home.homeX, home.homeY, -home.homeZ},
-                              rm::Constraint::Z,
-                              {{{0, 1, 0}, -1.5708f, kLeftRotate},
-                               {{0, 1, 0}, -0.39f, kLeftRotate},
-                               {{1, 0, 0}, -0.39f, kLeftRotate}}};
-                    break;
-                case 1:
-                    preset = {
-                        {home.centerX, 0, -home.homeZ},
-                        rm::Constraint::X,
-                        {{{0, -1, 0}, 1.5708f, "Failed to move scene to the forward rotate\n"},
-                         {{-1, 0, 0}, 1.5708f, "Failed to move scene to the right rotate\n"}}};
-                    break;
-                case 2:
-                    preset = {{0, home.centerY, -home.homeZ}, rm::Constraint::X, {}};
-                    break;
-                default:
-                    preset = {{home.centerX, home.centerY, -home.homeZ},
-                              rm::Constraint::Z,
-                              {{{0, 1, 0}, -1.5708f, kLeftRotate}}};
-                    break;
-            }
-        }
-        if (const rm::Result r = m_pCamera->SetPosition(m_pScene.get(), preset.position.x,
-                                                        preset.position.y, preset.position.z);
+        m_navigation.Set(preset.motion, false);
+        if (const rm::Result r =
+                m_pCamera->SetPosition(m_pScene.get(), ValueOf(preset.x, home),
+                                       ValueOf(preset.y, home), ValueOf(preset.z, home));
             rm::Failed(r)) {
             Report("Camera position failed with ", r);
         }
