@@ -25,16 +25,18 @@ std::string_view Left(std::string_view text, long long count) {
     return Mid(text, 0, count);
 }
 
-std::string MonthNumber(std::string_view month) {
+// "01" to "12" for a month's GEDCOM name; any other text as it is.
+std::string_view MonthNumber(std::string_view month) {
     static constexpr std::string_view kMonths[12] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                                      "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+    static constexpr std::string_view kNumbers[12] = {"01", "02", "03", "04", "05", "06",
+                                                      "07", "08", "09", "10", "11", "12"};
     for (int i = 0; i < 12; ++i) {
         if (month == kMonths[i]) {
-            const int n = i + 1;
-            return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+            return kNumbers[i];
         }
     }
-    return std::string(month);
+    return month;
 }
 
 }  // namespace
@@ -49,8 +51,9 @@ std::string ParseGedcomDate(std::string_view value) {
         p = LastBlank(v);
         year = Mid(v, p + 1, 4);
     }
-    std::string month;
-    std::string day;
+    std::string_view month;
+    std::string_view day;
+    bool padDay = false;  // a one-digit day at the start gets a leading 0
     if (p > 2) {
         v = Left(v, p);
         const long long q = LastBlank(v);
@@ -64,13 +67,17 @@ std::string ParseGedcomDate(std::string_view value) {
         } else if (q == 2) {
             day = Left(v, 2);
         } else if (q == 1) {
-            day = "0";
-            day += Left(v, 1);
+            padDay = true;
+            day = Left(v, 1);
         }
     }
     std::string result;
-    result.reserve(year.size() + month.size() + day.size() + 2);
-    result.append(year).append("/").append(month).append("/").append(day);
+    result.reserve(year.size() + month.size() + day.size() + 3);
+    result.append(year).append("/").append(month).append("/");
+    if (padDay) {
+        result.append("0");
+    }
+    result.append(day);
     return result;
 }
 

@@ -71,8 +71,11 @@ std::size_t EstimateIndividuals(std::string_view text) {
     return std::min(count, text.size() / 11 + 1);
 }
 
-CPerson NewPerson(std::size_t position) {
-    CPerson person;
+// Made in its place at the array's end: moving a person's five texts costs as much as
+// reading them.
+CPerson& NewPerson(PersonArray& persons) {
+    const std::size_t position = persons.size();
+    CPerson& person = persons.emplace_back();
     person.m_number = static_cast<std::int32_t>(position);
     person.m_firstName = " ";
     person.m_lastName = " ";
@@ -99,8 +102,8 @@ private:
     bool HandleIndividualLine(const GedcomLine& line);
     void AddSpouseFamily(std::int32_t family);
     void AddChildFamily(std::int32_t family);
-    // Adds the person read, noting in the summary what of its families was not kept.
-    void FinishPerson(PersonArray& persons, GedcomImportSummary& summary);
+    // Notes in the summary what of the person's families was not kept.
+    void FinishPerson(GedcomImportSummary& summary);
 
     GedcomLineSource& m_lines;
     FamilyNumbering m_numbering;
@@ -108,7 +111,7 @@ private:
 
     // Owns its keys: the lines they come from do not last.
     std::unordered_map<std::string, std::int32_t> m_familyNumbers;
-    CPerson m_person;
+    CPerson* m_person = nullptr;  // the one being read, the last in the array
     bool m_inIndividual = false;
     bool m_inHeader = false;
     int m_spouseSlot = 0;
@@ -140,9 +143,9 @@ bool GedcomPass::FamilyNumber(std::string_view reference, std::int32_t& number) 
 }
 
 void GedcomPass::AddSpouseFamily(std::int32_t family) {
-    const auto kept = m_person.m_spouseFamily.begin();
+    const auto kept = m_person->m_spouseFamily.begin();
     if (m_spouseSlot < CPerson::kSpouseFamilySlots) {
-        m_person.m_spouseFamily[m_spouseSlot++] = family;
+        m_person->m_spouseFamily[m_spouseSlot++] = family;
     } else if (std::find(kept, kept + m_spouseSlot, family) == kept + m_spouseSlot &&
                std::find(m_spouseFamiliesNotKept.begin(), m_spouseFamiliesNotKept.end(), family) ==
                    m_spouseFamiliesNotKept.end()) {
@@ -151,32 +154,31 @@ void GedcomPass::AddSpouseFamily(std::int32_t family) {
 }
 
 void GedcomPass::AddChildFamily(std::int32_t family) {
-    m_person.m_childFamily = family;
+    m_person->m_childFamily = family;
     if (std::find(m_childFamilies.begin(), m_childFamilies.end(), family) ==
         m_childFamilies.end()) {
         m_childFamilies.push_back(family);
     }
 }
 
-void GedcomPass::FinishPerson(PersonArray& persons, GedcomImportSummary& summary) {
+void GedcomPass::FinishPerson(GedcomImportSummary& summary) {
     if (!m_spouseFamiliesNotKept.empty()) {
-        std::array<std::int32_t, CPerson::kSpouseFamilySlots> kept = m_person.m_spouseFamily;
+        std::array<std::int32_t, CPerson::kSpouseFamilySlots> kept = m_person->m_spouseFamily;
         std::sort(kept.begin(), kept.end());
         const auto distinctKept = std::unique(kept.begin(), kept.end()) - kept.begin();
         summary.marriagesNotKept.push_back(
-            {m_person.m_number, static_cast<int>(distinctKept),
+            {m_person->m_number, static_cast<int>(distinctKept),
              static_cast<int>(distinctKept + std::ssize(m_spouseFamiliesNotKept))});
     }
     if (m_childFamilies.size() > 1) {
-        summary.severalParentFamilies.push_back(m_person.m_number);
+        summary.severalParentFamilies.push_back(m_person->m_number);
     }
-    persons.push_back(std::move(m_person));
 }
 
 void GedcomPass::HandleRecordStart(const GedcomLine& line, PersonArray& persons,
                                    GedcomImportSummary& summary) {
     if (m_inIndividual) {
-        FinishPerson(persons, summary);
+        FinishPerson(summary);
     }
     m_inHeader = line.tag == "HEAD";
     m_inIndividual =
@@ -185,7 +187,7 @@ void GedcomPass::HandleRecordStart(const GedcomLine& line, PersonArray& persons,
     m_birthOpen = false;
     m_deathOpen = false;
     if (m_inIndividual) {
-        m_person = NewPerson(persons.size());
+        m_person = &NewPerson(persons);
         m_spouseSlot = 0;
         m_spouseFamiliesNotKept.clear();
         m_childFamilies.clear();
@@ -198,10 +200,10 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
         m_deathOpen = false;
         const std::string_view tag = line.tag;
         if (tag == "NAME") {
-            CutGedcomName(line.value, m_person.m_firstName, m_person.m_lastName);
+            CutGedcomName(line.value, m_person->m_firstName, m_person->m_lastName);
         } else if (tag == "SEX") {
             if (!line.value.empty()) {
-                m_person.m_gender.assign(1, line.value[0]);
+                m_person->m_gender.assign(1, line.value[0]);
             }
         } else if (tag == "BIRT") {
             m_birthOpen = true;
@@ -226,10 +228,10 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
     } else if (line.level == 2 && line.tag == "DATE" && (m_birthOpen || m_deathOpen)) {
         std::string date = ParseGedcomDate(line.value);
         if (m_birthOpen) {
-            m_person.m_birthDate = date;
+            m_person->m_birthDate = date;
         }
         if (m_deathOpen) {
-            m_person.m_deathDate = std::move(date);
+            m_person->m_deathDate = std::move(date);
         }
     }
     return true;
@@ -261,7 +263,7 @@ PassResult GedcomPass::Run(PersonArray& persons, GedcomImportSummary& summary) {
         }
     }
     if (m_inIndividual) {
-        FinishPerson(persons, summary);
+        FinishPerson(summary);
     }
     if (summary.characterSet.empty()) {
         summary.characterSet = m_declaredCharacterSet;

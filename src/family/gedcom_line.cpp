@@ -104,6 +104,7 @@ bool GedcomFileLines::Fill() {
         m_end -= m_begin;
         m_begin = 0;
     }
+    m_nextCr = kCrUnknown;
     if (m_end == m_buffer.size() && m_buffer.size() < kLongestLine) {
         m_buffer.resize(std::min(m_buffer.size() * 2, kLongestLine));
     }
@@ -130,7 +131,11 @@ bool GedcomFileLines::Next(std::string_view& line) {
         const std::size_t left = m_end - m_begin;
         const auto* lf = static_cast<const char*>(std::memchr(start, '\n', left));
         const std::size_t searchLength = lf ? static_cast<std::size_t>(lf - start) : left;
-        const auto* cr = static_cast<const char*>(std::memchr(start, '\r', searchLength));
+        if (m_nextCr == kCrUnknown || m_nextCr < m_begin) {
+            const auto* next = static_cast<const char*>(std::memchr(start, '\r', left));
+            m_nextCr = next ? static_cast<std::size_t>(next - m_buffer.data()) : m_end;
+        }
+        const char* cr = m_nextCr < m_begin + searchLength ? m_buffer.data() + m_nextCr : nullptr;
         // A CR at the very end of the block may be the first half of CR LF: read on first.
         const bool crAtEnd = cr && !lf && static_cast<std::size_t>(cr - start) + 1 == left;
         // A line longer than the largest buffer (no family file has one; a file of zeros is

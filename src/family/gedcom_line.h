@@ -65,6 +65,10 @@ private:
     std::string m_buffer;
     std::size_t m_begin = 0;
     std::size_t m_end = 0;
+    // The next CR at or after m_begin in the buffer, m_end when there is none before it, or
+    // kCrUnknown: most files have none, and one search of the block then serves every line.
+    static constexpr std::size_t kCrUnknown = static_cast<std::size_t>(-1);
+    std::size_t m_nextCr = kCrUnknown;
 };
 
 // level [@xref@] TAG [value]
