@@ -72,7 +72,7 @@ std::pair<double, double> FramesAlong(C3DScene& graph, C3DScene& floor,
 bool LayOut(const Document& family, Document& graph, int generations, bool once, std::size_t most) {
     graph.m_persons = family.m_persons;
     graph.m_settings = C3DFilterDialogValue{};
-    graph.m_settings.m_nGraphType = kGraphBloodline;
+    graph.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     graph.m_settings.m_nGenerationsAbove = generations;
     graph.m_settings.m_nGenerationsBelow = generations;
     graph.m_settings.m_bEachPersonOnce = once;

@@ -60,9 +60,9 @@ void BM_Layout(benchmark::State& state) {
     // Ancestors are laid out from late in the file, descendants from early, bloodlines from
     // the middle: from there on, the first person with parents and a family.
     const std::size_t count = document->m_persons.size();
-    std::size_t start = settings.m_nGraphType == kGraphAncestor     ? count * 9 / 10
-                        : settings.m_nGraphType == kGraphDescendant ? count / 10
-                                                                    : count / 2;
+    std::size_t start = GraphTypeOf(settings) == GraphType::Ancestor     ? count * 9 / 10
+                        : GraphTypeOf(settings) == GraphType::Descendant ? count / 10
+                                                                         : count / 2;
     while (start + 1 < document->m_persons.size() &&
            (document->m_persons[start].m_childFamily == 0 ||
             document->m_persons[start].m_spouseFamily[0] == 0)) {
@@ -113,7 +113,7 @@ void BM_FullPedigree(benchmark::State& state) {
         person.m_childFamily = 2 * i + 1 < persons ? i + 1 : 0;
         person.m_spouseFamily[0] = i > 0 ? (i - 1) / 2 + 1 : 0;
     }
-    document.m_settings.m_nGraphType = kGraphAncestor;
+    document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Ancestor);
     document.m_settings.m_nGenerationsAbove = depth;
     document.m_settings.m_strStartPerson = "        0";
     for (auto _ : state) {

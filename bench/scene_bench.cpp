@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
             }
             const CPerson& first = family.m_persons[static_cast<std::size_t>(startPerson)];
             family.m_settings = C3DFilterDialogValue{};
-            family.m_settings.m_nGraphType = 3;
+            family.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
             family.m_settings.m_nGenerationsAbove = 999;
             family.m_settings.m_nGenerationsBelow = 999;
             family.m_settings.m_strStartPerson =

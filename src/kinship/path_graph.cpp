@@ -41,7 +41,7 @@ C3DFilterDialogValue RelationshipGraphSettings(const FamilyLinks& links,
                                                const C3DFilterDialogValue& base,
                                                std::int32_t first) {
     C3DFilterDialogValue settings = base;
-    settings.m_nGraphType = kGraphBloodline;
+    settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     if (links.IsPerson(first)) {
         const CPerson& person = links.Person(first);
         settings.m_strStartPerson = StartPersonEntry(person.m_lastName, person.m_firstName, first);

@@ -55,14 +55,15 @@ GraphLayout::GraphLayout(const PersonArray& persons, VelkaroDocData& output,
 void GraphLayout::Run() {
     m_document.m_askedSettings = m_document.m_settings;
     m_document.m_graphOfRelationship.reset();
-    switch (m_document.m_settings.m_nGraphType) {
-        case kGraphDescendant:
+    switch (GraphTypeOf(m_document.m_settings)) {
+        case GraphType::Descendant:
             LayoutDescendants();
             break;
-        case kGraphBloodline:
+        case GraphType::Bloodline:
             LayoutBloodline();
             break;
-        default:
+        case GraphType::AncestorHalfTurned:
+        case GraphType::Ancestor:
             LayoutAncestors();
             break;
     }

@@ -67,7 +67,7 @@ std::vector<GraphOption> MakeTable() {
                          {name},
                          false});
     };
-    choice(&Settings::m_nGraphType, kGraphAncestorHalfTurned, "Graph Type",
+    choice(&Settings::m_nGraphType, GraphTypeNumber(GraphType::AncestorHalfTurned), "Graph Type",
            {"Ancestor (Half-turned)", "Ancestor", "Descendent", "All in One (Bloodline)"}, "--type",
            F::Value, {"half-turned", "ancestor", "descendant", "bloodline"}, true);
     table.push_back({K::Flag,

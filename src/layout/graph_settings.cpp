@@ -10,6 +10,19 @@ C3DFilterDialogValue::C3DFilterDialogValue() {
     }
 }
 
+GraphType GraphTypeOf(const C3DFilterDialogValue& settings) {
+    switch (settings.m_nGraphType) {
+        case GraphTypeNumber(GraphType::AncestorHalfTurned):
+            return GraphType::AncestorHalfTurned;
+        case GraphTypeNumber(GraphType::Descendant):
+            return GraphType::Descendant;
+        case GraphTypeNumber(GraphType::Bloodline):
+            return GraphType::Bloodline;
+        default:
+            return GraphType::Ancestor;
+    }
+}
+
 std::string StartPersonEntry(std::string_view lastName, std::string_view firstName,
                              long long number) {
     std::string entry(lastName);

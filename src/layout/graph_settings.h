@@ -41,12 +41,16 @@ public:
     bool operator==(const C3DFilterDialogValue&) const = default;
 };
 
-enum GraphType {
-    kGraphAncestorHalfTurned = 0,
-    kGraphAncestor = 1,
-    kGraphDescendant = 2,
-    kGraphBloodline = 3
-};
+// The graph types, as m_nGraphType numbers them.
+// The half-turned ancestor graph is seen along x and spread over y and z; the others are
+// seen along z.
+enum class GraphType { AncestorHalfTurned = 0, Ancestor = 1, Descendant = 2, Bloodline = 3 };
+// The settings' graph type; a number outside the four (the options table never gives one)
+// reads as the upright ancestor graph.
+GraphType GraphTypeOf(const C3DFilterDialogValue& settings);
+constexpr int GraphTypeNumber(GraphType type) {
+    return static_cast<int>(type);
+}
 enum Pedigree { kPedigreeMaternal = 0, kPedigreePaternal = 1 };
 
 // The text of the options form's person list entry for a person: surname, ",  ", given names,

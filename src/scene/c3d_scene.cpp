@@ -185,7 +185,7 @@ bool C3DScene::SetStateOptions() {
 
 SceneScale C3DScene::CurrentScale() const {
     const C3DFilterDialogValue& s = m_document.m_settings;
-    return GetSceneScale(s.m_nGraphType, s.m_fDistanceX, s.m_fDistanceY, s.m_fDistanceZ,
+    return GetSceneScale(GraphTypeOf(s), s.m_fDistanceX, s.m_fDistanceY, s.m_fDistanceZ,
                          m_scaleFactors);
 }
 
@@ -229,7 +229,7 @@ rm::Result C3DScene::TextureFromSurface(const QImage& surface,
 
 bool C3DScene::BuildScene() {
     const C3DFilterDialogValue& settings = m_document.m_settings;
-    const int graphType = settings.m_nGraphType;
+    const GraphType graphType = GraphTypeOf(settings);
     std::shared_ptr<rm::Light> light;
     if (const rm::Result r = m_root.CreateAmbientLight(1.5f, 1.5f, 1.5f, light); rm::Failed(r)) {
         Report("Light Creation failed with ", r);
@@ -263,12 +263,12 @@ bool C3DScene::BuildScene() {
         rm::MeshBuilder* builder;
         const char* file;
         const char* failure;
-    } loads[] = {
-        {person.get(), graphType == kHalfTurnedGraphType ? "individual2.x" : "individual1.x",
-         "Loading individual failed with "},
-        {childLine.get(), "Child_Line.x", "Loading Child line failed with "},
-        {marriageLine.get(), "Marriage_Line.x", "Loading marriage line failed with "},
-        {siblingLine.get(), "Sibling_Line.x", "Loading sibling line failed with "}};
+    } loads[] = {{person.get(),
+                  graphType == GraphType::AncestorHalfTurned ? "individual2.x" : "individual1.x",
+                  "Loading individual failed with "},
+                 {childLine.get(), "Child_Line.x", "Loading Child line failed with "},
+                 {marriageLine.get(), "Marriage_Line.x", "Loading marriage line failed with "},
+                 {siblingLine.get(), "Sibling_Line.x", "Loading sibling line failed with "}};
     for (const auto& l : loads) {
         if (const rm::Result r = l.builder->Load(l.file); rm::Failed(r)) {
             Report(l.failure, r);
@@ -474,7 +474,7 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
     line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
     line.m_path = path;
     const std::optional<LinePlacement> place =
-        PlaceRelationship(line, m_document.m_settings.m_nGraphType, CurrentScale());
+        PlaceRelationship(line, GraphTypeOf(m_document.m_settings), CurrentScale());
     if (!place) {
         Report(std::string("Relationship default entered with a ") + kind);
         return fail();

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-SceneScale GetSceneScale(int graphType, float distanceX, float distanceY, float distanceZ,
+SceneScale GetSceneScale(GraphType graphType, float distanceX, float distanceY, float distanceZ,
                          const SceneScaleFactors& factors) {
-    if (graphType == kHalfTurnedGraphType) {
+    if (graphType == GraphType::AncestorHalfTurned) {
         return {distanceX * factors.turnedX, distanceY * factors.turnedY,
                 distanceZ * factors.turnedZ};
     }
@@ -30,10 +30,10 @@ void SceneExtent::Scale(const SceneScale& scale) {
     maxZ *= scale.z;
 }
 
-HomeValues ComputeHomeValues(int graphType, const SceneExtent& e) {
+HomeValues ComputeHomeValues(GraphType graphType, const SceneExtent& e) {
     HomeValues home;
     const float b = (e.maxY - e.minY + 2.0f) * 12.5f;
-    if (graphType == kHalfTurnedGraphType) {
+    if (graphType == GraphType::AncestorHalfTurned) {
         const float a = (e.maxZ - e.minZ + 2.0f) * 8.0f;
         home.homeX = b > a ? b : a;
         home.homeY = (e.minY + e.maxY) * 0.6f;
@@ -50,7 +50,7 @@ HomeValues ComputeHomeValues(int graphType, const SceneExtent& e) {
     return home;
 }
 
-std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, int graphType,
+std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, GraphType graphType,
                                                const SceneScale& scale) {
     const float x1 = line.m_x1 * scale.x;
     const float y1 = line.m_y1 * scale.y;
@@ -78,7 +78,7 @@ std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, i
         }
         return p;
     }
-    if (graphType == kHalfTurnedGraphType) {
+    if (graphType == GraphType::AncestorHalfTurned) {
         // The ancestor layouts put everybody at x = 0: the lines stand in that plane, at the
         // first end's x unscaled.
         if (line.m_kind == CGraphRelationship::kChild) {

@@ -5,10 +5,8 @@
 #include <optional>
 
 #include "layout/graph_records.h"
+#include "layout/graph_settings.h"
 #include "rm/math.h"
-
-// The half-turned ancestor graph: seen along x, spread over y and z.
-constexpr int kHalfTurnedGraphType = 0;
 
 // Scene units per layout unit on each axis.
 struct SceneScale {
@@ -28,7 +26,7 @@ struct SceneScaleFactors {
 };
 
 // The settings' distances times the graph type's factors.
-SceneScale GetSceneScale(int graphType, float distanceX, float distanceY, float distanceZ,
+SceneScale GetSceneScale(GraphType graphType, float distanceX, float distanceY, float distanceZ,
                          const SceneScaleFactors& factors = {});
 
 // The persons' extent (always including the origin) and the values the preset views are
@@ -51,7 +49,7 @@ struct HomeValues {
 
 // The viewing distance grows with the larger of the spans across the viewing axis: 8 per unit
 // of horizontal span and 12.5 per unit of vertical span, each with 2 units added.
-HomeValues ComputeHomeValues(int graphType, const SceneExtent& extent);
+HomeValues ComputeHomeValues(GraphType graphType, const SceneExtent& extent);
 
 // Which of the three line meshes a relationship uses.
 enum class LineMesh { Child, Marriage, Sibling };
@@ -72,5 +70,5 @@ struct LinePlacement {
 };
 
 // Where a relationship's line goes; nothing for a kind the graph type has no line for.
-std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, int graphType,
+std::optional<LinePlacement> PlaceRelationship(const CGraphRelationship& line, GraphType graphType,
                                                const SceneScale& scale);

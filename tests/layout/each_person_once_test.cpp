@@ -122,9 +122,9 @@ TEST(EachPersonOnce, CousinsWhoMarry) {
     // both; with it C's wife and D's husband are lines to their cards, and E stands once
     // (under C), with a line from D.
     TestDocument d = CousinsWhoMarry();
-    const Result without = LayOut(d, kGraphDescendant, 0, 3, false);
+    const Result without = LayOut(d, GraphTypeNumber(GraphType::Descendant), 0, 3, false);
     EXPECT_EQ(without.cards, 12u);
-    const Result once = LayOut(d, kGraphDescendant, 0, 3, true);
+    const Result once = LayOut(d, GraphTypeNumber(GraphType::Descendant), 0, 3, true);
     ExpectEachPersonOnce(d, "cousins");
     EXPECT_EQ(once.cards, 9u);
     EXPECT_EQ(once.samePersonLines, 3u);
@@ -147,27 +147,27 @@ TEST(EachPersonOnce, CousinsWhoMarry) {
     EXPECT_TRUE(lines.count({placeOf("D"), placeOf("E")}));
     // From E up, the bloodline meets G's family along both parents.
     d.Start(8);
-    const Result up = LayOut(d, kGraphBloodline, 3, 0, true);
+    const Result up = LayOut(d, GraphTypeNumber(GraphType::Bloodline), 3, 0, true);
     ExpectEachPersonOnce(d, "cousins, bloodline");
     EXPECT_GT(up.samePersonLines, 0u);
-    EXPECT_LT(up.cards, LayOut(d, kGraphBloodline, 3, 0, false).cards);
+    EXPECT_LT(up.cards, LayOut(d, GraphTypeNumber(GraphType::Bloodline), 3, 0, false).cards);
 }
 
 TEST(EachPersonOnce, DoubleFirstCousins) {
     TestDocument d = DoubleFirstCousins();
     // The bloodline from S: without the option B2 stands twice (as A2's wife and as B1's
     // sister), and so does her husband A2 and their child S2.
-    const Result without = LayOut(d, kGraphBloodline, 2, 1, false);
-    const Result once = LayOut(d, kGraphBloodline, 2, 1, true);
+    const Result without = LayOut(d, GraphTypeNumber(GraphType::Bloodline), 2, 1, false);
+    const Result once = LayOut(d, GraphTypeNumber(GraphType::Bloodline), 2, 1, true);
     ExpectEachPersonOnce(d, "double cousins");
     EXPECT_EQ(once.cards, 10u) << "everybody, once";
     EXPECT_GT(without.cards, once.cards);
     EXPECT_GT(once.samePersonLines, 0u);
     // The ancestor graph from S2 meets no one twice: nothing changes.
     d.Start(5);
-    const Result plain = LayOut(d, kGraphAncestor, 2, 0, false);
+    const Result plain = LayOut(d, GraphTypeNumber(GraphType::Ancestor), 2, 0, false);
     const GraphPersonArray before = d.m_graphPersons;
-    const Result onceUp = LayOut(d, kGraphAncestor, 2, 0, true);
+    const Result onceUp = LayOut(d, GraphTypeNumber(GraphType::Ancestor), 2, 0, true);
     EXPECT_EQ(onceUp.cards, plain.cards);
     EXPECT_EQ(onceUp.samePersonLines, 0u);
     EXPECT_EQ(d.m_graphPersons, before);
@@ -218,12 +218,12 @@ TEST_F(RoyalOnce, EveryGraphTypePlacesEachPersonOnce) {
 // Showing each person once shows (nearly) the same persons: those the full graph shows.
 TEST_F(RoyalOnce, TheSamePersonsStand) {
     d.Start(0);
-    LayOut(d, kGraphBloodline, 12, 12, false);
+    LayOut(d, GraphTypeNumber(GraphType::Bloodline), 12, 12, false);
     std::set<std::int32_t> all;
     for (const CGraphPerson& card : d.m_graphPersons) {
         all.insert(card.m_nNumber);
     }
-    const Result once = LayOut(d, kGraphBloodline, 12, 12, true);
+    const Result once = LayOut(d, GraphTypeNumber(GraphType::Bloodline), 12, 12, true);
     std::set<std::int32_t> shown;
     for (const CGraphPerson& card : d.m_graphPersons) {
         shown.insert(card.m_nNumber);
@@ -250,7 +250,7 @@ TEST(EachPersonOnce, TheQuestion) {
 
 TEST(EachPersonOnce, TheLayoutCountsPersonsAndCards) {
     TestDocument d = CousinsWhoMarry();
-    d.m_settings.m_nGraphType = kGraphDescendant;
+    d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Descendant);
     d.m_settings.m_nGenerationsBelow = 3;
     GraphLayout layout(d);
     layout.Run();

@@ -8,7 +8,7 @@ namespace {
 
 TEST(GraphOptions, NewSettingsStartAtTheFormsDefaults) {
     const C3DFilterDialogValue settings;
-    EXPECT_EQ(settings.m_nGraphType, kGraphAncestorHalfTurned);
+    EXPECT_EQ(settings.m_nGraphType, GraphTypeNumber(GraphType::AncestorHalfTurned));
     EXPECT_EQ(settings.m_nGenerationsAbove, 1);
     EXPECT_EQ(settings.m_nGenerationsBelow, 1);
     EXPECT_EQ(settings.m_nPedigree, kPedigreePaternal);
@@ -91,7 +91,7 @@ TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {
     TakeGraphOptionWord("--see-thru", "", false, settings);
     EXPECT_EQ(settings.m_nSeeThru, 1);
     TakeGraphOptionWord("--type", "bloodline", true, settings);
-    EXPECT_EQ(settings.m_nGraphType, kGraphBloodline);
+    EXPECT_EQ(settings.m_nGraphType, GraphTypeNumber(GraphType::Bloodline));
 }
 
 }  // namespace

@@ -41,16 +41,16 @@ protected:
 };
 
 TEST_F(ThreeGenerations, AncestorsAloneWithoutGenerationsOrParents) {
-    Layout(kGraphAncestor, 0, 5, kPedigreeMaternal);
+    Layout(GraphTypeNumber(GraphType::Ancestor), 0, 5, kPedigreeMaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "S"}}));
     EXPECT_TRUE(Lines(d).empty());
     d.Start(3);  // no parents in the file
-    Layout(kGraphAncestorHalfTurned, 5, 0, kPedigreeMaternal);
+    Layout(GraphTypeNumber(GraphType::AncestorHalfTurned), 5, 0, kPedigreeMaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "FathersFather"}}));
 }
 
 TEST_F(ThreeGenerations, AncestorsMaternal) {
-    Layout(kGraphAncestor, 2, 0, kPedigreeMaternal);
+    Layout(GraphTypeNumber(GraphType::Ancestor), 2, 0, kPedigreeMaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "S"},
                                          {0, 1, 0, "Mother"},
                                          {0, 2, 0, "MothersMother"},
@@ -67,7 +67,7 @@ TEST_F(ThreeGenerations, AncestorsMaternal) {
 }
 
 TEST_F(ThreeGenerations, AncestorsPaternal) {
-    Layout(kGraphAncestorHalfTurned, 2, 0, kPedigreePaternal);
+    Layout(GraphTypeNumber(GraphType::AncestorHalfTurned), 2, 0, kPedigreePaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "S"},
                                          {0, 1, 0, "Father"},
                                          {0, 2, 0, "FathersFather"},
@@ -79,7 +79,7 @@ TEST_F(ThreeGenerations, AncestorsPaternal) {
 
 TEST_F(ThreeGenerations, AncestorsWithOnlyTheSecondSideParentKnown) {
     d.m_persons[1].m_spouseFamily = {};  // the father drops out of family 1
-    Layout(kGraphAncestor, 2, 0, kPedigreePaternal);
+    Layout(GraphTypeNumber(GraphType::Ancestor), 2, 0, kPedigreePaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "S"},
                                          {0, 1, 1, "Mother"},
                                          {0, 2, 1, "MothersFather"},
@@ -88,14 +88,14 @@ TEST_F(ThreeGenerations, AncestorsWithOnlyTheSecondSideParentKnown) {
 }
 
 TEST_F(ThreeGenerations, AncestorsOneGeneration) {
-    Layout(kGraphAncestor, 1, 0, kPedigreeMaternal);
+    Layout(GraphTypeNumber(GraphType::Ancestor), 1, 0, kPedigreeMaternal);
     EXPECT_EQ(PlacedPersons(d),
               (Persons{{0, 0, 0, "S"}, {0, 1, 0, "Mother"}, {0, 1, -1, "Father"}}));
     EXPECT_EQ(Lines(d), (LineList{{'C', 0, 1, 0, 0, 0, 0}, {'M', 0, 1, -1, 0, 1, 0}}));
 }
 
 TEST_F(ThreeGenerations, BloodlineWithoutGenerations) {
-    Layout(kGraphBloodline, 0, 0, kPedigreePaternal);
+    Layout(GraphTypeNumber(GraphType::Bloodline), 0, 0, kPedigreePaternal);
     EXPECT_EQ(PlacedPersons(d),
               (Persons{{0, -1, 0, "S"}, {0, -1, -1, "Wife"}, {1, -1, 0, "Sister"}}));
     EXPECT_EQ(Lines(d), (LineList{{'C', 0, -1, 0, 0, 0, 0},
@@ -104,7 +104,7 @@ TEST_F(ThreeGenerations, BloodlineWithoutGenerations) {
 }
 
 TEST_F(ThreeGenerations, BloodlineOneGenerationUpMaternal) {
-    Layout(kGraphBloodline, 1, 0, kPedigreeMaternal);
+    Layout(GraphTypeNumber(GraphType::Bloodline), 1, 0, kPedigreeMaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "S"},
                                          {0, 0, -1, "Wife"},
                                          {1, 0, 0, "Sister"},
@@ -122,7 +122,7 @@ TEST_F(ThreeGenerations, BloodlineOneGenerationUpMaternal) {
 
 TEST_F(ThreeGenerations, BloodlineMissingFirstSideParent) {
     d.m_persons[2].m_spouseFamily = {};  // the mother drops out of family 1
-    Layout(kGraphBloodline, 1, 0, kPedigreeMaternal);
+    Layout(GraphTypeNumber(GraphType::Bloodline), 1, 0, kPedigreeMaternal);
     const Persons placed = PlacedPersons(d);
     ASSERT_EQ(placed.size(), 6u);
     EXPECT_EQ(placed[3], (Placed{0, 1, 0, "Unknown Person"}));
@@ -132,11 +132,11 @@ TEST_F(ThreeGenerations, BloodlineMissingFirstSideParent) {
 
 TEST_F(ThreeGenerations, BloodlineWithoutParents) {
     d.Start(3);  // FathersFather: no parents; married in family 2
-    Layout(kGraphBloodline, 1, 0, kPedigreePaternal);
+    Layout(GraphTypeNumber(GraphType::Bloodline), 1, 0, kPedigreePaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 1, 0, "FathersFather"}, {0, 1, -1, "FathersMother"}}));
 
     d.m_persons[3].m_spouseFamily = {};
-    Layout(kGraphBloodline, 0, 3, kPedigreePaternal);
+    Layout(GraphTypeNumber(GraphType::Bloodline), 0, 3, kPedigreePaternal);
     EXPECT_TRUE(PlacedPersons(d).empty()) << "no parents and no family of its own";
 }
 
@@ -145,7 +145,7 @@ TEST_F(ThreeGenerations, BloodlineWithoutParents) {
 // those would lose the children.
 TEST_F(ThreeGenerations, LayingOutAgainFromTheAskedSettingsGivesTheSameGraph) {
     d.Start(3);
-    Layout(kGraphBloodline, 1, 1, kPedigreePaternal);
+    Layout(GraphTypeNumber(GraphType::Bloodline), 1, 1, kPedigreePaternal);
     EXPECT_EQ(d.m_settings.m_nGenerationsBelow, 0) << "counted from the marriage";
     EXPECT_EQ(d.m_askedSettings.m_nGenerationsBelow, 1);
     VelkaroDocData again;
@@ -158,7 +158,7 @@ TEST_F(ThreeGenerations, LayingOutAgainFromTheAskedSettingsGivesTheSameGraph) {
 
 TEST_F(ThreeGenerations, DescendantsOfTheGrandparents) {
     d.Start(3);
-    Layout(kGraphDescendant, 0, 2, kPedigreePaternal);
+    Layout(GraphTypeNumber(GraphType::Descendant), 0, 2, kPedigreePaternal);
     EXPECT_EQ(PlacedPersons(d), (Persons{{0, 0, 0, "FathersFather"},
                                          {0, 0, 1, "FathersMother"},
                                          {0, -1, 0, "FathersBrother"},
@@ -187,7 +187,7 @@ protected:
     }
 
     LineList Run(int pedigree, int below = 1) {
-        d.m_settings.m_nGraphType = kGraphDescendant;
+        d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Descendant);
         d.m_settings.m_nPedigree = pedigree;
         d.m_settings.m_nGenerationsBelow = below;
         GraphLayout(d).Run();
@@ -289,7 +289,7 @@ TEST(Layouts, BrothersMarriedIntoTheFamilyShareTheirFamilysPlane) {
     d.m_persons[0].m_spouseFamily = {};
     d.Add("Sister3", "F", 1, {7}, "1956");
     d.Start(0);
-    d.m_settings.m_nGraphType = kGraphBloodline;
+    d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     d.m_settings.m_nGenerationsAbove = 0;
     d.m_settings.m_nGenerationsBelow = 0;
     GraphLayout(d).Run();
@@ -375,7 +375,7 @@ protected:
 };
 
 TEST_F(RoyalLayouts, PedigreeCollapseFinishes) {
-    d.m_settings.m_nGraphType = kGraphAncestor;
+    d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Ancestor);
     GraphLayout layout(d);
     layout.Run();
     EXPECT_FALSE(layout.WasCut());
@@ -384,7 +384,7 @@ TEST_F(RoyalLayouts, PedigreeCollapseFinishes) {
 }
 
 TEST_F(RoyalLayouts, BloodlineIsCut) {
-    d.m_settings.m_nGraphType = kGraphBloodline;
+    d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     GraphLayout layout(d);
     layout.Run();
     EXPECT_TRUE(layout.WasCut());
@@ -398,14 +398,14 @@ namespace {
 TEST(DocumentData, DeleteContentsKeepsTheLinesAndTheSettings) {
     TestDocument d;
     d.Add("A", "M", 0);
-    d.m_settings.m_nGraphType = kGraphBloodline;
+    d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     d.m_graphPersons.resize(3);
     d.m_graphRelationships.resize(2);
     d.DeleteContents();
     EXPECT_TRUE(d.m_persons.empty());
     EXPECT_TRUE(d.m_graphPersons.empty());
     EXPECT_EQ(d.m_graphRelationships.size(), 2u) << "cleared by the next layout or the form";
-    EXPECT_EQ(d.m_settings.m_nGraphType, kGraphBloodline);
+    EXPECT_EQ(d.m_settings.m_nGraphType, GraphTypeNumber(GraphType::Bloodline));
 }
 
 }  // namespace

@@ -503,7 +503,7 @@ TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
                 ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
             }
             const std::vector<std::uint32_t> pixels = Pixels();
-            const SceneScale s = GetSceneScale(type, 1, 1, 1);
+            const SceneScale s = GetSceneScale(static_cast<GraphType>(type), 1, 1, 1);
             for (std::size_t card = 0; card < 4; ++card) {
                 const float* p = places[card];
                 const ScreenPoint point = OnScreen(*scene, {p[0] * s.x, p[1] * s.y, p[2] * s.z});
@@ -526,7 +526,7 @@ TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
             EXPECT_FALSE(scene->CardAt(0, 0).has_value()) << "a corner shows no card";
         }
         EXPECT_GE(checked, 6) << "type " << type;
-        if (type != kHalfTurnedGraphType) {
+        if (type != GraphTypeNumber(GraphType::AncestorHalfTurned)) {
             EXPECT_GE(hidden, 1) << "type " << type << ": the card behind the first";
         }
         EXPECT_TRUE(boxes.empty());
@@ -554,7 +554,7 @@ TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
                 scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 1, 0, 0, 0.3f);
             }
             ASSERT_TRUE(scene->FitToView());
-            const SceneScale s = GetSceneScale(type, 1, 1, 1);
+            const SceneScale s = GetSceneScale(static_cast<GraphType>(type), 1, 1, 1);
             float left = 1e9f, rightmost = -1e9f, top = 1e9f, bottom = -1e9f;
             bool inside = true;
             for (const CGraphPerson& p : document.m_graphPersons) {
@@ -590,7 +590,7 @@ TEST_F(C3DSceneGLTest, TheWheelZoomsTowardsThePointer) {
     SetUpScene(320, 240);
     ASSERT_TRUE(scene->BuildScene());
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
-    const SceneScale s = GetSceneScale(2, 1, 1, 1);
+    const SceneScale s = GetSceneScale(GraphType::Descendant, 1, 1, 1);
     const rm::Vector emil{1 * s.x, -1 * s.y, 0};  // the third card
     const ScreenPoint before = OnScreen(*scene, emil);
     const int x = static_cast<int>(before.x);
@@ -616,7 +616,7 @@ TEST_F(C3DSceneGLTest, FlyingToACardEndsWithItInTheMiddleSelected) {
     ASSERT_TRUE(scene->BuildScene());
     std::int64_t now = 5000000;
     ASSERT_TRUE(scene->RenderFrame(now));  // the home view
-    const SceneScale s = GetSceneScale(2, 1, 1, 1);
+    const SceneScale s = GetSceneScale(GraphType::Descendant, 1, 1, 1);
     const rm::Vector emil{1 * s.x, -1 * s.y, 0};
     rm::Vector from;
     scene->m_pCamera->GetPosition(nullptr, from);

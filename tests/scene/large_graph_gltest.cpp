@@ -38,7 +38,7 @@ std::unique_ptr<C3DScene> OpenRoyalBloodline(int generations, std::vector<std::s
         ADD_FAILURE() << err.str();
         return nullptr;
     }
-    document.m_settings.m_nGraphType = kGraphBloodline;
+    document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     document.m_settings.m_nGenerationsAbove = generations;
     document.m_settings.m_nGenerationsBelow = generations;
     document.m_settings.m_strStartPerson = "        0";
@@ -94,7 +94,7 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
     Document document;
     std::ostringstream err;
     ASSERT_TRUE(LoadFamily(TestDataPath("graph_family.ged"), document, err)) << err.str();
-    document.m_settings.m_nGraphType = kGraphBloodline;
+    document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     document.m_settings.m_strStartPerson = "        4";
     GraphLayout(document).Run();
     const C3DScene::ErrorBox box = [&](const std::string& text) { boxes.push_back(text); };
@@ -112,7 +112,7 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
 // children go at once, not one by one (each of which moved all that followed it).
 TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     Document document;
-    document.m_settings.m_nGraphType = kGraphDescendant;
+    document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Descendant);
     for (int i = 0; i < 3000; ++i) {
         CGraphPerson person;
         person.m_x = static_cast<float>(i % 100);
@@ -183,7 +183,7 @@ TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
     Document document;
     std::ostringstream err;
     ASSERT_TRUE(LoadFamily(TestDataPath("graph_family.ged"), document, err)) << err.str();
-    document.m_settings.m_nGraphType = kGraphBloodline;
+    document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     GraphLayout(document).Run();
     std::vector<std::string> boxes;
     const C3DScene::ErrorBox box = [&](const std::string& text) { boxes.push_back(text); };

@@ -90,56 +90,56 @@ void ExpectNear(rm::Vector actual, rm::Vector expected, const char* what) {
 TEST(LinePlacement, FollowsThePlacementTable) {
     struct Case {
         const char* what;
-        int graphType;
+        GraphType graphType;
         CGraphRelationship line;
         LineMesh mesh;
         rm::Vector position;
         rm::Vector scale;
     } cases[] = {
         {"half-turned child line",
-         0,
+         GraphType::AncestorHalfTurned,
          Line('C', 0, 1, 0, 0, 0, 0),
          LineMesh::Child,
          {0, 0.55f, 0},
          {1, 1.0f, 1}},
         {"half-turned child line whose first end lies below: scaled negative as it comes",
-         0,
+         GraphType::AncestorHalfTurned,
          Line('C', 0, 0, 0, 0, 1, 0),
          LineMesh::Child,
          {0, 0.55f, 0},
          {1, -21.0f, 1}},
         {"half-turned marriage line from the third generation up: offset by its z slot",
-         0,
+         GraphType::AncestorHalfTurned,
          Line('M', 0, 3, -1, 0, 3, 0),
          LineMesh::Marriage,
          {0, 2.85f, -1},
          {1, 1, 2.0f}},
         {"half-turned marriage line in generation 2: no offset",
-         0,
+         GraphType::AncestorHalfTurned,
          Line('M', 0, 2, -1, 0, 2, 0),
          LineMesh::Marriage,
          {0, 2.2f, -1},
          {1, 1, 2.0f}},
         {"half-turned lines stand at the first end's unscaled x",
-         0,
+         GraphType::AncestorHalfTurned,
          Line('C', 3, 1, 0, 3, 0, 0),
          LineMesh::Child,
          {3, 0.55f, 0},
          {1, 1.0f, 1}},
         {"descendant sibling line",
-         2,
+         GraphType::Descendant,
          Line('S', 0, -1, 0, 2, -1, 0),
          LineMesh::Sibling,
          {2.1f, -1.1f, 0},
          {22.0f, 1, 1}},
         {"descendant straight child line",
-         2,
+         GraphType::Descendant,
          Line('C', 1, 0, 0, 1, -1, 0),
          LineMesh::Child,
          {2.1f, -0.55f, 0},
          {1, 1.0f, 1}},
         {"ancestor marriage line",
-         1,
+         GraphType::Ancestor,
          Line('M', 0, 1, 1, 0, 1, 0),
          LineMesh::Marriage,
          {-0.4f, 1.6f, 0.25f},
@@ -159,7 +159,8 @@ TEST(LinePlacement, FollowsThePlacementTable) {
 // The layouts write a child line's first end at the child and its second at the parent.
 TEST(LinePlacement, SlantedChildLineRisesFromTheChildToTheParent) {
     const std::optional<LinePlacement> place =
-        PlaceRelationship(Line('C', 2, -1, 0, 0, 0, 0), 2, GetSceneScale(2, 1, 1, 1));
+        PlaceRelationship(Line('C', 2, -1, 0, 0, 0, 0), GraphType::Descendant,
+                          GetSceneScale(GraphType::Descendant, 1, 1, 1));
     ASSERT_TRUE(place);
     ASSERT_TRUE(place->rotated);
     ExpectNear(place->position, {2.1f, -0.55f, 0}, "the middle of the two ends");
@@ -181,10 +182,10 @@ TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
     ASSERT_TRUE(document.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
         << error;
     int slanted = 0;
-    for (const int graphType : {2, 3}) {
+    for (const GraphType graphType : {GraphType::Descendant, GraphType::Bloodline}) {
         for (const CPerson& start : document.m_persons) {
             C3DFilterDialogValue& settings = document.m_settings;
-            settings.m_nGraphType = graphType;
+            settings.m_nGraphType = GraphTypeNumber(graphType);
             settings.m_nGenerationsAbove = 2;
             settings.m_nGenerationsBelow = 3;
             settings.m_strStartPerson = start.m_lastName + ",  " + start.m_firstName + "        " +
@@ -212,9 +213,9 @@ TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
                 };
                 const float apart = std::min(gap(ends[0], persons[0]) + gap(ends[1], persons[1]),
                                              gap(ends[0], persons[1]) + gap(ends[1], persons[0]));
-                EXPECT_LT(apart, 2.0f)
-                    << "type " << graphType << ", start " << start.m_number << ": line from ("
-                    << r.m_x1 << ", " << r.m_y1 << ") to (" << r.m_x2 << ", " << r.m_y2 << ")";
+                EXPECT_LT(apart, 2.0f) << "type " << GraphTypeNumber(graphType) << ", start "
+                                       << start.m_number << ": line from (" << r.m_x1 << ", "
+                                       << r.m_y1 << ") to (" << r.m_x2 << ", " << r.m_y2 << ")";
             }
         }
     }
@@ -222,9 +223,12 @@ TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
 }
 
 TEST(LinePlacement, KindsWithoutALineAreRefused) {
-    EXPECT_FALSE(PlaceRelationship(Line('S', 0, 0, 0, 1, 0, 0), 0, GetSceneScale(0, 1, 1, 1)));
-    EXPECT_FALSE(PlaceRelationship(Line('X', 0, 0, 0, 1, 0, 0), 2, GetSceneScale(2, 1, 1, 1)));
-    EXPECT_FALSE(PlaceRelationship(Line('c', 0, 0, 0, 1, 0, 0), 1, GetSceneScale(1, 1, 1, 1)));
+    EXPECT_FALSE(PlaceRelationship(Line('S', 0, 0, 0, 1, 0, 0), GraphType::AncestorHalfTurned,
+                                   GetSceneScale(GraphType::AncestorHalfTurned, 1, 1, 1)));
+    EXPECT_FALSE(PlaceRelationship(Line('X', 0, 0, 0, 1, 0, 0), GraphType::Descendant,
+                                   GetSceneScale(GraphType::Descendant, 1, 1, 1)));
+    EXPECT_FALSE(PlaceRelationship(Line('c', 0, 0, 0, 1, 0, 0), GraphType::Ancestor,
+                                   GetSceneScale(GraphType::Ancestor, 1, 1, 1)));
 }
 
 TEST(SceneExtentAndHome, ValuesPerGraphType) {
@@ -232,21 +236,21 @@ TEST(SceneExtentAndHome, ValuesPerGraphType) {
     SceneExtent turned;
     turned.Include(0, 3, -1);
     turned.Include(0, 1, 1);
-    turned.Scale(GetSceneScale(0, 1, 1, 1));
+    turned.Scale(GetSceneScale(GraphType::AncestorHalfTurned, 1, 1, 1));
     EXPECT_FLOAT_EQ(turned.minY, 0) << "the extent starts at the origin";
     EXPECT_NEAR(turned.maxY, 3.3f, 1e-5f);
     EXPECT_FLOAT_EQ(turned.minZ, -2);
     EXPECT_FLOAT_EQ(turned.maxZ, 2);
-    const HomeValues home = ComputeHomeValues(0, turned);
+    const HomeValues home = ComputeHomeValues(GraphType::AncestorHalfTurned, turned);
     EXPECT_NEAR(home.homeX, 66.25f, 1e-4f);
     EXPECT_NEAR(home.homeY, 1.98f, 1e-5f);
     EXPECT_FLOAT_EQ(home.homeZ, 0);
     EXPECT_FALSE(home.hasCenter);
 
     // An empty graph: only the constant terms.
-    const HomeValues emptyTurned = ComputeHomeValues(0, SceneExtent{});
+    const HomeValues emptyTurned = ComputeHomeValues(GraphType::AncestorHalfTurned, SceneExtent{});
     EXPECT_FLOAT_EQ(emptyTurned.homeX, 25);
-    const HomeValues empty = ComputeHomeValues(2, SceneExtent{});
+    const HomeValues empty = ComputeHomeValues(GraphType::Descendant, SceneExtent{});
     EXPECT_FLOAT_EQ(empty.homeZ, 25);
     EXPECT_FLOAT_EQ(empty.homeX, 0);
     EXPECT_FLOAT_EQ(empty.centerX, 0);
@@ -254,8 +258,8 @@ TEST(SceneExtentAndHome, ValuesPerGraphType) {
     // A descendant graph, wide: the horizontal span decides.
     SceneExtent wide;
     wide.Include(10, -2, 0);
-    wide.Scale(GetSceneScale(2, 1, 1, 1));
-    const HomeValues descendant = ComputeHomeValues(2, wide);
+    wide.Scale(GetSceneScale(GraphType::Descendant, 1, 1, 1));
+    const HomeValues descendant = ComputeHomeValues(GraphType::Descendant, wide);
     EXPECT_NEAR(descendant.homeZ, (21 + 2) * 8.0f, 1e-3f);
     EXPECT_NEAR(descendant.centerX, 10.5f, 1e-5f);
     EXPECT_NEAR(descendant.centerY, -1.1f, 1e-5f);
