@@ -13,8 +13,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "family/text_encoding.h"
 #include "framework/data_exchange.h"
@@ -49,7 +52,80 @@ const GraphOption& OptionOf(T Settings::*member) {
             }
         }
     }
-    std::abort();  // every member the form shows is in the table
+    std::abort();  // every member the form names is in the table
+}
+
+// The form's height in dialog units, as designed.
+constexpr int kFormHeight = 212;
+
+// Where the form shows an option, in dialog units, found by the option's caption; in the
+// order Tab visits them. Choices: the group box (x, y, width, height) and each button's row
+// (y, width) at controlX. Fields: the label (x, y, width) and the field at (controlX,
+// controlY). Flags: the check box (x, y, width).
+struct FormPlace {
+    std::string_view caption;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int controlX = 0;
+    int controlY = 0;
+    std::vector<std::pair<int, int>> rows;
+};
+
+FormPlace Choices(std::string_view caption, int x, int y, int width, int height, int buttonX,
+                  std::vector<std::pair<int, int>> rows) {
+    return {caption, x, y, width, height, buttonX, 0, std::move(rows)};
+}
+FormPlace Field(std::string_view caption, int labelX, int labelY, int labelWidth, int x, int y) {
+    return {caption, labelX, labelY, labelWidth, 0, x, y, {}};
+}
+FormPlace Flag(std::string_view caption, int x, int y, int width) {
+    return {caption, x, y, width, 0, 0, 0, {}};
+}
+
+const std::vector<FormPlace>& FormPlaces() {
+    static const std::vector<FormPlace> places = {
+        Choices("Graph Type", 120, 10, 95, 72, 128, {{22, 81}, {32, 43}, {43, 53}, {53, 78}}),
+        Flag("Each person once", 128, 67, 80),
+        Choices("Child Connected to Pedigree", 120, 88, 95, 35, 128, {{99, 43}, {111, 42}}),
+        Choices("Person See Thru", 120, 131, 65, 35, 128, {{141, 27}, {152, 28}}),
+        Choices("Graph Background", 120, 170, 65, 35, 125, {{181, 33}, {192, 33}}),
+        Field("Above", 235, 23, 22, 265, 23),
+        Field("Below", 235, 46, 20, 265, 46),
+        Flag("First Name", 235, 85, 49),
+        Flag("Last Name", 235, 95, 49),
+        Flag("Birth Date", 235, 105, 45),
+        Flag("Death Date", 235, 115, 50),
+        Field("Children (X)", 236, 148, 35, 295, 146),
+        Field("Generations (Y)", 236, 168, 48, 295, 165),
+        Field("Marriages (Z)", 237, 188, 41, 295, 185),
+    };
+    return places;
+}
+
+// A place under the form's design for an option it has none for, from `bottom` down; moves
+// `bottom` below it.
+FormPlace PlaceBelow(const GraphOption& option, int& bottom) {
+    FormPlace at{option.formLabel, 120, bottom, 95, 0, 0, 0, {}};
+    switch (option.kind) {
+        case GraphOptionKind::Choice:
+            at.height = 14 + 11 * static_cast<int>(option.formChoices.size());
+            at.controlX = 128;
+            break;
+        case GraphOptionKind::Flag:
+            at.x = 128;
+            at.height = 10;
+            break;
+        case GraphOptionKind::Integer:
+        case GraphOptionKind::Number:
+            at.height = 14;
+            at.controlX = 235;
+            at.controlY = bottom;
+            break;
+    }
+    bottom += at.height + 6;
+    return at;
 }
 
 }  // namespace
@@ -126,40 +202,9 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     auto check = [&](std::string_view text, int x, int y, int width) {
         return static_cast<QCheckBox*>(place(new QCheckBox(qtext(text), this), x, y, width, 10));
     };
-    // The options' texts and buttons come from the table of graph options; where they stand
-    // is the form's own design.
-    m_controls.resize(GraphOptions().size());
-    const auto controlsOf = [&](const GraphOption& option) -> OptionControls& {
-        return m_controls[static_cast<std::size_t>(&option - GraphOptions().data())];
-    };
-    // A group box of radio buttons, one for each choice, at the rows given (y and width).
-    const auto choices = [&](int Settings::*member, int x, int y, int width, int height,
-                             int buttonX, std::vector<std::pair<int, int>> rows) {
-        const GraphOption& option = OptionOf(member);
-        group(option.formLabel, x, y, width, height);
-        std::vector<QRadioButton*> buttons;
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            buttons.push_back(
-                radio(option.formChoices[i], buttonX, rows[i].first, rows[i].second, 10));
-        }
-        controlsOf(option).radios = buttons;
-        return buttons;
-    };
-    // A label and its field.
-    const auto field = [&](auto member, int labelX, int labelY, int labelWidth, int x, int y) {
-        const GraphOption& option = OptionOf(member);
-        label(option.formLabel, labelX, labelY, labelWidth, 8);
-        QLineEdit* line = edit(x, y, option.kind == GraphOptionKind::Integer);
-        line->setAccessibleName(qtext(option.formLabel));  // for screen readers
-        controlsOf(option).edit = line;
-        return line;
-    };
-    const auto flag = [&](bool Settings::*member, int x, int y, int width) {
-        const GraphOption& option = OptionOf(member);
-        QCheckBox* box = check(option.formLabel, x, y, width);
-        controlsOf(option).check = box;
-        return box;
-    };
+    // Every option of the table gets its controls, of the kind the table gives, at the place
+    // the form's design gives it; an option the design has no place for yet goes below the
+    // rest, so none is left without controls.
     label("Starting Person (Select one)", 5, 10, 95, 8);
     m_startList = static_cast<QListView*>(place(new QListView(this), 5, 25, 105, 175));
     m_startModel = new StartPersonModel(m_startList);
@@ -167,24 +212,74 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_startList->setUniformItemSizes(true);  // a million entries list at once
     m_startList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_startList->setAccessibleName("Starting Person (Select one)");
-    m_graphTypes = choices(&Settings::m_nGraphType, 120, 10, 95, 72, 128,
-                           {{22, 81}, {32, 43}, {43, 53}, {53, 78}});
-    m_eachPersonOnce = flag(&Settings::m_bEachPersonOnce, 128, 67, 80);
-    m_pedigree = choices(&Settings::m_nPedigree, 120, 88, 95, 35, 128, {{99, 43}, {111, 42}});
-    m_seeThru = choices(&Settings::m_nSeeThru, 120, 131, 65, 35, 128, {{141, 27}, {152, 28}});
-    m_background = choices(&Settings::m_nBackground, 120, 170, 65, 35, 125, {{181, 33}, {192, 33}});
     group("Number of Generations shown", 230, 11, 100, 59);
-    m_above = field(&Settings::m_nGenerationsAbove, 235, 23, 22, 265, 23);
-    m_below = field(&Settings::m_nGenerationsBelow, 235, 46, 20, 265, 46);
     label("Information to show", 233, 75, 78, 8);
-    m_firstName = flag(&Settings::m_bShowFirstName, 235, 85, 49);
-    m_lastName = flag(&Settings::m_bShowLastName, 235, 95, 49);
-    m_birthDate = flag(&Settings::m_bShowBirthDate, 235, 105, 45);
-    m_deathDate = flag(&Settings::m_bShowDeathDate, 235, 115, 50);
     group("Graph Object Distance", 230, 135, 120, 70);
-    m_distanceX = field(&Settings::m_fDistanceX, 236, 148, 35, 295, 146);
-    m_distanceY = field(&Settings::m_fDistanceY, 236, 168, 48, 295, 165);
-    m_distanceZ = field(&Settings::m_fDistanceZ, 237, 188, 41, 295, 185);
+    const std::span<const GraphOption> options = GraphOptions();
+    m_controls.resize(options.size());
+    std::vector<const GraphOption*> inFormOrder;
+    std::vector<FormPlace> placeOf(options.size());
+    for (const FormPlace& designed : FormPlaces()) {
+        for (std::size_t i = 0; i < options.size(); ++i) {
+            if (options[i].formLabel == designed.caption) {
+                inFormOrder.push_back(&options[i]);
+                placeOf[i] = designed;
+            }
+        }
+    }
+    int bottom = kFormHeight;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        if (std::find(inFormOrder.begin(), inFormOrder.end(), &options[i]) == inFormOrder.end()) {
+            inFormOrder.push_back(&options[i]);
+            placeOf[i] = PlaceBelow(options[i], bottom);
+        }
+    }
+    for (const GraphOption* option : inFormOrder) {
+        const std::size_t i = static_cast<std::size_t>(option - options.data());
+        const FormPlace& at = placeOf[i];
+        OptionControls& controls = m_controls[i];
+        switch (option->kind) {
+            case GraphOptionKind::Choice:
+                group(option->formLabel, at.x, at.y, at.width, at.height);
+                for (std::size_t c = 0; c < option->formChoices.size(); ++c) {
+                    // A choice the design has no row for goes under the group's last.
+                    const auto [rowY, rowWidth] =
+                        c < at.rows.size()
+                            ? at.rows[c]
+                            : std::pair{at.y + 12 + 11 * static_cast<int>(c), at.width - 10};
+                    controls.radios.push_back(
+                        radio(option->formChoices[c], at.controlX, rowY, rowWidth, 10));
+                }
+                break;
+            case GraphOptionKind::Flag:
+                controls.check = check(option->formLabel, at.x, at.y, at.width);
+                break;
+            case GraphOptionKind::Integer:
+            case GraphOptionKind::Number:
+                label(option->formLabel, at.x, at.y, at.width, 8);
+                controls.edit =
+                    edit(at.controlX, at.controlY, option->kind == GraphOptionKind::Integer);
+                controls.edit->setAccessibleName(qtext(option->formLabel));  // for screen readers
+                break;
+        }
+    }
+    const auto controlsOf = [&](auto member) -> const OptionControls& {
+        return m_controls[static_cast<std::size_t>(&OptionOf(member) - options.data())];
+    };
+    m_graphTypes = controlsOf(&Settings::m_nGraphType).radios;
+    m_eachPersonOnce = controlsOf(&Settings::m_bEachPersonOnce).check;
+    m_pedigree = controlsOf(&Settings::m_nPedigree).radios;
+    m_seeThru = controlsOf(&Settings::m_nSeeThru).radios;
+    m_background = controlsOf(&Settings::m_nBackground).radios;
+    m_above = controlsOf(&Settings::m_nGenerationsAbove).edit;
+    m_below = controlsOf(&Settings::m_nGenerationsBelow).edit;
+    m_firstName = controlsOf(&Settings::m_bShowFirstName).check;
+    m_lastName = controlsOf(&Settings::m_bShowLastName).check;
+    m_birthDate = controlsOf(&Settings::m_bShowBirthDate).check;
+    m_deathDate = controlsOf(&Settings::m_bShowDeathDate).check;
+    m_distanceX = controlsOf(&Settings::m_fDistanceX).edit;
+    m_distanceY = controlsOf(&Settings::m_fDistanceY).edit;
+    m_distanceZ = controlsOf(&Settings::m_fDistanceZ).edit;
     m_ok = static_cast<QPushButton*>(place(new QPushButton("OK", this), 336, 14, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -197,9 +292,12 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     });
     // Each set of radio buttons is a group of its own. Tab stops at a group's checked button
     // only; the arrow keys move within the group.
-    for (auto* buttons : {&m_graphTypes, &m_pedigree, &m_seeThru, &m_background}) {
+    for (const OptionControls& controls : m_controls) {
+        if (controls.radios.empty()) {
+            continue;
+        }
         auto* exclusive = new QButtonGroup(this);
-        for (QRadioButton* button : *buttons) {
+        for (QRadioButton* button : controls.radios) {
             exclusive->addButton(button);
             button->setFocusPolicy(Qt::ClickFocus);
             connect(button, &QRadioButton::toggled, button, [button](bool checked) {
@@ -218,7 +316,7 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
             "QPushButton:focus { border: 2px solid palette(highlight); }"
             "QPushButton:pressed { background: palette(midlight); }");
     }
-    setMinimumSize(static_cast<int>(392 * unitX), static_cast<int>(212 * unitY));
+    setMinimumSize(static_cast<int>(392 * unitX), static_cast<int>(bottom * unitY));
 }
 
 C3DFilterTreeDialog::~C3DFilterTreeDialog() {

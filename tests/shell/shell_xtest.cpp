@@ -45,6 +45,7 @@
 #include "framework/url_opener.h"
 #include "guide/demo_guide.h"
 #include "image_compare.h"
+#include "layout/graph_options.h"
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
@@ -418,6 +419,23 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     EXPECT_EQ(form->m_startModel->Entry(selected.row()).rfind("Holm,  " + first, 0), 0u)
         << form->m_startModel->Entry(selected.row());
     Screenshot(main, "options_form.png");
+
+    // Every option of the table has its controls on the form, inside it.
+    std::size_t wanted = 0;
+    for (const GraphOption& option : GraphOptions()) {
+        wanted += option.kind == GraphOptionKind::Choice ? option.formChoices.size() : 1;
+    }
+    std::size_t made = 0;
+    for (QWidget* control : form->findChildren<QWidget*>()) {
+        if (qobject_cast<QRadioButton*>(control) || qobject_cast<QCheckBox*>(control) ||
+            qobject_cast<QLineEdit*>(control)) {
+            ++made;
+            EXPECT_TRUE(QRect(QPoint(), form->minimumSize()).contains(control->geometry()))
+                << control->accessibleName().toStdString() << " at " << control->geometry().x()
+                << "," << control->geometry().y();
+        }
+    }
+    EXPECT_EQ(made, wanted);
 
     // The form's defaults, whatever the settings held.
     auto* document = dynamic_cast<CVelkaroDoc*>(form->GetDocument());
