@@ -27,8 +27,6 @@
 
 namespace {
 
-class Document : public VelkaroDocData {};
-
 constexpr int kRuns = 5;
 constexpr int kPathFrames = 40;
 
@@ -69,18 +67,16 @@ std::pair<double, double> FramesAlong(C3DScene& graph, C3DScene& floor,
     return {Median(graphRuns), Median(floorRuns)};
 }
 
-bool LayOut(const Document& family, Document& graph, int generations, bool once, std::size_t most) {
-    graph.m_persons = family.m_persons;
-    graph.m_settings = C3DFilterDialogValue{};
-    graph.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
-    graph.m_settings.m_nGenerationsAbove = generations;
-    graph.m_settings.m_nGenerationsBelow = generations;
-    graph.m_settings.m_bEachPersonOnce = once;
+bool LayOut(const FamilyData& family, Graph& graph, int generations, bool once, std::size_t most) {
+    C3DFilterDialogValue settings;
+    settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
+    settings.m_nGenerationsAbove = generations;
+    settings.m_nGenerationsBelow = generations;
+    settings.m_bEachPersonOnce = once;
     const CPerson& start = family.m_persons.at(0);
-    graph.m_settings.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, 0);
-    GraphLayout layout(graph, most);
-    layout.Run();
-    return !layout.WasCut();
+    settings.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, 0);
+    graph = GraphLayout(family.m_persons, settings, most).Run();
+    return !graph.cut;
 }
 
 }  // namespace
@@ -92,7 +88,7 @@ int main(int argc, char** argv) {
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    Document family;
+    FamilyData family;
     {
         std::ostringstream err;
         if (!LoadFamily(argv[1], family, err)) {
@@ -101,7 +97,7 @@ int main(int argc, char** argv) {
         }
     }
     // The floor: the first 100,000 cards of the 20/20 graph, one label, no lines.
-    Document floorGraph;
+    Graph floorGraph;
     LayOut(family, floorGraph, 20, false, 100000);
     OffscreenGraphReport floorReport;
     std::unique_ptr<C3DScene> floor = OpenScene(floorGraph, floorReport);
@@ -109,19 +105,19 @@ int main(int argc, char** argv) {
         return 1;
     }
     StripToFloor(*floor->m_pTreeFrame);
-    floorGraph = Document{};
+    floorGraph = Graph{};
 
-    struct Graph {
+    struct Case {
         const char* name;
         int generations;
         bool once;
     };
-    const Graph graphs[] = {{"bloodline 20/20", 20, false},
-                            {"bloodline 20/20, each person once", 20, true},
-                            {"bloodline 999/999, each person once", 999, true}};
-    for (const Graph& g : graphs) {
+    const Case graphs[] = {{"bloodline 20/20", 20, false},
+                           {"bloodline 20/20, each person once", 20, true},
+                           {"bloodline 999/999, each person once", 999, true}};
+    for (const Case& g : graphs) {
         std::ofstream("/proc/self/clear_refs") << "5";
-        Document document;
+        Graph document;
         auto start = std::chrono::steady_clock::now();
         LayOut(family, document, g.generations, g.once, GraphLayout::kDefaultMaxPlacedPersons);
         const double layout = Seconds(start);
@@ -131,7 +127,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::size_t cards = scene->CardCount();
-        document = Document{};
+        document = Graph{};
         // Home: the camera stays where the home view put it; zooming in: the keypad's plus
         // from there.
         const std::vector<rm::Vector> home = CameraPath(*scene, false);

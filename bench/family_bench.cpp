@@ -12,15 +12,13 @@
 
 namespace {
 
-class BenchFamily : public FamilyData {};
-
 std::string DataFile(std::int64_t persons, const char* extension) {
     const char* folder = std::getenv("VELKARO_BENCH_DATA");
     return std::string(folder ? folder : "build/bench-data") + "/family_" +
            std::to_string(persons) + extension;
 }
 
-bool ImportFamily(benchmark::State& state, BenchFamily& family) {
+bool ImportFamily(benchmark::State& state, FamilyData& family) {
     GedcomImportSummary summary;
     std::string error;
     if (!family.ImportGedcomFile(DataFile(state.range(0), ".ged"), summary, error)) {
@@ -49,7 +47,7 @@ void BM_GetlineBaseline(benchmark::State& state) {
 
 void BM_Import(benchmark::State& state) {
     for (auto _ : state) {
-        auto family = std::make_unique<BenchFamily>();
+        auto family = std::make_unique<FamilyData>();
         if (!ImportFamily(state, *family)) {
             return;
         }
@@ -61,7 +59,7 @@ void BM_Import(benchmark::State& state) {
 }
 
 void BM_Save(benchmark::State& state) {
-    BenchFamily family;
+    FamilyData family;
     if (!ImportFamily(state, family)) {
         return;
     }
@@ -78,7 +76,7 @@ void BM_Save(benchmark::State& state) {
 void BM_Load(benchmark::State& state) {
     const std::string path = DataFile(state.range(0), ".velk");
     {
-        BenchFamily family;
+        FamilyData family;
         std::string error;
         if (!ImportFamily(state, family) || !family.SaveFile(path, error)) {
             state.SkipWithError(error.c_str());
@@ -86,7 +84,7 @@ void BM_Load(benchmark::State& state) {
         }
     }
     for (auto _ : state) {
-        auto family = std::make_unique<BenchFamily>();
+        auto family = std::make_unique<FamilyData>();
         std::string error;
         if (!family->LoadFile(path, error)) {
             state.SkipWithError(error.c_str());

@@ -12,17 +12,15 @@
 
 namespace {
 
-class BenchDocument : public VelkaroDocData {};
-
 // Imports each generated family once per benchmark process.
-BenchDocument* Family(benchmark::State& state, std::int64_t persons) {
-    static std::map<std::int64_t, std::unique_ptr<BenchDocument>> families;
+VelkaroDocData* Family(benchmark::State& state, std::int64_t persons) {
+    static std::map<std::int64_t, std::unique_ptr<VelkaroDocData>> families;
     auto& slot = families[persons];
     if (!slot) {
         const char* folder = std::getenv("VELKARO_BENCH_DATA");
         const std::string path = std::string(folder ? folder : "build/bench-data") + "/family_" +
                                  std::to_string(persons) + ".ged";
-        auto document = std::make_unique<BenchDocument>();
+        auto document = std::make_unique<VelkaroDocData>();
         GedcomImportSummary summary;
         std::string error;
         if (!document->ImportGedcomFile(path, summary, error)) {
@@ -35,7 +33,7 @@ BenchDocument* Family(benchmark::State& state, std::int64_t persons) {
 }
 
 void BM_WorkingTables(benchmark::State& state) {
-    BenchDocument* document = Family(state, state.range(0));
+    VelkaroDocData* document = Family(state, state.range(0));
     if (!document) {
         return;
     }
@@ -49,7 +47,7 @@ void BM_WorkingTables(benchmark::State& state) {
 }
 
 void BM_Layout(benchmark::State& state) {
-    BenchDocument* document = Family(state, state.range(0));
+    VelkaroDocData* document = Family(state, state.range(0));
     if (!document) {
         return;
     }
@@ -72,10 +70,9 @@ void BM_Layout(benchmark::State& state) {
     std::size_t placed = 0;
     bool cut = false;
     for (auto _ : state) {
-        GraphLayout layout(*document);
-        layout.Run();
-        placed = document->m_graphPersons.size();
-        cut = layout.WasCut();
+        const Graph layout = GraphLayout(document->m_persons, document->m_settings).Run();
+        placed = layout.persons.size();
+        cut = layout.cut;
     }
     state.counters["placed"] = static_cast<double>(placed);
     state.counters["cut"] = cut ? 1 : 0;
@@ -98,7 +95,7 @@ namespace {
 // generations up; the ancestor layout places 2^(depth+1) - 1 persons.
 void BM_FullPedigree(benchmark::State& state) {
     const int depth = static_cast<int>(state.range(0));
-    BenchDocument document;
+    VelkaroDocData document;
     const std::int32_t persons = (1 << (depth + 1)) - 1;
     document.m_persons.resize(static_cast<std::size_t>(persons));
     for (std::int32_t i = 0; i < persons; ++i) {
@@ -117,8 +114,7 @@ void BM_FullPedigree(benchmark::State& state) {
     document.m_settings.m_nGenerationsAbove = depth;
     document.m_settings.m_strStartPerson = "        0";
     for (auto _ : state) {
-        GraphLayout layout(document);
-        layout.Run();
+        document.SetGraph(GraphLayout(document.m_persons, document.m_settings).Run());
     }
     state.counters["placed"] = static_cast<double>(document.m_graphPersons.size());
     state.counters["time_per_placed"] =

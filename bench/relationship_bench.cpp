@@ -18,8 +18,6 @@
 
 namespace {
 
-class BenchFamily : public FamilyData {};
-
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
@@ -34,7 +32,7 @@ int main(int argc, char** argv) {
     }
     const std::string path = argv[1];
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 201;
-    BenchFamily family;
+    FamilyData family;
     std::string error;
     GedcomImportSummary summary;
     const bool document = path.size() > 5 && path.substr(path.size() - 5) == ".velk";

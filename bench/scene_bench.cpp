@@ -29,8 +29,6 @@
 
 namespace {
 
-class Document : public VelkaroDocData {};
-
 constexpr int kRuns = 5;
 constexpr double kRunSeconds = 1.0;
 
@@ -103,7 +101,7 @@ int main(int argc, char** argv) {
         starts.push_back(std::stoll(item));
     }
     // The family is read once, as the program reads it once for all its graphs.
-    Document family;
+    VelkaroDocData family;
     auto start = std::chrono::steady_clock::now();
     {
         std::ostringstream err;
@@ -117,11 +115,11 @@ int main(int argc, char** argv) {
         // Each graph's peak on its own: the kernel starts the peak again from now (a refusal
         // leaves the peak of the whole run, which the figures then say).
         std::ofstream("/proc/self/clear_refs") << "5";
-        Document document;
+        Graph document;
         start = std::chrono::steady_clock::now();
         float left = 0;
         for (const long long startPerson : starts) {
-            const auto placed = static_cast<long long>(document.m_graphPersons.size());
+            const auto placed = static_cast<long long>(document.persons.size());
             if (placed >= persons || startPerson < 0 ||
                 static_cast<std::size_t>(startPerson) >= family.m_persons.size()) {
                 break;
@@ -133,21 +131,22 @@ int main(int argc, char** argv) {
             family.m_settings.m_nGenerationsBelow = 999;
             family.m_settings.m_strStartPerson =
                 StartPersonEntry(first.m_lastName, first.m_firstName, startPerson);
-            GraphLayout layout(family, static_cast<std::size_t>(persons - placed));
-            layout.Run();
+            const Graph part = GraphLayout(family.m_persons, family.m_settings,
+                                           static_cast<std::size_t>(persons - placed))
+                                   .Run();
             float right = left;
-            for (CGraphPerson p : family.m_graphPersons) {
+            for (CGraphPerson p : part.persons) {
                 p.m_x += left;
                 right = std::max(right, p.m_x);
-                document.m_graphPersons.push_back(p);
+                document.persons.push_back(p);
             }
-            for (CGraphRelationship r : family.m_graphRelationships) {
+            for (CGraphRelationship r : part.relationships) {
                 r.m_x1 += left;
                 r.m_x2 += left;
-                document.m_graphRelationships.push_back(r);
+                document.relationships.push_back(r);
             }
             left = right + 3;
-            document.m_settings = family.m_settings;
+            document.settings = part.settings;
         }
         const double layout = Seconds(start);
         const long beforeKb = StatusKb("VmRSS:");
@@ -249,8 +248,8 @@ int main(int argc, char** argv) {
             "%.0f ms), floor %.1f fps (%.1f ms): %.2f of the floor; peak RSS %ld MB, the "
             "graph's window %ld MB; flying in %.1f fps, longest frame %.0f ms, up to %zu full "
             "labels; picking a card %.2f ms (longest %.2f ms, %zu of %zu pixels on a card)\n",
-            document.m_graphPersons.size(), document.m_graphRelationships.size(), load, layout,
-            build, first, load + layout + build + first, 1000.0 / graphMs, graphMs, graph.longest,
+            document.persons.size(), document.relationships.size(), load, layout, build, first,
+            load + layout + build + first, 1000.0 / graphMs, graphMs, graph.longest,
             1000.0 / floorMs, floorMs, floorMs / graphMs, peakKb / 1024, windowKb / 1024,
             1000.0 / flyIn.median, flyIn.longest, mostFull, picks[picks.size() / 2], picks.back(),
             picked, picks.size());

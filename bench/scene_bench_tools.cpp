@@ -27,13 +27,13 @@ long StatusKb(const std::string& field) {
     return 0;
 }
 
-std::unique_ptr<C3DScene> OpenScene(const VelkaroDocData& document, OffscreenGraphReport& report) {
+std::unique_ptr<C3DScene> OpenScene(const Graph& graph, OffscreenGraphReport& report) {
     static const C3DScene::ErrorBox box = [](const std::string& text) {
         std::fprintf(stderr, "box: %s\n", text.c_str());
     };
     std::string error;
     std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document, OffscreenGraphRequest{}, box, report, error);
+        OpenOffscreenGraph(graph, OffscreenGraphRequest{}, box, report, error);
     if (!scene) {
         std::fprintf(stderr, "%s\n", error.c_str());
     }

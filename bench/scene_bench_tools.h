@@ -16,7 +16,7 @@ double Median(std::vector<double> values);
 // A figure of /proc/self/status in KiB: "VmHWM:" the peak resident memory, "VmRSS:" now.
 long StatusKb(const std::string& field);
 // The graph's scene at 1280 x 1024, as the window opens it; null after saying why.
-std::unique_ptr<C3DScene> OpenScene(const VelkaroDocData& document, OffscreenGraphReport& report);
+std::unique_ptr<C3DScene> OpenScene(const Graph& graph, OffscreenGraphReport& report);
 // Turns a graph into the floor: every card shows one shared label and is drawn as a solid
 // however small, the lines go.
 void StripToFloor(rm::Frame& tree);

@@ -59,8 +59,6 @@ std::optional<int> ReadArguments(const std::vector<std::string>& args,
     return std::nullopt;
 }
 
-class CliFamily : public FamilyData {};
-
 std::string DescribeImport(const std::string& path, const GedcomImportSummary& summary) {
     std::string text = "Imported " + std::to_string(summary.persons) +
                        (summary.persons == 1 ? " person" : " persons") + " from \"" + path + "\"";
@@ -89,7 +87,7 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     const std::string& input = operands.front();
     const std::string& output = parsed.arguments.options.back().second;
-    CliFamily family;
+    FamilyData family;
     GedcomImportSummary summary;
     std::string error;
     if (!family.ImportGedcomFile(input, summary, error)) {
@@ -118,7 +116,7 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
         return 2;
     }
     const std::string& path = parsed.arguments.operands.front();
-    CliFamily family;
+    FamilyData family;
     GedcomImportSummary summary;
     if (!LoadFamily(path, family, err, &summary)) {
         return 1;
@@ -190,7 +188,7 @@ int Persons(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         return 2;
     }
     const std::string& path = parsed.arguments.operands.front();
-    CliFamily family;
+    FamilyData family;
     GedcomImportSummary summary;
     if (!LoadFamily(path, family, err, &summary)) {
         return 1;

@@ -8,7 +8,7 @@
 #include "base/number_parse.h"
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
-#include "layout/document_data.h"
+#include "family/family_data.h"
 #include "layout/graph_layout.h"
 #include "layout/graph_options.h"
 #include "layout/repeated_persons.h"
@@ -25,8 +25,6 @@ std::string LayoutUsage() {
     return UsageText("velkaro-cli layout FILE", items);
 }
 
-class CliDocument : public VelkaroDocData {};
-
 // Whole numbers print without a fraction; anything else with the float's shortest form.
 std::string Number(float value) {
     char buffer[32];
@@ -39,10 +37,10 @@ std::string Number(float value) {
     return buffer;
 }
 
-void WriteJson(const VelkaroDocData& document, std::string& text) {
+void WriteJson(const Graph& graph, std::string& text) {
     text += "{\"persons\":[";
-    for (std::size_t i = 0; i < document.m_graphPersons.size(); ++i) {
-        const CGraphPerson& p = document.m_graphPersons[i];
+    for (std::size_t i = 0; i < graph.persons.size(); ++i) {
+        const CGraphPerson& p = graph.persons[i];
         text += i ? ",\n" : "\n";
         text += "{\"x\":" + Number(p.m_x) + ",\"y\":" + Number(p.m_y) + ",\"z\":" + Number(p.m_z) +
                 ",\"sex\":" + JsonString(p.m_strSex) +
@@ -51,8 +49,8 @@ void WriteJson(const VelkaroDocData& document, std::string& text) {
                 ",\"dates\":" + JsonString(p.m_strDates) + "}";
     }
     text += "],\n\"relationships\":[";
-    for (std::size_t i = 0; i < document.m_graphRelationships.size(); ++i) {
-        const CGraphRelationship& r = document.m_graphRelationships[i];
+    for (std::size_t i = 0; i < graph.relationships.size(); ++i) {
+        const CGraphRelationship& r = graph.relationships[i];
         text += i ? ",\n" : "\n";
         text += std::string("{\"kind\":\"") + r.m_kind + "\",\"x1\":" + Number(r.m_x1) +
                 ",\"y1\":" + Number(r.m_y1) + ",\"z1\":" + Number(r.m_z1) +
@@ -62,15 +60,15 @@ void WriteJson(const VelkaroDocData& document, std::string& text) {
     text += "]}\n";
 }
 
-void WriteTsv(const VelkaroDocData& document, std::string& text) {
+void WriteTsv(const Graph& graph, std::string& text) {
     text += "record\tx\ty\tz\tsex\tfirst\tlast\tdates\n";
-    for (const CGraphPerson& p : document.m_graphPersons) {
+    for (const CGraphPerson& p : graph.persons) {
         text += "person\t" + Number(p.m_x) + "\t" + Number(p.m_y) + "\t" + Number(p.m_z) + "\t" +
                 TsvField(p.m_strSex) + "\t" + TsvField(p.m_strFirstName) + "\t" +
                 TsvField(p.m_strLastName) + "\t" + TsvField(p.m_strDates) + "\n";
     }
     text += "record\tkind\tx1\ty1\tz1\tx2\ty2\tz2\n";
-    for (const CGraphRelationship& r : document.m_graphRelationships) {
+    for (const CGraphRelationship& r : graph.relationships) {
         text += std::string("relationship\t") + r.m_kind + "\t" + Number(r.m_x1) + "\t" +
                 Number(r.m_y1) + "\t" + Number(r.m_z1) + "\t" + Number(r.m_x2) + "\t" +
                 Number(r.m_y2) + "\t" + Number(r.m_z2) + "\n";
@@ -117,8 +115,9 @@ std::optional<std::string> TakeLayoutOption(const std::string& option, const std
     return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings);
 }
 
-bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, VelkaroDocData& document,
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
                    std::ostream& err, const std::string& command) {
+    FamilyData document;
     if (!LoadFamily(path, document, err)) {
         return false;
     }
@@ -139,21 +138,20 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Velkar
             StartPersonEntry(document.m_persons[index].m_lastName,
                              document.m_persons[index].m_firstName, options.start);
     }
-    document.m_settings = settings;
-    GraphLayout layout(document, static_cast<std::size_t>(options.maxPersons));
-    layout.Run();
-    if (layout.WasCut()) {
+    graph = GraphLayout(document.m_persons, settings, static_cast<std::size_t>(options.maxPersons))
+                .Run();
+    if (graph.cut) {
         err << "velkaro-cli " << command << ": warning: the graph was cut at " << options.maxPersons
             << " placed persons\n";
     }
-    if (!document.m_settings.m_bEachPersonOnce &&
-        OfferEachPersonOnce(layout.PlacedPersons(), layout.PersonCards())) {
+    if (!graph.settings.m_bEachPersonOnce &&
+        OfferEachPersonOnce(graph.placedPersons, graph.personCards)) {
         err << "velkaro-cli " << command
-            << ": warning: " << EachPersonOnceQuestion(layout.PlacedPersons(), layout.PersonCards())
+            << ": warning: " << EachPersonOnceQuestion(graph.placedPersons, graph.personCards)
             << " (--each-person-once)\n";
     }
-    if (!layout.LoopMessage().empty()) {
-        err << "velkaro-cli " << command << ": warning: " << layout.LoopMessage() << "\n";
+    if (!graph.loopMessage.empty()) {
+        err << "velkaro-cli " << command << ": warning: " << graph.loopMessage << "\n";
     }
     return true;
 }
@@ -204,7 +202,7 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
 }
 
 int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    CliDocument document;
+    Graph graph;
     LayoutOptions options;
     std::string path;
     std::string format = "json";
@@ -225,15 +223,15 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "velkaro-cli layout: " << parsed.problem << "\n" << LayoutUsage();
         return 2;
     }
-    if (!LoadAndLayOut(path, options, document, err, "layout")) {
+    if (!LoadAndLayOut(path, options, graph, err, "layout")) {
         return 1;
     }
     std::string text;
-    text.reserve(document.m_graphPersons.size() * 120 + document.m_graphRelationships.size() * 80);
+    text.reserve(graph.persons.size() * 120 + graph.relationships.size() * 80);
     if (format == "json") {
-        WriteJson(document, text);
+        WriteJson(graph, text);
     } else {
-        WriteTsv(document, text);
+        WriteTsv(graph, text);
     }
     out << text;
     return 0;

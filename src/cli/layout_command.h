@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "layout/document_data.h"
 #include "layout/graph_layout.h"
 
 int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
@@ -40,9 +39,9 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
                                      std::string& path, const std::vector<CommandOption>& own,
                                      const OwnOptionTaker& takeOwn);
 
-// Loads the family file and runs the layout into `document`; false after writing why to
-// `err`. A cut graph is a warning.
-bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, VelkaroDocData& document,
+// Loads the family file and lays it out; false after writing why to `err`. A cut graph, a
+// loop and a graph that shows persons many times are warnings.
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
                    std::ostream& err, const std::string& command);
 
 // "usage: HEAD ITEM ITEM ...", wrapped before 88 characters, following lines indented.

@@ -19,8 +19,6 @@ constexpr const char* kUsage =
     "  nearest common ancestors and the path from A to B (up to a parent, down to a child,\n"
     "  across a marriage)\n";
 
-class RelationshipFamily : public FamilyData {};
-
 // A person's number: from 0 up.
 bool ParsePerson(std::string_view text, std::int32_t& number) {
     const std::optional<std::int32_t> parsed =
@@ -103,7 +101,7 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         err << "velkaro-cli relationship: " << problem << "\n" << kUsage;
         return 2;
     }
-    RelationshipFamily family;
+    FamilyData family;
     if (!LoadFamily(operands[0], family, err)) {
         return 1;
     }
@@ -160,8 +158,9 @@ bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b) 
 }
 
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
-                               std::int32_t a, std::int32_t b, VelkaroDocData& document,
-                               std::ostream& err, const std::string& command) {
+                               std::int32_t a, std::int32_t b, Graph& graph, std::ostream& err,
+                               const std::string& command) {
+    FamilyData document;
     if (!LoadFamily(path, document, err)) {
         return false;
     }
@@ -175,7 +174,6 @@ bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogVal
             << "\n";
         return false;
     }
-    document.m_settings = RelationshipGraphSettings(links, settings, a);
-    LayOutRelationship(links, relationship, document.m_settings, document);
+    graph = LayOutRelationship(links, relationship, RelationshipGraphSettings(links, settings, a));
     return true;
 }

@@ -10,12 +10,12 @@
 int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err);
 
-// Loads the family and puts the graph of how `a` is related to `b` into the document, laid out
-// as the 3D window's relationship graph (bloodline type, `a` the starting person); false after
-// saying why on `err` (no such person, not related).
+// Loads the family and lays out the graph of how `a` is related to `b`, as the 3D window's
+// relationship graph (bloodline type, `a` the starting person); false after saying why on
+// `err` (no such person, not related).
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
-                               std::int32_t a, std::int32_t b, VelkaroDocData& document,
-                               std::ostream& err, const std::string& command);
+                               std::int32_t a, std::int32_t b, Graph& graph, std::ostream& err,
+                               const std::string& command);
 
 // "A,B": two person numbers.
 bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b);

@@ -28,8 +28,6 @@ std::string Usage() {
     return UsageText("velkaro-cli render FILE", items);
 }
 
-class RenderDocument : public VelkaroDocData {};
-
 }  // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -92,20 +90,19 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             << Usage();
         return 2;
     }
-    RenderDocument document;
+    Graph graph;
     // The graph of how A is related to B, or the layout's.
     if (relationship ? !LoadAndLayOutRelationship(path, options.settings, relationship->first,
-                                                  relationship->second, document, err, "render")
-                     : !LoadAndLayOut(path, options, document, err, "render")) {
+                                                  relationship->second, graph, err, "render")
+                     : !LoadAndLayOut(path, options, graph, err, "render")) {
         return 1;
     }
     // Refused before anything is built: a graph beyond the budget would run for minutes and
     // could take all the machine's memory.
-    const std::uint64_t needed =
-        EstimatedGraphBytes(document.m_graphPersons, document.m_graphRelationships.size());
+    const std::uint64_t needed = EstimatedGraphBytes(graph.persons, graph.relationships.size());
     if (needed > SceneMemoryBudget()) {
         err << "velkaro-cli render: "
-            << GraphTooLargeText(document.m_graphPersons.size(), needed, SceneMemoryBudget())
+            << GraphTooLargeText(graph.persons.size(), needed, SceneMemoryBudget())
             << " (--above, --below), or --max-persons sets how many it may place\n";
         return 1;
     }
@@ -131,10 +128,12 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                      : CameraMotion::HomeView;
     request.markStart = markStart;
     request.select = select;
+    const std::size_t persons = graph.persons.size();
+    const std::size_t lines = graph.relationships.size();
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
-        document, request,
+        std::move(graph), request,
         [&](const std::string& text) { err << "velkaro-cli render: " << text << "\n"; }, report,
         error);
     if (!scene) {
@@ -147,8 +146,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "velkaro-cli render: " << error << "\n";
         return 1;
     }
-    out << "Rendered " << document.m_graphPersons.size() << " persons and "
-        << document.m_graphRelationships.size() << " lines, " << width << " x " << height
-        << ", with " << report.deviceName << " to \"" << output << "\".\n";
+    out << "Rendered " << persons << " persons and " << lines << " lines, " << width << " x "
+        << height << ", with " << report.deviceName << " to \"" << output << "\".\n";
     return 0;
 }

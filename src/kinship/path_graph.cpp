@@ -14,25 +14,24 @@ struct Place {
 
 class PathGraph {
 public:
-    PathGraph(const FamilyLinks& links, const C3DFilterDialogValue& settings,
-              VelkaroDocData& output)
+    PathGraph(const FamilyLinks& links, const C3DFilterDialogValue& settings, Graph& output)
         : m_links(links), m_settings(settings), m_output(output) {}
 
     void Person(std::int32_t person, Place at) {
-        m_output.m_graphPersons.push_back(
+        m_output.persons.push_back(
             LabelledGraphPerson(&m_links.Person(person), m_settings, at.x, at.y, at.z));
     }
     // A child line runs from the child to the parent above; a marriage line from the person
     // placed to their spouse.
     void Line(char kind, Place from, Place to, bool path) {
-        m_output.m_graphRelationships.push_back(
+        m_output.relationships.push_back(
             CGraphRelationship{kind, from.x, from.y, from.z, to.x, to.y, to.z, path});
     }
 
 private:
     const FamilyLinks& m_links;
     const C3DFilterDialogValue& m_settings;
-    VelkaroDocData& m_output;
+    Graph& m_output;
 };
 
 }  // namespace
@@ -49,16 +48,16 @@ C3DFilterDialogValue RelationshipGraphSettings(const FamilyLinks& links,
     return settings;
 }
 
-void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
-                        const C3DFilterDialogValue& settings, VelkaroDocData& output) {
-    output.DeleteGraph();
-    output.m_askedSettings = settings;
-    output.m_graphOfRelationship.reset();
+Graph LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
+                         const C3DFilterDialogValue& settings) {
+    Graph output;
+    output.settings = settings;
+    output.askedSettings = settings;
     const std::vector<PathStep>& path = relationship.path;
     if (path.empty()) {
-        return;
+        return output;
     }
-    output.m_graphOfRelationship.emplace(path.front().person, path.back().person);
+    output.relationship.emplace(path.front().person, path.back().person);
     PathGraph graph(links, settings, output);
     Place at;
     graph.Person(path[0].person, at);
@@ -102,7 +101,7 @@ void LayOutRelationship(const FamilyLinks& links, const Relationship& relationsh
     }
     if (relationship.kind != Relationship::Kind::Blood || relationship.up == 0 ||
         relationship.down == 0) {
-        return;
+        return output;
     }
     // The other nearest common ancestors: the top person's spouse behind them, any others
     // couple by couple to the right.
@@ -140,4 +139,5 @@ void LayOutRelationship(const FamilyLinks& links, const Relationship& relationsh
         }
         next.x += 2;
     }
+    return output;
 }

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "kinship/relationship.h"
-#include "layout/document_data.h"
+#include "layout/graph.h"
 
 // The settings of a relationship's graph window: `base` (labels, spacing, background) as a
 // bloodline graph from the first person.
@@ -15,7 +15,7 @@ C3DFilterDialogValue RelationshipGraphSettings(const FamilyLinks& links,
                                                const C3DFilterDialogValue& base,
                                                std::int32_t first);
 
-// Replaces the output's graph records with the relationship's graph, and notes whose it is;
-// labels as `settings` show them. Nothing for an unrelated pair.
-void LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
-                        const C3DFilterDialogValue& settings, VelkaroDocData& output);
+// The relationship's graph, noting whose it is; labels as `settings` show them. No records
+// for an unrelated pair.
+Graph LayOutRelationship(const FamilyLinks& links, const Relationship& relationship,
+                         const C3DFilterDialogValue& settings);

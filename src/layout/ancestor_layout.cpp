@@ -6,7 +6,7 @@ void GraphLayout::LayoutAncestors() {
     BeginRun();
     m_spouses.Rebuild(m_persons);
     FindLoops();
-    const C3DFilterDialogValue& settings = m_document.m_settings;
+    const C3DFilterDialogValue& settings = m_graph.settings;
     const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
     const CPerson* startPerson = FindPerson(start);
     if (!startPerson) {
@@ -38,7 +38,7 @@ void GraphLayout::LayoutAncestors() {
                                Extend(startLine, first->m_nPerson));
         }
     }
-    if (m_cut) {
+    if (m_graph.cut) {
         return;
     }
     m_ancestorPlane = secondDirection;
@@ -57,7 +57,7 @@ void GraphLayout::LayoutAncestors() {
 
 void GraphLayout::WalkAncestorBranch(std::int32_t family, float y, float z, float zSide,
                                      std::int32_t line) {
-    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
+    const auto above = static_cast<float>(m_graph.settings.m_nGenerationsAbove);
     // Places a parent with its line and queues its own parents' family; false once full.
     const auto placeParent = [&](const SpouseEntry& parent, float parentZ, char kind,
                                  const Placement& lineEnd) {

@@ -4,7 +4,7 @@
 
 bool GraphLayout::OnPedigreeSide(std::string_view sex) const {
     const bool female = sex == "F";
-    return m_document.m_settings.m_nPedigree == kPedigreeMaternal ? female : !female;
+    return m_graph.settings.m_nPedigree == kPedigreeMaternal ? female : !female;
 }
 
 void GraphLayout::QueueFamilies(const Placement& spec, const CPerson& person) {
@@ -44,7 +44,7 @@ void GraphLayout::CatchUp(std::int32_t person, const Placement& like, bool withS
 
 void GraphLayout::LayoutBloodline() {
     BeginRun();
-    C3DFilterDialogValue& settings = m_document.m_settings;
+    C3DFilterDialogValue& settings = m_graph.settings;
     const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
     const CPerson* startPerson = FindPerson(start);
     if (!startPerson) {
@@ -85,8 +85,9 @@ void GraphLayout::LayoutBloodline() {
     const int above = settings.m_nGenerationsAbove;
     const int below = settings.m_nGenerationsBelow;
     int descendantPhases = 0;
-    for (int passes = 0; (descendantPhases < below || passes < above) && !m_cut; ++passes) {
-        for (int step = 0; step < below + passes && !m_descendantQueue.empty() && !m_cut; ++step) {
+    for (int passes = 0; (descendantPhases < below || passes < above) && !m_graph.cut; ++passes) {
+        for (int step = 0; step < below + passes && !m_descendantQueue.empty() && !m_graph.cut;
+             ++step) {
             DescendantStep();
         }
         descendantPhases = below;
@@ -94,7 +95,7 @@ void GraphLayout::LayoutBloodline() {
         if (passes >= above) {
             continue;
         }
-        for (std::size_t items = m_ancestorQueue.size(); items > 0 && !m_cut; --items) {
+        for (std::size_t items = m_ancestorQueue.size(); items > 0 && !m_graph.cut; --items) {
             descendantPhases = 0;
             Placement item = m_ancestorQueue.front();
             m_ancestorQueue.pop_front();
@@ -102,7 +103,8 @@ void GraphLayout::LayoutBloodline() {
                 item.zSide = -1.0f;
             }
             PlaceParents(item, passes == 0);
-            for (std::size_t siblings = m_siblingQueue.size(); siblings > 0 && !m_cut; --siblings) {
+            for (std::size_t siblings = m_siblingQueue.size(); siblings > 0 && !m_graph.cut;
+                 --siblings) {
                 const Placement sibling = m_siblingQueue.front();
                 m_siblingQueue.pop_front();
                 const CPerson* person = FindPerson(sibling.person);
@@ -128,7 +130,7 @@ void GraphLayout::PlaceParents(Placement item, bool firstPass) {
     if (firstElsewhere) {
         if (item.leadLine >= 0) {
             CGraphRelationship& line =
-                m_document.m_graphRelationships[static_cast<std::size_t>(item.leadLine)];
+                m_graph.relationships[static_cast<std::size_t>(item.leadLine)];
             const Placement card = CardPlace(first->m_nPerson);
             line.m_kind = CGraphRelationship::kSamePerson;
             line.m_x2 = card.x, line.m_y2 = card.y, line.m_z2 = card.z;
@@ -158,8 +160,8 @@ void GraphLayout::PlaceParents(Placement item, bool firstPass) {
 }
 
 void GraphLayout::DescendantStep() {
-    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
-    for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
+    const auto above = static_cast<float>(m_graph.settings.m_nGenerationsAbove);
+    for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_graph.cut; --items) {
         const Placement item = m_descendantQueue.front();
         m_descendantQueue.pop_front();
         if (!m_families.IsFamilyIndex(item.family)) {
@@ -176,7 +178,7 @@ void GraphLayout::DescendantStep() {
         row.x = ReserveRow(row, fresh);
         const char firstKind = above > row.y ? CGraphRelationship::kChild : kNoLine;
         float x = row.x;
-        for (std::size_t k = 0; k < children.size() && !m_cut; ++k) {
+        for (std::size_t k = 0; k < children.size() && !m_graph.cut; ++k) {
             // With each person once, a child shown elsewhere stays there (a brother or sister
             // may also have married into the family since the row was reserved).
             if (SkipRepeat(children[k], item)) {
@@ -215,7 +217,7 @@ void GraphLayout::PlaceSpouses(const Placement& spec) {
     }
     const std::string_view spouseLetter = person->m_gender == "M" ? "F" : "M";
     for (const std::int32_t family : person->m_spouseFamily) {
-        if (family == 0 || m_cut) {
+        if (family == 0 || m_graph.cut) {
             return;
         }
         const std::optional<SpouseEntry> spouse = m_spouses.Find(family, spouseLetter);
@@ -323,7 +325,7 @@ void GraphLayout::PlaceParentSide(const Placement& spec, std::string_view letter
     // next one when the eldest is the parent shown elsewhere).
     const int eldestAt = index == 0 && parentElsewhere ? 1 : 0;
     const Placement eldest = member(eldestAt, xOf(eldestAt), eldestAt == 0 ? 1.0f : spec.xSide);
-    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
+    const auto above = static_cast<float>(m_graph.settings.m_nGenerationsAbove);
     bool placed = false;
     if (above > spec.y) {
         placed = PlacePerson(eldest, CGraphRelationship::kChild,
@@ -336,7 +338,7 @@ void GraphLayout::PlaceParentSide(const Placement& spec, std::string_view letter
             item.xSide = spec.xSide;
             item.zSide = spec.zSide;
             item.line = Extend(spec.line, parent->m_nPerson);
-            item.leadLine = static_cast<std::int32_t>(m_document.m_graphRelationships.size() - 1);
+            item.leadLine = static_cast<std::int32_t>(m_graph.relationships.size() - 1);
             QueueAncestors(item);
         }
     } else {
@@ -382,7 +384,7 @@ void GraphLayout::LeadUpFromCard(std::int32_t person) {
     // A parent shown elsewhere with nobody of their row left to show: their own parents,
     // when no line leads up to them yet, go above that card.
     const CPerson* p = FindPerson(person);
-    const auto above = static_cast<float>(m_document.m_settings.m_nGenerationsAbove);
+    const auto above = static_cast<float>(m_graph.settings.m_nGenerationsAbove);
     if (!p || p->m_childFamily == 0 || m_ancestorsQueued.count(p->m_childFamily) != 0) {
         return;
     }
@@ -397,6 +399,6 @@ void GraphLayout::LeadUpFromCard(std::int32_t person) {
     item.person = person;
     item.xSide = 1.0f;
     item.zSide = card.z < 0 ? -1.0f : 1.0f;
-    item.leadLine = static_cast<std::int32_t>(m_document.m_graphRelationships.size() - 1);
+    item.leadLine = static_cast<std::int32_t>(m_graph.relationships.size() - 1);
     QueueAncestors(item);
 }

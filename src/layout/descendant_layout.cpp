@@ -4,7 +4,7 @@
 
 void GraphLayout::LayoutDescendants() {
     BeginRun();
-    const C3DFilterDialogValue& settings = m_document.m_settings;
+    const C3DFilterDialogValue& settings = m_graph.settings;
     const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
     if (!FindPerson(start)) {
         return;
@@ -24,9 +24,10 @@ void GraphLayout::LayoutDescendants() {
 
     const bool paternal = settings.m_nPedigree != kPedigreeMaternal;
     float childY = 0;
-    for (int generation = 0; generation < settings.m_nGenerationsBelow && !m_cut; ++generation) {
+    for (int generation = 0; generation < settings.m_nGenerationsBelow && !m_graph.cut;
+         ++generation) {
         childY -= 1;
-        for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_cut; --items) {
+        for (std::size_t items = m_descendantQueue.size(); items > 0 && !m_graph.cut; --items) {
             const Placement item = m_descendantQueue.front();
             m_descendantQueue.pop_front();
             const CPerson* parent = FindPerson(item.person);
@@ -35,7 +36,7 @@ void GraphLayout::LayoutDescendants() {
             }
             const bool male = parent->m_gender == "M";
             for (const std::int32_t family : parent->m_spouseFamily) {
-                if (family == 0 || m_cut) {
+                if (family == 0 || m_graph.cut) {
                     break;
                 }
                 float spouseZ = 0;

@@ -7,8 +7,7 @@
 #include <utility>
 
 #include "family/family_data.h"
-#include "layout/graph_records.h"
-#include "layout/graph_settings.h"
+#include "layout/graph.h"
 
 // The update hint that tells a document's views its persons were replaced (an import, or
 // another file read into it).
@@ -16,19 +15,21 @@ constexpr long kHintNewPersons = 1;
 
 class VelkaroDocData : public FamilyData {
 public:
+    // The options form's settings; after a layout, the settings its graph used.
     C3DFilterDialogValue m_settings;
-    // The settings the last layout run was asked with. A bloodline graph of a person without
-    // parents counts from their marriage and moves a generation from below to above in
-    // m_settings; laying the graph out again takes these.
+    // The last graph's, kept where the person list and the options form read them (see
+    // Graph for each).
     C3DFilterDialogValue m_askedSettings;
-    // The two persons (numbers) whose relationship the last graph shows; none when a layout
-    // run made it.
     std::optional<std::pair<std::int32_t, std::int32_t>> m_graphOfRelationship;
     GraphPersonArray m_graphPersons;
-    // Cleared by the next layout run or when the options form closes, not by DeleteContents.
     GraphRelationshipArray m_graphRelationships;
 
-    // Forgets the persons and the graph persons; the settings and relationship lines stay.
+    // The graph becomes the document's last one: its records, settings and relationship.
+    void SetGraph(Graph graph);
+    // The last graph as a value of its own (its records copied).
+    Graph CurrentGraph() const;
+
+    // Forgets the persons and the last graph; the settings stay.
     void DeleteContents() override;
     void DeleteGraph();
 };

@@ -45,17 +45,17 @@ CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogVal
     return placed;
 }
 
-GraphLayout::GraphLayout(VelkaroDocData& document, std::size_t maxPlacedPersons)
-    : GraphLayout(document.m_persons, document, maxPlacedPersons) {}
-
-GraphLayout::GraphLayout(const PersonArray& persons, VelkaroDocData& output,
+GraphLayout::GraphLayout(const PersonArray& persons, const C3DFilterDialogValue& settings,
                          std::size_t maxPlacedPersons)
-    : m_persons(persons), m_document(output), m_maxPlacedPersons(maxPlacedPersons) {}
+    : m_persons(persons), m_asked(settings), m_maxPlacedPersons(maxPlacedPersons) {
+    m_graph.settings = settings;  // the placing steps read them before any run
+}
 
-void GraphLayout::Run() {
-    m_document.m_askedSettings = m_document.m_settings;
-    m_document.m_graphOfRelationship.reset();
-    switch (GraphTypeOf(m_document.m_settings)) {
+Graph GraphLayout::Run() {
+    m_graph = Graph{};
+    m_graph.settings = m_asked;
+    m_graph.askedSettings = m_asked;
+    switch (GraphTypeOf(m_graph.settings)) {
         case GraphType::Descendant:
             LayoutDescendants();
             break;
@@ -70,6 +70,7 @@ void GraphLayout::Run() {
     if (m_eachPersonOnce) {
         DropLinesFromNowhere();
     }
+    return std::move(m_graph);
 }
 
 void GraphLayout::DropLinesFromNowhere() {
@@ -77,10 +78,10 @@ void GraphLayout::DropLinesFromNowhere() {
     // place of the starting person's own family in a family loop, say) has no card to draw
     // a "same person" line from; nor has a person met again at their own card.
     std::set<std::array<float, 3>> cards;
-    for (const CGraphPerson& card : m_document.m_graphPersons) {
+    for (const CGraphPerson& card : m_graph.persons) {
         cards.insert({card.m_x, card.m_y, card.m_z});
     }
-    GraphRelationshipArray& lines = m_document.m_graphRelationships;
+    GraphRelationshipArray& lines = m_graph.relationships;
     lines.erase(std::remove_if(lines.begin(), lines.end(),
                                [&](const CGraphRelationship& line) {
                                    if (line.m_kind != CGraphRelationship::kSamePerson) {
@@ -94,8 +95,9 @@ void GraphLayout::DropLinesFromNowhere() {
 }
 
 void GraphLayout::BeginRun() {
-    m_document.DeleteGraph();
-    m_cut = false;
+    m_graph.persons.clear();
+    m_graph.relationships.clear();
+    m_graph.cut = false;
     m_descendantQueue.clear();
     m_ancestorQueue.clear();
     m_siblingQueue.clear();
@@ -105,15 +107,15 @@ void GraphLayout::BeginRun() {
     m_husbandPlane = 0;
     m_onLoop.clear();
     m_lines.clear();
-    m_loopMessage.clear();
-    m_eachPersonOnce = m_document.m_settings.m_bEachPersonOnce;
+    m_graph.loopMessage.clear();
+    m_eachPersonOnce = m_graph.settings.m_bEachPersonOnce;
     m_firstCard.assign(m_persons.size(), -1);
     m_ancestorsQueued.clear();
     m_samePersonLines.clear();
     m_descendantsQueued.clear();
     m_spousesPlaced.assign(m_eachPersonOnce ? m_persons.size() : 0, false);
-    m_placedPersons = 0;
-    m_personCards = 0;
+    m_graph.placedPersons = 0;
+    m_graph.personCards = 0;
 }
 
 void GraphLayout::FindLoops() {
@@ -157,13 +159,13 @@ bool GraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
     }
     for (std::int32_t at = line; at >= 0; at = m_lines[static_cast<std::size_t>(at)].before) {
         if (m_lines[static_cast<std::size_t>(at)].person == person) {
-            if (m_loopMessage.empty()) {
+            if (m_graph.loopMessage.empty()) {
                 std::string name = DisplayName(m_persons[static_cast<std::size_t>(person)]);
                 if (name.empty()) {
                     name = "Unknown Person";
                 }
-                m_loopMessage = "the family file has a loop: " + name + " (" +
-                                std::to_string(person) + ") is their own ancestor";
+                m_graph.loopMessage = "the family file has a loop: " + name + " (" +
+                                      std::to_string(person) + ") is their own ancestor";
             }
             return true;
         }
@@ -185,8 +187,8 @@ bool GraphLayout::AlreadyPlaced(std::int32_t person) const {
 }
 
 Placement GraphLayout::CardPlace(std::int32_t person) const {
-    const CGraphPerson& card = m_document.m_graphPersons[static_cast<std::size_t>(
-        m_firstCard[static_cast<std::size_t>(person)])];
+    const CGraphPerson& card =
+        m_graph.persons[static_cast<std::size_t>(m_firstCard[static_cast<std::size_t>(person)])];
     return PersonPlacementAt(person, card.m_x, card.m_y, card.m_z);
 }
 
@@ -222,29 +224,29 @@ std::string_view GraphLayout::SexOf(std::int32_t number) const {
 }
 
 std::string_view GraphLayout::FirstSideLetter() const {
-    return m_document.m_settings.m_nPedigree == kPedigreeMaternal ? "F" : "M";
+    return m_graph.settings.m_nPedigree == kPedigreeMaternal ? "F" : "M";
 }
 
 std::string_view GraphLayout::SecondSideLetter() const {
-    return m_document.m_settings.m_nPedigree == kPedigreeMaternal ? "M" : "F";
+    return m_graph.settings.m_nPedigree == kPedigreeMaternal ? "M" : "F";
 }
 
 // ---- Placement ----
 
 bool GraphLayout::PlacePerson(const Placement& spec, char kind, const Placement& other) {
-    if (m_document.m_graphPersons.size() >= m_maxPlacedPersons) {
-        m_cut = true;
+    if (m_graph.persons.size() >= m_maxPlacedPersons) {
+        m_graph.cut = true;
         return false;
     }
     CGraphPerson placed =
-        LabelledGraphPerson(FindPerson(spec.person), m_document.m_settings, spec.x, spec.y, spec.z);
-    m_document.m_graphPersons.push_back(std::move(placed));
+        LabelledGraphPerson(FindPerson(spec.person), m_graph.settings, spec.x, spec.y, spec.z);
+    m_graph.persons.push_back(std::move(placed));
     if (spec.person >= 0 && static_cast<std::size_t>(spec.person) < m_firstCard.size()) {
-        ++m_personCards;
+        ++m_graph.personCards;
         std::int32_t& first = m_firstCard[static_cast<std::size_t>(spec.person)];
         if (first < 0) {
-            first = static_cast<std::int32_t>(m_document.m_graphPersons.size() - 1);
-            ++m_placedPersons;
+            first = static_cast<std::int32_t>(m_graph.persons.size() - 1);
+            ++m_graph.placedPersons;
         }
     }
     AddRelationship(spec, kind, other);
@@ -255,7 +257,7 @@ void GraphLayout::AddRelationship(const Placement& spec, char kind, const Placem
     if (kind == kNoLine) {
         return;
     }
-    m_document.m_graphRelationships.push_back(
+    m_graph.relationships.push_back(
         CGraphRelationship{kind, spec.x, spec.y, spec.z, other.x, other.y, other.z});
 }
 

@@ -1,5 +1,4 @@
-// Lays a family out in space for one of the four graph types and writes the result into the
-// document's graph arrays.
+// Lays a family out in space for one of the four graph types.
 #pragma once
 
 #include <array>
@@ -11,7 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "layout/document_data.h"
+#include "family/person.h"
+#include "layout/graph.h"
 #include "layout/placement.h"
 #include "layout/working_tables.h"
 
@@ -26,33 +26,12 @@ public:
     // persons, keeps what it placed, and reports that the graph was cut.
     static constexpr std::size_t kDefaultMaxPlacedPersons = 1000000;
 
-    explicit GraphLayout(VelkaroDocData& document,
-                         std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
-    // Lays out `persons` with the output's settings into the output's records, whose own
-    // persons are not read (a picture of an open graph lays it out again beside the
-    // document's).
-    GraphLayout(const PersonArray& persons, VelkaroDocData& output,
+    // Lays out `persons` (which must outlive the layout) with `settings`.
+    GraphLayout(const PersonArray& persons, const C3DFilterDialogValue& settings,
                 std::size_t maxPlacedPersons = kDefaultMaxPlacedPersons);
 
-    // Runs the layout for the settings' graph type.
-    void Run();
-    // Graph types 0 and 1: the ancestors, walked up breadth first in the plane x = 0.
-    void LayoutAncestors();
-    // Graph type 2: the descendants, generation by generation.
-    void LayoutDescendants();
-    // Graph type 3: blood relatives with brothers, sisters and spouses.
-    void LayoutBloodline();
-
-    // True when the last run stopped at the maximum number of placed persons.
-    bool WasCut() const { return m_cut; }
-    // "the family file has a loop: <name> (<number>) is their own ancestor" when the last run
-    // met a person again along their own line (and did not go round once more); else empty.
-    const std::string& LoopMessage() const { return m_loopMessage; }
-
-    // The persons the last run placed (each counted once) and their cards ("Unknown Person"
-    // not counted in either).
-    std::size_t PlacedPersons() const { return m_placedPersons; }
-    std::size_t PersonCards() const { return m_personCards; }
+    // Runs the layout for the settings' graph type; the graph it made.
+    Graph Run();
 
     // Appends a graph person for spec.person at spec's place and, unless `kind` is a blank, a
     // line of that kind to other's place. False (and nothing appended) once the graph is full.
@@ -61,8 +40,16 @@ public:
     // Hands out `count` free places in the row (spec.y, spec.z), wanted from spec.x, the row
     // growing in the direction spec.xSide. Returns the first x of the group.
     float ReserveRow(const Placement& spec, int count);
+    // What the placing steps have placed so far.
+    const Graph& Placed() const { return m_graph; }
 
 private:
+    // Graph types 0 and 1: the ancestors, walked up breadth first in the plane x = 0.
+    void LayoutAncestors();
+    // Graph type 2: the descendants, generation by generation.
+    void LayoutDescendants();
+    // Graph type 3: blood relatives with brothers, sisters and spouses.
+    void LayoutBloodline();
     void BeginRun();
     void DropLinesFromNowhere();
     // Marks the persons on loops of the spouse map's child-to-parent links (after Rebuild).
@@ -112,9 +99,9 @@ private:
     std::string_view SecondSideLetter() const;
 
     const PersonArray& m_persons;
-    VelkaroDocData& m_document;
+    C3DFilterDialogValue m_asked;
     std::size_t m_maxPlacedPersons;
-    bool m_cut = false;
+    Graph m_graph;  // the run's graph, handed out at its end
 
     SpouseMap m_spouses;
     FamilyTables m_families;
@@ -127,7 +114,6 @@ private:
         std::int32_t before;
     };
     std::vector<LineEntry> m_lines;
-    std::string m_loopMessage;
     // Each person's first card (its index in the graph persons), -1 for none yet.
     std::vector<std::int32_t> m_firstCard;
     // With each person once: the families whose parents are queued for an ancestor pass.
@@ -139,8 +125,6 @@ private:
     // The "same person" lines drawn, by their two ends.
     std::set<std::array<float, 6>> m_samePersonLines;
     bool m_eachPersonOnce = false;
-    std::size_t m_placedPersons = 0;
-    std::size_t m_personCards = 0;
     std::deque<Placement> m_descendantQueue;
     std::deque<Placement> m_ancestorQueue;
     std::deque<Placement> m_siblingQueue;

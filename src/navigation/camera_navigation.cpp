@@ -63,7 +63,7 @@ constexpr Turn kTurns[] = {
 }  // namespace
 
 void C3DScene::MotionStep(float dt, rm::Vector pos) {
-    const bool turned = GraphTypeOf(m_document.m_settings) == GraphType::AncestorHalfTurned;
+    const bool turned = GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned;
     const SceneExtent& e = m_navigation.Extent();
     // The viewing axis: x for the half-turned graph, z for the others.
     const float v = Along(pos, turned);
@@ -247,7 +247,7 @@ const std::vector<Preset>& Presets() {
 
 void C3DScene::PresetStep() {
     const HomeValues& home = m_navigation.Home();
-    const bool turned = GraphTypeOf(m_document.m_settings) == GraphType::AncestorHalfTurned;
+    const bool turned = GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned;
     const rm::Vector direction = turned ? rm::Vector{1, 0, 0} : rm::Vector{0, 0, 1};
     for (const Preset& preset : Presets()) {
         if (preset.halfTurned != turned || !m_navigation.IsOn(preset.motion)) {

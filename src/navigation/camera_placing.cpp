@@ -194,9 +194,8 @@ rm::Result C3DScene::FollowGraphDepth() {
 
 float C3DScene::ZoomOutReach() const {
     const HomeValues& home = m_navigation.Home();
-    const float homeDistance = GraphTypeOf(m_document.m_settings) == GraphType::AncestorHalfTurned
-                                   ? home.homeX
-                                   : home.homeZ;
+    const float homeDistance =
+        GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned ? home.homeX : home.homeZ;
     // A graph whose home view lies near or beyond the back plane may be left twice as far.
     return homeDistance > m_fBackClip - 1000 ? 2 * homeDistance + 1000 : m_fBackClip;
 }

@@ -14,7 +14,7 @@ void C3DScene::OnLButtonUp() {
 }
 
 void C3DScene::OnMouseMove(int x, int y) {
-    if (GraphTypeOf(m_document.m_settings) == GraphType::AncestorHalfTurned) {
+    if (GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned) {
         return;
     }
     if (m_bDragging && m_pCamera) {

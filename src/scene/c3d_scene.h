@@ -20,7 +20,7 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "layout/document_data.h"
+#include "layout/graph.h"
 #include "rm/device.h"
 #include "scene/camera_state.h"
 #include "scene/label_painter.h"
@@ -52,9 +52,9 @@ public:
     using DeviceFactory = std::function<rm::Result(const std::string& identifier, int width,
                                                    int height, std::unique_ptr<rm::Device>&)>;
 
-    // Takes its own copy of the document's graph settings and records: the window keeps
-    // showing its graph when the document gets another one or other persons.
-    C3DScene(const VelkaroDocData& document, ErrorBox errorBox);
+    // The scene of its own graph: the window keeps showing it when the document gets another
+    // one or other persons.
+    C3DScene(Graph graph, ErrorBox errorBox);
     ~C3DScene();
     C3DScene(const C3DScene&) = delete;
     C3DScene& operator=(const C3DScene&) = delete;
@@ -185,7 +185,8 @@ public:
     // The window's end: the tree frame's children go, then every rendering object.
     void OnDestroy();
 
-    const VelkaroDocData& GetDocument() const { return m_document; }
+    // The graph shown: its settings and relationship (its records go once the scene is built).
+    const Graph& GetGraph() const { return m_graph; }
     rm::Root& GetRoot() { return m_root; }
     void SetDeviceFactory(DeviceFactory factory) { m_deviceFactory = std::move(factory); }
     // The program's mesh folder; false when there is none (SetMeshSearchPath reports why).
@@ -305,9 +306,9 @@ private:
         int y = 0;
     } m_ptLastMouse;
 
-    // The graph as it was when the scene was made (no persons). Its records go once the
-    // scene is built: the cards' places and labels hold all that is needed of them.
-    VelkaroDocData m_document;
+    // The graph shown. Its records go once the scene is built: the cards' places and labels
+    // hold all that is needed of them.
+    Graph m_graph;
     ErrorBox m_errorBox;
     BuildProgress m_buildProgress;
     bool m_bBuildCancelled = false;

@@ -20,6 +20,7 @@
 #include "framework/memory_release.h"
 #include "framework/menu_item.h"
 #include "framework/message_box.h"
+#include "layout/document_data.h"
 #include "layout/graph_options.h"
 #include "rm/gl/widget_device.h"
 #include "scene/command_ids.h"
@@ -78,23 +79,22 @@ namespace {
 
 // "Corvel Tellwyn, All in One (Bloodline)", "Corvel Tellwyn, Ancestor, each person once",
 // "Corvel Tellwyn and Harlan Wynn, Relationship":
-// the graph the document holds now.
-std::string GraphCaption(const VelkaroDocData& document) {
+// the graph shown, its persons named from the document's.
+std::string GraphCaption(const PersonArray& persons, const Graph& graph) {
     const auto nameOf = [&](std::int32_t number) {
-        return number >= 0 && static_cast<std::size_t>(number) < document.m_persons.size()
-                   ? DisplayName(document.m_persons[static_cast<std::size_t>(number)])
+        return number >= 0 && static_cast<std::size_t>(number) < persons.size()
+                   ? DisplayName(persons[static_cast<std::size_t>(number)])
                    : std::string();
     };
-    if (document.m_graphOfRelationship) {
-        return nameOf(document.m_graphOfRelationship->first) + " and " +
-               nameOf(document.m_graphOfRelationship->second) + ", Relationship";
+    if (graph.relationship) {
+        return nameOf(graph.relationship->first) + " and " + nameOf(graph.relationship->second) +
+               ", Relationship";
     }
-    std::string caption = document.m_graphPersons.empty()
-                              ? std::string()
-                              : nameOf(document.m_graphPersons.front().m_nNumber);
+    std::string caption =
+        graph.persons.empty() ? std::string() : nameOf(graph.persons.front().m_nNumber);
     return caption + (caption.empty() ? "" : ", ") +
-           std::string(GraphTypeName(document.m_settings.m_nGraphType)) +
-           (document.m_settings.m_bEachPersonOnce ? ", each person once" : "");
+           std::string(GraphTypeName(graph.settings.m_nGraphType)) +
+           (graph.settings.m_bEachPersonOnce ? ", each person once" : "");
 }
 
 }  // namespace
@@ -120,9 +120,11 @@ void C3DView::OnInitialUpdate() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, settings.m_nBackground == 0 ? Qt::black : Qt::white);
     setPalette(palette);
-    m_graphCaption = GraphCaption(*document);
-    m_scene =
-        std::make_unique<C3DScene>(*document, [this](const std::string& text) { ShowError(text); });
+    Graph graph = document->CurrentGraph();
+    m_graphCaption = GraphCaption(document->m_persons, graph);
+    const std::size_t cards = graph.persons.size();
+    m_scene = std::make_unique<C3DScene>(std::move(graph),
+                                         [this](const std::string& text) { ShowError(text); });
     if (TestDeviceFactory()) {
         m_scene->SetDeviceFactory(TestDeviceFactory());
     } else {
@@ -166,13 +168,11 @@ void C3DView::OnInitialUpdate() {
             return;  // the window stays empty
         }
     }
-    const VelkaroDocData& graph = *document;
     std::unique_ptr<QProgressDialog> progress;
-    if (graph.m_graphPersons.size() > C3DScene::kProgressCards) {
+    if (cards > C3DScene::kProgressCards) {
         // A large graph takes seconds: say how far it has come, and let the user stop it.
         progress = std::make_unique<QProgressDialog>(
-            QString("Building the graph of %L1 cards...")
-                .arg(static_cast<qulonglong>(graph.m_graphPersons.size())),
+            QString("Building the graph of %L1 cards...").arg(static_cast<qulonglong>(cards)),
             "Cancel", 0, 1000, this);
         progress->setWindowTitle("Velkaro");
         progress->setWindowModality(Qt::ApplicationModal);

@@ -82,8 +82,8 @@ void C3DView::OnExportImage() {
     }
 
     GraphPictureJob job;
-    job.settings = m_scene->GetDocument().m_askedSettings;
-    job.relationship = m_scene->GetDocument().m_graphOfRelationship;
+    job.settings = m_scene->GetGraph().askedSettings;
+    job.relationship = m_scene->GetGraph().relationship;
     job.request.width = size.width();
     job.request.height = size.height();
     job.request.pose = pose;

@@ -103,7 +103,7 @@ void C3DView::DoubleClickAt(QPointF point) {
     if (person >= 0) {
         // The new window opens once this window's mouse events are over. Everything it needs
         // is copied, for this window may be gone by then.
-        const C3DFilterDialogValue settings = m_scene->GetDocument().m_settings;
+        const C3DFilterDialogValue settings = m_scene->GetGraph().settings;
         QTimer::singleShot(0, this,
                            [open = m_openFrom, person, settings] { open(person, settings); });
     }

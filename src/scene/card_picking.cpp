@@ -142,7 +142,7 @@ void C3DScene::SetStartMarked(bool marked) {
     }
     // The person chosen to start from, wherever the layout placed them: a bloodline graph
     // puts the eldest of the start's brothers and sisters at the origin.
-    const std::int32_t start = StartPersonNumber(m_document.m_settings.m_strStartPerson);
+    const std::int32_t start = StartPersonNumber(m_graph.settings.m_strStartPerson);
     for (std::size_t card = 0; card < m_cardPlaces.size(); ++card) {
         if (m_cardNumbers[card] == start && start >= 0) {
             if (rm::Frame* frame = AddOutline(card)) {

@@ -22,20 +22,19 @@ bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& er
 
 bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job,
                         std::string& error) {
-    VelkaroDocData graph;
-    graph.m_settings = job.settings;
+    Graph graph;
     if (job.relationship) {
         const FamilyLinks links(persons);
-        LayOutRelationship(
+        graph = LayOutRelationship(
             links, FindRelationship(links, job.relationship->first, job.relationship->second),
-            job.settings, graph);
+            job.settings);
     } else {
-        GraphLayout(persons, graph).Run();
+        graph = GraphLayout(persons, job.settings).Run();
     }
     OffscreenGraphReport report;
     std::string reported;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
-        graph, job.request,
+        std::move(graph), job.request,
         [&](const std::string& text) {
             if (reported.empty()) {
                 reported = text;

@@ -13,12 +13,11 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-std::unique_ptr<C3DScene> OpenOffscreenGraph(const VelkaroDocData& document,
-                                             const OffscreenGraphRequest& request,
+std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph, const OffscreenGraphRequest& request,
                                              const C3DScene::ErrorBox& errorBox,
                                              OffscreenGraphReport& report, std::string& error) {
     bool failed = false;
-    auto scene = std::make_unique<C3DScene>(document, [&](const std::string& text) {
+    auto scene = std::make_unique<C3DScene>(std::move(graph), [&](const std::string& text) {
         errorBox(text);
         failed = true;
     });

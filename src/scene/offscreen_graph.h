@@ -35,10 +35,9 @@ struct OffscreenGraphReport {
     double firstFrameSeconds = 0;
 };
 
-// The scene of the document's graph with its first frame drawn; null after `errorBox` (or,
-// for a missing device, `error`) said why.
-std::unique_ptr<C3DScene> OpenOffscreenGraph(const VelkaroDocData& document,
-                                             const OffscreenGraphRequest& request,
+// The scene of the graph with its first frame drawn; null after `errorBox` (or, for a missing
+// device, `error`) said why.
+std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph, const OffscreenGraphRequest& request,
                                              const C3DScene::ErrorBox& errorBox,
                                              OffscreenGraphReport& report, std::string& error);
 

@@ -20,12 +20,11 @@
 
 bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& settings) {
     document.m_settings = settings;
-    GraphLayout layout(document);
-    layout.Run();
+    Graph graph = GraphLayout(document.m_persons, settings).Run();
     if (!settings.m_bEachPersonOnce &&
-        OfferEachPersonOnce(layout.PlacedPersons(), layout.PersonCards())) {
-        const QString question = QString::fromStdString(
-            EachPersonOnceQuestion(layout.PlacedPersons(), layout.PersonCards()));
+        OfferEachPersonOnce(graph.placedPersons, graph.personCards)) {
+        const QString question =
+            QString::fromStdString(EachPersonOnceQuestion(graph.placedPersons, graph.personCards));
         if (framework::ShowMessage(owner, question, "Velkaro", framework::MessageButtons::YesNo,
                                    framework::MessageIcon::Question) ==
             framework::MessageAnswer::Yes) {
@@ -34,21 +33,21 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
             return OpenGraphWindow(owner, document, once);
         }
     }
-    if (!layout.LoopMessage().empty()) {
+    if (!graph.loopMessage.empty()) {
         // Corrupt data the user may want to mend in the program the file came from.
-        framework::ShowMessage(owner,
-                               QString::fromStdString(layout.LoopMessage()) +
-                                   ".\nThe graph stops where the loop closes.",
-                               "Velkaro", framework::MessageButtons::Ok,
-                               framework::MessageIcon::Warning);
+        framework::ShowMessage(
+            owner,
+            QString::fromStdString(graph.loopMessage) + ".\nThe graph stops where the loop closes.",
+            "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
-    if (layout.WasCut()) {
+    if (graph.cut) {
         framework::ShowMessage(
             owner,
             QString("The graph has more than %1 persons; it shows the first %1 placed.")
                 .arg(static_cast<qulonglong>(GraphLayout::kDefaultMaxPlacedPersons)),
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
+    document.SetGraph(std::move(graph));
     return OpenWindowOfGraph(owner, document);
 }
 
@@ -90,8 +89,8 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyL
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Information);
         return false;
     }
-    document.m_settings = RelationshipGraphSettings(links, document.m_settings, a);
-    LayOutRelationship(links, relationship, document.m_settings, document);
+    document.SetGraph(LayOutRelationship(links, relationship,
+                                         RelationshipGraphSettings(links, document.m_settings, a)));
     return OpenWindowOfGraph(owner, document);
 }
 

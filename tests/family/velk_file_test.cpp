@@ -45,8 +45,6 @@ std::string Write(const PersonArray& persons) {
     return std::string(bytes.data(), bytes.size());
 }
 
-class TestFamily : public FamilyData {};
-
 TEST(VelkFile, EmptyDocumentIsTwoZeroBytes) {
     EXPECT_EQ(Write({}), "\x00\x00"s);
     PersonArray persons{Rose()};
@@ -165,7 +163,7 @@ TEST(VelkFile, BadFilesSayWhatIsWrongAndWhere) {
 
 TEST(FamilyDocument, FailedLoadKeepsTheEarlierFamily) {
     TemporaryFolder folder;
-    TestFamily family;
+    FamilyData family;
     family.m_persons = {Rose()};
     WriteFileForTest(folder.File("bad.velk"), "\x05\x00"s);
     std::string error;
@@ -184,7 +182,7 @@ TEST(FamilyDocument, FailedLoadKeepsTheEarlierFamily) {
 // persons held stay.
 TEST(FamilyDocument, ImportOfAFileWithoutPersonsKeepsTheFamily) {
     TemporaryFolder folder;
-    TestFamily family;
+    FamilyData family;
     family.m_persons = {Rose()};
     const std::string notGedcom = "\": is it a GEDCOM file?";
     const std::string noPersons = "\" holds no persons: the GEDCOM file has no individual records";
@@ -211,12 +209,12 @@ TEST(FamilyDocument, ImportOfAFileWithoutPersonsKeepsTheFamily) {
 
 TEST(FamilyDocument, SaveAndLoadRoundTrip) {
     TemporaryFolder folder;
-    TestFamily family;
+    FamilyData family;
     family.m_persons = {Rose(), Rose()};
     family.m_persons[1].m_number = 1;
     std::string error;
     ASSERT_TRUE(family.SaveFile(folder.File("f.velk"), error)) << error;
-    TestFamily loaded;
+    FamilyData loaded;
     ASSERT_TRUE(loaded.LoadFile(folder.File("f.velk"), error)) << error;
     EXPECT_EQ(loaded.m_persons, family.m_persons);
     loaded.DeleteContents();

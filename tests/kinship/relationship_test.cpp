@@ -167,9 +167,9 @@ TEST_F(Family, SentencesSayWhoTheCommonAncestorsAreOrThatThereIsNone) {
 
 // The graph of a path: up the first person's line, the common ancestors on top (the spouse
 // behind, other couples beside), down the second's line; a marriage one plane back.
-std::vector<bool> PathLines(const VelkaroDocData& graph) {
+std::vector<bool> PathLines(const Graph& graph) {
     std::vector<bool> path;
-    for (const CGraphRelationship& line : graph.m_graphRelationships) {
+    for (const CGraphRelationship& line : graph.relationships) {
         path.push_back(line.m_path);
     }
     return path;
@@ -178,8 +178,7 @@ std::vector<bool> PathLines(const VelkaroDocData& graph) {
 TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
     links = std::make_unique<FamilyLinks>(d.m_persons);
     const C3DFilterDialogValue settings;
-    VelkaroDocData graph;
-    LayOutRelationship(*links, Find("Dan", "Gail"), settings, graph);
+    Graph graph = LayOutRelationship(*links, Find("Dan", "Gail"), settings);
     using Persons = std::vector<Placed>;
     using Lines = std::vector<Line>;
     EXPECT_EQ(PlacedPersons(graph), (Persons{{0, 0, 0, "Dan"},
@@ -196,14 +195,14 @@ TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
     EXPECT_EQ(PathLines(graph), (std::vector<bool>{true, true, true, true, false}))
         << "the ancestors' marriage is no step of the path";
 
-    LayOutRelationship(*links, Find("Dan", "Finn"), settings, graph);
+    graph = LayOutRelationship(*links, Find("Dan", "Finn"), settings);
     const Persons doubled = PlacedPersons(graph);
     ASSERT_EQ(doubled.size(), 8u);
     EXPECT_EQ(Persons(doubled.begin() + 5, doubled.end()),
               (Persons{{1, 2, -1, "Eve"}, {4, 2, 0, "Otto"}, {4, 2, -1, "Olga"}}))
         << "the other couple beside";
 
-    LayOutRelationship(*links, Find("Wes", "Dan"), settings, graph);
+    graph = LayOutRelationship(*links, Find("Wes", "Dan"), settings);
     EXPECT_EQ(PlacedPersons(graph),
               (Persons{{0, 0, 0, "Wes"}, {0, 1, 0, "Bea"}, {0, 1, -1, "Bob"}, {0, 0, -1, "Dan"}}));
     EXPECT_EQ(
@@ -211,8 +210,8 @@ TEST_F(Family, PathGraphsStandTheLinesOfDescentUnderTheCommonAncestors) {
         (Lines{{'C', 0, 0, 0, 0, 1, 0}, {'M', 0, 1, 0, 0, 1, -1}, {'C', 0, 0, -1, 0, 1, -1}}));
     EXPECT_EQ(PathLines(graph), (std::vector<bool>{true, true, true}));
 
-    LayOutRelationship(*links, Find("Zed", "Dan"), settings, graph);
-    EXPECT_TRUE(graph.m_graphPersons.empty());
+    graph = LayOutRelationship(*links, Find("Zed", "Dan"), settings);
+    EXPECT_TRUE(graph.persons.empty());
 }
 
 // The second family: Hugo is the first cousin once removed of Axel, his grandfather's nephew.
@@ -223,16 +222,17 @@ TEST(PathGraphs, GraphFamilyUpTwoAndOverToTheCousin) {
     ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
         << error;
     const FamilyLinks links(family.m_persons);
-    LayOutRelationship(links, FindRelationship(links, 15, 18), C3DFilterDialogValue(), family);
-    EXPECT_EQ(PlacedPersons(family), (std::vector<Placed>{{0, 0, 0, "Hugo "},
-                                                          {0, 1, 0, "Emil "},
-                                                          {0, 2, 0, "Johan "},
-                                                          {1, 3, 0, "Per "},
-                                                          {2, 2, 0, "Olof "},
-                                                          {2, 1, 0, "Axel "},
-                                                          {1, 3, -1, "Anna "}}));
-    EXPECT_EQ(family.m_graphOfRelationship, std::make_pair(15, 18));
-    EXPECT_EQ(family.m_graphRelationships.size(), 6u);
+    const Graph graph =
+        LayOutRelationship(links, FindRelationship(links, 15, 18), C3DFilterDialogValue());
+    EXPECT_EQ(PlacedPersons(graph), (std::vector<Placed>{{0, 0, 0, "Hugo "},
+                                                         {0, 1, 0, "Emil "},
+                                                         {0, 2, 0, "Johan "},
+                                                         {1, 3, 0, "Per "},
+                                                         {2, 2, 0, "Olof "},
+                                                         {2, 1, 0, "Axel "},
+                                                         {1, 3, -1, "Anna "}}));
+    EXPECT_EQ(graph.relationship, std::make_pair(15, 18));
+    EXPECT_EQ(graph.relationships.size(), 6u);
 }
 
 TEST(BloodNames, GenerationsAndSexesMakeTheWords) {
@@ -278,8 +278,8 @@ TEST(Relationships, TwoHusbandsAreReadAsTheGraphsReadThem) {
     d.m_settings.m_nGraphType = 1;  // ancestor
     d.m_settings.m_nGenerationsAbove = 1;
     d.Start(child);
-    GraphLayout layout(d);
-    layout.Run();
+    const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
+    d.SetGraph(layout);
     std::vector<std::string> shown;
     for (const Placed& placed : PlacedPersons(d)) {
         shown.push_back(placed.name);

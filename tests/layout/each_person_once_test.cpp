@@ -27,9 +27,9 @@ Result LayOut(VelkaroDocData& d, int type, int above, int below, bool once) {
     d.m_settings.m_nGenerationsAbove = above;
     d.m_settings.m_nGenerationsBelow = below;
     d.m_settings.m_bEachPersonOnce = once;
-    GraphLayout layout(d);
-    layout.Run();
-    Result run{d.m_graphPersons.size(), 0, layout.LoopMessage(), layout.WasCut()};
+    const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
+    d.SetGraph(layout);
+    Result run{d.m_graphPersons.size(), 0, layout.loopMessage, layout.cut};
     for (const CGraphRelationship& line : d.m_graphRelationships) {
         run.samePersonLines += line.m_kind == CGraphRelationship::kSamePerson ? 1 : 0;
     }
@@ -252,10 +252,10 @@ TEST(EachPersonOnce, TheLayoutCountsPersonsAndCards) {
     TestDocument d = CousinsWhoMarry();
     d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Descendant);
     d.m_settings.m_nGenerationsBelow = 3;
-    GraphLayout layout(d);
-    layout.Run();
-    EXPECT_EQ(layout.PlacedPersons(), 9u);
-    EXPECT_EQ(layout.PersonCards(), 12u);
+    const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
+    d.SetGraph(layout);
+    EXPECT_EQ(layout.placedPersons, 9u);
+    EXPECT_EQ(layout.personCards, 12u);
 }
 
 }  // namespace

@@ -32,8 +32,21 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-std::vector<Placed> PlacedPersons(const VelkaroDocData& document);
-std::vector<Line> Lines(const VelkaroDocData& document);
+std::vector<Placed> PlacedPersons(const GraphPersonArray& persons);
+std::vector<Line> Lines(const GraphRelationshipArray& relationships);
+// The records of a graph, or of a document's last graph.
+inline std::vector<Placed> PlacedPersons(const Graph& graph) {
+    return PlacedPersons(graph.persons);
+}
+inline std::vector<Line> Lines(const Graph& graph) {
+    return Lines(graph.relationships);
+}
+inline std::vector<Placed> PlacedPersons(const VelkaroDocData& document) {
+    return PlacedPersons(document.m_graphPersons);
+}
+inline std::vector<Line> Lines(const VelkaroDocData& document) {
+    return Lines(document.m_graphRelationships);
+}
 
 void PrintTo(const Placed& p, std::ostream* os);
 void PrintTo(const Line& l, std::ostream* os);

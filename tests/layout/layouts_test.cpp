@@ -32,9 +32,9 @@ protected:
         d.m_settings.m_nGenerationsAbove = above;
         d.m_settings.m_nGenerationsBelow = below;
         d.m_settings.m_nPedigree = pedigree;
-        GraphLayout layout(d);
-        layout.Run();
-        EXPECT_FALSE(layout.WasCut());
+        const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
+        d.SetGraph(layout);
+        EXPECT_FALSE(layout.cut);
     }
 
     TestDocument d;
@@ -148,9 +148,7 @@ TEST_F(ThreeGenerations, LayingOutAgainFromTheAskedSettingsGivesTheSameGraph) {
     Layout(GraphTypeNumber(GraphType::Bloodline), 1, 1, kPedigreePaternal);
     EXPECT_EQ(d.m_settings.m_nGenerationsBelow, 0) << "counted from the marriage";
     EXPECT_EQ(d.m_askedSettings.m_nGenerationsBelow, 1);
-    VelkaroDocData again;
-    again.m_settings = d.m_askedSettings;
-    GraphLayout(d.m_persons, again).Run();
+    const Graph again = GraphLayout(d.m_persons, d.m_askedSettings).Run();
     EXPECT_EQ(PlacedPersons(again), PlacedPersons(d));
     EXPECT_EQ(Lines(again), Lines(d));
     EXPECT_GT(PlacedPersons(d).size(), 2u) << "the children are there";
@@ -190,7 +188,7 @@ protected:
         d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Descendant);
         d.m_settings.m_nPedigree = pedigree;
         d.m_settings.m_nGenerationsBelow = below;
-        GraphLayout(d).Run();
+        d.SetGraph(GraphLayout(d.m_persons, d.m_settings).Run());
         return Lines(d);
     }
 
@@ -271,7 +269,7 @@ TEST(Layouts, StartNumbersThatAreNoPersonGiveAnEmptyGraph) {
             d.m_settings.m_strStartPerson = start;
             d.m_graphPersons.resize(2);  // an earlier graph goes in any case
             d.m_graphRelationships.resize(2);
-            GraphLayout(d).Run();
+            d.SetGraph(GraphLayout(d.m_persons, d.m_settings).Run());
             EXPECT_TRUE(d.m_graphPersons.empty()) << type << " '" << start << "'";
             EXPECT_TRUE(d.m_graphRelationships.empty());
         }
@@ -292,7 +290,7 @@ TEST(Layouts, BrothersMarriedIntoTheFamilyShareTheirFamilysPlane) {
     d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     d.m_settings.m_nGenerationsAbove = 0;
     d.m_settings.m_nGenerationsBelow = 0;
-    GraphLayout(d).Run();
+    d.SetGraph(GraphLayout(d.m_persons, d.m_settings).Run());
     const Persons placed = PlacedPersons(d);
     ASSERT_EQ(placed.size(), 7u);
     EXPECT_EQ(placed[2], (Placed{1, -1, -1, "Brother1"}));
@@ -319,11 +317,11 @@ TestDocument LoopedFamily(int graphType) {
 TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
     for (int type = 0; type < 4; ++type) {
         TestDocument d = LoopedFamily(type);
-        GraphLayout layout(d, 5000);
-        layout.Run();
-        EXPECT_FALSE(layout.WasCut()) << type;
+        const Graph layout = GraphLayout(d.m_persons, d.m_settings, 5000).Run();
+        d.SetGraph(layout);
+        EXPECT_FALSE(layout.cut) << type;
         EXPECT_LT(d.m_graphPersons.size(), 100u) << type;  // 5000 before: the cap
-        EXPECT_NE(layout.LoopMessage().find("the family file has a loop: "), std::string::npos)
+        EXPECT_NE(layout.loopMessage.find("the family file has a loop: "), std::string::npos)
             << type;
     }
     // Two persons married to each other and both children of their own family.
@@ -337,10 +335,10 @@ TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
     const std::size_t expected[] = {5, 5, 7, 16};
     for (int type = 0; type < 4; ++type) {
         adamAndEve.m_settings.m_nGraphType = type;
-        GraphLayout layout(adamAndEve);
-        layout.Run();
+        const Graph layout = GraphLayout(adamAndEve.m_persons, adamAndEve.m_settings).Run();
+        adamAndEve.SetGraph(layout);
         EXPECT_EQ(adamAndEve.m_graphPersons.size(), expected[type]) << type;
-        EXPECT_EQ(layout.LoopMessage(),
+        EXPECT_EQ(layout.loopMessage,
                   "the family file has a loop: Adam Loop (0) is their own ancestor")
             << type;
     }
@@ -354,9 +352,9 @@ TEST(Layouts, FilesWithoutLoopsHaveNoLoopMessage) {
     d.Start(0);
     for (int type = 0; type < 4; ++type) {
         d.m_settings.m_nGraphType = type;
-        GraphLayout layout(d);
-        layout.Run();
-        EXPECT_EQ(layout.LoopMessage(), "") << type;
+        const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
+        d.SetGraph(layout);
+        EXPECT_EQ(layout.loopMessage, "") << type;
     }
 }
 
@@ -376,18 +374,18 @@ protected:
 
 TEST_F(RoyalLayouts, PedigreeCollapseFinishes) {
     d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Ancestor);
-    GraphLayout layout(d);
-    layout.Run();
-    EXPECT_FALSE(layout.WasCut());
+    const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
+    d.SetGraph(layout);
+    EXPECT_FALSE(layout.cut);
     EXPECT_EQ(d.m_graphPersons.size(), 35647u);
     EXPECT_EQ(d.m_graphRelationships.size(), 35646u);
 }
 
 TEST_F(RoyalLayouts, BloodlineIsCut) {
     d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
-    GraphLayout layout(d);
-    layout.Run();
-    EXPECT_TRUE(layout.WasCut());
+    const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
+    d.SetGraph(layout);
+    EXPECT_TRUE(layout.cut);
     EXPECT_EQ(d.m_graphPersons.size(), GraphLayout::kDefaultMaxPlacedPersons);
 }
 
@@ -395,7 +393,7 @@ TEST_F(RoyalLayouts, BloodlineIsCut) {
 
 namespace {
 
-TEST(DocumentData, DeleteContentsKeepsTheLinesAndTheSettings) {
+TEST(DocumentData, DeleteContentsForgetsTheGraphAndKeepsTheSettings) {
     TestDocument d;
     d.Add("A", "M", 0);
     d.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
@@ -404,7 +402,7 @@ TEST(DocumentData, DeleteContentsKeepsTheLinesAndTheSettings) {
     d.DeleteContents();
     EXPECT_TRUE(d.m_persons.empty());
     EXPECT_TRUE(d.m_graphPersons.empty());
-    EXPECT_EQ(d.m_graphRelationships.size(), 2u) << "cleared by the next layout or the form";
+    EXPECT_TRUE(d.m_graphRelationships.empty()) << "no lines without the persons they join";
     EXPECT_EQ(d.m_settings.m_nGraphType, GraphTypeNumber(GraphType::Bloodline));
 }
 

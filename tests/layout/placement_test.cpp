@@ -24,29 +24,30 @@ protected:
     }
 
     CGraphPerson PlaceRose() {
-        GraphLayout layout(m_document);
+        GraphLayout layout(m_document.m_persons, m_document.m_settings);
         layout.PlacePerson(Spec(0, 1, 2, 3), ' ', Spec(0, 0, 0, 0));
-        return m_document.m_graphPersons.back();
+        return layout.Placed().persons.back();
     }
 
     TestDocument m_document;
 };
 
 TEST_F(Placement, UnknownPersonWithAMarriageLine) {
-    GraphLayout layout(m_document);
+    GraphLayout layout(m_document.m_persons, m_document.m_settings);
     layout.PlacePerson(Spec(-1, 1, 2, 3), 'M', Spec(0, 4, 5, 6));
-    ASSERT_EQ(m_document.m_graphPersons.size(), 1u);
-    EXPECT_EQ(m_document.m_graphPersons[0],
-              (CGraphPerson{1, 2, 3, " ", "Unknown Person", " ", " "}));
-    EXPECT_EQ(Lines(m_document), (std::vector<Line>{{'M', 1, 2, 3, 4, 5, 6}}));
+    const Graph& placed = layout.Placed();
+    ASSERT_EQ(placed.persons.size(), 1u);
+    EXPECT_EQ(placed.persons[0], (CGraphPerson{1, 2, 3, " ", "Unknown Person", " ", " "}));
+    EXPECT_EQ(Lines(placed), (std::vector<Line>{{'M', 1, 2, 3, 4, 5, 6}}));
 }
 
 TEST_F(Placement, NumbersPastThePersonArrayAreUnknownPersons) {
-    GraphLayout layout(m_document);
+    GraphLayout layout(m_document.m_persons, m_document.m_settings);
     layout.PlacePerson(Spec(1, 0, 0, 0), ' ', Spec(0, 0, 0, 0));
-    EXPECT_EQ(m_document.m_graphPersons.at(0).m_strFirstName, "Unknown Person");
-    EXPECT_EQ(m_document.m_graphPersons.at(0).m_strSex, " ");
-    EXPECT_TRUE(m_document.m_graphRelationships.empty()) << "a blank kind adds no line";
+    const Graph& placed = layout.Placed();
+    EXPECT_EQ(placed.persons.at(0).m_strFirstName, "Unknown Person");
+    EXPECT_EQ(placed.persons.at(0).m_strSex, " ");
+    EXPECT_TRUE(placed.relationships.empty()) << "a blank kind adds no line";
 }
 
 TEST_F(Placement, LabelsFollowTheShowFlags) {
@@ -70,7 +71,7 @@ TEST_F(Placement, LabelsFollowTheShowFlags) {
 }
 
 TEST_F(Placement, ReserveRowPutsGroupsNextToEachOther) {
-    GraphLayout layout(m_document);
+    GraphLayout layout(m_document.m_persons, m_document.m_settings);
     // Growing right on one row, then growing left on another.
     EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -1, 0), 3), 0);  // span (0, 2)
     EXPECT_EQ(layout.ReserveRow(Spec(0, 0, -1, 0), 2), 3);  // (0, 4)

@@ -17,6 +17,7 @@
 #include "framework/document.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
+#include "layout/document_data.h"
 #include "layout/graph_settings.h"
 #include "rm/faults.h"
 #include "scene/c3d_view.h"

@@ -11,6 +11,7 @@
 #include "framework/document.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
+#include "layout/document_data.h"
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 

@@ -24,8 +24,6 @@
 
 namespace {
 
-class Document : public VelkaroDocData {};
-
 CGraphPerson Person(float x, float y, float z, const char* sex, const char* first) {
     CGraphPerson p;
     p.m_x = x, p.m_y = y, p.m_z = z;
@@ -39,20 +37,20 @@ CGraphPerson Person(float x, float y, float z, const char* sex, const char* firs
 class C3DSceneGLTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        document.m_settings.m_nGraphType = 2;
-        document.m_settings.m_fDistanceY = 1;
-        document.m_graphPersons.push_back(Person(0, 0, 0, "M", "Johan"));
-        document.m_graphPersons.push_back(Person(0, 0, 1, "F", "Sara"));
-        document.m_graphPersons.push_back(Person(1, -1, 0, "m", "Emil"));
-        document.m_graphRelationships.push_back(Line('M', 0, 0, 0, 0, 0, 1));
-        document.m_graphRelationships.push_back(Line('C', 0, 0, 0, 1, -1, 0));
+        graph.settings.m_nGraphType = 2;
+        graph.settings.m_fDistanceY = 1;
+        graph.persons.push_back(Person(0, 0, 0, "M", "Johan"));
+        graph.persons.push_back(Person(0, 0, 1, "F", "Sara"));
+        graph.persons.push_back(Person(1, -1, 0, "m", "Emil"));
+        graph.relationships.push_back(Line('M', 0, 0, 0, 0, 0, 1));
+        graph.relationships.push_back(Line('C', 0, 0, 0, 1, -1, 0));
     }
     void TearDown() override { rm::ClearFaults(); }
 
     // The window's set-up, as far as the scene: frames, device and viewport.
     void SetUpScene(int width = 64, int height = 48) {
         scene = std::make_unique<C3DScene>(
-            document, [this](const std::string& text) { boxes.push_back(text); });
+            graph, [this](const std::string& text) { boxes.push_back(text); });
         scene->InitializeMembers();
         scene->SetMeshSearchPath();
         ASSERT_TRUE(scene->CreateFrames());
@@ -75,7 +73,7 @@ protected:
         return static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice).ReadPixels();
     }
 
-    Document document;
+    Graph graph;
     std::vector<std::string> boxes;
     std::unique_ptr<C3DScene> scene;
     std::string device;
@@ -116,14 +114,14 @@ TEST_F(C3DSceneGLTest, BuildsOneFramePerPersonAndLineAndAsksForTheHomeView) {
 }
 
 TEST_F(C3DSceneGLTest, SeeThroughLabelsAndAnEmptyGraph) {
-    document.m_settings.m_nSeeThru = 1;
+    graph.settings.m_nSeeThru = 1;
     SetUpScene();
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_TRUE(Label(0).DecalTransparency());
 
-    document.m_graphPersons.clear();
-    document.m_graphRelationships.clear();
-    document.m_settings.m_nGraphType = 0;
+    graph.persons.clear();
+    graph.relationships.clear();
+    graph.settings.m_nGraphType = 0;
     SetUpScene();
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_FLOAT_EQ(scene->Navigation().Home().homeX, 25);
@@ -205,7 +203,7 @@ TEST_F(C3DSceneGLTest, EachFailingStepShowsItsBoxAndEndsTheBuild) {
 }
 
 TEST_F(C3DSceneGLTest, RelationshipKindsWithoutALineAndMissingMeshFiles) {
-    document.m_graphRelationships.push_back(Line('X', 0, 0, 0, 1, 0, 0));
+    graph.relationships.push_back(Line('X', 0, 0, 0, 1, 0, 0));
     SetUpScene();
     EXPECT_FALSE(scene->BuildScene());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Relationship default entered with a X",
@@ -213,7 +211,7 @@ TEST_F(C3DSceneGLTest, RelationshipKindsWithoutALineAndMissingMeshFiles) {
     EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u) << "the lines before it stay";
 
     boxes.clear();
-    scene = std::make_unique<C3DScene>(document,
+    scene = std::make_unique<C3DScene>(graph,
                                        [this](const std::string& text) { boxes.push_back(text); });
     ASSERT_TRUE(scene->CreateFrames());  // no mesh folder on the search path
     ASSERT_EQ(scene->CreateDeviceAndView(device, 32, 32), rm::kOk);
@@ -370,11 +368,11 @@ TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
 }
 
 TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
-    document.m_graphPersons.clear();
-    document.m_graphRelationships.clear();
+    graph.persons.clear();
+    graph.relationships.clear();
     for (int i = 0; i < 2100; ++i) {
-        document.m_graphPersons.push_back(Person(static_cast<float>(i), 0, 0, "M", "Many"));
-        document.m_graphPersons.back().m_strDates = "b. " + std::to_string(1000 + i);
+        graph.persons.push_back(Person(static_cast<float>(i), 0, 0, "M", "Many"));
+        graph.persons.back().m_strDates = "b. " + std::to_string(1000 + i);
     }
     SetUpScene(640, 480);
     ASSERT_TRUE(scene->BuildScene());
@@ -416,18 +414,18 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
 TEST_F(C3DSceneGLTest, CardsShowingTheSameLabelShareIt) {
     // Berit is placed four times, as pedigree collapse places persons; her card at the origin
     // is the starting person's and looks different from her others. Everybody else once.
-    document.m_graphPersons.clear();
-    document.m_graphRelationships.clear();
+    graph.persons.clear();
+    graph.relationships.clear();
     std::vector<std::string> names;
     for (int i = 0; i < 2100; ++i) {
         names.push_back(i == 0 || i == 2 || i == 1000 || i == 2098 ? "Berit"
                                                                    : "P" + std::to_string(i));
     }
     for (int i = 0; i < 2100; ++i) {
-        document.m_graphPersons.push_back(
+        graph.persons.push_back(
             Person(static_cast<float>(i), 0, 0, "F", names[static_cast<std::size_t>(i)].c_str()));
     }
-    EXPECT_EQ(DistinctLabelCount(document.m_graphPersons), 2098u);
+    EXPECT_EQ(DistinctLabelCount(graph.persons), 2098u);
     SetUpScene(640, 480);
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_EQ(&Label(2), &Label(2098));
@@ -477,15 +475,15 @@ TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
     const std::uint16_t colours[] = {0xF800, 0x07E0, 0x001F, 0xFFE0};  // 5-6-5
     const std::uint32_t shown[] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u};
     for (int type = 0; type < 4; ++type) {
-        document.m_graphPersons.clear();
-        document.m_graphRelationships.clear();
-        document.m_settings.m_nGraphType = type;
+        graph.persons.clear();
+        graph.relationships.clear();
+        graph.settings.m_nGraphType = type;
         // The last person stands close behind the first, one plane further on.
         const float places[][3] = {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {0.2f, 0, 1}};
         for (int i = 0; i < 4; ++i) {
-            document.m_graphPersons.push_back(Person(places[i][0], places[i][1], places[i][2], "F",
-                                                     ("P" + std::to_string(i)).c_str()));
-            document.m_graphPersons.back().m_nNumber = 10 + i;
+            graph.persons.push_back(Person(places[i][0], places[i][1], places[i][2], "F",
+                                           ("P" + std::to_string(i)).c_str()));
+            graph.persons.back().m_nNumber = 10 + i;
         }
         SetUpScene(320, 240);
         ASSERT_TRUE(scene->BuildScene());
@@ -537,13 +535,13 @@ TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
 // for a graph far wider than the home view shows, before and after a turn.
 TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
     for (int type = 0; type < 4; ++type) {
-        document.m_graphPersons.clear();
-        document.m_graphRelationships.clear();
-        document.m_settings.m_nGraphType = type;
+        graph.persons.clear();
+        graph.relationships.clear();
+        graph.settings.m_nGraphType = type;
         for (int i = 0; i < 400; ++i) {  // a row 400 brothers and sisters long, two deep
-            document.m_graphPersons.push_back(
-                Person(static_cast<float>(i), -static_cast<float>(i % 2), static_cast<float>(i % 3),
-                       "F", ("P" + std::to_string(i)).c_str()));
+            graph.persons.push_back(Person(static_cast<float>(i), -static_cast<float>(i % 2),
+                                           static_cast<float>(i % 3), "F",
+                                           ("P" + std::to_string(i)).c_str()));
         }
         SetUpScene(320, 240);
         ASSERT_TRUE(scene->BuildScene());
@@ -557,7 +555,7 @@ TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
             const SceneScale s = GetSceneScale(static_cast<GraphType>(type), 1, 1, 1);
             float left = 1e9f, rightmost = -1e9f, top = 1e9f, bottom = -1e9f;
             bool inside = true;
-            for (const CGraphPerson& p : document.m_graphPersons) {
+            for (const CGraphPerson& p : graph.persons) {
                 for (int corner = 0; corner < 8; ++corner) {
                     // The card is 1.8 x 0.45 x 0.3 (turned a quarter in the half-turned type):
                     // its corners lie within 0.95 of its middle on every axis.
@@ -653,10 +651,10 @@ TEST_F(C3DSceneGLTest, FlyingToACardEndsWithItInTheMiddleSelected) {
 // round the card, not over its label.
 TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
     // The starting person is Sara, whom the layout put beside the card at the origin.
-    for (std::size_t i = 0; i < document.m_graphPersons.size(); ++i) {
-        document.m_graphPersons[i].m_nNumber = static_cast<std::int32_t>(i);
+    for (std::size_t i = 0; i < graph.persons.size(); ++i) {
+        graph.persons[i].m_nNumber = static_cast<std::int32_t>(i);
     }
-    document.m_settings.m_strStartPerson = StartPersonEntry("Holm", "Sara", 1);
+    graph.settings.m_strStartPerson = StartPersonEntry("Holm", "Sara", 1);
     SetUpScene(320, 240);
     ASSERT_TRUE(scene->BuildScene());
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));

@@ -10,14 +10,13 @@
 
 #include "cli/family_loading.h"
 #include "cli/render_command.h"
+#include "layout/document_data.h"
 #include "layout/graph_layout.h"
 #include "rm/faults.h"
 #include "scene/offscreen_graph.h"
 #include "test_files.h"
 
 namespace {
-
-class Document : public VelkaroDocData {};
 
 // The share of the picture's pixels that are not the background (black).
 double DrawnShare(const QImage& image) {
@@ -32,7 +31,7 @@ double DrawnShare(const QImage& image) {
 
 std::unique_ptr<C3DScene> OpenRoyalBloodline(int generations, std::vector<std::string>& boxes,
                                              C3DScene::ErrorBox& box) {
-    Document document;
+    VelkaroDocData document;
     std::ostringstream err;
     if (!LoadFamily(TestDataPath("royal92.ged"), document, err)) {
         ADD_FAILURE() << err.str();
@@ -42,14 +41,15 @@ std::unique_ptr<C3DScene> OpenRoyalBloodline(int generations, std::vector<std::s
     document.m_settings.m_nGenerationsAbove = generations;
     document.m_settings.m_nGenerationsBelow = generations;
     document.m_settings.m_strStartPerson = "        0";
-    GraphLayout(document).Run();
+    document.SetGraph(GraphLayout(document.m_persons, document.m_settings).Run());
     box = [&boxes](const std::string& text) { boxes.push_back(text); };
     OffscreenGraphReport report;
     std::string error;
     OffscreenGraphRequest request;
     request.width = 320;
     request.height = 256;
-    std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(document, request, box, report, error);
+    std::unique_ptr<C3DScene> scene =
+        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
     EXPECT_TRUE(scene) << error;
     return scene;
 }
@@ -91,17 +91,17 @@ INSTANTIATE_TEST_SUITE_P(Generations, CollapsedFamilyGLTest, ::testing::Values(1
 TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
     TemporaryFolder folder;
     std::vector<std::string> boxes;
-    Document document;
+    VelkaroDocData document;
     std::ostringstream err;
     ASSERT_TRUE(LoadFamily(TestDataPath("graph_family.ged"), document, err)) << err.str();
     document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     document.m_settings.m_strStartPerson = "        4";
-    GraphLayout(document).Run();
+    document.SetGraph(GraphLayout(document.m_persons, document.m_settings).Run());
     const C3DScene::ErrorBox box = [&](const std::string& text) { boxes.push_back(text); };
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document, OffscreenGraphRequest{}, box, report, error);
+        OpenOffscreenGraph(document.CurrentGraph(), OffscreenGraphRequest{}, box, report, error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->m_pViewport->GetBack(), 5000.0f);
     EXPECT_EQ(scene->m_pViewport->GetFront(), 8.0f);
@@ -111,7 +111,7 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
 // Closing a window of any size takes one pass over its cards: the tree frame lets all its
 // children go at once, not one by one (each of which moved all that followed it).
 TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
-    Document document;
+    VelkaroDocData document;
     document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Descendant);
     for (int i = 0; i < 3000; ++i) {
         CGraphPerson person;
@@ -131,7 +131,8 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     OffscreenGraphRequest request;
     request.width = 64;
     request.height = 48;
-    std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(document, request, box, report, error);
+    std::unique_ptr<C3DScene> scene =
+        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
     ASSERT_TRUE(scene) << error;
     ASSERT_EQ(scene->m_pTreeFrame->GetChildren().size(), 3000u);
     rm::CountCalls("Frame::DeleteChild");
@@ -145,7 +146,7 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
 
 // A large graph's build tells its progress and stops when told to, without a box.
 TEST(LargeGraphGLTest, TheBuildTellsItsProgressAndStopsWhenCancelled) {
-    Document document;
+    VelkaroDocData document;
     for (int i = 0; i < 9000; ++i) {
         CGraphPerson person;
         person.m_x = static_cast<float>(i);
@@ -156,7 +157,8 @@ TEST(LargeGraphGLTest, TheBuildTellsItsProgressAndStopsWhenCancelled) {
         document.m_graphPersons.push_back(person);
     }
     std::vector<std::string> boxes;
-    C3DScene scene(document, [&](const std::string& text) { boxes.push_back(text); });
+    C3DScene scene(document.CurrentGraph(),
+                   [&](const std::string& text) { boxes.push_back(text); });
     scene.InitializeMembers();
     scene.SetMeshSearchPath();
     ASSERT_TRUE(scene.CreateFrames());
@@ -180,11 +182,11 @@ TEST(LargeGraphGLTest, TheBuildTellsItsProgressAndStopsWhenCancelled) {
 // Two pictures drawn side by side (the benchmark's graph and floor, two exports at once):
 // closing one leaves the other drawing. Its objects went in the other's context before.
 TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
-    Document document;
+    VelkaroDocData document;
     std::ostringstream err;
     ASSERT_TRUE(LoadFamily(TestDataPath("graph_family.ged"), document, err)) << err.str();
     document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
-    GraphLayout(document).Run();
+    document.SetGraph(GraphLayout(document.m_persons, document.m_settings).Run());
     std::vector<std::string> boxes;
     const C3DScene::ErrorBox box = [&](const std::string& text) { boxes.push_back(text); };
     OffscreenGraphReport report;
@@ -192,9 +194,10 @@ TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
     OffscreenGraphRequest request;
     request.width = 160;
     request.height = 120;
-    std::unique_ptr<C3DScene> first = OpenOffscreenGraph(document, request, box, report, error);
+    std::unique_ptr<C3DScene> first =
+        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
     const std::unique_ptr<C3DScene> second =
-        OpenOffscreenGraph(document, request, box, report, error);
+        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
     ASSERT_TRUE(first && second) << error;
     const QImage before = OffscreenGraphImage(*second);
     first->OnDestroy();

@@ -8,8 +8,6 @@
 
 namespace {
 
-class Document : public VelkaroDocData {};
-
 class Navigation : public ::testing::Test {
 protected:
     void SetUp() override { Make(1); }
@@ -17,9 +15,9 @@ protected:
 
     void Make(int graphType) {
         scene.reset();
-        document.m_settings.m_nGraphType = graphType;
+        graph.settings.m_nGraphType = graphType;
         scene = std::make_unique<C3DScene>(
-            document, [this](const std::string& text) { boxes.push_back(text); });
+            graph, [this](const std::string& text) { boxes.push_back(text); });
         scene->InitializeMembers();
         ASSERT_TRUE(scene->CreateFrames());
         ASSERT_EQ(scene->GetRoot().CreateFrame(*scene->m_pScene, scene->m_pTreeFrame), rm::kOk);
@@ -37,7 +35,7 @@ protected:
         return scene->m_pTreeFrame->WorldTransform().TransformDirection(axis);
     }
 
-    Document document;
+    Graph graph;
     std::vector<std::string> boxes;
     std::unique_ptr<C3DScene> scene;
 };

@@ -190,7 +190,7 @@ TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
             settings.m_nGenerationsBelow = 3;
             settings.m_strStartPerson = start.m_lastName + ",  " + start.m_firstName + "        " +
                                         std::to_string(start.m_number);
-            GraphLayout(document).Run();
+            document.SetGraph(GraphLayout(document.m_persons, document.m_settings).Run());
             const SceneScale scale = GetSceneScale(graphType, 1, 3, 1);
             for (const CGraphRelationship& r : document.m_graphRelationships) {
                 if (r.m_kind != CGraphRelationship::kChild || r.m_x1 == r.m_x2) {

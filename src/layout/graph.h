@@ -1,0 +1,34 @@
+// One laid-out graph, as a value: the settings it was laid out with, the cards and lines
+// placed, and what the layout found on the way. The 3D scene, the picture export and the
+// command line take one; a document keeps its last graph's records for the person list and
+// the options form.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "layout/graph_records.h"
+#include "layout/graph_settings.h"
+
+struct Graph {
+    // The settings the layout used: a bloodline graph of a person without parents counts
+    // from their marriage and moves a generation from below to above. Laying the graph out
+    // again takes askedSettings, those it was asked with.
+    C3DFilterDialogValue settings;
+    C3DFilterDialogValue askedSettings;
+    // The two persons (numbers) whose relationship the graph shows; none for a layout's.
+    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
+    GraphPersonArray persons;
+    GraphRelationshipArray relationships;
+    // Placing stopped at the most persons allowed; what was placed is kept.
+    bool cut = false;
+    // "the family file has a loop: <name> (<number>) is their own ancestor" when the walk met
+    // a person again along their own line (and did not go round once more); else empty.
+    std::string loopMessage;
+    // The persons placed (each counted once) and their cards ("Unknown Person" in neither).
+    std::size_t placedPersons = 0;
+    std::size_t personCards = 0;
+};
