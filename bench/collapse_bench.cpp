@@ -39,7 +39,7 @@ std::vector<rm::Vector> CameraPath(C3DScene& scene, bool zoomIn) {
         scene.RequestRedraw();
         scene.RenderFrame(now += 16);
         rm::Vector at;
-        scene.m_pCamera->GetPosition(scene.m_pScene.get(), at);
+        scene.Camera()->GetPosition(scene.SceneFrame(), at);
         path.push_back(at);
     }
     scene.Navigation().Set(CameraMotion::ZoomIn, false);
@@ -53,10 +53,10 @@ std::pair<double, double> FramesAlong(C3DScene& graph, C3DScene& floor,
     std::vector<double> floorRuns;
     for (int run = 0; run < kRuns; ++run) {
         for (C3DScene* scene : {&graph, &floor}) {
-            auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice);
+            auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene->Device());
             const auto start = std::chrono::steady_clock::now();
             for (const rm::Vector& at : path) {
-                scene->m_pCamera->SetPosition(scene->m_pScene.get(), at.x, at.y, at.z);
+                PlaceCamera(*scene, at);
                 scene->RenderScene();
                 device.Finish();
             }
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     if (!floor) {
         return 1;
     }
-    StripToFloor(*floor->m_pTreeFrame);
+    StripToFloor(*floor->TreeFrame());
     floorGraph = Graph{};
 
     struct Case {

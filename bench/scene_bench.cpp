@@ -158,12 +158,12 @@ int main(int argc, char** argv) {
         C3DScene& scene = *opened;
         const double build = report.buildSeconds;
         const double first = report.firstFrameSeconds;
-        auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice);
+        auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene.Device());
         // The camera's path: the window's ticks, 16 ms apart, while the camera zooms out from
         // the home view. Label detail follows the camera as it does in the window.
         std::int64_t now = FrameClockNow();
         rm::Vector home;
-        scene.m_pCamera->GetPosition(scene.m_pScene.get(), home);
+        scene.Camera()->GetPosition(scene.SceneFrame(), home);
         scene.Navigation().Set(CameraMotion::ZoomOut, true);
         std::vector<rm::Vector> path;
         for (int i = 0; i < kPathFrames; ++i) {
@@ -171,15 +171,15 @@ int main(int argc, char** argv) {
             scene.RenderFrame(now += 16);
             device.Finish();
             rm::Vector at;
-            scene.m_pCamera->GetPosition(scene.m_pScene.get(), at);
+            scene.Camera()->GetPosition(scene.SceneFrame(), at);
             path.push_back(at);
         }
         scene.Navigation().Set(CameraMotion::ZoomOut, false);
         // Picking: the card under the pointer, at pixels spread over the view.
         std::vector<double> picks;
         std::size_t picked = 0;
-        const int width = scene.m_pViewport->GetWidth();
-        const int height = scene.m_pViewport->GetHeight();
+        const int width = scene.Viewport()->GetWidth();
+        const int height = scene.Viewport()->GetHeight();
         for (int i = 0; i < 41; ++i) {
             const auto pickStart = std::chrono::steady_clock::now();
             picked += scene.CardAt(width * (i % 7 + 1) / 8, height * (i % 5 + 1) / 6) ? 1 : 0;
@@ -188,19 +188,19 @@ int main(int argc, char** argv) {
         std::sort(picks.begin(), picks.end());
         // Flying in from the home view to the starting person's card, in 60 frames: persons
         // come near and get their full labels.
-        scene.m_pCamera->SetPosition(scene.m_pScene.get(), home.x, home.y, home.z);
+        PlaceCamera(scene, {home.x, home.y, home.z});
         rm::Vector from;
         rm::Vector direction;
         rm::Vector up;
-        scene.m_pCamera->GetPosition(scene.m_pTreeFrame, from);
-        scene.m_pCamera->GetOrientation(scene.m_pTreeFrame, direction, up);
+        scene.Camera()->GetPosition(scene.TreeFrame(), from);
+        scene.Camera()->GetOrientation(scene.TreeFrame(), direction, up);
         const rm::Vector to = direction * -40.0f;  // the card ahead, in the middle of the view
         int step = 0;
         std::size_t mostFull = 0;  // full labels at most at a time
         const FrameTimes flyIn = MillisecondsPerFrame(device, [&] {
             const float t = std::min(1.0f, static_cast<float>(step++) / 60);
             const rm::Vector at = from + (to - from) * t;
-            scene.m_pCamera->SetPosition(scene.m_pTreeFrame, at.x, at.y, at.z);
+            PlaceCamera(scene, scene.TreeFrame()->WorldTransform().TransformPoint(at));
             const std::uint64_t before = scene.FramesDrawn();
             scene.RequestRedraw();
             scene.RenderFrame(now += 16);
@@ -215,8 +215,8 @@ int main(int argc, char** argv) {
         if (!floorScene) {
             return 1;
         }
-        StripToFloor(*floorScene->m_pTreeFrame);
-        auto& floorDevice = static_cast<rm::gl::OffscreenDevice&>(*floorScene->m_pDevice);
+        StripToFloor(*floorScene->TreeFrame());
+        auto& floorDevice = static_cast<rm::gl::OffscreenDevice&>(*floorScene->Device());
         std::vector<double> graphRuns;
         std::vector<double> floorRuns;
         FrameTimes graph;
@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
             RunPath(
                 device, path,
                 [&](const rm::Vector& at) {
-                    scene.m_pCamera->SetPosition(scene.m_pScene.get(), at.x, at.y, at.z);
+                    PlaceCamera(scene, at);
                     scene.RequestRedraw();
                     scene.RenderFrame(now += 16);
                 },
@@ -233,8 +233,7 @@ int main(int argc, char** argv) {
             RunPath(
                 floorDevice, path,
                 [&](const rm::Vector& at) {
-                    floorScene->m_pCamera->SetPosition(floorScene->m_pScene.get(), at.x, at.y,
-                                                       at.z);
+                    PlaceCamera(*floorScene, at);
                     floorScene->RenderScene();
                 },
                 floorRuns, floorLongest);

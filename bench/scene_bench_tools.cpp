@@ -40,7 +40,15 @@ std::unique_ptr<C3DScene> OpenScene(const Graph& graph, OffscreenGraphReport& re
     return scene;
 }
 
-void StripToFloor(rm::Frame& tree) {
+void PlaceCamera(C3DScene& scene, rm::Vector at) {
+    std::optional<ScenePose> pose = scene.Pose();
+    if (pose) {
+        pose->camera.SetTranslationPart(at);
+        scene.SetPose(*pose);
+    }
+}
+
+void StripToFloor(const rm::Frame& tree) {
     std::shared_ptr<rm::Texture> shared;
     for (rm::Frame* child : tree.GetChildren()) {
         const std::vector<std::shared_ptr<rm::Visual>> visuals = child->GetVisuals();

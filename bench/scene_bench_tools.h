@@ -19,4 +19,7 @@ long StatusKb(const std::string& field);
 std::unique_ptr<C3DScene> OpenScene(const Graph& graph, OffscreenGraphReport& report);
 // Turns a graph into the floor: every card shows one shared label and is drawn as a solid
 // however small, the lines go.
-void StripToFloor(rm::Frame& tree);
+void StripToFloor(const rm::Frame& tree);
+// Moves the scene's camera to `at` in the scene frame, as it looks now (through its pose, as a
+// window's picture is placed).
+void PlaceCamera(C3DScene& scene, rm::Vector at);

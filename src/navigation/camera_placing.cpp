@@ -201,24 +201,30 @@ float C3DScene::ZoomOutReach() const {
 }
 
 std::optional<ScenePose> C3DScene::Pose() const {
-    if (!m_pViewport || !m_pCamera || !m_pTreeFrame) {
+    if (!m_pCamera || !m_pTreeFrame) {
         return std::nullopt;
+    }
+    if (!m_pViewport) {
+        return ScenePose{m_pCamera->Transform(), m_pTreeFrame->Transform(), m_fFrontClip,
+                         m_fBackClip, m_fField};
     }
     return ScenePose{m_pCamera->Transform(), m_pTreeFrame->Transform(), m_pViewport->GetFront(),
                      m_pViewport->GetBack(), m_pViewport->GetField()};
 }
 
 bool C3DScene::SetPose(const ScenePose& pose) {
-    if (!m_pViewport || !m_pCamera || !m_pTreeFrame) {
+    if (!m_pCamera || !m_pTreeFrame) {
         return false;
     }
     m_navigation.StopAll();
     m_flight.reset();
     if (rm::Failed(m_pCamera->AddTransform(rm::Combine::Replace, pose.camera)) ||
-        rm::Failed(m_pTreeFrame->AddTransform(rm::Combine::Replace, pose.tree)) ||
-        rm::Failed(m_pViewport->SetBack(pose.back)) ||
-        rm::Failed(m_pViewport->SetFront(pose.front)) ||
-        rm::Failed(m_pViewport->SetField(pose.field))) {
+        rm::Failed(m_pTreeFrame->AddTransform(rm::Combine::Replace, pose.tree))) {
+        return false;
+    }
+    if (m_pViewport && (rm::Failed(m_pViewport->SetBack(pose.back)) ||
+                        rm::Failed(m_pViewport->SetFront(pose.front)) ||
+                        rm::Failed(m_pViewport->SetField(pose.field)))) {
         return false;
     }
     m_fBackClip = pose.back;

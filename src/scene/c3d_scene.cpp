@@ -130,21 +130,8 @@ rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int widt
         return r;
     }
     if (const rm::Result r =
-            m_root.CreateViewport(*m_pDevice, *m_pCamera, 0, 0, m_pDevice->GetWidth(),
-                                  m_pDevice->GetHeight(), m_pViewport);
+            MakeViewport(m_pDevice->GetWidth(), m_pDevice->GetHeight(), ViewportUse::SetUp);
         rm::Failed(r)) {
-        m_pDevice.reset();
-        Report("Failed on CreateViewport with ", r);
-        return r;
-    }
-    if (const rm::Result r = m_pViewport->SetBack(m_fBackClip); rm::Failed(r)) {
-        ReleaseDeviceAndView();
-        Report("Failed on Viewport SetBack with ", r);
-        return r;
-    }
-    if (const rm::Result r = m_pViewport->SetFront(m_fFrontClip); rm::Failed(r)) {
-        ReleaseDeviceAndView();
-        Report("Failed on Viewport SetFront with ", r);
         return r;
     }
     if (const rm::Result r = ApplyStateOptions(); rm::Failed(r)) {
@@ -156,6 +143,46 @@ rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int widt
         return r;
     }
     return rm::kOk;
+}
+
+rm::Result C3DScene::MakeViewport(int width, int height, ViewportUse use) {
+    const bool setUp = use == ViewportUse::SetUp;
+    m_pViewport.reset();
+    m_bRedraw = true;
+    if (!m_pDevice || !m_pCamera) {
+        return rm::kBadValue;
+    }
+    if (const rm::Result r =
+            m_root.CreateViewport(*m_pDevice, *m_pCamera, 0, 0, width, height, m_pViewport);
+        rm::Failed(r)) {
+        m_pViewport.reset();
+        if (setUp) {
+            m_pDevice.reset();
+        }
+        Report(setUp ? "Failed on CreateViewport with " : "Making Viewport smaller failed with ",
+               r);
+        return r;
+    }
+    rm::Result failed = rm::kOk;
+    if (const rm::Result r = m_pViewport->SetBack(m_fBackClip); rm::Failed(r)) {
+        if (setUp) {
+            ReleaseDeviceAndView();
+            Report("Failed on Viewport SetBack with ", r);
+            return r;
+        }
+        Report("Viewport setback failed with ", r);
+        failed = r;
+    }
+    if (const rm::Result r = m_pViewport->SetFront(m_fFrontClip); rm::Failed(r)) {
+        if (setUp) {
+            ReleaseDeviceAndView();
+            Report("Failed on Viewport SetFront with ", r);
+            return r;
+        }
+        Report("Viewport setfront with ", r);
+        failed = r;
+    }
+    return failed;
 }
 
 rm::Result C3DScene::ApplyStateOptions() {
@@ -222,6 +249,14 @@ rm::Result C3DScene::TextureFromSurface(const QImage& surface,
                                 texture);
 }
 
+bool C3DScene::CreateTreeFrame() {
+    if (const rm::Result r = m_root.CreateFrame(*m_pScene, m_pTreeFrame); rm::Failed(r)) {
+        Report("Create tree frame failed with ", r);
+        return false;
+    }
+    return true;
+}
+
 bool C3DScene::BuildScene() {
     const C3DFilterDialogValue& settings = m_graph.settings;
     const GraphType graphType = GraphTypeOf(settings);
@@ -234,8 +269,7 @@ bool C3DScene::BuildScene() {
         Report("Add Light failed with ", r);
         return false;
     }
-    if (const rm::Result r = m_root.CreateFrame(*m_pScene, m_pTreeFrame); rm::Failed(r)) {
-        Report("Create tree frame failed with ", r);
+    if (!CreateTreeFrame()) {
         return false;
     }
     m_textureDesc = GetTextureFormat(*m_pDevice);

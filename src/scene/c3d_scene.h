@@ -74,6 +74,9 @@ public:
     rm::Result CreateDeviceAndView(const std::string& identifier, int width, int height);
     // Once per scene: it hands the graph's records over to the scene's objects.
     bool BuildScene();
+    // The build's first step of its own: the tree frame under the scene frame (the camera's
+    // motions turn and move it); false after a reported failure.
+    bool CreateTreeFrame();
     // Told how far the build has come (cards and lines done, of all); false stops it: the
     // build then returns false without a box, and BuildCancelled says so.
     using BuildProgress = std::function<bool(std::size_t done, std::size_t total)>;
@@ -137,11 +140,11 @@ public:
     // graph is deeper than it. False when there is nothing to fit.
     bool FitToView();
 
-    // The camera, the tree frame and the viewport's planes as they are now; none before the
-    // viewport is made.
+    // The camera, the tree frame and the planes as they are now (the viewport's, once it is
+    // made); none before the camera and the tree frame are made.
     std::optional<ScenePose> Pose() const;
     // Takes another scene's pose: every motion and flight stops there. False without a
-    // viewport or when the viewport refuses the planes.
+    // camera or tree frame, or when the viewport refuses the planes.
     bool SetPose(const ScenePose& pose);
 
     // The mouse wheel: moves the camera `steps` steps (positive: nearer) along the ray through
@@ -192,17 +195,25 @@ public:
     // The program's mesh folder; false when there is none (SetMeshSearchPath reports why).
     void SetMeshSearchPath();
 
-    // Rendering objects: the tree frame is a child of the scene frame and parent of every
-    // person and line; the camera is a child of the scene; the stats frame of the camera.
-    std::unique_ptr<rm::Frame> m_pScene;
-    rm::Frame* m_pCamera = nullptr;
-    rm::Frame* m_pStatsFrame = nullptr;
-    rm::Frame* m_pTreeFrame = nullptr;
-    std::unique_ptr<rm::Device> m_pDevice;
-    std::unique_ptr<rm::Viewport> m_pViewport;
-    TextureDescription m_textureDesc;
+    // What the scene is made of, to look at (the window, the picture export and the tests):
+    // the tree frame is a child of the scene frame and parent of every person and line; the
+    // camera is a child of the scene; the stats frame of the camera. Null before the set-up
+    // made them. Pose and SetPose place the camera and the tree frame.
+    const rm::Frame* SceneFrame() const { return m_pScene.get(); }
+    const rm::Frame* Camera() const { return m_pCamera; }
+    const rm::Frame* TreeFrame() const { return m_pTreeFrame; }
+    const rm::Frame* StatsFrame() const { return m_pStatsFrame; }
+    const rm::Viewport* Viewport() const { return m_pViewport.get(); }
+    // The device the scene draws on: the window shows it, the picture export reads it back.
+    rm::Device* Device() const { return m_pDevice.get(); }
+    bool StatsShown() const { return m_bShowStats; }
 
-    bool m_bShowStats = false;
+    // The viewport made anew at `width` x `height` of the device, with the scene's planes: at
+    // set-up, and when the window shrinks within its device. At set-up a failure
+    // takes the device away too; on a resize a plane that fails is reported and the viewport
+    // kept. 0 or the failing call's code (reported).
+    enum class ViewportUse { SetUp, Resize };
+    rm::Result MakeViewport(int width, int height, ViewportUse use);
 
     // The camera's motions and preset views, and the graph's extent and home values.
     CameraNavigation& Navigation() { return m_navigation; }
@@ -219,6 +230,16 @@ public:
     float ZoomOutReach() const;
 
 private:
+    // Rendering objects (see SceneFrame).
+    std::unique_ptr<rm::Frame> m_pScene;
+    rm::Frame* m_pCamera = nullptr;
+    rm::Frame* m_pStatsFrame = nullptr;
+    rm::Frame* m_pTreeFrame = nullptr;
+    std::unique_ptr<rm::Device> m_pDevice;
+    std::unique_ptr<rm::Viewport> m_pViewport;
+    TextureDescription m_textureDesc;
+    bool m_bShowStats = false;
+
     // The device's render and light state options; 0 or the failing call's code (reported).
     rm::Result ApplyStateOptions();
     SceneScale CurrentScale() const;

@@ -289,7 +289,7 @@ bool C3DView::OnCmdMsg(int id, framework::CommandUI* ui) {
         ui->SetCheck(id - kFirstDriverCommand == m_nCurrentDriver);
         return true;
     }
-    if (!m_scene || !m_scene->m_pCamera) {
+    if (!m_scene || !m_scene->Camera()) {
         return true;
     }
     m_nCurrentDriver = id - kFirstDriverCommand;
@@ -328,12 +328,12 @@ void C3DView::OnSize(int cx, int cy) {
     if (m_scene) {
         m_scene->RequestRedraw();
     }
-    if (!m_scene || cx == 0 || cy == 0 || !m_scene->m_pViewport || !m_scene->m_pDevice) {
+    if (!m_scene || cx == 0 || cy == 0 || !m_scene->Viewport() || !m_scene->Device()) {
         m_bResizePending = true;
         return;
     }
-    rm::Viewport& viewport = *m_scene->m_pViewport;
-    rm::Device& device = *m_scene->m_pDevice;
+    const rm::Viewport& viewport = *m_scene->Viewport();
+    const rm::Device& device = *m_scene->Device();
     if (viewport.GetWidth() == cx && viewport.GetHeight() == cy && !m_bResizePending) {
         m_bResizePending = false;
         return;
@@ -353,21 +353,7 @@ void C3DView::OnSize(int cx, int cy) {
             }
         }
     } else {
-        m_scene->m_pViewport.reset();
-        std::unique_ptr<rm::Viewport> smaller;
-        if (const rm::Result r = m_scene->GetRoot().CreateViewport(device, *m_scene->m_pCamera, 0,
-                                                                   0, cx, cy, smaller);
-            rm::Failed(r)) {
-            m_scene->Report("Making Viewport smaller failed with ", r);
-        } else {
-            if (const rm::Result r = smaller->SetBack(m_scene->BackClip()); rm::Failed(r)) {
-                m_scene->Report("Viewport setback failed with ", r);
-            }
-            if (const rm::Result r = smaller->SetFront(m_scene->FrontClip()); rm::Failed(r)) {
-                m_scene->Report("Viewport setfront with ", r);
-            }
-            m_scene->m_pViewport = std::move(smaller);
-        }
+        m_scene->MakeViewport(cx, cy, C3DScene::ViewportUse::Resize);  // reports a failure
     }
     m_bResizePending = false;
 }
@@ -392,7 +378,7 @@ bool C3DView::RenderFrame() {
         return true;
     }
     // A window device has nothing to draw into until its window has been shown.
-    if (auto* widget = dynamic_cast<rm::gl::WidgetDevice*>(m_scene->m_pDevice.get())) {
+    if (auto* widget = dynamic_cast<rm::gl::WidgetDevice*>(m_scene->Device())) {
         if (!widget->IsReady()) {
             return true;
         }
@@ -549,7 +535,7 @@ void C3DView::AddMotionCommands() {
                   m_scene->CardNumber(*m_scene->SelectedCard()) >= 0);
     });
     OnUpdateCommandUI(ID_EXPORT_IMAGE, [this](framework::CommandUI& ui) {
-        ui.Enable(m_scene && m_scene->CardCount() > 0 && m_scene->m_pDevice);
+        ui.Enable(m_scene && m_scene->CardCount() > 0 && m_scene->Device());
     });
     OnCommand(ID_SHOW_IN_LIST, [this] {
         if (m_scene && m_scene->SelectedCard() && m_showInList) {

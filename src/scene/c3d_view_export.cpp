@@ -55,7 +55,7 @@ void C3DView::OnExportImage() {
     if (!document || !pose || m_scene->CardCount() == 0) {
         return;
     }
-    const QSize window(m_scene->m_pDevice->GetWidth(), m_scene->m_pDevice->GetHeight());
+    const QSize window(m_scene->Device()->GetWidth(), m_scene->Device()->GetHeight());
     ExportImageDialog sizes(window, this);
     framework::ModalDialog<ExportImageDialog>::Show(sizes);
     if (sizes.result() != QDialog::Accepted) {

@@ -78,7 +78,7 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph, const OffscreenGraphRe
     if (scene->FinishLabels() && (rm::Failed(scene->RenderScene()) || failed)) {
         return nullptr;
     }
-    static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice).Finish();
+    static_cast<rm::gl::OffscreenDevice&>(*scene->Device()).Finish();
     report.firstFrameSeconds = SecondsSince(start);
     // The box above refers to this function's own variables: from now on the caller's.
     scene->SetErrorBox(errorBox);
@@ -86,7 +86,7 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph, const OffscreenGraphRe
 }
 
 QImage OffscreenGraphImage(C3DScene& scene) {
-    auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene.m_pDevice);
+    auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene.Device());
     const std::vector<std::uint32_t> pixels = device.ReadPixels();
     const int width = device.GetWidth();
     const int height = device.GetHeight();

@@ -145,7 +145,7 @@ TEST_F(C3DViewTest, SetsUpListsTheDevicesAndRendersFromTheIdleTick) {
     EXPECT_FALSE(Checked(1001));
 
     C3DScene& scene = *view->GetScene();
-    EXPECT_EQ(scene.m_pTreeFrame->GetChildren().size(), 5u) << "and the starting card's outline";
+    EXPECT_EQ(scene.TreeFrame()->GetChildren().size(), 5u) << "and the starting card's outline";
     EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::HomeView));
     EXPECT_TRUE(view->RenderFrame());
     EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::HomeView))
@@ -163,7 +163,7 @@ TEST_F(C3DViewTest, SetUpFailuresShowTheirBoxAndLeaveAnEmptyWindow) {
     EXPECT_EQ(boxes, (std::vector<std::string>{"Failed to Device and View with " +
                                                ResultCodeText(rm::kBadValue)}))
         << "a zero-sized window: both tries fail, one box";
-    EXPECT_FALSE(view->GetScene()->m_pDevice);
+    EXPECT_FALSE(view->GetScene()->Device());
     EXPECT_TRUE(view->RenderFrame()) << "no viewport: the tick does nothing";
 
     boxes.clear();
@@ -195,29 +195,35 @@ TEST_F(C3DViewTest, ResizingKeepsTheDeviceUnlessTheWindowOutgrowsIt) {
     auto view = ViewOfSize(800, 600, document);
     ASSERT_TRUE(boxes.empty());
     C3DScene& scene = *view->GetScene();
-    const rm::Device* device = scene.m_pDevice.get();
+    const rm::Device* device = scene.Device();
 
     view->OnSize(400, 300);
-    EXPECT_EQ(scene.m_pDevice.get(), device) << "a device is never made smaller";
-    EXPECT_EQ(scene.m_pViewport->GetWidth(), 400);
-    EXPECT_EQ(scene.m_pViewport->GetHeight(), 300);
+    EXPECT_EQ(scene.Device(), device) << "a device is never made smaller";
+    EXPECT_EQ(scene.Viewport()->GetWidth(), 400);
+    EXPECT_EQ(scene.Viewport()->GetHeight(), 300);
     view->OnSize(800, 600);
-    EXPECT_EQ(scene.m_pDevice.get(), device);
-    EXPECT_EQ(scene.m_pViewport->GetWidth(), 800);
+    EXPECT_EQ(scene.Device(), device);
+    EXPECT_EQ(scene.Viewport()->GetWidth(), 800);
     view->OnSize(801, 600);
-    EXPECT_EQ(scene.m_pDevice->GetWidth(), 801) << "outgrown: a new device";
-    EXPECT_EQ(scene.m_pViewport->GetWidth(), 801);
+    EXPECT_EQ(scene.Device()->GetWidth(), 801) << "outgrown: a new device";
+    EXPECT_EQ(scene.Viewport()->GetWidth(), 801);
 
     // A zero size releases nothing; the same size afterwards still makes a new viewport.
     // (A viewport made anew has the default field again.)
-    scene.m_pViewport->SetField(0.7f);
+    const auto setField = [&](float field) {
+        std::optional<ScenePose> pose = scene.Pose();
+        ASSERT_TRUE(pose);
+        pose->field = field;
+        ASSERT_TRUE(scene.SetPose(*pose));
+    };
+    setField(0.7f);
     view->OnSize(0, 600);
-    EXPECT_FLOAT_EQ(scene.m_pViewport->GetField(), 0.7f);
+    EXPECT_FLOAT_EQ(scene.Viewport()->GetField(), 0.7f);
     view->OnSize(801, 600);
-    EXPECT_FLOAT_EQ(scene.m_pViewport->GetField(), 0.5f) << "the pending resize is done";
-    scene.m_pViewport->SetField(0.7f);
+    EXPECT_FLOAT_EQ(scene.Viewport()->GetField(), 0.5f) << "the pending resize is done";
+    setField(0.7f);
     view->OnSize(801, 600);
-    EXPECT_FLOAT_EQ(scene.m_pViewport->GetField(), 0.7f) << "nothing pending, nothing changed";
+    EXPECT_FLOAT_EQ(scene.Viewport()->GetField(), 0.7f) << "nothing pending, nothing changed";
     EXPECT_TRUE(boxes.empty());
 
     // A back plane moved out (Fit to Window of a deep graph) stays when the window shrinks.
@@ -226,7 +232,7 @@ TEST_F(C3DViewTest, ResizingKeepsTheDeviceUnlessTheWindowOutgrowsIt) {
     pose->back = 9000;
     ASSERT_TRUE(scene.SetPose(*pose));
     view->OnSize(700, 500);
-    EXPECT_FLOAT_EQ(scene.m_pViewport->GetBack(), 9000.0f);
+    EXPECT_FLOAT_EQ(scene.Viewport()->GetBack(), 9000.0f);
     view->OnSize(801, 600);
 
     // Outgrowing with a failing device: its box, then device 0 with the notice.
@@ -244,9 +250,9 @@ TEST_F(C3DViewTest, DeviceMenuCommandsRemakeTheDevice) {
     C3DView* view = OpenView();
     ASSERT_NE(view, nullptr);
     // (A device made anew has the texture quality the set-up gives it.)
-    view->GetScene()->m_pDevice->SetTextureQuality(rm::TextureQuality::Nearest);
+    view->GetScene()->Device()->SetTextureQuality(rm::TextureQuality::Nearest);
     EXPECT_TRUE(application.RouteCommand(1000));
-    EXPECT_EQ(view->GetScene()->m_pDevice->GetTextureQuality(), rm::TextureQuality::LinearMipLinear)
+    EXPECT_EQ(view->GetScene()->Device()->GetTextureQuality(), rm::TextureQuality::LinearMipLinear)
         << "chosen again: made again";
     EXPECT_TRUE(boxes.empty());
 
@@ -254,10 +260,10 @@ TEST_F(C3DViewTest, DeviceMenuCommandsRemakeTheDevice) {
     application.RouteCommand(1000);
     ASSERT_EQ(boxes.size(), 2u);
     EXPECT_EQ(boxes[1], "Failed to Device and View with " + ResultCodeText(rm::kOutOfMemory));
-    EXPECT_FALSE(view->GetScene()->m_pDevice) << "no fall-back from the menu";
+    EXPECT_FALSE(view->GetScene()->Device()) << "no fall-back from the menu";
     EXPECT_TRUE(view->RenderFrame());
     application.RouteCommand(1000);
-    EXPECT_TRUE(view->GetScene()->m_pViewport) << "the menu brings the view back";
+    EXPECT_TRUE(view->GetScene()->Viewport()) << "the menu brings the view back";
 }
 
 TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
@@ -298,7 +304,7 @@ TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
     EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::TopView)) << "twice between ticks: nothing";
 
     application.RouteCommand(ID_VIEW_STATS);
-    EXPECT_TRUE(scene.m_bShowStats);
+    EXPECT_TRUE(scene.StatsShown());
     EXPECT_FALSE(Checked(ID_VIEW_STATS)) << "Stats has no check mark";
 }
 

@@ -31,7 +31,7 @@ public:
 
 // Ticks the view until its window is on the screen and shows the person's blue label.
 bool DrawsThePerson(C3DView* view) {
-    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get());
+    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->Device());
     if (!device) {
         return false;
     }
@@ -101,7 +101,7 @@ TEST_F(C3DViewXTest, TheIdleTickDrawsIntoTheWindow) {
     C3DView* view = OpenView();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(boxes.empty()) << boxes.front();
-    ASSERT_NE(dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get()), nullptr)
+    ASSERT_NE(dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->Device()), nullptr)
         << "a window device";
     EXPECT_TRUE(DrawsThePerson(view));
     EXPECT_TRUE(boxes.empty()) << boxes.front();
@@ -113,9 +113,9 @@ TEST_F(C3DViewXTest, TheGraphFillsTheWindowAtAnyPixelRatio) {
     C3DView* view = OpenView();
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(DrawsThePerson(view));
-    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get());
+    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->Device());
     const QImage image = device->grabFramebuffer();
-    const rm::Viewport& viewport = *view->GetScene()->m_pViewport;
+    const rm::Viewport& viewport = *view->GetScene()->Viewport();
     const qreal ratio = view->devicePixelRatioF();
     EXPECT_EQ(viewport.GetWidth(), qRound(view->width() * ratio));
     EXPECT_EQ(viewport.GetHeight(), qRound(view->height() * ratio));

@@ -34,6 +34,26 @@ CGraphPerson Person(float x, float y, float z, const char* sex, const char* firs
     return p;
 }
 
+// The camera at `at` in the scene, as it looks now; the graph unturned first, with `unturn`.
+void PlaceCamera(C3DScene& scene, rm::Vector at, bool unturn) {
+    std::optional<ScenePose> pose = scene.Pose();
+    ASSERT_TRUE(pose);
+    pose->camera.SetTranslationPart(at);
+    if (unturn) {
+        pose->tree = rm::Matrix();
+    }
+    ASSERT_TRUE(scene.SetPose(*pose));
+}
+
+// The graph turned about its y axis, then about its x axis.
+void TurnTree(C3DScene& scene, float aboutY, float aboutX) {
+    std::optional<ScenePose> pose = scene.Pose();
+    ASSERT_TRUE(pose);
+    pose->tree = rm::Matrix::Rotation({1, 0, 0}, aboutX) *
+                 (rm::Matrix::Rotation({0, 1, 0}, aboutY) * pose->tree);
+    ASSERT_TRUE(scene.SetPose(*pose));
+}
+
 class C3DSceneGLTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -63,14 +83,14 @@ protected:
     }
     // The label image of the tree's `index`-th frame.
     const rm::Texture& Label(std::size_t index) {
-        const auto frames = scene->m_pTreeFrame->GetChildren();
+        const auto frames = scene->TreeFrame()->GetChildren();
         const auto& mesh = dynamic_cast<const rm::Mesh&>(*frames.at(index)->GetVisuals().at(0));
         return *mesh.Groups().at(0).texture;
     }
     static std::string Text(rm::Result code) { return ResultCodeText(code); }
     // What the device shows.
     std::vector<std::uint32_t> Pixels() {
-        return static_cast<rm::gl::OffscreenDevice&>(*scene->m_pDevice).ReadPixels();
+        return static_cast<rm::gl::OffscreenDevice&>(*scene->Device()).ReadPixels();
     }
 
     Graph graph;
@@ -83,7 +103,7 @@ TEST_F(C3DSceneGLTest, BuildsOneFramePerPersonAndLineAndAsksForTheHomeView) {
     SetUpScene();
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u);
+    EXPECT_EQ(scene->TreeFrame()->GetChildren().size(), 5u);
     EXPECT_TRUE(scene->Navigation().IsOn(CameraMotion::HomeView));
     // Extent in scene units (2.1, 1.1, 0.5 a unit): x 0..2.1, y -1.1..0, z 0..0.5.
     EXPECT_FLOAT_EQ(scene->Navigation().Extent().maxX, 2.1f);
@@ -108,7 +128,7 @@ TEST_F(C3DSceneGLTest, BuildsOneFramePerPersonAndLineAndAsksForTheHomeView) {
     // The first tick puts the camera at the home view.
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
     rm::Vector camera;
-    scene->m_pCamera->GetPosition(scene->m_pScene.get(), camera);
+    scene->Camera()->GetPosition(scene->SceneFrame(), camera);
     EXPECT_FLOAT_EQ(camera.z, -scene->Navigation().Home().homeZ);
     EXPECT_FALSE(scene->Navigation().IsOn(CameraMotion::HomeView));
 }
@@ -126,7 +146,7 @@ TEST_F(C3DSceneGLTest, SeeThroughLabelsAndAnEmptyGraph) {
     ASSERT_TRUE(scene->BuildScene());
     EXPECT_FLOAT_EQ(scene->Navigation().Home().homeX, 25);
     EXPECT_FLOAT_EQ(scene->Navigation().Home().homeY, 0);
-    EXPECT_TRUE(scene->m_pTreeFrame->GetChildren().empty());
+    EXPECT_TRUE(scene->TreeFrame()->GetChildren().empty());
 }
 
 TEST_F(C3DSceneGLTest, EachFailingStepShowsItsBoxAndEndsTheBuild) {
@@ -194,8 +214,8 @@ TEST_F(C3DSceneGLTest, EachFailingStepShowsItsBoxAndEndsTheBuild) {
         EXPECT_FALSE(scene->BuildScene()) << c.operation;
         rm::ClearFaults();
         EXPECT_EQ(boxes, c.boxes) << c.operation;
-        if (scene->m_pTreeFrame) {
-            EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), c.framesLeft) << c.operation;
+        if (scene->TreeFrame()) {
+            EXPECT_EQ(scene->TreeFrame()->GetChildren().size(), c.framesLeft) << c.operation;
         }
         EXPECT_FALSE(scene->Navigation().IsOn(CameraMotion::HomeView)) << c.operation;
         boxes.clear();
@@ -208,7 +228,7 @@ TEST_F(C3DSceneGLTest, RelationshipKindsWithoutALineAndMissingMeshFiles) {
     EXPECT_FALSE(scene->BuildScene());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Relationship default entered with a X",
                                                "Writing a relationship had an error"}));
-    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u) << "the lines before it stay";
+    EXPECT_EQ(scene->TreeFrame()->GetChildren().size(), 5u) << "the lines before it stay";
 
     boxes.clear();
     scene = std::make_unique<C3DScene>(graph,
@@ -225,7 +245,7 @@ TEST_F(C3DSceneGLTest, DeviceAndViewFailures) {
     SetUpScene();
     EXPECT_EQ(scene->CreateDeviceAndView(device, 0, 48), rm::kBadValue);
     EXPECT_TRUE(boxes.empty()) << "a zero size says nothing itself";
-    EXPECT_FALSE(scene->m_pDevice);
+    EXPECT_FALSE(scene->Device());
 
     const std::string badValue = Text(rm::kBadValue);
     const struct {
@@ -251,8 +271,8 @@ TEST_F(C3DSceneGLTest, DeviceAndViewFailures) {
         EXPECT_EQ(scene->CreateDeviceAndView(device, 64, 48), rm::kBadValue) << c.operation;
         rm::ClearFaults();
         EXPECT_EQ(boxes, std::vector<std::string>{c.box});
-        EXPECT_EQ(scene->m_pDevice != nullptr, c.device) << c.operation;
-        EXPECT_EQ(scene->m_pViewport != nullptr, c.viewport) << c.operation;
+        EXPECT_EQ(scene->Device() != nullptr, c.device) << c.operation;
+        EXPECT_EQ(scene->Viewport() != nullptr, c.viewport) << c.operation;
     }
 }
 
@@ -340,31 +360,31 @@ TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
     g_frameCount = 0;
     scene->ToggleStats();
     ASSERT_TRUE(scene->RenderFrame(start + 500));
-    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty());
+    EXPECT_TRUE(scene->StatsFrame()->GetVisuals().empty());
     ASSERT_TRUE(scene->RenderFrame(start + 1000));
-    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty()) << "exactly a second: not yet";
+    EXPECT_TRUE(scene->StatsFrame()->GetVisuals().empty()) << "exactly a second: not yet";
     // Over a still graph the overlay's frames come a quarter of a second apart.
     ASSERT_TRUE(scene->RenderFrame(start + 1001));
-    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty()) << "no frame a moment after one";
+    EXPECT_TRUE(scene->StatsFrame()->GetVisuals().empty()) << "no frame a moment after one";
     ASSERT_TRUE(scene->RenderFrame(start + 1250));
-    ASSERT_EQ(scene->m_pStatsFrame->GetVisuals().size(), 1u);
+    ASSERT_EQ(scene->StatsFrame()->GetVisuals().size(), 1u);
     EXPECT_EQ(g_frameCount, 1u) << "the refreshing tick counts towards the next";
     EXPECT_EQ(g_lastStatsTime, start + 1250);
-    const auto decal =
-        std::dynamic_pointer_cast<rm::Texture>(scene->m_pStatsFrame->GetVisuals()[0]);
+    const auto decal = std::dynamic_pointer_cast<rm::Texture>(scene->StatsFrame()->GetVisuals()[0]);
     ASSERT_TRUE(decal);
     EXPECT_TRUE(decal->DecalTransparency());
 
     scene->ToggleStats();
-    EXPECT_TRUE(scene->m_pStatsFrame->GetVisuals().empty()) << "off takes it away at once";
+    EXPECT_TRUE(scene->StatsFrame()->GetVisuals().empty()) << "off takes it away at once";
 
-    // A refresh that cannot make its surface says so once and turns the overlay off.
-    scene->m_textureDesc = TextureDescription{};
+    // A refresh that cannot make its texture says so once and turns the overlay off.
     scene->ToggleStats();
+    rm::InjectFault("Root::CreateTexture", rm::kBadValue);
     ASSERT_TRUE(scene->RenderFrame(start + 3000));
-    EXPECT_EQ(boxes, (std::vector<std::string>{"CreateSurface failed with " +
-                                               Text(rm::kInvalidPixelFormat)}));
-    EXPECT_FALSE(scene->m_bShowStats);
+    rm::ClearFaults();
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Create Texture from Surface failed with " +
+                                               Text(rm::kBadValue)}));
+    EXPECT_FALSE(scene->StatsShown());
 }
 
 TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
@@ -386,8 +406,7 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     EXPECT_EQ(scene->FullLabelCount(), 0u);
 
     // Close to person 1000 (x 2100 in the scene), the graph unturned.
-    scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
-    scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -20);
+    PlaceCamera(*scene, {2100, 0, -20}, true);
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     EXPECT_EQ(scene->FullLabelCount(), 0u) << "painted away from the frame";
     EXPECT_TRUE(scene->Animating()) << "ticks go on while labels are painted";
@@ -404,7 +423,7 @@ TEST_F(C3DSceneGLTest, LargeGraphsShowFullLabelsOnlyNearTheCamera) {
     EXPECT_EQ(scene->FullLabelCount(), full) << "nothing changes while the camera stays";
     EXPECT_FALSE(scene->Animating()) << "all painted: the tick rests";
 
-    scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -4000);
+    PlaceCamera(*scene, {2100, 0, -4000}, false);
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     EXPECT_EQ(scene->FullLabelCount(), 0u);
     EXPECT_EQ(Label(1000).Argb(), far) << "the same small label again";
@@ -435,8 +454,7 @@ TEST_F(C3DSceneGLTest, CardsShowingTheSameLabelShareIt) {
     // Near card 1000: every card of Berit's shows her full label, however far.
     std::int64_t now = 7000000;
     ASSERT_TRUE(scene->RenderFrame(now));  // the home view
-    scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
-    scene->m_pCamera->SetPosition(scene->m_pScene.get(), 2100, 0, -20);
+    PlaceCamera(*scene, {2100, 0, -20}, true);
     ASSERT_TRUE(scene->RenderFrame(now += 300));
     scene->FinishLabels();
     EXPECT_EQ(Label(2098).Width(), 256);
@@ -451,13 +469,13 @@ struct ScreenPoint {
     float x, y, depth;
 };
 ScreenPoint OnScreen(C3DScene& scene, rm::Vector inTree) {
-    const rm::Viewport& view = *scene.m_pViewport;
+    const rm::Viewport& view = *scene.Viewport();
     const rm::Matrix toClip =
-        scene.m_pCamera->WorldTransform().RigidInverse() *
+        scene.Camera()->WorldTransform().RigidInverse() *
         rm::gl::ProjectionMatrix(
             rm::gl::ViewSettings{view.GetFront(), view.GetBack(), view.GetField()}, view.GetWidth(),
             view.GetHeight());
-    const rm::Vector world = scene.m_pTreeFrame->WorldTransform().TransformPoint(inTree);
+    const rm::Vector world = scene.TreeFrame()->WorldTransform().TransformPoint(inTree);
     float clip[4];
     for (int c = 0; c < 4; ++c) {
         clip[c] = world.x * toClip.At(0, c) + world.y * toClip.At(1, c) +
@@ -495,8 +513,7 @@ TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
         int hidden = 0;  // middles of cards another card stands in front of
         for (int turned = 0; turned < 2; ++turned) {
             if (turned == 1) {
-                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 0, 1, 0, 0.3f);
-                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 1, 0, 0, 0.2f);
+                TurnTree(*scene, 0.3f, 0.2f);
                 scene->RequestRedraw();
                 ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
             }
@@ -548,8 +565,7 @@ TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
         ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));  // the home view
         for (int turned = 0; turned < 2; ++turned) {
             if (turned == 1) {
-                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 0, 1, 0, 0.7f);
-                scene->m_pTreeFrame->AddRotation(rm::Combine::Before, 1, 0, 0, 0.3f);
+                TurnTree(*scene, 0.7f, 0.3f);
             }
             ASSERT_TRUE(scene->FitToView());
             const SceneScale s = GetSceneScale(static_cast<GraphType>(type), 1, 1, 1);
@@ -564,8 +580,8 @@ TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
                                         p.m_z * s.z + (corner & 4 ? 0.95f : -0.95f)};
                     const ScreenPoint point = OnScreen(*scene, at);
                     inside = inside && point.x >= 0 && point.x <= 320 && point.y >= 0 &&
-                             point.y <= 240 && point.depth >= scene->m_pViewport->GetFront() &&
-                             point.depth <= scene->m_pViewport->GetBack();
+                             point.y <= 240 && point.depth >= scene->Viewport()->GetFront() &&
+                             point.depth <= scene->Viewport()->GetBack();
                     left = std::min(left, point.x);
                     rightmost = std::max(rightmost, point.x);
                     top = std::min(top, point.y);
@@ -599,7 +615,7 @@ TEST_F(C3DSceneGLTest, TheWheelZoomsTowardsThePointer) {
     EXPECT_NEAR(nearer.x, before.x, 1.5);
     EXPECT_NEAR(nearer.y, before.y, 1.5);
     EXPECT_LT(nearer.depth, before.depth * 0.75f);
-    EXPECT_GT(nearer.depth, scene->m_pViewport->GetFront());
+    EXPECT_GT(nearer.depth, scene->Viewport()->GetFront());
     EXPECT_EQ(scene->CardAt(x, y), std::optional<std::size_t>(2));
     ASSERT_TRUE(scene->ZoomTowards(x, y, -3));
     EXPECT_GT(OnScreen(*scene, emil).depth, nearer.depth);
@@ -617,13 +633,13 @@ TEST_F(C3DSceneGLTest, FlyingToACardEndsWithItInTheMiddleSelected) {
     const SceneScale s = GetSceneScale(GraphType::Descendant, 1, 1, 1);
     const rm::Vector emil{1 * s.x, -1 * s.y, 0};
     rm::Vector from;
-    scene->m_pCamera->GetPosition(nullptr, from);
+    scene->Camera()->GetPosition(nullptr, from);
     ASSERT_TRUE(scene->FlyToCard(2));
     EXPECT_TRUE(scene->Animating());
     ASSERT_TRUE(scene->RenderFrame(now += 16));  // the flight's first step
     ASSERT_TRUE(scene->RenderFrame(now += 500));
     rm::Vector halfway;
-    scene->m_pCamera->GetPosition(nullptr, halfway);
+    scene->Camera()->GetPosition(nullptr, halfway);
     EXPECT_FALSE(halfway == from);
     EXPECT_FALSE(scene->SelectedCard().has_value()) << "not there yet";
     ASSERT_TRUE(scene->RenderFrame(now += 600));
@@ -676,14 +692,14 @@ TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
     }();
     EXPECT_EQ(changed, 0u) << "only the rim round the card changes";
     scene->SetStartMarked(true);
-    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 7u) << "one outline each";
+    EXPECT_EQ(scene->TreeFrame()->GetChildren().size(), 7u) << "one outline each";
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
     EXPECT_GT(outlined(Pixels()), outlined(selected));
     scene->SelectCard(std::nullopt);
     scene->SetStartMarked(false);
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
     EXPECT_EQ(Pixels(), plain);
-    EXPECT_EQ(scene->m_pTreeFrame->GetChildren().size(), 5u);
+    EXPECT_EQ(scene->TreeFrame()->GetChildren().size(), 5u);
     EXPECT_TRUE(boxes.empty());
 }
 

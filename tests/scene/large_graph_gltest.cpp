@@ -78,8 +78,8 @@ TEST_P(CollapsedFamilyGLTest, EveryPresetShowsTheGraph) {
         const double share = DrawnShare(OffscreenGraphImage(*scene));
         // (The side and front views see the graph almost edge on: a band of it.)
         EXPECT_GT(share, 0.002) << "preset " << static_cast<int>(preset);
-        EXPECT_GT(scene->m_pViewport->GetBack(), 5000.0f) << "the graph reaches beyond 5,000";
-        EXPECT_GE(scene->m_pViewport->GetFront(), 8.0f);
+        EXPECT_GT(scene->Viewport()->GetBack(), 5000.0f) << "the graph reaches beyond 5,000";
+        EXPECT_GE(scene->Viewport()->GetFront(), 8.0f);
     }
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
@@ -103,9 +103,9 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
     const std::unique_ptr<C3DScene> scene =
         OpenOffscreenGraph(document.CurrentGraph(), OffscreenGraphRequest{}, box, report, error);
     ASSERT_TRUE(scene) << error;
-    EXPECT_EQ(scene->m_pViewport->GetBack(), 5000.0f);
-    EXPECT_EQ(scene->m_pViewport->GetFront(), 8.0f);
-    EXPECT_EQ(scene->m_pViewport->GetField(), 0.5f);
+    EXPECT_EQ(scene->Viewport()->GetBack(), 5000.0f);
+    EXPECT_EQ(scene->Viewport()->GetFront(), 8.0f);
+    EXPECT_EQ(scene->Viewport()->GetField(), 0.5f);
 }
 
 // Closing a window of any size takes one pass over its cards: the tree frame lets all its
@@ -134,13 +134,13 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     std::unique_ptr<C3DScene> scene =
         OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
     ASSERT_TRUE(scene) << error;
-    ASSERT_EQ(scene->m_pTreeFrame->GetChildren().size(), 3000u);
+    ASSERT_EQ(scene->TreeFrame()->GetChildren().size(), 3000u);
     rm::CountCalls("Frame::DeleteChild");
     rm::CountCalls("Frame::DeleteChildren");
     scene->OnDestroy();
     EXPECT_EQ(rm::CallsOf("Frame::DeleteChild"), 0);
     EXPECT_EQ(rm::CallsOf("Frame::DeleteChildren"), 1);
-    EXPECT_EQ(scene->m_pScene, nullptr);
+    EXPECT_EQ(scene->SceneFrame(), nullptr);
     rm::ClearFaults();
 }
 

@@ -20,19 +20,39 @@ protected:
             graph, [this](const std::string& text) { boxes.push_back(text); });
         scene->InitializeMembers();
         ASSERT_TRUE(scene->CreateFrames());
-        ASSERT_EQ(scene->GetRoot().CreateFrame(*scene->m_pScene, scene->m_pTreeFrame), rm::kOk);
+        ASSERT_TRUE(scene->CreateTreeFrame());
     }
     rm::Vector Camera() {
         rm::Vector pos;
-        scene->m_pCamera->GetPosition(scene->m_pScene.get(), pos);
+        scene->Camera()->GetPosition(scene->SceneFrame(), pos);
         return pos;
     }
+    // The camera and the tree frame are placed through the scene's pose (which stops every
+    // motion): the camera at `pos`, looking along `direction` with `up` as up, as a frame's
+    // SetOrientation turns it; the tree frame unturned.
     void PlaceCamera(rm::Vector pos) {
-        scene->m_pCamera->SetPosition(scene->m_pScene.get(), pos.x, pos.y, pos.z);
+        ScenePose pose = *scene->Pose();
+        pose.camera.SetTranslationPart(pos);
+        ASSERT_TRUE(scene->SetPose(pose));
+    }
+    void Orient(rm::Vector direction, rm::Vector up) {
+        ScenePose pose = *scene->Pose();
+        const rm::Vector z = direction * (1.0f / rm::Length(direction));
+        rm::Vector x = rm::Cross(up, z);
+        x = x * (1.0f / rm::Length(x));
+        rm::Matrix camera = rm::Matrix::FromAxes(x, rm::Cross(z, x), z);
+        camera.SetTranslationPart(pose.camera.TranslationPart());
+        pose.camera = camera;
+        ASSERT_TRUE(scene->SetPose(pose));
+    }
+    void UnturnTree() {
+        ScenePose pose = *scene->Pose();
+        pose.tree = rm::Matrix();
+        ASSERT_TRUE(scene->SetPose(pose));
     }
     // Where the tree frame takes one of its axes, in scene coordinates.
     rm::Vector TreeAxis(rm::Vector axis) {
-        return scene->m_pTreeFrame->WorldTransform().TransformDirection(axis);
+        return scene->TreeFrame()->WorldTransform().TransformDirection(axis);
     }
 
     Graph graph;
@@ -158,7 +178,7 @@ TEST_F(Navigation, OppositeMotionsCancelAndRotationsTurnTheTree) {
     // comes towards the camera.
     ExpectNear(TreeAxis({1, 0, 0}), {0, 0, -1}, "rotate left", 1e-3f);
     scene->Navigation().Set(CameraMotion::RotateLeft, false);
-    scene->m_pTreeFrame->AddTranslation(rm::Combine::Replace, 0, 0, 0);
+    UnturnTree();
     scene->Navigation().Set(CameraMotion::RotateUp, true);
     scene->MotionStep(2.0f, Camera());
     // A quarter turn about x: the graph's front moves up, its top goes away from the camera.
@@ -219,7 +239,7 @@ TEST_F(Navigation, PresetViewsPlaceCameraAndGraph) {
         scene->PresetStep();
         ExpectNear(Camera(), c.camera, c.what);
         rm::Vector direction, up;
-        scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+        scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
         ExpectNear(direction, c.cameraDirection, c.what);
         ExpectNear(TreeAxis({1, 0, 0}), c.treeX, std::string(c.what) + ": tree x", 1e-3f);
         ExpectNear(TreeAxis({0, 1, 0}), c.treeY, std::string(c.what) + ": tree y", 1e-3f);
@@ -277,11 +297,11 @@ TEST_F(Navigation, MouseDragTiltsTheCameraByTheRemainderOfHundredPixels) {
         {-40, -250, 0.04f, -0.05f},
     };
     for (const auto& c : cases) {
-        scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {0, 0, 1}, {0, 1, 0});
+        Orient({0, 0, 1}, {0, 1, 0});
         scene->OnLButtonDown(500, 500);
         scene->OnMouseMove(500 + c.dx, 500 + c.dy);
         rm::Vector direction, up;
-        scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+        scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
         // SetOrientation normalises what it is given.
         const float length =
             std::sqrt(c.directionX * c.directionX + c.directionY * c.directionY + 1);
@@ -290,33 +310,33 @@ TEST_F(Navigation, MouseDragTiltsTheCameraByTheRemainderOfHundredPixels) {
         scene->OnLButtonUp();
     }
     // Far to one side the direction's x is held at -1 before the camera takes it.
-    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {-0.95f, 0, 0.31f}, {0, 1, 0});
+    Orient({-0.95f, 0, 0.31f}, {0, 1, 0});
     rm::Vector direction, up;
-    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
     scene->OnLButtonDown(0, 0);
     scene->OnMouseMove(99, 0);
     const float z = direction.z;
-    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
     EXPECT_NEAR(direction.x, -1 / std::sqrt(1 + z * z), 1e-3f) << "x - 0.099 held at -1";
     scene->OnLButtonUp();
 
     // Moving without the button only records the place; graph type 0 ignores the mouse.
-    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {0, 0, 1}, {0, 1, 0});
+    Orient({0, 0, 1}, {0, 1, 0});
     scene->OnMouseMove(10, 10);
     scene->OnLButtonDown(10, 10);
     scene->OnMouseMove(20, 10);
-    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
     EXPECT_LT(direction.x, 0) << "measured from the button-down place";
     Make(0);
-    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {1, 0, 0}, {0, 1, 0});
+    Orient({1, 0, 0}, {0, 1, 0});
     scene->OnLButtonDown(0, 0);
     scene->OnMouseMove(50, 50);
-    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
     ExpectNear(direction, {1, 0, 0}, "half-turned: no turn");
 }
 
 TEST_F(Navigation, FailingOrientationKeepsTheOldMousePlace) {
-    scene->m_pCamera->SetOrientation(scene->m_pScene.get(), {0, 0, 1}, {0, 1, 0});
+    Orient({0, 0, 1}, {0, 1, 0});
     scene->OnLButtonDown(0, 0);
     rm::InjectFault("Frame::SetOrientation", rm::kBadValue);
     scene->OnMouseMove(30, 0);
@@ -326,7 +346,7 @@ TEST_F(Navigation, FailingOrientationKeepsTheOldMousePlace) {
     // The place stayed at 0: the same move, now working, turns by 30 pixels' worth.
     scene->OnMouseMove(30, 0);
     rm::Vector direction, up;
-    scene->m_pCamera->GetOrientation(scene->m_pScene.get(), direction, up);
+    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
     EXPECT_NEAR(direction.x, -0.03f, 1e-3f);
     rm::InjectFault("Frame::GetOrientation", rm::kBadValue);
     scene->OnMouseMove(30, 0);

@@ -479,7 +479,7 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     EXPECT_TRUE(ToolBarEnabled(ID_MOVE_LEFT)) << "a 3D window is active";
 
     // The idle passes draw the graph into the window.
-    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->m_pDevice.get());
+    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->Device());
     ASSERT_NE(device, nullptr);
     QElapsedTimer timer;
     timer.start();
@@ -521,10 +521,10 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
                                "&Front View|Ctrl+4", "Fit to &Window|Ctrl+0", "|", "S&tats|"}));
     // Ctrl+0 fits the graph to the window: the camera moves, and Ctrl+1 brings it home again.
     rm::Vector before;
-    view->GetScene()->m_pCamera->GetPosition(nullptr, before);
+    view->GetScene()->Camera()->GetPosition(nullptr, before);
     QTest::keyClick(view, Qt::Key_0, Qt::ControlModifier);
     rm::Vector fitted;
-    view->GetScene()->m_pCamera->GetPosition(nullptr, fitted);
+    view->GetScene()->Camera()->GetPosition(nullptr, fitted);
     EXPECT_FALSE(fitted == before) << "Ctrl+0";
     EXPECT_FALSE(view->GetScene()->Navigation().IsOn(CameraMotion::TopView))
         << "fitting ends a preset on its way";
@@ -658,7 +658,7 @@ TEST_F(Shell, ExportImageSavesWhatTheWindowShows) {
     scene.Navigation().Set(CameraMotion::RotateRight, false);
     scene.SelectCard(2);
     Wait(300);
-    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(scene.m_pDevice.get());
+    auto* device = dynamic_cast<rm::gl::WidgetDevice*>(scene.Device());
     ASSERT_NE(device, nullptr);
     const QImage frame = device->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
 
