@@ -58,7 +58,7 @@ void C3DScene::Report(const std::string& prefix, rm::Result code) const {
 
 void C3DScene::InitializeMembers() {
     m_bShowStats = false;
-    m_navigation.StopAll();
+    m_navigator.StopAll();
     m_fBackClip = 5000.0f;
     m_fFrontClip = 8.0f;
     m_fField = 0.5f;
@@ -381,8 +381,8 @@ bool C3DScene::BuildScene() {
     GraphPersonArray().swap(m_graph.persons);
     GraphRelationshipArray().swap(m_graph.relationships);
     extent.Scale(CurrentScale());
-    m_navigation.SetBounds(extent, ComputeHomeValues(graphType, extent));
-    m_navigation.Toggle(CameraMotion::HomeView);
+    m_navigator.Motions().SetBounds(extent, ComputeHomeValues(graphType, extent));
+    m_navigator.Motions().Toggle(CameraMotion::HomeView);
     return true;
 }
 

@@ -21,8 +21,8 @@
 #include <unordered_map>
 
 #include "layout/graph.h"
+#include "navigation/camera_navigator.h"
 #include "rm/device.h"
-#include "scene/camera_state.h"
 #include "scene/label_painter.h"
 #include "scene/scene_geometry.h"
 
@@ -84,24 +84,11 @@ public:
     bool BuildCancelled() const { return m_bBuildCancelled; }
     // Graphs of more cards than this show the build's progress, with Cancel.
     static constexpr std::size_t kProgressCards = 50000;
-    TextureDescription GetTextureFormat(rm::Device& device);
-    bool WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
-                     rm::Frame& treeFrame, const std::string& firstName,
-                     const std::string& lastName, const std::string& dates, const std::string& sex,
-                     float x, float y, float z);
-    bool WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& marriageLine,
-                           rm::MeshBuilder& siblingLine, rm::Frame& treeFrame, float x1, float y1,
-                           float z1, char kind, float x2, float y2, float z2, bool path = false);
     // Device state options, render class then light class; false after a reported failure.
     bool SetStateOptions();
     // Takes the device and viewport away (the window device goes with its window).
     void ReleaseDeviceAndView();
 
-    // Large graphs: persons near the camera get their full label, the others an eighth-size
-    // one (at the distances they are seen from, nothing more shows). Run by the tick: puts in
-    // the full labels painted since the last time (on a thread of their own), and asks for
-    // those the camera now needs. True when a label changed.
-    bool UpdateLabelDetail(std::int64_t nowMs);
     // Waits for the full labels asked for and puts them in; true when a label changed (the
     // command line's render waits for them before it takes its picture).
     bool FinishLabels();
@@ -156,8 +143,7 @@ public:
     // step each tick), ending where the card fills a sixth of the view's width, and then
     // selects it. A motion the user starts ends the flight.
     bool FlyToCard(std::size_t card);
-    bool Flying() const { return m_flight.has_value(); }
-    static constexpr std::int64_t kFlightMs = 1000;
+    bool Flying() const { return m_navigator.Flying(); }
 
     // The frame tick without the minimised check; `nowMs` from the frame clock. It draws
     // only when something changed since the last frame (see Animating and RequestRedraw):
@@ -180,9 +166,6 @@ public:
     void OnMouseMove(int x, int y);
     void OnLButtonDown(int x, int y);
     void OnLButtonUp();
-    bool UpdateStats(float fps);
-    // Takes every visual off the stats frame.
-    void RemoveStatsVisuals();
     // The "Stats" command.
     void ToggleStats();
     // The window's end: the tree frame's children go, then every rendering object.
@@ -216,12 +199,30 @@ public:
     rm::Result MakeViewport(int width, int height, ViewportUse use);
 
     // The camera's motions and preset views, and the graph's extent and home values.
-    CameraNavigation& Navigation() { return m_navigation; }
-    const CameraNavigation& Navigation() const { return m_navigation; }
-    // The viewport's planes as set up (a window's viewport made anew keeps them); the frame
-    // moves them out where the graph reaches beyond (FollowGraphDepth).
-    float FrontClip() const { return m_fFrontClip; }
-    float BackClip() const { return m_fBackClip; }
+    CameraNavigation& Navigation() { return m_navigator.Motions(); }
+    const CameraNavigation& Navigation() const { return m_navigator.Motions(); }
+
+private:
+    // The first card format of 16 bits without alpha the device offers; none (after a box)
+    // when it offers none.
+    TextureDescription GetTextureFormat(rm::Device& device);
+    // A person's card and a relationship's line on the tree frame; false after a box.
+    bool WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
+                     rm::Frame& treeFrame, const std::string& firstName,
+                     const std::string& lastName, const std::string& dates, const std::string& sex,
+                     float x, float y, float z);
+    bool WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& marriageLine,
+                           rm::MeshBuilder& siblingLine, rm::Frame& treeFrame, float x1, float y1,
+                           float z1, char kind, float x2, float y2, float z2, bool path = false);
+    // Large graphs: persons near the camera get their full label, the others an eighth-size
+    // one (at the distances they are seen from, nothing more shows). Run by the tick: puts in
+    // the full labels painted since the last time (on a thread of their own), and asks for
+    // those the camera now needs. True when a label changed.
+    bool UpdateLabelDetail(std::int64_t nowMs);
+    // The statistics overlay made anew with the frame rate; false after a box.
+    bool UpdateStats(float fps);
+    // Takes every visual off the stats frame.
+    void RemoveStatsVisuals();
     // Where the camera has gone, the back plane reaches past the graph's far side (however
     // large the graph), and the front plane moves out as far as precision needs and the
     // nearest card allows; with the field, so the view stays as wide. Run before each frame.
@@ -229,7 +230,6 @@ public:
     // How far the camera may zoom out: 1000 short of this.
     float ZoomOutReach() const;
 
-private:
     // Rendering objects (see SceneFrame).
     std::unique_ptr<rm::Frame> m_pScene;
     rm::Frame* m_pCamera = nullptr;
@@ -266,8 +266,9 @@ private:
     // The card mesh's box and the outline's mesh, from the first card's mesh (made when
     // first needed); false when the scene has no card.
     bool MeasureCards();
-    // One step of a flight at `nowMs`.
-    void FlightStep(std::int64_t nowMs);
+    // What the navigator moves, and how it reports a failure.
+    CameraRig Rig() const;
+    FailureReport Reporter() const;
     // Where the card stands in the tree frame (its layout position in scene units).
     rm::Vector CardInTree(std::size_t card) const;
     // An outline frame round the card, or null when it cannot be made.
@@ -289,13 +290,6 @@ private:
     rm::Vector m_cardBoxMax;
     std::shared_ptr<rm::Mesh> m_outlineMesh;
     std::optional<std::size_t> m_selected;
-    struct Flight {
-        rm::Vector from;
-        rm::Vector to;
-        std::int64_t startMs = -1;  // set by the first step
-        std::size_t card = 0;
-    };
-    std::optional<Flight> m_flight;
     rm::Frame* m_selectionFrame = nullptr;
     bool m_startMarked = false;
     std::vector<rm::Frame*> m_startFrames;
@@ -315,17 +309,13 @@ private:
     std::int64_t m_lastStatsFrameMs = 0;  // when the last frame was drawn
     std::uint64_t m_framesDrawn = 0;
 
-    CameraNavigation m_navigation;
+    CameraNavigator m_navigator;
+    // The viewport's planes as set up (a viewport made anew gets them); the frame moves them
+    // out where the graph reaches beyond (FollowGraphDepth).
     float m_fBackClip = 5000.0f;
     float m_fFrontClip = 8.0f;
     float m_fField = 0.5f;
     SceneScaleFactors m_scaleFactors;
-    // Dragging with the left button, from the last mouse position.
-    bool m_bDragging = false;
-    struct {
-        int x = 0;
-        int y = 0;
-    } m_ptLastMouse;
 
     // The graph shown. Its records go once the scene is built: the cards' places and labels
     // hold all that is needed of them.

@@ -12,24 +12,6 @@ SceneScale GetSceneScale(GraphType graphType, float distanceX, float distanceY, 
     return {distanceX * factors.x, distanceY * factors.y, distanceZ * factors.z};
 }
 
-void SceneExtent::Include(float x, float y, float z) {
-    minX = std::min(minX, x);
-    minY = std::min(minY, y);
-    minZ = std::min(minZ, z);
-    maxX = std::max(maxX, x);
-    maxY = std::max(maxY, y);
-    maxZ = std::max(maxZ, z);
-}
-
-void SceneExtent::Scale(const SceneScale& scale) {
-    minX *= scale.x;
-    maxX *= scale.x;
-    minY *= scale.y;
-    maxY *= scale.y;
-    minZ *= scale.z;
-    maxZ *= scale.z;
-}
-
 HomeValues ComputeHomeValues(GraphType graphType, const SceneExtent& e) {
     HomeValues home;
     const float b = (e.maxY - e.minY + 2.0f) * 12.5f;

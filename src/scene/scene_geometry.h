@@ -6,14 +6,8 @@
 
 #include "layout/graph_records.h"
 #include "layout/graph_settings.h"
+#include "navigation/camera_bounds.h"
 #include "rm/math.h"
-
-// Scene units per layout unit on each axis.
-struct SceneScale {
-    float x = 1;
-    float y = 1;
-    float z = 1;
-};
 
 // The scale factors of the half-turned graph type and of every other type.
 struct SceneScaleFactors {
@@ -28,24 +22,6 @@ struct SceneScaleFactors {
 // The settings' distances times the graph type's factors.
 SceneScale GetSceneScale(GraphType graphType, float distanceX, float distanceY, float distanceZ,
                          const SceneScaleFactors& factors = {});
-
-// The persons' extent (always including the origin) and the values the preset views are
-// placed from, all in scene units.
-struct SceneExtent {
-    float minX = 0, minY = 0, minZ = 0;
-    float maxX = 0, maxY = 0, maxZ = 0;
-    // Widens the extent by an unscaled layout position.
-    void Include(float x, float y, float z);
-    // Layout units to scene units.
-    void Scale(const SceneScale& scale);
-};
-
-struct HomeValues {
-    float homeX = 0, homeY = 0, homeZ = 0;
-    // Middle of the x and y extent; not set for the half-turned type.
-    float centerX = 0, centerY = 0;
-    bool hasCenter = false;
-};
 
 // The viewing distance grows with the larger of the spans across the viewing axis: 8 per unit
 // of horizontal span and 12.5 per unit of vertical span, each with 2 units added.

@@ -1,4 +1,4 @@
-#include "scene/camera_state.h"
+#include "navigation/camera_state.h"
 
 bool CameraNavigation::Moving() const {
     return m_bRotateUp || m_bRotateDown || m_bRotateLeft || m_bRotateRight || m_bMoveLeft ||

@@ -1,8 +1,47 @@
-// The frame tick: clock, statistics, motions, presets, then clear, render and present.
+// The frame tick: clock, statistics, the camera's motions, presets and flight, then clear,
+// render and present.
 #include "scene/c3d_scene.h"
 
 bool C3DScene::Moving() const {
-    return m_navigation.Moving() || m_flight.has_value();
+    return m_navigator.Moving();
+}
+
+CameraRig C3DScene::Rig() const {
+    return {m_pScene.get(), m_pCamera, m_pTreeFrame,
+            GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned};
+}
+
+FailureReport C3DScene::Reporter() const {
+    return [this](const std::string& text, std::optional<rm::Result> code) {
+        if (code) {
+            Report(text, *code);
+        } else {
+            Report(text);
+        }
+    };
+}
+
+void C3DScene::MotionStep(float dt, rm::Vector pos) {
+    m_navigator.MotionStep(Rig(), dt, pos, ZoomOutReach(), Reporter());
+}
+
+void C3DScene::PresetStep() {
+    m_navigator.PresetStep(Rig(), Reporter());
+}
+
+void C3DScene::OnLButtonDown(int x, int y) {
+    m_navigator.OnLButtonDown(x, y);
+}
+
+void C3DScene::OnLButtonUp() {
+    m_navigator.OnLButtonUp();
+}
+
+void C3DScene::OnMouseMove(int x, int y) {
+    if (m_navigator.OnMouseMove(Rig(), x, y, Reporter())) {
+        m_bRedraw = true;
+        m_bLabelsPending = m_detailedLabels;
+    }
 }
 
 bool C3DScene::Animating() const {
@@ -47,7 +86,12 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     ++g_frameCount;
     MotionStep(dt, pos);
     PresetStep();
-    FlightStep(nowMs);
+    if (m_navigator.Flying()) {
+        m_bLabelsPending = m_detailedLabels;
+        if (const std::optional<std::size_t> arrived = m_navigator.FlightStep(Rig(), nowMs)) {
+            SelectCard(*arrived);
+        }
+    }
     UpdateLabelDetail(nowMs);
     return DrawFrame();
 }

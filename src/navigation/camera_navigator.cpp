@@ -1,8 +1,8 @@
-// The camera's continuous motions and preset views.
-#include <cmath>
+// The camera's continuous motions, preset views, mouse turns and flights.
+#include "navigation/camera_navigator.h"
 
-#include "scene/c3d_scene.h"
-#include "scene/camera_state.h"
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,22 +62,23 @@ constexpr Turn kTurns[] = {
 
 }  // namespace
 
-void C3DScene::MotionStep(float dt, rm::Vector pos) {
-    const bool turned = GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned;
-    const SceneExtent& e = m_navigation.Extent();
+void CameraNavigator::MotionStep(const CameraRig& rig, float dt, rm::Vector pos, float zoomOutReach,
+                                 const FailureReport& report) {
+    const bool turned = rig.halfTurned;
+    const SceneExtent& e = m_motions.Extent();
     // The viewing axis: x for the half-turned graph, z for the others.
     const float v = Along(pos, turned);
     const float vMin = turned ? e.minX : e.minZ;
     const float vMax = turned ? e.maxX : e.maxZ;
     auto translate = [&](float x, float y, float z, const char* failure) {
-        if (rm::Failed(m_pCamera->AddTranslation(rm::Combine::After, x, y, z))) {
-            Report(failure);
+        if (rm::Failed(rig.camera->AddTranslation(rm::Combine::After, x, y, z))) {
+            report(failure, std::nullopt);
         }
     };
     const double g = std::fabs(0.04 * v);
     const double h = std::fabs(0.0625 * v);
     for (const Move& move : kMoves) {
-        if (!m_navigation.IsOn(move.motion)) {
+        if (!m_motions.IsOn(move.motion)) {
             continue;
         }
         const float sign = turned ? move.turnedSign : move.sign;
@@ -89,7 +90,7 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
         const float high[] = {e.maxX, e.maxY, e.maxZ};
         const bool past = sign < 0 ? low[axis] - at[axis] > step : high[axis] - at[axis] < -step;
         if (past) {
-            m_navigation.Set(move.motion, false);
+            m_motions.Set(move.motion, false);
             continue;
         }
         float delta[3] = {0, 0, 0};
@@ -98,13 +99,13 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
     }
     for (const Turn& turn : kTurns) {
         // A scene whose build stopped before the tree frame has nothing to turn.
-        if (!m_navigation.IsOn(turn.motion) || !m_pTreeFrame) {
+        if (!m_motions.IsOn(turn.motion) || !rig.tree) {
             continue;
         }
         const rm::Vector axis = turned ? turn.turnedAxis : turn.axis;
-        if (rm::Failed(m_pTreeFrame->AddRotation(rm::Combine::After, axis.x, axis.y, axis.z,
-                                                 kRotationRate * dt))) {
-            Report(turned ? turn.turnedFailure : turn.failure);
+        if (rm::Failed(rig.tree->AddRotation(rm::Combine::After, axis.x, axis.y, axis.z,
+                                             kRotationRate * dt))) {
+            report(turned ? turn.turnedFailure : turn.failure, std::nullopt);
         }
     }
     auto alongView = [&](float step) {
@@ -114,17 +115,17 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
             translate(0, 0, step, "Failed to move scene inward\n");
         }
     };
-    if (m_navigation.IsOn(CameraMotion::ZoomIn)) {
+    if (m_motions.IsOn(CameraMotion::ZoomIn)) {
         if (vMax - 20 < v) {
-            m_navigation.Set(CameraMotion::ZoomIn, false);
+            m_motions.Set(CameraMotion::ZoomIn, false);
         } else {
             const float s = v + vMax;
             alongView(std::fabs(s) > 1 ? std::fabs(s * dt) : dt);
         }
     }
-    if (m_navigation.IsOn(CameraMotion::ZoomOut)) {
-        if (ZoomOutReach() - 1000 < -v) {
-            m_navigation.Set(CameraMotion::ZoomOut, false);
+    if (m_motions.IsOn(CameraMotion::ZoomOut)) {
+        if (zoomOutReach - 1000 < -v) {
+            m_motions.Set(CameraMotion::ZoomOut, false);
         } else {
             alongView(v < vMin ? (v + vMin) * dt : -1.0f);
         }
@@ -245,39 +246,114 @@ const std::vector<Preset>& Presets() {
 
 }  // namespace
 
-void C3DScene::PresetStep() {
-    const HomeValues& home = m_navigation.Home();
-    const bool turned = GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned;
+void CameraNavigator::PresetStep(const CameraRig& rig, const FailureReport& report) {
+    const HomeValues& home = m_motions.Home();
+    const bool turned = rig.halfTurned;
     const rm::Vector direction = turned ? rm::Vector{1, 0, 0} : rm::Vector{0, 0, 1};
     for (const Preset& preset : Presets()) {
-        if (preset.halfTurned != turned || !m_navigation.IsOn(preset.motion)) {
+        if (preset.halfTurned != turned || !m_motions.IsOn(preset.motion)) {
             continue;
         }
-        m_navigation.StopMotions();
-        m_navigation.Set(preset.motion, false);
+        m_motions.StopMotions();
+        m_motions.Set(preset.motion, false);
         if (const rm::Result r =
-                m_pCamera->SetPosition(m_pScene.get(), ValueOf(preset.x, home),
-                                       ValueOf(preset.y, home), ValueOf(preset.z, home));
+                rig.camera->SetPosition(rig.scene, ValueOf(preset.x, home), ValueOf(preset.y, home),
+                                        ValueOf(preset.z, home));
             rm::Failed(r)) {
-            Report("Camera position failed with ", r);
+            report("Camera position failed with ", r);
         }
-        if (const rm::Result r = m_pCamera->SetOrientation(m_pScene.get(), direction, {0, 1, 0});
+        if (const rm::Result r = rig.camera->SetOrientation(rig.scene, direction, {0, 1, 0});
             rm::Failed(r)) {
-            Report("Camera orientation failed with ", r);
+            report("Camera orientation failed with ", r);
         }
-        if (!m_pTreeFrame) {
+        if (!rig.tree) {
             continue;  // the build stopped before the tree frame: only the camera moves
         }
-        if (const rm::Result r = m_pTreeFrame->LookAt(m_pScene.get(), nullptr, preset.constraint);
+        if (const rm::Result r = rig.tree->LookAt(rig.scene, nullptr, preset.constraint);
             rm::Failed(r)) {
-            Report("LookAt failed with  ", r);
+            report("LookAt failed with  ", r);
         }
         for (const Rotation& rotation : preset.rotations) {
-            if (rm::Failed(m_pTreeFrame->AddRotation(rm::Combine::After, rotation.axis.x,
-                                                     rotation.axis.y, rotation.axis.z,
-                                                     rotation.angle))) {
-                Report(rotation.failure);
+            if (rm::Failed(rig.tree->AddRotation(rm::Combine::After, rotation.axis.x,
+                                                 rotation.axis.y, rotation.axis.z,
+                                                 rotation.angle))) {
+                report(rotation.failure, std::nullopt);
             }
         }
     }
+}
+
+void CameraNavigator::OnLButtonDown(int x, int y) {
+    m_ptLastMouse.x = x;
+    m_ptLastMouse.y = y;
+    m_bDragging = true;
+}
+
+void CameraNavigator::OnLButtonUp() {
+    m_bDragging = false;
+}
+
+bool CameraNavigator::OnMouseMove(const CameraRig& rig, int x, int y, const FailureReport& report) {
+    if (rig.halfTurned) {
+        return false;
+    }
+    bool turnedCamera = false;
+    if (m_bDragging && rig.camera) {
+        rm::Vector direction;
+        rm::Vector up;
+        if (const rm::Result r = rig.camera->GetOrientation(rig.scene, direction, up);
+            rm::Failed(r)) {
+            report("Camera get orientation failed with ", r);
+            return false;
+        }
+        // Only the remainder by 100 counts, with the sign of the movement: a jump of 150
+        // pixels turns as far as one of 50.
+        const int rx = (m_ptLastMouse.x - x) % 100;
+        const int ry = (m_ptLastMouse.y - y) % 100;
+        direction.x = std::clamp(direction.x + static_cast<float>(rx) * 0.001f, -1.0f, 1.0f);
+        direction.y = std::clamp(direction.y - static_cast<float>(ry) * 0.001f, -1.0f, 1.0f);
+        if (const rm::Result r = rig.camera->SetOrientation(rig.scene, direction, up);
+            rm::Failed(r)) {
+            report("Camera Set orientation failed with ", r);
+            return false;
+        }
+        turnedCamera = true;
+    }
+    m_ptLastMouse.x = x;
+    m_ptLastMouse.y = y;
+    return turnedCamera;
+}
+
+void CameraNavigator::StartFlight(rm::Vector from, rm::Vector to, std::size_t card) {
+    m_motions.StopAll();
+    m_flight = Flight{from, to, -1, card};
+}
+
+std::optional<std::size_t> CameraNavigator::FlightStep(const CameraRig& rig, std::int64_t nowMs) {
+    if (!m_flight) {
+        return std::nullopt;
+    }
+    if (m_motions.Moving() || !rig.camera) {
+        m_flight.reset();  // the user took the camera over
+        return std::nullopt;
+    }
+    Flight& flight = *m_flight;
+    if (flight.startMs < 0) {
+        flight.startMs = nowMs;
+    }
+    const float t = std::clamp(static_cast<float>(nowMs - flight.startMs) / kFlightMs, 0.0f, 1.0f);
+    const float eased = t * t * (3 - 2 * t);  // starts and ends gently
+    const rm::Vector at = flight.from + (flight.to - flight.from) * eased;
+    rig.camera->SetPosition(nullptr, at.x, at.y, at.z);
+    if (t < 1) {
+        return std::nullopt;
+    }
+    const std::size_t card = flight.card;
+    m_flight.reset();
+    return card;
+}
+
+void CameraNavigator::StopAll() {
+    m_motions.StopAll();
+    m_flight.reset();
 }

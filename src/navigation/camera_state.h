@@ -4,7 +4,7 @@
 // motions stop at and the preset views are placed from.
 #pragma once
 
-#include "scene/scene_geometry.h"
+#include "navigation/camera_bounds.h"
 
 enum class CameraMotion {
     RotateUp,

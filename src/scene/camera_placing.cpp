@@ -1,5 +1,5 @@
 // Fit to view, the mouse wheel and flights to a card: where the camera goes to show the graph
-// or a person.
+// or a person; the planes that follow the camera; the scene's pose.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,7 +18,7 @@ bool C3DScene::FitToView() {
     if (!m_pViewport || !m_pCamera || !m_pTreeFrame || m_cardPlaces.empty() || !MeasureCards()) {
         return false;
     }
-    m_navigation.StopAll();
+    m_navigator.Motions().StopAll();
     const rm::Matrix camera = m_pCamera->WorldTransform();
     const rm::Vector right = camera.Row(0);
     const rm::Vector up = camera.Row(1);
@@ -80,7 +80,7 @@ bool C3DScene::ZoomTowards(int x, int y, float steps) {
         const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(CardInTree(*card));
         depth = rm::Dot(at - ray.origin, camera.Row(2));
     } else {
-        const SceneExtent& extent = m_navigation.Extent();
+        const SceneExtent& extent = m_navigator.Motions().Extent();
         const rm::Vector middle = m_pTreeFrame->WorldTransform().TransformPoint(
             {(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
              (extent.minZ + extent.maxZ) / 2});
@@ -90,7 +90,7 @@ bool C3DScene::ZoomTowards(int x, int y, float steps) {
     const float reach = std::max(depth - view.GetFront(), view.GetFront());
     const float travel = reach * (1 - std::pow(0.8f, steps));
     const rm::Vector to = ray.origin + ray.direction * travel;
-    m_navigation.StopAll();
+    m_navigator.Motions().StopAll();
     if (rm::Failed(m_pCamera->SetPosition(nullptr, to.x, to.y, to.z))) {
         return false;
     }
@@ -113,34 +113,9 @@ bool C3DScene::FlyToCard(std::size_t card) {
         view.GetField() / view.GetFront() * static_cast<float>(view.GetWidth()) / longer;
     constexpr float kCardWidth = 1.8f;
     const float depth = std::max(3 * kCardWidth / slope, 2 * view.GetFront());
-    m_navigation.StopAll();
-    m_flight = Flight{camera.TranslationPart(), at - camera.Row(2) * depth, -1, card};
+    m_navigator.StartFlight(camera.TranslationPart(), at - camera.Row(2) * depth, card);
     m_bRedraw = true;
     return true;
-}
-
-void C3DScene::FlightStep(std::int64_t nowMs) {
-    if (!m_flight) {
-        return;
-    }
-    if (m_navigation.Moving()) {
-        m_flight.reset();  // the user took the camera over
-        return;
-    }
-    Flight& flight = *m_flight;
-    if (flight.startMs < 0) {
-        flight.startMs = nowMs;
-    }
-    const float t = std::clamp(static_cast<float>(nowMs - flight.startMs) / kFlightMs, 0.0f, 1.0f);
-    const float eased = t * t * (3 - 2 * t);  // starts and ends gently
-    const rm::Vector at = flight.from + (flight.to - flight.from) * eased;
-    m_pCamera->SetPosition(nullptr, at.x, at.y, at.z);
-    m_bLabelsPending = m_detailedLabels;
-    if (t >= 1) {
-        const std::size_t card = flight.card;
-        m_flight.reset();
-        SelectCard(card);
-    }
 }
 
 rm::Result C3DScene::FollowGraphDepth() {
@@ -152,7 +127,7 @@ rm::Result C3DScene::FollowGraphDepth() {
     const rm::Vector eye = camera.TranslationPart();
     const rm::Vector ahead = camera.Row(2);
     const rm::Matrix tree = m_pTreeFrame->WorldTransform();
-    const SceneExtent& e = m_navigation.Extent();
+    const SceneExtent& e = m_navigator.Motions().Extent();
     float nearest = std::numeric_limits<float>::max();
     float farthest = -nearest;
     for (int corner = 0; corner < 8; ++corner) {
@@ -193,7 +168,7 @@ rm::Result C3DScene::FollowGraphDepth() {
 }
 
 float C3DScene::ZoomOutReach() const {
-    const HomeValues& home = m_navigation.Home();
+    const HomeValues& home = m_navigator.Motions().Home();
     const float homeDistance =
         GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned ? home.homeX : home.homeZ;
     // A graph whose home view lies near or beyond the back plane may be left twice as far.
@@ -216,8 +191,7 @@ bool C3DScene::SetPose(const ScenePose& pose) {
     if (!m_pCamera || !m_pTreeFrame) {
         return false;
     }
-    m_navigation.StopAll();
-    m_flight.reset();
+    m_navigator.StopAll();
     if (rm::Failed(m_pCamera->AddTransform(rm::Combine::Replace, pose.camera)) ||
         rm::Failed(m_pTreeFrame->AddTransform(rm::Combine::Replace, pose.tree))) {
         return false;
