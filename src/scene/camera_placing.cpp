@@ -192,9 +192,14 @@ bool C3DScene::SetPose(const ScenePose& pose) {
         return false;
     }
     m_navigator.StopAll();
-    if (rm::Failed(m_pCamera->AddTransform(rm::Combine::Replace, pose.camera)) ||
-        rm::Failed(m_pTreeFrame->AddTransform(rm::Combine::Replace, pose.tree))) {
-        return false;
+    // A frame set to what it already is stays unchanged: the renderer keeps what it worked out
+    // for it and everything on it (the tree frame carries every card).
+    for (const auto& [frame, transform] :
+         {std::pair{m_pCamera, &pose.camera}, std::pair{m_pTreeFrame, &pose.tree}}) {
+        if (frame->Transform() != *transform &&
+            rm::Failed(frame->AddTransform(rm::Combine::Replace, *transform))) {
+            return false;
+        }
     }
     if (m_pViewport && (rm::Failed(m_pViewport->SetBack(pose.back)) ||
                         rm::Failed(m_pViewport->SetFront(pose.front)) ||
