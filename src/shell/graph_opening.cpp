@@ -1,6 +1,5 @@
 #include "shell/graph_opening.h"
 
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
 
@@ -64,11 +63,6 @@ bool OpenWindowOfGraph(QWidget* owner, CVelkaroDoc& document) {
         framework::ShowMessage(owner, framework::kCommandFailedMessage, "Velkaro",
                                framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return false;
-    }
-    // Restored from maximised, the window goes back to two thirds of the area, not to the
-    // bare title bar it starts as.
-    if (QMdiArea* area = frame->mdiArea()) {
-        frame->resize(area->viewport()->size() * 2 / 3);
     }
     app->m_pGraphTemplate->InitialUpdateFrame(frame, &document, true);
     frame->showMaximized();

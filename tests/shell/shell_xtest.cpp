@@ -477,15 +477,6 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     EXPECT_EQ(MenuTitles(), (std::vector<std::string>{"&File", "&Edit", "&View", "&Window",
                                                       "&3D Options", "&Help"}));
     EXPECT_TRUE(ToolBarEnabled(ID_MOVE_LEFT)) << "a 3D window is active";
-    // Maximised, with a size of its own to go back to: restored, it is no bare title bar.
-    auto* graphFrame = qobject_cast<QMdiSubWindow*>(view->parentWidget());
-    ASSERT_NE(graphFrame, nullptr);
-    EXPECT_TRUE(graphFrame->isMaximized());
-    graphFrame->showNormal();
-    const QSize room = graphFrame->mdiArea()->viewport()->size();
-    EXPECT_GE(graphFrame->width(), room.width() / 2);
-    EXPECT_GE(graphFrame->height(), room.height() / 2);
-    graphFrame->showMaximized();
 
     // The idle passes draw the graph into the window.
     auto* device = dynamic_cast<rm::gl::WidgetDevice*>(view->GetScene()->Device());
