@@ -5,12 +5,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "layout/document_data.h"
 #include "layout/graph_layout.h"
 
 namespace {
-
-class FuzzDocument : public VelkaroDocData {};
 
 constexpr std::size_t kMaxPlaced = 20000;
 
@@ -18,8 +15,8 @@ constexpr std::size_t kMaxPlaced = 20000;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    FuzzDocument document;
-    C3DFilterDialogValue& settings = document.m_settings;
+    PersonArray persons;
+    C3DFilterDialogValue settings;
     settings.m_nGraphType = input.ConsumeIntegralInRange(0, 3);
     settings.m_nPedigree = input.ConsumeIntegralInRange(0, 1);
     settings.m_nGenerationsAbove = input.ConsumeIntegralInRange(0, 999);
@@ -27,9 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const int start = input.ConsumeIntegralInRange(-2, 40);
     settings.m_strStartPerson = "x        " + std::to_string(start);
     static const char* const kSexes[] = {"M", "F", " ", "MF"};
-    while (input.remaining_bytes() > 0 && document.m_persons.size() < 64) {
+    while (input.remaining_bytes() > 0 && persons.size() < 64) {
         CPerson person;
-        person.m_number = input.ConsumeBool() ? static_cast<std::int32_t>(document.m_persons.size())
+        person.m_number = input.ConsumeBool() ? static_cast<std::int32_t>(persons.size())
                                               : input.ConsumeIntegralInRange(-3, 70);
         person.m_gender = kSexes[input.ConsumeIntegralInRange(0, 3)];
         person.m_birthDate = input.ConsumeBool() ? "1900" : " ";
@@ -41,12 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (input.ConsumeIntegralInRange(0, 7) == 0) {
             person.m_childFamily = person.m_spouseFamily[input.ConsumeIntegralInRange(0, 4)];
         }
-        document.m_persons.push_back(person);
+        persons.push_back(person);
     }
-    GraphLayout layout(document, kMaxPlaced);
-    layout.Run();
-    if (document.m_graphPersons.size() > kMaxPlaced ||
-        document.m_graphRelationships.size() > 3 * kMaxPlaced) {
+    const Graph graph = GraphLayout(persons, settings, kMaxPlaced).Run();
+    if (graph.persons.size() > kMaxPlaced || graph.relationships.size() > 3 * kMaxPlaced) {
         std::abort();
     }
     return 0;
