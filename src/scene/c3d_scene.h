@@ -1,6 +1,7 @@
 // The 3D graph window's scene and everything it does with it that needs no window: the
-// rendering objects, building the scene from the document's last layout, the frame tick, the
-// camera's motions and preset views, the mouse turn and the statistics overlay. The window
+// rendering objects, building the scene from a Graph, the frame tick (the camera's motions,
+// preset views, mouse turns and flights through its CameraNavigator), fit and zoom, picking
+// and the statistics overlay. The window
 // (C3DView) adds the device menu, sizes, keys and the mouse, and shows the error boxes this
 // reports; the command line's render uses it with an offscreen device.
 //
@@ -243,7 +244,7 @@ private:
     // The device's render and light state options; 0 or the failing call's code (reported).
     rm::Result ApplyStateOptions();
     SceneScale CurrentScale() const;
-    // A motion or a preset view is on.
+    // A motion, a preset view or a flight is on.
     bool Moving() const;
     // RenderScene, counted; a failure leaves a redraw owed.
     bool DrawFrame();
