@@ -1,9 +1,9 @@
 // The 3D graph window's scene and everything it does with it that needs no window: the
 // rendering objects, building the scene from a Graph, the frame tick (the camera's motions,
 // preset views, mouse turns and flights through its CameraNavigator), fit and zoom, picking
-// and the statistics overlay. The window
-// (C3DView) adds the device menu, sizes, keys and the mouse, and shows the error boxes this
-// reports; the command line's render uses it with an offscreen device.
+// and the statistics overlay. The window (C3DView) adds the device menu, sizes, keys and the
+// mouse, and shows the error boxes this reports; the command line's render uses it with an
+// offscreen device.
 //
 // Each 3D window has a scene of its own (rendering objects, device, graph), so closing one
 // leaves the others working.
