@@ -14,10 +14,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: velkaro-cli relationship FILE A B [--format json|text]\n"
-    "  how person A is related to person B (person numbers): the relationship in English, the\n"
-    "  nearest common ancestors and the path from A to B (up to a parent, down to a child,\n"
-    "  across a marriage)\n";
+    "usage: velkaro-cli relationship FILE A B [--format json|text] [--lang en|de|fr|es]\n"
+    "  how person A is related to person B (person numbers): the relationship in English (or\n"
+    "  in German, French or Spanish with --lang), the nearest common ancestors and the path\n"
+    "  from A to B (up to a parent, down to a child, across a marriage)\n";
 
 // A person's number: from 0 up.
 bool ParsePerson(std::string_view text, std::int32_t& number) {
@@ -76,17 +76,22 @@ bool ArePersons(const FamilyLinks& links, std::int32_t a, std::int32_t b, const 
 
 int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& out,
                            std::ostream& err) {
-    const ParsedArguments parsed =
-        ParseArguments(args, OptionsOf({{"--format", OptionKind::Value}}));
+    const ParsedArguments parsed = ParseArguments(
+        args, OptionsOf({{"--format", OptionKind::Value}, {"--lang", OptionKind::Value}}));
     if (parsed.outcome == ParsedArguments::Outcome::Help) {
         out << kUsage;
         return 0;
     }
     std::string problem = parsed.problem;
     std::string format = "text";
+    std::string languageCode = "en";
     for (const auto& [word, value] : parsed.arguments.options) {
-        format = value;  // --format, the only option
+        (word == "--format" ? format : languageCode) = value;
     }
+    // Only the sentence and the relationship's name change language: the rest is for scripts.
+    const std::optional<KinLanguage> asked =
+        languageCode.size() == 2 ? KinLanguageOf(languageCode) : std::nullopt;
+    const KinLanguage language = asked.value_or(KinLanguage::English);
     const std::vector<std::string>& operands = parsed.arguments.operands;
     std::int32_t a = -1;
     std::int32_t b = -1;
@@ -96,6 +101,8 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         problem = "\"" + (a < 0 ? operands[1] : operands[2]) + "\" is not a person's number";
     } else if (problem.empty() && format != "json" && format != "text") {
         problem = "--format is json or text";
+    } else if (problem.empty() && !asked) {
+        problem = "--lang is en, de, fr or es";
     }
     if (!problem.empty()) {
         err << "velkaro-cli relationship: " << problem << "\n" << kUsage;
@@ -110,11 +117,11 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         return 1;
     }
     const Relationship relationship = FindRelationship(links, a, b);
-    const std::string sentence = RelationshipSentence(links, relationship, a, b);
+    const std::string sentence = RelationshipSentence(links, relationship, a, b, language);
     if (format == "json") {
         out << "{\"a\": " << a << ", \"b\": " << b << ", \"kind\": \""
-            << KindWord(relationship.kind)
-            << "\", \"relationship\": " << JsonString(RelationshipName(links, relationship))
+            << KindWord(relationship.kind) << "\", \"relationship\": "
+            << JsonString(RelationshipName(links, relationship, language))
             << ", \"sentence\": " << JsonString(sentence) << ", \"up\": " << relationship.up
             << ", \"down\": " << relationship.down << ", \"common_ancestors\": [";
         for (std::size_t i = 0; i < relationship.commonAncestors.size(); ++i) {

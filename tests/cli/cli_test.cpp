@@ -181,6 +181,29 @@ TEST(CliRelationship, TellsHowTwoPersonsAreRelated) {
     EXPECT_EQ(RunTool({"relationship", family, "1", "2", "--format", "xml"}).status, 2);
 }
 
+// --lang changes the sentence and the relationship's name, nothing else a script reads.
+TEST(CliRelationship, TellsTheSentenceInAnotherLanguage) {
+    const std::string family = VELKARO_TEST_DATA "/graph_family.ged";
+    const CliRun german = RunTool({"relationship", family, "15", "18", "--lang", "de"});
+    EXPECT_EQ(german.status, 0) << german.err;
+    EXPECT_EQ(german.out.substr(0, german.out.find('\n')),
+              "Hugo Holm ist der Cousin 1. Grades (eine Generation versetzt) von Axel Holm; "
+              "gemeinsame Vorfahren: Per Holm und Anna Sjö.");
+    EXPECT_NE(german.out.find("Common ancestors:\n  0 Per Holm"), std::string::npos);
+    const CliRun spanish =
+        RunTool({"relationship", family, "16", "17", "--format", "json", "--lang", "es"});
+    EXPECT_NE(spanish.out.find("\"relationship\": \"sobrina nieta del esposo\""), std::string::npos)
+        << spanish.out;
+    const CliRun french = RunTool({"relationship", family, "16", "17", "--lang", "fr"});
+    EXPECT_EQ(french.out.substr(0, french.out.find('\n')),
+              "Elsa Holm est la petite-nièce du mari de Stina Ny.");
+    for (const char* wrong : {"nl", "de_DE", "", "DE"}) {
+        const CliRun refused = RunTool({"relationship", family, "1", "2", "--lang", wrong});
+        EXPECT_EQ(refused.status, 2) << wrong;
+        EXPECT_NE(refused.err.find("--lang is en, de, fr or es"), std::string::npos) << wrong;
+    }
+}
+
 TEST(CliLayout, DescendantsOfTheSampleFamilyAsJson) {
     const CliRun run = RunTool({"layout", TestDataPath("small_family.ged"), "--start", "2",
                                 "--type", "descendant", "--labels", "first,birth", "--below", "1"});

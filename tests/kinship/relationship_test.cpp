@@ -165,6 +165,107 @@ TEST_F(Family, SentencesSayWhoTheCommonAncestorsAreOrThatThereIsNone) {
     EXPECT_EQ(FindRelationship(*links, 0, 999).kind, Relationship::Kind::Unrelated);
 }
 
+// The same relationships in German, French and Spanish, each by its own rules: the cousins'
+// degrees, the generations of grandparents, half relations, in-laws and chains of hops
+// (German puts the later words of a chain in the genitive, French and Spanish join "de" and
+// the article).
+TEST_F(Family, EachLanguageNamesTheRelationshipsByItsOwnRules) {
+    links = std::make_unique<FamilyLinks>(d.m_persons);
+    struct Case {
+        const char* a;
+        const char* b;
+        const char* german;
+        const char* french;
+        const char* spanish;
+    };
+    const Case cases[] = {
+        {"Bob", "Dan", "Vater", "père", "padre"},
+        {"Dan", "Adam", "Enkel", "petit-fils", "nieto"},
+        {"Hugo", "Adam", "Urenkel", "arrière-petit-fils", "bisnieto"},
+        {"Eve", "Hugo", "Urgroßmutter", "arrière-grand-mère", "bisabuela"},
+        {"Dan", "Ella", "Bruder", "frère", "hermano"},
+        {"Dan", "Hal", "Halbbruder", "demi-frère", "medio hermano"},
+        {"Dora", "Dan", "Tante", "tante", "tía"},
+        {"Dan", "Dora", "Neffe", "neveu", "sobrino"},
+        {"Dan", "Gail", "Cousin 1. Grades", "cousin germain", "primo hermano"},
+        {"Dan", "Finn", "Doppelcousin 1. Grades", "double cousin germain", "doble primo hermano"},
+        {"Hugo", "Gail", "Cousin 1. Grades (eine Generation versetzt)",
+         "neveu à la mode de Bretagne", "sobrino segundo"},
+        {"Gail", "Hugo", "Cousine 1. Grades (eine Generation versetzt)",
+         "tante à la mode de Bretagne", "tía segunda"},
+        {"Hugo", "Ivy", "Doppelcousin 2. Grades", "double cousin issu de germain",
+         "doble primo segundo"},
+        {"Beth", "Bob", "Ehefrau", "épouse", "esposa"},
+        {"Bob", "Dina", "Schwiegervater", "beau-père", "suegro"},
+        {"Dina", "Bob", "Schwiegertochter", "belle-fille", "nuera"},
+        {"Dave", "Bob", "Schwager", "beau-frère", "cuñado"},
+        {"Bea", "Dan", "Stiefmutter", "belle-mère", "madrastra"},
+        {"Dan", "Bea", "Stiefsohn", "beau-fils", "hijastro"},
+        {"Wes", "Dan", "Stiefbruder", "quasi-frère", "hermanastro"},
+        {"Dave", "Dan", "Ehemann der Tante", "mari de la tante", "esposo de la tía"},
+        {"Dina", "Dora", "Ehefrau des Neffen", "épouse du neveu", "esposa del sobrino"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " to " + c.b);
+        const Relationship r = Find(c.a, c.b);
+        EXPECT_EQ(RelationshipName(*links, r, KinLanguage::German), c.german);
+        EXPECT_EQ(RelationshipName(*links, r, KinLanguage::French), c.french);
+        EXPECT_EQ(RelationshipName(*links, r, KinLanguage::Spanish), c.spanish);
+    }
+}
+
+TEST_F(Family, EachLanguageTellsTheWholeSentence) {
+    links = std::make_unique<FamilyLinks>(d.m_persons);
+    struct Case {
+        KinLanguage language;
+        const char* a;
+        const char* b;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {KinLanguage::German, "Dan", "Finn",
+         "Dan ist der Doppelcousin 1. Grades von Finn; gemeinsame Vorfahren: Adam, Eve, Otto und "
+         "Olga"},
+        {KinLanguage::German, "Dan", "Hal",
+         "Dan ist der Halbbruder von Hal; gemeinsamer Vorfahr: Bob"},
+        {KinLanguage::German, "Gail", "Adam", "Gail ist die Enkelin von Adam"},
+        {KinLanguage::German, "Zed", "Dan",
+         "Zed und Dan sind nicht verwandt: keine Linie aus Eltern, Kindern und Ehen verbindet sie"},
+        {KinLanguage::German, "Dan", "Dan", "Dan und Dan sind dieselbe Person"},
+        // The article elides before a vowel, and so does "de" before a name.
+        {KinLanguage::French, "Dan", "Finn",
+         "Dan est le double cousin germain de Finn\u00A0; ancêtres communs\u00A0: Adam, Eve, Otto "
+         "et Olga"},
+        {KinLanguage::French, "Dora", "Dan",
+         "Dora est la tante de Dan\u00A0; ancêtres "
+         "communs\u00A0: Adam et Eve"},
+        {KinLanguage::French, "Dan", "Ella",
+         "Dan est le frère d'Ella\u00A0; ancêtres "
+         "communs\u00A0: Bob et Beth"},
+        {KinLanguage::French, "Dave", "Dan", "Dave est le mari de la tante de Dan"},
+        {KinLanguage::French, "Gail", "Hugo",
+         "Gail est la tante à la mode de Bretagne de Hugo\u00A0; ancêtres communs\u00A0: Adam et "
+         "Eve"},
+        {KinLanguage::French, "Zed", "Dan",
+         "Zed et Dan n'ont aucun lien de parenté\u00A0: aucune lignée de parents, d'enfants et de "
+         "mariages ne les relie"},
+        {KinLanguage::Spanish, "Dan", "Finn",
+         "Dan es el doble primo hermano de Finn; antepasados comunes: Adam, Eve, Otto y Olga"},
+        {KinLanguage::Spanish, "Dave", "Dan", "Dave es el esposo de la tía de Dan"},
+        {KinLanguage::Spanish, "Beth", "Cara",
+         "Beth es la hermana de Cara; antepasados comunes: Otto y Olga"},
+        {KinLanguage::Spanish, "Dan", "Dan", "Dan y Dan son la misma persona"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " to " + c.b);
+        EXPECT_EQ(RelationshipSentence(*links, Find(c.a, c.b), numbers.at(c.a), numbers.at(c.b),
+                                       c.language),
+                  c.sentence);
+    }
+    EXPECT_EQ(RelationshipSentence(*links, Find("Dan", "Ella"), 0, 999, KinLanguage::German),
+              "Diese Person gibt es nicht.");
+}
+
 // The graph of a path: up the first person's line, the common ancestors on top (the spouse
 // behind, other couples beside), down the second's line; a marriage one plane back.
 std::vector<bool> PathLines(const Graph& graph) {
@@ -264,6 +365,74 @@ TEST(BloodNames, GenerationsAndSexesMakeTheWords) {
     for (const Case& c : cases) {
         EXPECT_EQ(BloodName(c.up, c.down, c.sex, c.kind), c.name) << c.up << "," << c.down;
     }
+}
+
+// Far generations, unknown sexes and half relations in each language.
+TEST(BloodNames, EachLanguageCountsGenerationsItsOwnWay) {
+    struct Case {
+        KinLanguage language;
+        int up;
+        int down;
+        Sex sex;
+        BloodKind kind;
+        const char* name;
+    };
+    constexpr KinLanguage de = KinLanguage::German;
+    constexpr KinLanguage fr = KinLanguage::French;
+    constexpr KinLanguage es = KinLanguage::Spanish;
+    constexpr BloodKind full = BloodKind::Full;
+    constexpr BloodKind half = BloodKind::Half;
+    const Case cases[] = {
+        {de, 0, 1, Sex::Neutral, full, "Elternteil"},
+        {de, 0, 4, Sex::Male, full, "Ururgroßvater"},
+        {de, 0, 5, Sex::Female, full, "3-fach Urgroßmutter"},
+        {de, 6, 0, Sex::Male, full, "4-fach Urenkel"},
+        {de, 1, 1, Sex::Neutral, half, "Halbgeschwister"},
+        {de, 1, 3, Sex::Male, full, "Großonkel"},
+        {de, 1, 4, Sex::Female, full, "Urgroßtante"},
+        {de, 1, 2, Sex::Neutral, half, "Halbonkel oder Halbtante"},
+        {de, 3, 1, Sex::Female, full, "Großnichte"},
+        {de, 3, 3, Sex::Neutral, full, "Cousin oder Cousine 2. Grades"},
+        {de, 3, 5, Sex::Male, full, "Cousin 2. Grades (2 Generationen versetzt)"},
+        {fr, 0, 1, Sex::Neutral, full, "parent"},
+        {fr, 0, 4, Sex::Male, full, "arrière-arrière-grand-père"},
+        {fr, 0, 5, Sex::Female, full, "3e arrière-grand-mère"},
+        {fr, 6, 0, Sex::Male, full, "4e arrière-petit-fils"},
+        {fr, 1, 3, Sex::Male, full, "grand-oncle"},
+        {fr, 1, 4, Sex::Female, full, "arrière-grand-tante"},
+        {fr, 1, 2, Sex::Neutral, full, "oncle ou tante"},
+        {fr, 3, 1, Sex::Female, full, "petite-nièce"},
+        {fr, 2, 1, Sex::Male, half, "demi-neveu"},
+        {fr, 3, 3, Sex::Neutral, full, "cousin issu de germain ou cousine issue de germain"},
+        {fr, 3, 5, Sex::Male, full, "cousin au 8e degré"},
+        {fr, 4, 4, Sex::Female, full, "cousine au 8e degré"},
+        {es, 0, 1, Sex::Neutral, full, "padre o madre"},
+        {es, 0, 5, Sex::Female, full, "trastatarabuela"},
+        {es, 0, 6, Sex::Male, full, "antepasado de 6.ª generación"},
+        {es, 4, 0, Sex::Male, full, "tataranieto"},
+        {es, 1, 3, Sex::Male, full, "tío abuelo"},
+        {es, 1, 4, Sex::Female, full, "tía bisabuela"},
+        {es, 3, 1, Sex::Female, full, "sobrina nieta"},
+        {es, 2, 1, Sex::Male, half, "medio sobrino"},
+        {es, 3, 3, Sex::Neutral, full, "primo segundo o prima segunda"},
+        {es, 3, 5, Sex::Male, full, "tío abuelo tercero"},
+        {es, 5, 3, Sex::Female, full, "sobrina nieta tercera"},
+        {es, 12, 12, Sex::Male, full, "primo de 11.º grado"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(BloodName(c.up, c.down, c.sex, c.kind, c.language), c.name)
+            << static_cast<int>(c.language) << ": " << c.up << "," << c.down;
+    }
+}
+
+TEST(KinLanguages, AreReadFromLanguageCodesAndLocaleNames) {
+    EXPECT_EQ(KinLanguageOf("de"), KinLanguage::German);
+    EXPECT_EQ(KinLanguageOf("fr_CA.UTF-8"), KinLanguage::French);
+    EXPECT_EQ(KinLanguageOf("es-MX"), KinLanguage::Spanish);
+    EXPECT_EQ(KinLanguageOf("en"), KinLanguage::English);
+    EXPECT_EQ(KinLanguageOf("nl"), std::nullopt);
+    EXPECT_EQ(KinLanguageOf("deu"), std::nullopt);
+    EXPECT_EQ(KinLanguageOf(""), std::nullopt);
 }
 
 // A loop in the file (a person their own ancestor) and pedigree collapse end the search.
