@@ -1,9 +1,13 @@
 #include "scene/label_image.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <unordered_map>
 
 #include "family/text_encoding.h"
@@ -28,29 +32,111 @@ QImage NewSurface(QImage::Format format) {
     return image;
 }
 
-// The width of a label's line of text in 12-point Arial, as the sum of its characters'
+// The writing system of the first letter of a text that is not Latin (nor a digit, space or
+// mark); nothing for Latin text. Kana or Hangul anywhere make Han text Japanese or Korean.
+std::optional<QFontDatabase::WritingSystem> NonLatinWritingSystem(const QString& text) {
+    using WS = QFontDatabase::WritingSystem;
+    static const std::map<QChar::Script, WS> kSystems = {
+        {QChar::Script_Greek, WS::Greek},       {QChar::Script_Cyrillic, WS::Cyrillic},
+        {QChar::Script_Armenian, WS::Armenian}, {QChar::Script_Hebrew, WS::Hebrew},
+        {QChar::Script_Arabic, WS::Arabic},     {QChar::Script_Syriac, WS::Syriac},
+        {QChar::Script_Thaana, WS::Thaana},     {QChar::Script_Devanagari, WS::Devanagari},
+        {QChar::Script_Bengali, WS::Bengali},   {QChar::Script_Gurmukhi, WS::Gurmukhi},
+        {QChar::Script_Gujarati, WS::Gujarati}, {QChar::Script_Oriya, WS::Oriya},
+        {QChar::Script_Tamil, WS::Tamil},       {QChar::Script_Telugu, WS::Telugu},
+        {QChar::Script_Kannada, WS::Kannada},   {QChar::Script_Malayalam, WS::Malayalam},
+        {QChar::Script_Sinhala, WS::Sinhala},   {QChar::Script_Thai, WS::Thai},
+        {QChar::Script_Lao, WS::Lao},           {QChar::Script_Tibetan, WS::Tibetan},
+        {QChar::Script_Myanmar, WS::Myanmar},   {QChar::Script_Georgian, WS::Georgian},
+        {QChar::Script_Khmer, WS::Khmer},       {QChar::Script_Han, WS::SimplifiedChinese},
+        {QChar::Script_Hiragana, WS::Japanese}, {QChar::Script_Katakana, WS::Japanese},
+        {QChar::Script_Hangul, WS::Korean},     {QChar::Script_Ogham, WS::Ogham},
+        {QChar::Script_Runic, WS::Runic},       {QChar::Script_Nko, WS::Nko},
+    };
+    std::optional<WS> found;
+    for (int i = 0; i < text.size(); ++i) {
+        const char32_t code = text.at(i).isHighSurrogate() && i + 1 < text.size()
+                                  ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                  : text.at(i).unicode();
+        const auto at = kSystems.find(QChar::script(code));
+        if (at == kSystems.end()) {
+            continue;
+        }
+        if (at->second == WS::Japanese || at->second == WS::Korean) {
+            return at->second;
+        }
+        if (!found) {
+            found = at->second;
+        }
+    }
+    return found;
+}
+
+// The family for a label's line: Arial (Liberation Sans here) where it has the text's script,
+// else the first sans family the machine has for it. Shaping a script that needs OpenType
+// tables (Devanagari, Arabic) in a font without them warns on every label; with a font of
+// its own the line is shaped once, by that font. Remembered by each drawing thread.
+QString LabelFamily(const QString& text) {
+    static const QString kArial = QStringLiteral("Arial");
+    const std::optional<QFontDatabase::WritingSystem> system = NonLatinWritingSystem(text);
+    if (!system) {
+        return kArial;
+    }
+    thread_local std::map<QFontDatabase::WritingSystem, QString> chosen;
+    const auto known = chosen.find(*system);
+    if (known != chosen.end()) {
+        return known->second;
+    }
+    QString family = kArial;
+    const QString arial = QFontInfo(QFont(kArial)).family();
+    if (!QFontDatabase::writingSystems(arial).contains(*system)) {
+        const QStringList families = QFontDatabase::families(*system);
+        const auto sans = std::find_if(families.begin(), families.end(), [](const QString& name) {
+            return name.contains(QLatin1String("Sans")) && !name.contains(QLatin1String("Mono"));
+        });
+        if (sans != families.end()) {
+            family = *sans;
+        } else if (!families.isEmpty()) {
+            family = families.front();
+        }  // else no font has it: Qt's fallback draws what it can
+    }
+    chosen.emplace(*system, family);
+    return family;
+}
+
+// The width of a label's line of text in its 12-point font, as the sum of its characters'
 // advances: shaping whole strings costs more than drawing the far label, and at an eighth
 // of the size kerning is lost in rounding. The advances are remembered by each thread that
-// draws far labels (the windows', and a picture's own).
+// draws far labels (the windows', and a picture's own), for each family.
 int LabelTextWidth(const QString& text) {
-    thread_local const QFontMetrics metrics([] {
-        QFont font("Arial");
-        font.setPointSize(12);
-        return font;
-    }());
-    thread_local std::unordered_map<char16_t, int> advances;
+    struct Advances {
+        QFontMetrics metrics;
+        std::unordered_map<char16_t, int> widths;
+    };
+    thread_local std::map<QString, Advances> byFamily;
+    const QString family = LabelFamily(text);
+    auto at = byFamily.find(family);
+    if (at == byFamily.end()) {
+        at = byFamily.emplace(family, Advances{QFontMetrics(LabelFont(text)), {}}).first;
+    }
     int width = 0;
     for (const QChar c : text) {
-        auto [at, fresh] = advances.try_emplace(c.unicode(), 0);
+        auto [advance, fresh] = at->second.widths.try_emplace(c.unicode(), 0);
         if (fresh) {
-            at->second = metrics.horizontalAdvance(c);
+            advance->second = at->second.metrics.horizontalAdvance(c);
         }
-        width += at->second;
+        width += advance->second;
     }
     return width;
 }
 
 }  // namespace
+
+QFont LabelFont(const QString& text) {
+    QFont font(LabelFamily(text));
+    font.setPointSize(12);
+    return font;
+}
 
 QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName,
                        const std::string& dates, const std::string& sex, bool startPerson,
@@ -63,15 +149,15 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
     painter.fillRect(0, kLabelHeight - 1, kLabelWidth, 1, border);
     painter.fillRect(0, 0, 1, kLabelHeight, border);
     painter.fillRect(kLabelWidth - 1, 0, 1, kLabelHeight, border);
-    QFont font("Arial");
-    font.setPointSize(12);
-    painter.setFont(font);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(LabelTextBackground(sex));
     painter.setPen(Qt::white);
-    TextOut(painter, 0, 40, Display(dates));
-    TextOut(painter, 0, 20, Display(lastName));
-    TextOut(painter, 0, 0, Display(firstName));
+    // Each line in a font that has its script; a name keeps its own direction (Qt's bidi).
+    const QString lines[3] = {Display(firstName), Display(lastName), Display(dates)};
+    for (int line = 2; line >= 0; --line) {
+        painter.setFont(LabelFont(lines[line]));
+        TextOut(painter, 0, 20 * line, lines[line]);
+    }
     return image;
 }
 

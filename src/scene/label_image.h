@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 
 #include <cstdint>
@@ -16,12 +17,17 @@ constexpr int kLabelWidth = 256;
 constexpr int kLabelHeight = 64;
 
 // Border white for the starting person, dark blue (0, 0, 200) for everyone else; the three
-// lines at y 0, 20 and 40 in 12-point Arial (Liberation Sans where Arial is missing), white
+// lines at y 0, 20 and 40 in their LabelFont, white
 // on (50, 50, 255) when the sex text is exactly "M", else on (200, 50, 50). The texts are the
 // bytes the document holds (UTF-8 when valid, else Windows-1252).
 QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName,
                        const std::string& dates, const std::string& sex, bool startPerson,
                        QImage::Format format);
+
+// The 12-point font a label's line of text is drawn in: Arial (Liberation Sans where Arial is
+// missing) for Latin text and any script it has, else the first sans family the machine has
+// for the text's script (Noto Sans Devanagari, Noto Sans CJK JP, ...).
+QFont LabelFont(const QString& text);
 
 // A label as a person far away shows it, `width` x `height` (a quarter of the full size or
 // less), drawn without the text: its cells in their colours with a lighter band where the

@@ -18,6 +18,12 @@ deb="$work/out/velkaro_${version}_amd64.deb"
 lintian --fail-on error --no-tag-display-limit "$deb" 2>&1 | grep -v 'root privileges' || true
 lintian --fail-on error "$deb" > /dev/null 2>&1 || fail "lintian reports errors"
 
+# Names in any script need Noto's fonts; the desktop installs recommended packages.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in fonts-noto-core fonts-noto-cjk qt6-translations-l10n; do
+    [[ ", $recommends," == *", $package,"* ]] || fail "does not recommend $package: $recommends"
+done
+
 dpkg -x "$deb" "$work/root"
 bin="$work/root/usr/bin"
 share="$work/root/usr/share"

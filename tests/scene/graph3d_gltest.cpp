@@ -2,8 +2,10 @@
 // frame tick and the statistics overlay, and reviewed images of every graph type.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <sys/resource.h>
 
@@ -18,6 +20,7 @@
 #include "rm/gl/offscreen_device.h"
 #include "rm/gl/renderer.h"
 #include "scene/c3d_scene.h"
+#include "scene/label_image.h"
 #include "scene/result_code_text.h"
 #include "scene/shared_labels.h"
 #include "test_files.h"
@@ -766,6 +769,61 @@ TEST(RenderCommand, OutlinesTheStartAndASelectedPerson) {
             {"render", TestDataPath("graph_family.ged"), "-o", output, "--select", "x1"}, out, err),
         2);
     EXPECT_NE(err.str().find("--select is a person's number"), std::string::npos) << err.str();
+}
+
+// Names in the world's scripts: each line in a font that has all its letters (no empty boxes),
+// shaped without Qt's warning for fonts that lack a script, and drawn as reviewed (with
+// Debian's Noto fonts). Hebrew and Arabic run right to left within their line.
+std::vector<std::string> g_warnings;
+void KeepWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
+    g_warnings.push_back(message.toStdString());
+}
+
+TEST(PersonLabels, NamesInEveryScriptAreDrawnInAFontThatHasThem) {
+    struct Name {
+        const char* first;
+        const char* last;
+        const char* sex;
+    };
+    const Name names[] = {
+        {"Иван", "Петров", "M"},       {"Γεωργία", "Παπαδοπούλου", "F"},
+        {"דוד", "כהן", "M"},           {"محمد", "العلي", "M"},
+        {"小明", "王", "M"},           {"さくら", "佐藤", "F"},
+        {"민준", "김", "M"},           {"राहुल", "शर्मा", "M"},
+        {"José", "Müller-Øster", "M"}, {"Nguyễn", "Thị Minh", "F"},
+    };
+    constexpr int columns = 2;
+    constexpr int rows = 5;
+    QImage sheet(kLabelWidth * columns, kLabelHeight * rows, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(KeepWarning);
+    for (int i = 0; i < rows * columns; ++i) {
+        const Name& name = names[i];
+        for (const char* line : {name.first, name.last}) {
+            const QString text = QString::fromUtf8(line);
+            const QFontMetrics metrics(LabelFont(text));
+            for (const char32_t code : text.toUcs4()) {
+                EXPECT_TRUE(metrics.inFontUcs4(code))
+                    << line << ": U+" << std::hex << static_cast<unsigned>(code) << " not in "
+                    << LabelFont(text).family().toStdString();
+            }
+        }
+        const QImage label = DrawPersonLabel(name.first, name.last, "b. 1920", name.sex, false,
+                                             QImage::Format_RGB32);
+        QPainter(&sheet).drawImage((i % columns) * kLabelWidth, (i / columns) * kLabelHeight,
+                                   label);
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(g_warnings.empty()) << g_warnings.front();
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(sheet.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + sheet.width());
+    }
+    const ImageCompareResult result =
+        CompareWithBaseline("labels_world_names.png", sheet.width(), sheet.height(), pixels);
+    EXPECT_TRUE(result.ok) << result.message;
 }
 
 // Reviewed images: every graph type at the home view and the half-turned type's other
