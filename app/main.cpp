@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "family/file_io.h"
+#include "shell/program_language.h"
 #include "shell/velkaro_app.h"
 
 namespace {
@@ -49,6 +50,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(VELKARO_SHORT_VERSION);
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName("velkaro");
+    // The windows in the desktop's language where the program has it (German, French,
+    // Spanish), else in English.
+    InstallProgramTranslation(application);
     CVelkaroApp app;
     if (!app.InitInstance(QApplication::arguments().mid(1))) {
         return 1;

@@ -7,3 +7,9 @@
 
 // "Corvel Tellwyn": the given names and the surname in UTF-8, blanks tidied.
 std::string DisplayName(const CPerson& person);
+
+// A UTF-8 name that holds a right-to-left letter (Hebrew, Arabic, ...) set apart from the text
+// around it with Unicode's first-strong isolate (U+2068 ... U+2069): it keeps its own
+// direction, and a number or a comma after it stays where the line puts it ("דוד כהן (12)"
+// does not become "(12) דוד כהן"). Other names need no marks and come back as they are.
+std::string Isolated(const std::string& name);

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QMdiSubWindow>
 
+#include "base/translation.h"
 #include "framework/document.h"
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
@@ -68,11 +69,11 @@ void Application::OnFileNew() {
 void Application::OnFileOpen() {
     FileDialogRequest request;
     request.owner = m_mainFrame;
-    request.title = "Open";
+    request.title = Velkaro::tr("Open");
     for (const auto& docTemplate : m_templates) {
         std::string filter;
         if (docTemplate->GetDocString(filter, DocTemplate::filterName)) {
-            request.filter = QString::fromStdString(filter) + ";;All Files (*)";
+            request.filter = QString::fromStdString(filter) + ";;" + Velkaro::tr("All Files (*)");
             break;
         }
     }
@@ -145,7 +146,7 @@ Document* Application::OpenDocumentFile(const QString& path) {
     }
     AddToRecentFileList(path);
     if (m_mainFrame) {
-        m_mainFrame->SetMessageText(QString("Opened %1").arg(path), kDoneMessageMs);
+        m_mainFrame->SetMessageText(Velkaro::tr("Opened %1").arg(path), kDoneMessageMs);
     }
     return document;
 }

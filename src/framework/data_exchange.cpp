@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include "base/translation.h"
 #include "framework/message_box.h"
 
 namespace framework {
@@ -26,11 +27,11 @@ bool Fail(QLineEdit* edit, const QString& message) {
 }  // namespace
 
 QString IntegerRangeMessage(int minimum, int maximum) {
-    return QString("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum);
+    return Velkaro::tr("Please enter an integer between %1 and %2.").arg(minimum).arg(maximum);
 }
 
 QString NumberRangeMessage(double minimum, double maximum) {
-    return QString("Please enter a number between %1 and %2.")
+    return Velkaro::tr("Please enter a number between %1 and %2.")
         .arg(Number(minimum), Number(maximum));
 }
 

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "base/translation.h"
 #include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/file_dialog.h"
@@ -37,7 +38,7 @@ bool Document::DoSave(bool askForName) {
         FileDialogRequest request;
         request.owner = owner;
         request.open = false;
-        request.title = "Save As";
+        request.title = Velkaro::tr("Save As");
         request.defaultExtension = QString::fromStdString(extension).remove(0, 1);
         request.filter = QString::fromStdString(filter);
         const QString folder = WritableFolder(
@@ -57,7 +58,7 @@ bool Document::DoSave(bool askForName) {
         // Another program (or another window of this one) saved there since: saving now
         // would silently throw its work away.
         switch (ShowMessage(owner,
-                            QString("%1 has been changed by another program. Overwrite it?")
+                            Velkaro::tr("%1 has been changed by another program. Overwrite it?")
                                 .arg(QString::fromStdString(m_title)),
                             QCoreApplication::applicationName(), MessageButtons::YesNoCancel,
                             MessageIcon::Warning)) {
@@ -80,7 +81,7 @@ bool Document::DoSave(bool askForName) {
     if (Application* application = Application::Instance()) {
         application->AddToRecentFileList(QString::fromStdString(path));
         if (MainFrame* main = application->GetMainFrame()) {
-            main->SetMessageText(QString("Saved %1").arg(QString::fromStdString(path)),
+            main->SetMessageText(Velkaro::tr("Saved %1").arg(QString::fromStdString(path)),
                                  kDoneMessageMs);
         }
     }
@@ -103,7 +104,8 @@ bool Document::SaveModified() {
     }
     QWidget* owner = m_views.empty() ? nullptr : m_views.front()->window();
     const QString caption = QCoreApplication::applicationName();
-    switch (ShowMessage(owner, QString("Save changes to %1?").arg(QString::fromStdString(m_title)),
+    switch (ShowMessage(owner,
+                        Velkaro::tr("Save changes to %1?").arg(QString::fromStdString(m_title)),
                         caption, MessageButtons::YesNoCancel, MessageIcon::Warning)) {
         case MessageAnswer::Yes:
             return DoSave(m_pathName.empty());

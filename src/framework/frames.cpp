@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "base/translation.h"
 #include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
@@ -234,7 +235,7 @@ void MainFrame::BuildMenu(const MenuResource& menu) {
         AddItems(submenu, popup.popup, this);
         connect(submenu, &QMenu::aboutToShow, this, [this, submenu] {
             UpdateRecentFiles(submenu);
-            if (submenu->title() == "&Window") {
+            if (submenu->title() == Velkaro::tr("&Window")) {
                 UpdateWindowList(submenu);
             }
             UpdateMenuStates();
@@ -354,7 +355,7 @@ void MainFrame::UpdateRecentFiles(QMenu* menu) {
     for (int i = 0; i < std::max<qsizetype>(1, files.size()); ++i) {
         const QString text =
             i < files.size() ? QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]))
-                             : QString("Recent File");
+                             : Velkaro::tr("Recent File");
         auto* action = new QAction(text, menu);
         action->setData(ID_FILE_MRU_FILE1 + i);
         const int id = ID_FILE_MRU_FILE1 + i;
@@ -427,7 +428,7 @@ void MainFrame::SetPrompts(std::map<int, QString> prompts) {
 void MainFrame::SetToolBar(const std::vector<int>& ids, const std::map<int, QIcon>& icons,
                            const std::map<int, QString>& tips) {
     delete m_toolBar;
-    m_toolBar = addToolBar("Toolbar");
+    m_toolBar = addToolBar(Velkaro::tr("Toolbar"));
     m_toolBar->setObjectName("toolBar");
     m_toolBar->setMovable(true);
     for (const int id : ids) {

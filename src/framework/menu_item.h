@@ -1,6 +1,8 @@
 // Menus as data.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -16,6 +18,15 @@ struct MenuItem {
     static MenuItem Separator() { return {}; }
     static MenuItem Popup(std::string text, std::vector<MenuItem> items) {
         return {std::move(text), 0, std::move(items)};
+    }
+    static MenuItem Command(const char* text, int id) { return Command(std::string(text), id); }
+    static MenuItem Popup(const char* text, std::vector<MenuItem> items) {
+        return Popup(std::string(text), std::move(items));
+    }
+    // The same from a translated text.
+    static MenuItem Command(const QString& text, int id) { return Command(text.toStdString(), id); }
+    static MenuItem Popup(const QString& text, std::vector<MenuItem> items) {
+        return Popup(text.toStdString(), std::move(items));
     }
 };
 using MenuResource = std::vector<MenuItem>;

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 
+#include "base/translation.h"
 #include "framework/message_box.h"
 
 namespace framework {
@@ -32,8 +33,8 @@ bool OpenUrlOrShowAddress(QWidget* owner, const QUrl& url, const QString& captio
     const bool mail = url.scheme() == "mailto";
     const QString address = mail ? url.path() : url.toString();
     ShowMessage(owner,
-                (mail ? QString("No mail program is set up here. Write to:\n\n")
-                      : QString("No web browser is set up here. The page is:\n\n")) +
+                (mail ? Velkaro::tr("No mail program is set up here. Write to:\n\n")
+                      : Velkaro::tr("No web browser is set up here. The page is:\n\n")) +
                     address,
                 caption, MessageButtons::Ok, MessageIcon::Information);
     return false;

@@ -10,6 +10,7 @@
 
 #include "base/install_folder.h"
 #include "base/program_settings.h"
+#include "base/translation.h"
 #include "framework/application.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
@@ -114,14 +115,15 @@ void KeepCharacterPlacement() {
 void TurnOn() {
     KeepCharacterPlacement();
     if (!agent::Initialize()) {
-        Warn("Failed to initialize the demo helper.  Is a graphical desktop session running?");
+        Warn(Velkaro::tr(
+            "Failed to initialize the demo helper.  Is a graphical desktop session running?"));
         g_bGenieOn = 0;
         WriteDemo("No");
         return;
     }
     g_pAgent = agent::CreateServer();
     if (!g_pAgent) {
-        GenieUpgradeDialog::Show(MainWindow(), "the demo helper could not be started");
+        GenieUpgradeDialog::Show(MainWindow(), Velkaro::tr("the demo helper could not be started"));
         g_bGenieOn = 0;
         agent::Uninitialize();
         WriteDemo("No");
@@ -132,45 +134,48 @@ void TurnOn() {
     if (g_pAgent->Load(g_loadPath, g_characterId, g_requestId) != agent::kOk) {
         QString path;
         if (!InstalledCharacterPath(path)) {
-            FailStart("Failed to get the genie character.", "Velkaro's data folder was not found");
+            FailStart(Velkaro::tr("Failed to get the genie character."),
+                      Velkaro::tr("Velkaro's data folder was not found"));
             return;
         }
         g_loadPath = path;
         if (g_pAgent->Load(g_loadPath, g_characterId, g_requestId) != agent::kOk) {
-            FailStart("Failed to load genie character", g_pAgent->LastError());
+            FailStart(Velkaro::tr("Failed to load genie character"), g_pAgent->LastError());
             return;
         }
     }
     g_characterLoaded = true;
     agent::Character* character = nullptr;
     if (g_pAgent->GetCharacterEx(g_characterId, character) != agent::kOk || !character) {
-        FailStart("Failed to load character interface", "the loaded character was not found");
+        FailStart(Velkaro::tr("Failed to load character interface"),
+                  Velkaro::tr("the loaded character was not found"));
         return;
     }
     g_pCharacter = character;
     if (g_pCharacter->SetLanguageID(agent::kLanguageUsEnglish) != agent::kOk) {
-        FailStart("Failed to set language", "the character cannot speak US English");
+        FailStart(Velkaro::tr("Failed to set language"),
+                  Velkaro::tr("the character cannot speak US English"));
         return;
     }
     WriteDemo("Yes");
 }
 
-agent::Result Speak(const char* text) {
-    return g_pCharacter->Speak(QString::fromUtf8(text), g_requestId);
+agent::Result Speak(const QString& text) {
+    return g_pCharacter->Speak(text, g_requestId);
 }
 
 // The step of a window of the graph: a text whose failure the window itself tells, a gesture
 // to the left, and a second text.
-void SpeakWindowStep(QWidget* window, const char* first, const char* second) {
+void SpeakWindowStep(QWidget* window, const QString& first, const QString& second) {
     g_pCharacter->Show(false, g_requestId);
     if (Speak(first) != agent::kOk) {
-        ViewMessage(window, "Failed to speak");
+        ViewMessage(window, Velkaro::tr("Failed to speak"));
     }
     if (g_pCharacter->Play("GestureLeft", g_requestId) != agent::kOk) {
-        Warn("Failed to gesture left");
+        Warn(Velkaro::tr("Failed to gesture left"));
     }
     if (Speak(second) != agent::kOk) {
-        Warn("Failed to speak");
+        Warn(Velkaro::tr("Failed to speak"));
     }
 }
 
@@ -205,23 +210,26 @@ void ShowGenie() {
         return;
     }
     if (g_pCharacter->Show(false, g_requestId) != agent::kOk) {
-        Warn("Failed to show the character");
+        Warn(Velkaro::tr("Failed to show the character"));
         return;
     }
-    if (Speak("\\Vol=65535\\Hello, Welcome to the Velkaro Demo. This presentation will show "
-              "you how to read the Tellwyn family tree, choose graph options and then move the "
-              "graph.") != agent::kOk) {
-        Warn("Failed to speak");
+    if (Speak(QString("\\Vol=65535\\") +
+              Velkaro::tr(
+                  "Hello, Welcome to the Velkaro Demo. This presentation will show "
+                  "you how to read the Tellwyn family tree, choose graph options and then move the "
+                  "graph.")) != agent::kOk) {
+        Warn(Velkaro::tr("Failed to speak"));
         return;
     }
     g_pCharacter->SetPosition(40, 40);
     if (g_pCharacter->Play("GestureRight", g_requestId) != agent::kOk) {
-        Warn("Failed to gesture right");
+        Warn(Velkaro::tr("Failed to gesture right"));
         return;
     }
-    if (Speak("Now, use the File. Open Evaluation Data, command to open the Tellwyn family "
-              "tree.") != agent::kOk) {
-        Warn("Failed to speak");
+    if (Speak(Velkaro::tr(
+            "Now, use the File. Open Evaluation Data, command to open the Tellwyn family "
+            "tree.")) != agent::kOk) {
+        Warn(Velkaro::tr("Failed to speak"));
     }
 }
 
@@ -236,35 +244,38 @@ void SpeakEvaluationDataStep() {
         return;
     }
     g_pCharacter->Show(false, g_requestId);
-    if (Speak("Very good.  You should now see a list of family members from the Tellwyns.") !=
+    if (Speak(Velkaro::tr(
+            "Very good.  You should now see a list of family members from the Tellwyns.")) !=
         agent::kOk) {
-        Warn("Failed to speak");
+        Warn(Velkaro::tr("Failed to speak"));
     }
     g_pCharacter->Play("GestureDown", g_requestId);
-    Speak(
+    Speak(Velkaro::tr(
         "Now, double click on Corvel, he should be number 17 in the list.  Corvel will then "
-        "be the starting person for the graph.");
+        "be the starting person for the graph."));
 }
 
 void SpeakOptionsFormStep(QWidget* form) {
     if (!g_pCharacter) {
         return;
     }
-    SpeakWindowStep(form,
-                    "This is the graph options screen.  It will let you select what type of graph "
-                    "options you want to display.",
-                    "Choose a graph type of All-in-One and click on the OK button.");
+    SpeakWindowStep(
+        form,
+        Velkaro::tr("This is the graph options screen.  It will let you select what type of graph "
+                    "options you want to display."),
+        Velkaro::tr("Choose a graph type of All-in-One and click on the OK button."));
 }
 
 void SpeakGraphStep(QWidget* view) {
     if (!g_pCharacter) {
         return;
     }
-    SpeakWindowStep(view,
-                    "This is the 3D graph of Corvel's immediate family.  There are many ways you "
-                    "can move the graph.",
-                    "Use your mouse to choose a movement button.  This will cause the graph to "
+    SpeakWindowStep(
+        view,
+        Velkaro::tr("This is the 3D graph of Corvel's immediate family.  There are many ways you "
+                    "can move the graph."),
+        Velkaro::tr("Use your mouse to choose a movement button.  This will cause the graph to "
                     "move.  If you want to create another graph, just close this window and "
-                    "choose new graph options from the screen.");
+                    "choose new graph options from the screen."));
     g_pCharacter->Hide(false, g_requestId);
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "base/program_settings.h"
+#include "base/translation.h"
 #include "framework/application.h"
 #include "framework/modal_dialog.h"
 #include "framework/url_opener.h"
@@ -21,22 +22,25 @@ QString GeniePage() {
 }  // namespace
 
 GenieUpgradeDialog::GenieUpgradeDialog(QWidget* parent, const QString& problem) : QDialog(parent) {
-    setWindowTitle("Velkaro Demo upgrade instructions");
+    setWindowTitle(Velkaro::tr("Velkaro Demo upgrade instructions"));
     auto* layout = new QVBoxLayout(this);
     QStringList texts = {
-        "The demo help is not a requirement for the Velkaro program.  However, the demo "
-        "helper's character could not be started on this computer.",
-        "If you want to run the demo, you will need the helper's character file, and a speech "
-        "engine to hear the helper as well as read its words.  They come with the Velkaro "
-        "program and with Debian's packages:",
-        "\u2022 the character file \"Genie.character\", in Velkaro's data folder\n"
-        "\u2022 Qt's speech support, the package libqt6texttospeech6\n"
-        "\u2022 a speech engine, the package qt6-speech-flite-plugin",
-        "After it is installed, use the View, Genie command in Velkaro to see the Genie when a "
-        "screen starts.  Restart the Velkaro program to get the best results.",
-        "Press the Upgrade button to read how to install the demo helper."};
+        Velkaro::tr(
+            "The demo help is not a requirement for the Velkaro program.  However, the demo "
+            "helper's character could not be started on this computer."),
+        Velkaro::tr(
+            "If you want to run the demo, you will need the helper's character file, and a speech "
+            "engine to hear the helper as well as read its words.  They come with the Velkaro "
+            "program and with Debian's packages:"),
+        Velkaro::tr("\u2022 the character file \"Genie.character\", in Velkaro's data folder\n"
+                    "\u2022 Qt's speech support, the package libqt6texttospeech6\n"
+                    "\u2022 a speech engine, the package qt6-speech-flite-plugin"),
+        Velkaro::tr(
+            "After it is installed, use the View, Genie command in Velkaro to see the Genie when a "
+            "screen starts.  Restart the Velkaro program to get the best results."),
+        Velkaro::tr("Press the Upgrade button to read how to install the demo helper.")};
     if (!problem.isEmpty()) {
-        texts.insert(1, "What went wrong: " + problem + ".");
+        texts.insert(1, Velkaro::tr("What went wrong: %1.").arg(problem));
     }
     for (const QString& text : texts) {
         auto* label = new QLabel(text, this);
@@ -47,8 +51,8 @@ GenieUpgradeDialog::GenieUpgradeDialog(QWidget* parent, const QString& problem) 
         layout->addWidget(label);
     }
     auto* buttons = new QHBoxLayout();
-    m_upgrade = new QPushButton("Upgrade Genie", this);
-    m_runWithout = new QPushButton("Run Velkaro without Genie", this);
+    m_upgrade = new QPushButton(Velkaro::tr("Upgrade Genie"), this);
+    m_runWithout = new QPushButton(Velkaro::tr("Run Velkaro without Genie"), this);
     m_runWithout->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(m_upgrade);

@@ -13,6 +13,7 @@ public:
     explicit FamilyLinks(const PersonArray& persons);
 
     std::size_t PersonCount() const { return m_persons.size(); }
+    const PersonArray& Persons() const { return m_persons; }
     bool IsPerson(std::int32_t person) const {
         return person >= 0 && static_cast<std::size_t>(person) < m_persons.size();
     }

@@ -9,6 +9,10 @@
 namespace {
 
 bool StartsWithVowel(std::string_view text) {
+    // A name set apart for its direction begins with U+2068; the letter after it counts.
+    if (text.starts_with("\u2068")) {
+        text.remove_prefix(std::string_view("\u2068").size());
+    }
     static const char* const kVowels[] = {"a", "e", "i", "o", "u", "y", "A", "E", "I", "O",
                                           "U", "Y", "é", "è", "ê", "à", "â", "î", "ô", "û",
                                           "œ", "É", "È", "Ê", "À", "Â", "Î", "Ô", "Û", "Œ"};

@@ -158,15 +158,19 @@ std::string RelationshipName(const FamilyLinks& links, const Relationship& relat
 }
 
 std::string RelationshipSentence(const FamilyLinks& links, const Relationship& relationship,
-                                 std::int32_t a, std::int32_t b, KinLanguage language) {
+                                 std::int32_t a, std::int32_t b, KinLanguage language,
+                                 NameMarks marks) {
     const KinWords& words = WordsOf(language);
+    const auto nameOf = [marks](const CPerson& person) {
+        return marks == NameMarks::Isolated ? Isolated(DisplayName(person)) : DisplayName(person);
+    };
     if (!links.IsPerson(a) || !links.IsPerson(b)) {
         return words.NoSuchPerson();
     }
     const CPerson& personA = links.Person(a);
     const CPerson& personB = links.Person(b);
-    const std::string first = DisplayName(personA);
-    const std::string second = DisplayName(personB);
+    const std::string first = nameOf(personA);
+    const std::string second = nameOf(personB);
     switch (relationship.kind) {
         case Relationship::Kind::Unrelated: {
             // A person whose sixth marriage the import could not keep may be related through it.
@@ -174,7 +178,7 @@ std::string RelationshipSentence(const FamilyLinks& links, const Relationship& r
             const CPerson* full = personA.SpouseFamiliesFull()   ? &personA
                                   : personB.SpouseFamiliesFull() ? &personB
                                                                  : nullptr;
-            return words.NotRelated(first, second, full ? DisplayName(*full) : "");
+            return words.NotRelated(first, second, full ? nameOf(*full) : "");
         }
         case Relationship::Kind::Same:
             return words.SamePerson(first, second);
@@ -188,7 +192,7 @@ std::string RelationshipSentence(const FamilyLinks& links, const Relationship& r
         relationship.down > 0) {
         std::vector<std::string> names;
         for (const std::int32_t ancestor : relationship.commonAncestors) {
-            names.push_back(DisplayName(links.Person(ancestor)));
+            names.push_back(nameOf(links.Person(ancestor)));
         }
         sentence += words.CommonAncestors(AndList(names, words.And()), names.size() > 1);
     }

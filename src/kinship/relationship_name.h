@@ -31,8 +31,13 @@ std::string BloodName(int up, int down, Sex sex, BloodKind kind = BloodKind::Ful
 std::string RelationshipName(const FamilyLinks& links, const Relationship& relationship,
                              KinLanguage language = KinLanguage::English);
 
+// How the sentence writes names: as they are, or each set apart (Isolated) so that a
+// right-to-left name keeps the sentence's order, as the windows show it.
+enum class NameMarks { Plain, Isolated };
+
 // The sentence: "Corvel Tellwyn is the second cousin of Harlan Wynn; common ancestors: Aldric
 // Tellwyn and Maren Holt", "... is the brother-in-law of ...", "... are not related ...".
 std::string RelationshipSentence(const FamilyLinks& links, const Relationship& relationship,
                                  std::int32_t a, std::int32_t b,
-                                 KinLanguage language = KinLanguage::English);
+                                 KinLanguage language = KinLanguage::English,
+                                 NameMarks marks = NameMarks::Plain);

@@ -147,3 +147,17 @@ int FindStartPrefix(const PersonArray& persons, const std::vector<std::uint32_t>
     }
     return low;
 }
+
+int ScanStartPrefix(const PersonArray& persons, const std::vector<std::uint32_t>& order,
+                    const std::string& prefix) {
+    if (prefix.empty()) {
+        return -1;
+    }
+    for (std::size_t row = 0; row < order.size(); ++row) {
+        if (order[row] < persons.size() &&
+            CompareIgnoringCase(StartEntryOf(persons[order[row]]), prefix, prefix.size()) == 0) {
+            return static_cast<int>(row);
+        }
+    }
+    return -1;
+}

@@ -20,3 +20,8 @@ std::vector<std::uint32_t> SortStartEntries(const PersonArray& persons);
 // does or the prefix is empty.
 int FindStartPrefix(const PersonArray& persons, const std::vector<std::uint32_t>& order,
                     const std::string& prefix);
+
+// The same in an order of another kind (a language's), where entries that begin alike need
+// not stand together: a scan from the top.
+int ScanStartPrefix(const PersonArray& persons, const std::vector<std::uint32_t>& order,
+                    const std::string& prefix);

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "base/translation.h"
 #include "family/person_name.h"
 #include "framework/application.h"
 #include "framework/busy_cursor.h"
@@ -80,32 +81,35 @@ namespace {
 // "Corvel Tellwyn, All in One (Bloodline)", "Corvel Tellwyn, Ancestor, each person once",
 // "Corvel Tellwyn and Harlan Wynn, Relationship":
 // the graph shown, its persons named from the document's.
-std::string GraphCaption(const PersonArray& persons, const Graph& graph) {
+// Each name is set apart, so that a right-to-left name keeps the title's order.
+QString GraphCaption(const PersonArray& persons, const Graph& graph) {
     const auto nameOf = [&](std::int32_t number) {
         return number >= 0 && static_cast<std::size_t>(number) < persons.size()
-                   ? DisplayName(persons[static_cast<std::size_t>(number)])
-                   : std::string();
+                   ? QString::fromStdString(
+                         Isolated(DisplayName(persons[static_cast<std::size_t>(number)])))
+                   : QString();
     };
     if (graph.relationship) {
-        return nameOf(graph.relationship->first) + " and " + nameOf(graph.relationship->second) +
-               ", Relationship";
+        return Velkaro::tr("%1 and %2, Relationship")
+            .arg(nameOf(graph.relationship->first), nameOf(graph.relationship->second));
     }
-    std::string caption =
-        graph.persons.empty() ? std::string() : nameOf(graph.persons.front().m_nNumber);
-    return caption + (caption.empty() ? "" : ", ") +
-           std::string(GraphTypeName(graph.settings.m_nGraphType)) +
-           (graph.settings.m_bEachPersonOnce ? ", each person once" : "");
+    const QString caption =
+        graph.persons.empty() ? QString() : nameOf(graph.persons.front().m_nNumber);
+    const QString type =
+        Velkaro::tr(std::string(GraphTypeName(graph.settings.m_nGraphType)).c_str());
+    return caption + (caption.isEmpty() ? "" : ", ") + type +
+           (graph.settings.m_bEachPersonOnce ? Velkaro::tr(", each person once") : QString());
 }
 
 }  // namespace
 
 void C3DView::OnTitleChanged() {
-    if (m_graphCaption.empty() || !GetDocument() || !parentWidget()) {
+    if (m_graphCaption.isEmpty() || !GetDocument() || !parentWidget()) {
         framework::View::OnTitleChanged();
         return;
     }
-    parentWidget()->setWindowTitle(
-        QString::fromStdString(GetDocument()->GetTitle() + ": " + m_graphCaption) + "[*]");
+    parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) + ": " +
+                                   m_graphCaption + "[*]");
 }
 
 void C3DView::OnInitialUpdate() {
@@ -172,8 +176,8 @@ void C3DView::OnInitialUpdate() {
     if (cards > C3DScene::kProgressCards) {
         // A large graph takes seconds: say how far it has come, and let the user stop it.
         progress = std::make_unique<QProgressDialog>(
-            QString("Building the graph of %L1 cards...").arg(static_cast<qulonglong>(cards)),
-            "Cancel", 0, 1000, this);
+            Velkaro::tr("Building the graph of %L1 cards...").arg(static_cast<qulonglong>(cards)),
+            Velkaro::tr("Cancel"), 0, 1000, this);
         progress->setWindowTitle("Velkaro");
         progress->setWindowModality(Qt::ApplicationModal);
         progress->setMinimumDuration(0);
@@ -256,7 +260,7 @@ bool C3DView::BuildDeviceMenu() {
     framework::Application* application = framework::Application::Instance();
     framework::MainFrame* main = application ? application->GetMainFrame() : nullptr;
     if (main) {
-        const int position = FindMenuPosition(main->menuBar(), "&3D Options");
+        const int position = FindMenuPosition(main->menuBar(), Velkaro::tr("&3D Options"));
         if (position < 0) {
             return false;
         }

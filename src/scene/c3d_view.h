@@ -139,7 +139,7 @@ private:
     static std::optional<CameraMotion> MotionForKey(const QKeyEvent& event);
     void AddMotionCommands();
 
-    std::string m_graphCaption;  // what the window shows, for its title
+    QString m_graphCaption;  // what the window shows, for its title
     std::unique_ptr<C3DScene> m_scene;
     std::function<void(QWidget*)> m_graphShown;
     DriverTable m_drivers;

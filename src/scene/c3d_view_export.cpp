@@ -10,6 +10,7 @@
 #include <cctype>
 #include <thread>
 
+#include "base/translation.h"
 #include "framework/document.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
@@ -39,13 +40,14 @@ bool C3DView::MayExportPicture(QSize size) {
         return true;
     }
     const QString text =
-        QString(
+        Velkaro::tr(
             "The picture draws the graph a second time and would need about %1 of memory, "
             "more than the %2 a graph may take: a smaller picture or a graph of fewer "
             "generations needs less.\n\nExport it all the same?")
             .arg(QString::fromStdString(ReadableBytes(needed)),
                  QString::fromStdString(ReadableBytes(SceneMemoryBudget())));
-    return framework::ShowMessage(this, text, "Export Image", framework::MessageButtons::YesNo,
+    return framework::ShowMessage(this, text, Velkaro::tr("Export Image"),
+                                  framework::MessageButtons::YesNo,
                                   framework::MessageIcon::Warning) == framework::MessageAnswer::Yes;
 }
 
@@ -65,7 +67,7 @@ void C3DView::OnExportImage() {
     framework::FileDialogRequest request;
     request.owner = this;
     request.open = false;
-    request.title = "Export Image";
+    request.title = Velkaro::tr("Export Image");
     request.initialFolder =
         framework::WritableFolder(framework::StartFolder(), QStandardPaths::PicturesLocation);
     request.initialName =
@@ -74,8 +76,8 @@ void C3DView::OnExportImage() {
                 QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName() +
                 ".png");
     request.defaultExtension = "png";
-    request.filter = "PNG Images (*.png)";
-    request.acceptText = "&Export";
+    request.filter = Velkaro::tr("PNG Images") + " (*.png)";
+    request.acceptText = Velkaro::tr("&Export");
     const std::optional<QString> path = framework::ShowFileDialog(request);
     if (!path || !MayExportPicture(size)) {
         return;
@@ -92,9 +94,9 @@ void C3DView::OnExportImage() {
     job.path = QDir::toNativeSeparators(*path).toStdString();
 
     QProgressDialog progress(
-        QString("Drawing the picture, %1 x %2 pixels...").arg(size.width()).arg(size.height()),
+        Velkaro::tr("Drawing the picture, %1 x %2 pixels...").arg(size.width()).arg(size.height()),
         QString(), 0, 0, this);
-    progress.setWindowTitle("Export Image");
+    progress.setWindowTitle(Velkaro::tr("Export Image"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.show();
@@ -114,13 +116,14 @@ void C3DView::OnExportImage() {
         if (!error.empty()) {
             error.front() = static_cast<char>(std::toupper(error.front()));
         }
-        framework::ShowMessage(
-            this,
-            QString("The picture could not be exported.\n\n%1.").arg(QString::fromStdString(error)),
-            "Export Image", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
+        framework::ShowMessage(this,
+                               Velkaro::tr("The picture could not be exported.\n\n%1.")
+                                   .arg(QString::fromStdString(error)),
+                               Velkaro::tr("Export Image"), framework::MessageButtons::Ok,
+                               framework::MessageIcon::Warning);
         return;
     }
-    SetStatusText(QString("Exported a picture of %1 x %2 pixels to %3")
+    SetStatusText(Velkaro::tr("Exported a picture of %1 x %2 pixels to %3")
                       .arg(size.width())
                       .arg(size.height())
                       .arg(QDir::toNativeSeparators(*path)));

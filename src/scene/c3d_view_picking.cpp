@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
+#include "base/translation.h"
 #include "family/person_name.h"
 #include "family/text_encoding.h"
 #include "framework/application.h"
@@ -32,20 +33,21 @@ QString C3DView::DescribeCard(std::size_t card) const {
     const auto* document = dynamic_cast<const VelkaroDocData*>(GetDocument());
     const std::int32_t number = m_scene ? m_scene->CardNumber(card) : -1;
     if (!document || number < 0 || static_cast<std::size_t>(number) >= document->m_persons.size()) {
-        return "Unknown Person";
+        return Velkaro::tr("Unknown Person");
     }
     const CPerson& person = document->m_persons[static_cast<std::size_t>(number)];
     auto text = [](const std::string& bytes) {
         return QString::fromStdString(DecodeForDisplay(bytes)).simplified();
     };
-    QString description = QString::fromStdString(DisplayName(person));
+    // The name set apart, so that a right-to-left name keeps the line's order.
+    QString description = QString::fromStdString(Isolated(DisplayName(person)));
     if (!person.m_birthDate.empty()) {
-        description += ", b. " + text(person.m_birthDate);
+        description += Velkaro::tr(", b. ") + text(person.m_birthDate);
     }
     if (!person.m_deathDate.empty()) {
-        description += ", d. " + text(person.m_deathDate);
+        description += Velkaro::tr(", d. ") + text(person.m_deathDate);
     }
-    return description + QString(" (number %1)").arg(number);
+    return description + Velkaro::tr(" (number %1)").arg(number);
 }
 
 void C3DView::SetStatusText(const QString& text) {
@@ -161,8 +163,8 @@ void C3DView::contextMenuEvent(QContextMenuEvent* event) {
             }
         };
     };
-    menu.addAction("&Relationship...", this, command(ID_RELATIONSHIP));
-    menu.addAction("Show in Person &List", this, command(ID_SHOW_IN_LIST));
+    menu.addAction(Velkaro::tr("&Relationship..."), this, command(ID_RELATIONSHIP));
+    menu.addAction(Velkaro::tr("Show in Person &List"), this, command(ID_SHOW_IN_LIST));
     menu.exec(event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                           : mapToGlobal(rect().center()));
     event->accept();

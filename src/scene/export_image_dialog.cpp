@@ -1,5 +1,7 @@
 #include "scene/export_image_dialog.h"
 
+#include "base/translation.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -49,11 +51,11 @@ ExportImageDialog::ExportImageDialog(QSize window, QWidget* parent)
       m_window(window),
       m_width(new QSpinBox(this)),
       m_height(new QSpinBox(this)),
-      m_keep(new QCheckBox("&Keep the window's proportions", this)) {
-    setWindowTitle("Export Image");
+      m_keep(new QCheckBox(Velkaro::tr("&Keep the window's proportions"), this)) {
+    setWindowTitle(Velkaro::tr("Export Image"));
     for (QSpinBox* box : {m_width, m_height}) {
         box->setRange(kSmallest, kLargest);
-        box->setSuffix(" px");
+        box->setSuffix(Velkaro::tr(" px"));
         box->setAccelerated(true);
         // The other side follows a typed size once it is complete, not at every key.
         box->setKeyboardTracking(false);
@@ -64,19 +66,20 @@ ExportImageDialog::ExportImageDialog(QSize window, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
-        QString("The picture shows what the window shows (%1 x %2 pixels), drawn at this size.")
+        Velkaro::tr("The picture shows what the window shows (%1 x %2 pixels), drawn at this size.")
             .arg(window.width())
             .arg(window.height()),
         this));
     auto* form = new QFormLayout;
-    form->addRow("&Width:", m_width);
-    form->addRow("&Height:", m_height);
+    form->addRow(Velkaro::tr("&Width:"), m_width);
+    form->addRow(Velkaro::tr("&Height:"), m_height);
     layout->addLayout(form);
     layout->addWidget(m_keep);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("&Export...");
-    QPushButton* windowSize = buttons->addButton("&Window Size", QDialogButtonBox::ResetRole);
+    buttons->button(QDialogButtonBox::Ok)->setText(Velkaro::tr("&Export..."));
+    QPushButton* windowSize =
+        buttons->addButton(Velkaro::tr("&Window Size"), QDialogButtonBox::ResetRole);
     layout->addWidget(buttons);
 
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

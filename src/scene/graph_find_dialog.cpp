@@ -7,7 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/translation.h"
+#include "family/person_name.h"
 #include "family/text_encoding.h"
+#include "framework/text_order.h"
 
 std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<char>& inGraph,
                                       std::string_view query, std::size_t most) {
@@ -24,9 +27,19 @@ std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<ch
 }
 
 QString ListedPerson(const CPerson& person, std::int32_t number) {
-    return QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
-               .simplified() +
-           QString(" (%1)").arg(number);
+    // The name set apart, so that a right-to-left name leaves the number at the line's end.
+    const QString name =
+        QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
+            .simplified();
+    return QString::fromStdString(Isolated(name.toStdString())) + QString(" (%1)").arg(number);
+}
+
+void SortListedPersons(std::vector<std::int32_t>& numbers, const PersonArray& persons) {
+    if (framework::SortsByLanguage()) {
+        framework::SortByLocale(numbers, [&](std::int32_t number) {
+            return ListedPerson(persons[static_cast<std::size_t>(number)], number);
+        });
+    }
 }
 
 GraphFindDialog::GraphFindDialog(const PersonArray& persons, PersonSearch& search,
@@ -37,15 +50,15 @@ GraphFindDialog::GraphFindDialog(const PersonArray& persons, PersonSearch& searc
       m_inGraph(inGraph),
       m_field(new QLineEdit(this)),
       m_matches(new QListWidget(this)) {
-    setWindowTitle("Find Person");
+    setWindowTitle(Velkaro::tr("Find Person"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel("Name or &number of a person in this graph:", this);
+    auto* label = new QLabel(Velkaro::tr("Name or &number of a person in this graph:"), this);
     label->setBuddy(m_field);
-    m_field->setAccessibleName("Find Person");
-    m_matches->setAccessibleName("Persons found");
+    m_field->setAccessibleName(Velkaro::tr("Find Person"));
+    m_matches->setAccessibleName(Velkaro::tr("Persons found"));
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("&Fly There");
+    buttons->button(QDialogButtonBox::Ok)->setText(Velkaro::tr("&Fly There"));
     layout->addWidget(label);
     layout->addWidget(m_field);
     layout->addWidget(m_matches);
@@ -60,6 +73,7 @@ GraphFindDialog::GraphFindDialog(const PersonArray& persons, PersonSearch& searc
 
 void GraphFindDialog::Refresh(const QString& text) {
     m_found = FindInGraph(m_search, m_inGraph, text.toStdString(), kMostListed);
+    SortListedPersons(m_found, m_persons);
     m_matches->clear();
     for (const std::int32_t number : m_found) {
         m_matches->addItem(ListedPerson(m_persons[static_cast<std::size_t>(number)], number));

@@ -21,6 +21,9 @@ std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<ch
 // "Wynn, Harlan (56)": a person as the lists of persons found show them.
 QString ListedPerson(const CPerson& person, std::int32_t number);
 
+// Found persons in the order of the user's language's names (in the C locale, as found).
+void SortListedPersons(std::vector<std::int32_t>& numbers, const PersonArray& persons);
+
 class GraphFindDialog : public QDialog {
 public:
     // `persons` and `search` are the document's; `inGraph` marks the graph's persons.

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/translation.h"
 #include "framework/application.h"
 #include "framework/modal_dialog.h"
 #include "framework/url_opener.h"
@@ -21,14 +22,16 @@ QString SupportAddress() {
 }
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("About Velkaro");
+    setWindowTitle(Velkaro::tr("About Velkaro"));
     auto* layout = new QVBoxLayout(this);
     auto* name = new QLabel(
-        QString("<b>Velkaro</b> Version %1").arg(QApplication::applicationVersion()), this);
+        Velkaro::tr("<b>Velkaro</b> Version %1").arg(QApplication::applicationVersion()), this);
     layout->addWidget(name);
-    layout->addWidget(new QLabel("A 3D viewer of family trees.", this));
+    layout->addWidget(new QLabel(Velkaro::tr("A 3D viewer of family trees."), this));
+    // Which language the windows speak, and that the help is in English.
+    layout->addWidget(new QLabel(Velkaro::tr("Language: English. The help is in English."), this));
     layout->addWidget(new QLabel("Copyright \u00a9 Quenvik, Inc", this));
-    m_homePage = new QPushButton("Visit the Velkaro home page", this);
+    m_homePage = new QPushButton(Velkaro::tr("Visit the Velkaro home page"), this);
     // The box stays open; the page opens in the user's browser.
     connect(m_homePage, &QPushButton::clicked, this,
             [this] { framework::OpenUrlOrShowAddress(this, QUrl(VendorHomePage()), "Velkaro"); });

@@ -19,11 +19,14 @@
 #include <utility>
 #include <vector>
 
+#include "base/translation.h"
+#include "family/person_name.h"
 #include "family/text_encoding.h"
 #include "framework/data_exchange.h"
 #include "framework/memory_release.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
+#include "framework/text_order.h"
 #include "guide/demo_guide.h"
 #include "layout/graph_options.h"
 #include "layout/start_person_list.h"
@@ -54,6 +57,39 @@ const GraphOption& OptionOf(T Settings::*member) {
     }
     std::abort();  // every member the form names is in the table
 }
+
+// The texts of the form and of the options table (kept in English by the table, which the
+// command line reads too), for the translations.
+[[maybe_unused]] constexpr const char* kFormTexts[] = {
+    QT_TRANSLATE_NOOP("Velkaro", "Starting Person (Select one)"),
+    QT_TRANSLATE_NOOP("Velkaro", "Number of Generations shown"),
+    QT_TRANSLATE_NOOP("Velkaro", "Information to show"),
+    QT_TRANSLATE_NOOP("Velkaro", "Graph Object Distance"),
+    QT_TRANSLATE_NOOP("Velkaro", "Graph Type"),
+    QT_TRANSLATE_NOOP("Velkaro", "Ancestor (Half-turned)"),
+    QT_TRANSLATE_NOOP("Velkaro", "Ancestor"),
+    QT_TRANSLATE_NOOP("Velkaro", "Descendent"),
+    QT_TRANSLATE_NOOP("Velkaro", "All in One (Bloodline)"),
+    QT_TRANSLATE_NOOP("Velkaro", "Each person once"),
+    QT_TRANSLATE_NOOP("Velkaro", "Above"),
+    QT_TRANSLATE_NOOP("Velkaro", "Below"),
+    QT_TRANSLATE_NOOP("Velkaro", "Child Connected to Pedigree"),
+    QT_TRANSLATE_NOOP("Velkaro", "Maternal"),
+    QT_TRANSLATE_NOOP("Velkaro", "Paternal"),
+    QT_TRANSLATE_NOOP("Velkaro", "First Name"),
+    QT_TRANSLATE_NOOP("Velkaro", "Last Name"),
+    QT_TRANSLATE_NOOP("Velkaro", "Birth Date"),
+    QT_TRANSLATE_NOOP("Velkaro", "Death Date"),
+    QT_TRANSLATE_NOOP("Velkaro", "Person See Thru"),
+    QT_TRANSLATE_NOOP("Velkaro", "No "),
+    QT_TRANSLATE_NOOP("Velkaro", "Yes"),
+    QT_TRANSLATE_NOOP("Velkaro", "Graph Background"),
+    QT_TRANSLATE_NOOP("Velkaro", "Black"),
+    QT_TRANSLATE_NOOP("Velkaro", "White"),
+    QT_TRANSLATE_NOOP("Velkaro", "Children (X)"),
+    QT_TRANSLATE_NOOP("Velkaro", "Generations (Y)"),
+    QT_TRANSLATE_NOOP("Velkaro", "Marriages (Z)"),
+};
 
 // The form's height in dialog units, as designed.
 constexpr int kFormHeight = 212;
@@ -151,11 +187,24 @@ QVariant StartPersonModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return QString::fromStdString(DecodeForDisplay(Entry(index.row())));
+    // Each name set apart, so that a right-to-left one leaves the number at the line's end.
+    const std::uint32_t person = (*m_order)[static_cast<std::size_t>(index.row())];
+    if (person >= m_persons->size()) {
+        return {};
+    }
+    const CPerson& entry = (*m_persons)[person];
+    return QString::fromStdString(
+        Isolated(DecodeForDisplay(entry.m_lastName)) + std::string(kStartEntryNameGap) +
+        Isolated(DecodeForDisplay(entry.m_firstName)) + std::string(kStartEntryNumberGap) +
+        std::to_string(entry.m_number));
 }
 
 int StartPersonModel::FindPrefix(const std::string& prefix) const {
-    return m_order ? FindStartPrefix(*m_persons, *m_order, prefix) : -1;
+    if (!m_order) {
+        return -1;
+    }
+    return framework::SortsByLanguage() ? ScanStartPrefix(*m_persons, *m_order, prefix)
+                                        : FindStartPrefix(*m_persons, *m_order, prefix);
 }
 
 C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(parent) {
@@ -178,9 +227,8 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
                             static_cast<int>(height * unitY));
         return widget;
     };
-    const auto qtext = [](std::string_view text) {
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
+    // The form's texts and the options table's, in the user's language.
+    const auto qtext = [](std::string_view text) { return Velkaro::tr(std::string(text).c_str()); };
     auto label = [&](std::string_view text, int x, int y, int width, int height) {
         place(new QLabel(qtext(text), this), x, y, width, height);
     };
@@ -211,7 +259,7 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_startList->setModel(m_startModel);
     m_startList->setUniformItemSizes(true);  // a million entries list at once
     m_startList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_startList->setAccessibleName("Starting Person (Select one)");
+    m_startList->setAccessibleName(qtext("Starting Person (Select one)"));
     group("Number of Generations shown", 230, 11, 100, 59);
     label("Information to show", 233, 75, 78, 8);
     group("Graph Object Distance", 230, 135, 120, 70);
@@ -280,11 +328,13 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_distanceX = controlsOf(&Settings::m_fDistanceX).edit;
     m_distanceY = controlsOf(&Settings::m_fDistanceY).edit;
     m_distanceZ = controlsOf(&Settings::m_fDistanceZ).edit;
-    m_ok = static_cast<QPushButton*>(place(new QPushButton("OK", this), 336, 14, 50, 14));
+    m_ok =
+        static_cast<QPushButton*>(place(new QPushButton(Velkaro::tr("OK"), this), 336, 14, 50, 14));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
     // Cancel (and Escape) close the form as its window's close button does.
-    m_cancel = static_cast<QPushButton*>(place(new QPushButton("Cancel", this), 336, 32, 50, 14));
+    m_cancel = static_cast<QPushButton*>(
+        place(new QPushButton(Velkaro::tr("Cancel"), this), 336, 32, 50, 14));
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (QWidget* frame = parentWidget()) {
             frame->close();
@@ -329,8 +379,8 @@ C3DFilterTreeDialog::~C3DFilterTreeDialog() {
 
 void C3DFilterTreeDialog::OnTitleChanged() {
     if (GetDocument() && parentWidget()) {
-        parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) +
-                                       ": Graph Options[*]");
+        parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) + ": " +
+                                       Velkaro::tr("Graph Options") + "[*]");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "base/gcvt_format.h"
+#include "base/translation.h"
 #include "family/text_encoding.h"
 #include "shell/shell_ids.h"
 #include "shell/velkaro_doc.h"
@@ -37,7 +38,7 @@ CVelkaroDoc* C3DFilteredTreeView::Document() const {
 void C3DFilteredTreeView::OnInitialUpdate() {
     if (!m_model) {
         m_model = std::make_unique<QStandardItemModel>(0, 5);
-        const char* headings[5] = {"Name", "Gender", "X", "Y", "Z"};
+        const QString headings[5] = {Velkaro::tr("Name"), Velkaro::tr("Gender"), "X", "Y", "Z"};
         const int widths[5] = {200, 75, 50, 50, 50};
         for (int column = 0; column < 5; ++column) {
             auto* heading = new QStandardItem(headings[column]);

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "base/translation.h"
 #include "framework/message_box.h"
 #include "scene/scene_memory.h"
 
@@ -17,8 +18,8 @@ bool MayOpenGraphWindow(QWidget* owner, const VelkaroDocData& document) {
     std::string text =
         GraphTooLargeText(document.m_graphPersons.size(), needed, SceneMemoryBudget());
     text.front() = static_cast<char>(std::toupper(text.front()));  // a sentence of its own
-    return framework::ShowMessage(owner,
-                                  QString::fromStdString(text) + ".\n\nOpen it all the same?",
-                                  "Velkaro", framework::MessageButtons::YesNo,
-                                  framework::MessageIcon::Warning) == framework::MessageAnswer::Yes;
+    return framework::ShowMessage(
+               owner, QString::fromStdString(text) + ".\n\n" + Velkaro::tr("Open it all the same?"),
+               "Velkaro", framework::MessageButtons::YesNo,
+               framework::MessageIcon::Warning) == framework::MessageAnswer::Yes;
 }

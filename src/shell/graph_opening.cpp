@@ -3,6 +3,7 @@
 #include <QMdiSubWindow>
 #include <QTableView>
 
+#include "base/translation.h"
 #include "framework/doc_template.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
@@ -14,6 +15,7 @@
 #include "shell/graph_budget.h"
 #include "shell/person_find_bar.h"
 #include "shell/person_list_model.h"
+#include "shell/program_language.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
 #include "shell/velkaro_view.h"
@@ -35,15 +37,16 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
     }
     if (!graph.loopMessage.empty()) {
         // Corrupt data the user may want to mend in the program the file came from.
-        framework::ShowMessage(
-            owner,
-            QString::fromStdString(graph.loopMessage) + ".\nThe graph stops where the loop closes.",
-            "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
+        framework::ShowMessage(owner,
+                               QString::fromStdString(graph.loopMessage) + ".\n" +
+                                   Velkaro::tr("The graph stops where the loop closes."),
+                               "Velkaro", framework::MessageButtons::Ok,
+                               framework::MessageIcon::Warning);
     }
     if (graph.cut) {
         framework::ShowMessage(
             owner,
-            QString("The graph has more than %1 persons; it shows the first %1 placed.")
+            Velkaro::tr("The graph has more than %1 persons; it shows the first %1 placed.")
                 .arg(static_cast<qulonglong>(GraphLayout::kDefaultMaxPlacedPersons)),
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
@@ -60,7 +63,7 @@ bool OpenWindowOfGraph(QWidget* owner, CVelkaroDoc& document) {
                                        ? app->m_pGraphTemplate->CreateNewFrame(&document, nullptr)
                                        : nullptr;
     if (!frame) {
-        framework::ShowMessage(owner, framework::kCommandFailedMessage, "Velkaro",
+        framework::ShowMessage(owner, Velkaro::tr(framework::kCommandFailedMessage), "Velkaro",
                                framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return false;
     }
@@ -85,7 +88,10 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyL
     const Relationship relationship = FindRelationship(links, a, b);
     if (relationship.kind == Relationship::Kind::Unrelated) {
         framework::ShowMessage(
-            owner, QString::fromStdString(RelationshipSentence(links, relationship, a, b)) + ".",
+            owner,
+            QString::fromStdString(RelationshipSentence(
+                links, relationship, a, b, ProgramKinLanguage(), NameMarks::Isolated)) +
+                ".",
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Information);
         return false;
     }

@@ -1,5 +1,7 @@
 #include "shell/help_window.h"
 
+#include "base/translation.h"
+
 #include <QDir>
 #include <QHBoxLayout>
 #include <QImage>
@@ -65,14 +67,14 @@ QVariant ChmBrowser::loadResource(int type, const QUrl& name) {
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
-    setWindowTitle("Velkaro Help");
+    setWindowTitle(Velkaro::tr("Velkaro Help"));
     resize(900, 640);
     auto* page = new QWidget(this);
     setCentralWidget(page);
     auto* layout = new QVBoxLayout(page);
     auto* buttons = new QHBoxLayout;
-    m_back = HistoryButton(page, QStyle::SP_ArrowBack, "Back", "Alt+Left");
-    m_forward = HistoryButton(page, QStyle::SP_ArrowForward, "Forward", "Alt+Right");
+    m_back = HistoryButton(page, QStyle::SP_ArrowBack, Velkaro::tr("Back"), "Alt+Left");
+    m_forward = HistoryButton(page, QStyle::SP_ArrowForward, Velkaro::tr("Forward"), "Alt+Right");
     buttons->addWidget(m_back);
     buttons->addWidget(m_forward);
     buttons->addStretch();
@@ -83,8 +85,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent, Qt::Window) {
     m_contents = new QTreeWidget(m_tabs);
     m_contents->setHeaderHidden(true);
     m_index = new QListWidget(m_tabs);
-    m_tabs->addTab(m_contents, "Contents");
-    m_tabs->addTab(m_index, "Index");
+    m_tabs->addTab(m_contents, Velkaro::tr("Contents"));
+    m_tabs->addTab(m_index, Velkaro::tr("Index"));
     m_browser = new ChmBrowser(m_archive, splitter);
     m_browser->setOpenLinks(true);
     splitter->setStretchFactor(1, 3);

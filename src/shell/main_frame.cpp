@@ -7,6 +7,7 @@
 #include <QUrl>
 
 #include "base/install_folder.h"
+#include "base/translation.h"
 #include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
@@ -63,7 +64,7 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
 void CMainFrame::ShowHelp(bool index) {
     std::string meshes;
     if (FindInstallFolder(meshes) != InstallFolderLookup::Found) {
-        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro",
+        framework::ShowMessage(this, Velkaro::tr(framework::kCommandFailedMessage), "Velkaro",
                                framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return;
     }
@@ -103,7 +104,7 @@ void CMainFrame::OpenWindow(framework::DocTemplate* docTemplate, bool passActive
             ? docTemplate->CreateNewFrame(document, passActiveFrame ? active : nullptr)
             : nullptr;
     if (!frame) {
-        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro",
+        framework::ShowMessage(this, Velkaro::tr(framework::kCommandFailedMessage), "Velkaro",
                                framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return;
     }

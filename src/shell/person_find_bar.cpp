@@ -1,5 +1,7 @@
 #include "shell/person_find_bar.h"
 
+#include "base/translation.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,10 +11,10 @@ PersonFindBar::PersonFindBar(QWidget* parent)
     : QWidget(parent), m_field(new QLineEdit(this)), m_count(new QLabel(this)) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
-    auto* label = new QLabel("F&ind:", this);
+    auto* label = new QLabel(Velkaro::tr("F&ind:"), this);
     label->setBuddy(m_field);
-    m_field->setPlaceholderText("First or last name, or number");
-    m_field->setAccessibleName("Find Person");
+    m_field->setPlaceholderText(Velkaro::tr("First or last name, or number"));
+    m_field->setAccessibleName(Velkaro::tr("Find Person"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
     layout->addWidget(label);
@@ -47,7 +49,7 @@ bool PersonFindBar::Searching() const {
 }
 
 void PersonFindBar::ShowCount(std::size_t found, std::size_t all) {
-    m_count->setText(QString("%1 of %2 persons").arg(found).arg(all));
+    m_count->setText(Velkaro::tr("%1 of %2 persons").arg(found).arg(all));
 }
 
 bool PersonFindBar::eventFilter(QObject* watched, QEvent* event) {

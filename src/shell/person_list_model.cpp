@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "base/translation.h"
 #include "family/text_encoding.h"
+#include "framework/text_order.h"
 
-const char* const kPersonColumnHeadings[8] = {"Number",     "First Name", "Last Name", "Gender",
-                                              "Birth Date", "Death Date", "F Spouse",  "F Child"};
+const char* const kPersonColumnHeadings[8] = {
+    QT_TRANSLATE_NOOP("Velkaro", "Number"),     QT_TRANSLATE_NOOP("Velkaro", "First Name"),
+    QT_TRANSLATE_NOOP("Velkaro", "Last Name"),  QT_TRANSLATE_NOOP("Velkaro", "Gender"),
+    QT_TRANSLATE_NOOP("Velkaro", "Birth Date"), QT_TRANSLATE_NOOP("Velkaro", "Death Date"),
+    QT_TRANSLATE_NOOP("Velkaro", "F Spouse"),   QT_TRANSLATE_NOOP("Velkaro", "F Child")};
 const int kPersonColumnWidths[8] = {75, 150, 150, 50, 100, 100, 75, 75};
 
 namespace {
@@ -74,7 +79,7 @@ QVariant PersonListModel::headerData(int section, Qt::Orientation orientation, i
         return {};
     }
     if (role == Qt::DisplayRole) {
-        return QString(kPersonColumnHeadings[section]);
+        return Velkaro::tr(kPersonColumnHeadings[section]);
     }
     if (role == Qt::TextAlignmentRole) {
         return IsNumberColumn(section) ? int(Qt::AlignRight | Qt::AlignVCenter)
@@ -115,6 +120,14 @@ void PersonListModel::SortByColumn(int column, Qt::SortOrder order) {
                                        : person.m_childFamily;
         }
         sortBy(numbers);
+    } else if ((column == 1 || column == 2) && framework::SortsByLanguage()) {
+        // Names as the user's language orders them.
+        framework::SortByLocale(
+            m_sorted,
+            [&](std::size_t person) {
+                return QString::fromStdString(DecodeForDisplay(CellText(person, column)));
+            },
+            order == Qt::DescendingOrder);
     } else {
         std::vector<std::string> texts(m_family.m_persons.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {

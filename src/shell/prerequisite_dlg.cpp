@@ -6,6 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "base/translation.h"
 #include "framework/application.h"
 #include "framework/modal_dialog.h"
 #include "framework/url_opener.h"
@@ -20,20 +21,22 @@ QString DriversPage() {
 }  // namespace
 
 PrerequisiteDialog::PrerequisiteDialog(QWidget* parent) : QDialog(parent) {
-    setWindowTitle("Velkaro Prerequesite");
+    setWindowTitle(Velkaro::tr("Velkaro Prerequesite"));
     auto* layout = new QVBoxLayout(this);
-    for (const char* text :
-         {"The OpenGL graphics drivers found on this computer are not sufficient to run the "
-          "Velkaro 3D graph.  It needs OpenGL 3.3; you will need to install current graphics "
-          "drivers (Mesa, or your graphics card maker's) for Linux.",
-          "Press the upgrade button now to read how to get the most current graphics drivers."}) {
+    for (const QString& text :
+         {Velkaro::tr(
+              "The OpenGL graphics drivers found on this computer are not sufficient to run the "
+              "Velkaro 3D graph.  It needs OpenGL 3.3; you will need to install current graphics "
+              "drivers (Mesa, or your graphics card maker's) for Linux."),
+          Velkaro::tr("Press the upgrade button now to read how to get the most current graphics "
+                      "drivers.")}) {
         auto* label = new QLabel(text, this);
         label->setWordWrap(true);
         layout->addWidget(label);
     }
     auto* buttons = new QHBoxLayout();
-    m_upgrade = new QPushButton("Upgrade Drivers", this);
-    m_cancel = new QPushButton("Cancel", this);
+    m_upgrade = new QPushButton(Velkaro::tr("Upgrade Drivers"), this);
+    m_cancel = new QPushButton(Velkaro::tr("Cancel"), this);
     m_cancel->setDefault(true);
     buttons->addStretch();
     buttons->addWidget(m_upgrade);

@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "base/translation.h"
 #include "framework/modal_dialog.h"
 #include "kinship/relationship_name.h"
 #include "scene/graph_find_dialog.h"
 #include "shell/graph_opening.h"
+#include "shell/program_language.h"
 #include "shell/velkaro_doc.h"
 
 RelationshipDialog::RelationshipDialog(const FamilyLinks& links, PersonSearch& search,
@@ -22,21 +24,22 @@ RelationshipDialog::RelationshipDialog(const FamilyLinks& links, PersonSearch& s
       m_field(new QLineEdit(this)),
       m_matches(new QListWidget(this)),
       m_answer(new QLabel(this)) {
-    setWindowTitle("Relationship");
+    setWindowTitle(Velkaro::tr("Relationship"));
     auto* layout = new QVBoxLayout(this);
     auto* label = new QLabel(
-        QString("How is %1 related to (&name or number):")
-            .arg(QString::fromStdString(DisplayName(links.Person(first))).toHtmlEscaped()),
+        Velkaro::tr("How is %1 related to (&name or number):")
+            .arg(
+                QString::fromStdString(Isolated(DisplayName(links.Person(first)))).toHtmlEscaped()),
         this);
     label->setBuddy(m_field);
-    m_field->setAccessibleName("Other person");
-    m_matches->setAccessibleName("Persons found");
+    m_field->setAccessibleName(Velkaro::tr("Other person"));
+    m_matches->setAccessibleName(Velkaro::tr("Persons found"));
     m_answer->setWordWrap(true);
     m_answer->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_answer->setMinimumHeight(m_answer->fontMetrics().height() * 3);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, Qt::Horizontal, this);
-    buttons->button(QDialogButtonBox::Ok)->setText("Show in &3D");
+    buttons->button(QDialogButtonBox::Ok)->setText(Velkaro::tr("Show in &3D"));
     layout->addWidget(label);
     layout->addWidget(m_field);
     layout->addWidget(m_matches);
@@ -61,6 +64,7 @@ void RelationshipDialog::Refresh(const QString& text) {
             }
         }
     }
+    SortListedPersons(m_found, m_links.Persons());
     m_matches->clear();
     for (const std::int32_t number : m_found) {
         m_matches->addItem(ListedPerson(m_links.Person(number), number));
@@ -74,13 +78,15 @@ void RelationshipDialog::Refresh(const QString& text) {
 
 void RelationshipDialog::Answer(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= m_found.size()) {
-        m_answer->setText(m_found.empty() ? "Nobody found." : QString());
+        m_answer->setText(m_found.empty() ? Velkaro::tr("Nobody found.") : QString());
         return;
     }
     const std::int32_t other = m_found[static_cast<std::size_t>(row)];
     const Relationship relationship = FindRelationship(m_links, m_first, other);
     m_answer->setText(
-        QString::fromStdString(RelationshipSentence(m_links, relationship, m_first, other)) + ".");
+        QString::fromStdString(RelationshipSentence(m_links, relationship, m_first, other,
+                                                    ProgramKinLanguage(), NameMarks::Isolated)) +
+        ".");
 }
 
 std::int32_t RelationshipDialog::Chosen() const {

@@ -1,5 +1,6 @@
 #include "shell/shell_resources.h"
 
+#include "base/translation.h"
 #include "framework/standard_ids.h"
 #include "scene/command_ids.h"
 #include "shell/shell_ids.h"
@@ -10,88 +11,97 @@ using framework::MenuResource;
 namespace {
 
 MenuItem ViewMenu(bool stats) {
-    std::vector<MenuItem> items = {MenuItem::Command("&Toolbar", framework::ID_VIEW_TOOLBAR),
-                                   MenuItem::Command("&Status Bar", framework::ID_VIEW_STATUS_BAR),
-                                   MenuItem::Command("&Genie ", ID_GENIE)};
+    std::vector<MenuItem> items = {
+        MenuItem::Command(Velkaro::tr("&Toolbar"), framework::ID_VIEW_TOOLBAR),
+        MenuItem::Command(Velkaro::tr("&Status Bar"), framework::ID_VIEW_STATUS_BAR),
+        MenuItem::Command(Velkaro::tr("&Genie "), ID_GENIE)};
     if (stats) {
-        items.push_back(MenuItem::Command("S&tats", ID_VIEW_STATS));
+        items.push_back(MenuItem::Command(Velkaro::tr("S&tats"), ID_VIEW_STATS));
         // The preset views and the statistics, for the keyboard (the toolbar has them too).
         items.push_back(MenuItem::Popup(
-            "&Camera", {MenuItem::Command("&Original Position\tCtrl+1", ID_HOME_VIEW),
-                        MenuItem::Command("&Top View\tCtrl+2", ID_TOP_VIEW),
-                        MenuItem::Command("&Side View\tCtrl+3", ID_SIDE_VIEW),
-                        MenuItem::Command("&Front View\tCtrl+4", ID_FRONT_VIEW),
-                        MenuItem::Command("Fit to &Window\tCtrl+0", ID_FIT_VIEW),
-                        MenuItem::Separator(), MenuItem::Command("S&tats", ID_VIEW_STATS)}));
+            Velkaro::tr("&Camera"),
+            {MenuItem::Command(Velkaro::tr("&Original Position\tCtrl+1"), ID_HOME_VIEW),
+             MenuItem::Command(Velkaro::tr("&Top View\tCtrl+2"), ID_TOP_VIEW),
+             MenuItem::Command(Velkaro::tr("&Side View\tCtrl+3"), ID_SIDE_VIEW),
+             MenuItem::Command(Velkaro::tr("&Front View\tCtrl+4"), ID_FRONT_VIEW),
+             MenuItem::Command(Velkaro::tr("Fit to &Window\tCtrl+0"), ID_FIT_VIEW),
+             MenuItem::Separator(), MenuItem::Command(Velkaro::tr("S&tats"), ID_VIEW_STATS)}));
     }
-    return MenuItem::Popup("&View", std::move(items));
+    return MenuItem::Popup(Velkaro::tr("&View"), std::move(items));
 }
 
-MenuItem HelpMenu(const char* about) {
-    return MenuItem::Popup("&Help", {MenuItem::Command(about, ID_APP_ABOUT),
-                                     MenuItem::Command("&Contents", ID_HELP_CONTENTS),
-                                     MenuItem::Command("&Index", ID_HELP_INDEX),
-                                     MenuItem::Command("E-mail Support", ID_EMAIL_SUPPORT)});
+MenuItem HelpMenu(const QString& about) {
+    return MenuItem::Popup(Velkaro::tr("&Help"),
+                           {MenuItem::Command(about, ID_APP_ABOUT),
+                            MenuItem::Command(Velkaro::tr("&Contents"), ID_HELP_CONTENTS),
+                            MenuItem::Command(Velkaro::tr("&Index"), ID_HELP_INDEX),
+                            MenuItem::Command(Velkaro::tr("E-mail Support"), ID_EMAIL_SUPPORT)});
 }
 
 }  // namespace
 
 MenuResource MainMenu() {
-    return {
-        MenuItem::Popup(
-            "&File",
-            {MenuItem::Command("&New\tCtrl+N", framework::ID_FILE_NEW),
-             MenuItem::Command("&Open...\tCtrl+O", framework::ID_FILE_OPEN), MenuItem::Separator(),
-             MenuItem::Command("Recent File", framework::ID_FILE_MRU_FILE1), MenuItem::Separator(),
-             MenuItem::Command("E&xit", framework::ID_APP_EXIT)}),
-        ViewMenu(false), HelpMenu("&About Velkaro...")};
+    return {MenuItem::Popup(
+                Velkaro::tr("&File"),
+                {MenuItem::Command(Velkaro::tr("&New\tCtrl+N"), framework::ID_FILE_NEW),
+                 MenuItem::Command(Velkaro::tr("&Open...\tCtrl+O"), framework::ID_FILE_OPEN),
+                 MenuItem::Separator(),
+                 MenuItem::Command(Velkaro::tr("Recent File"), framework::ID_FILE_MRU_FILE1),
+                 MenuItem::Separator(),
+                 MenuItem::Command(Velkaro::tr("E&xit"), framework::ID_APP_EXIT)}),
+            ViewMenu(false), HelpMenu(Velkaro::tr("&About Velkaro..."))};
 }
 
 MenuResource TemplateMenu(int templateId) {
-    std::vector<MenuItem> file = {MenuItem::Command("&New\tCtrl+N", framework::ID_FILE_NEW),
-                                  MenuItem::Command("&Open...\tCtrl+O", framework::ID_FILE_OPEN),
-                                  MenuItem::Command("&Close", framework::ID_FILE_CLOSE),
-                                  MenuItem::Command("&Save\tCtrl+S", framework::ID_FILE_SAVE),
-                                  MenuItem::Command("Save &As...", framework::ID_FILE_SAVE_AS),
-                                  MenuItem::Separator(),
-                                  MenuItem::Command("&Import", ID_FILE_IMPORT),
-                                  MenuItem::Separator(),
-                                  MenuItem::Command("Recent File", framework::ID_FILE_MRU_FILE1),
-                                  MenuItem::Separator()};
+    std::vector<MenuItem> file = {
+        MenuItem::Command(Velkaro::tr("&New\tCtrl+N"), framework::ID_FILE_NEW),
+        MenuItem::Command(Velkaro::tr("&Open...\tCtrl+O"), framework::ID_FILE_OPEN),
+        MenuItem::Command(Velkaro::tr("&Close"), framework::ID_FILE_CLOSE),
+        MenuItem::Command(Velkaro::tr("&Save\tCtrl+S"), framework::ID_FILE_SAVE),
+        MenuItem::Command(Velkaro::tr("Save &As..."), framework::ID_FILE_SAVE_AS),
+        MenuItem::Separator(),
+        MenuItem::Command(Velkaro::tr("&Import"), ID_FILE_IMPORT),
+        MenuItem::Separator(),
+        MenuItem::Command(Velkaro::tr("Recent File"), framework::ID_FILE_MRU_FILE1),
+        MenuItem::Separator()};
     if (templateId == IDR_GRAPH_TEMPLATE) {
         // After Save As: the other way to keep what the window shows.
         file.insert(file.begin() + 5,
-                    MenuItem::Command("&Export Image...\tCtrl+E", ID_EXPORT_IMAGE));
+                    MenuItem::Command(Velkaro::tr("&Export Image...\tCtrl+E"), ID_EXPORT_IMAGE));
     }
     if (templateId == IDR_LIST_TEMPLATE) {
-        file.push_back(MenuItem::Command("Open Evaluation Data", ID_OPEN_EVALUATION_DATA));
+        file.push_back(
+            MenuItem::Command(Velkaro::tr("Open Evaluation Data"), ID_OPEN_EVALUATION_DATA));
         file.push_back(MenuItem::Separator());
     }
-    file.push_back(MenuItem::Command("E&xit", framework::ID_APP_EXIT));
-    MenuResource menu = {MenuItem::Popup("&File", std::move(file))};
+    file.push_back(MenuItem::Command(Velkaro::tr("E&xit"), framework::ID_APP_EXIT));
+    MenuResource menu = {MenuItem::Popup(Velkaro::tr("&File"), std::move(file))};
     if (templateId == IDR_LIST_TEMPLATE) {
         menu.push_back(MenuItem::Popup(
-            "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON),
-                      MenuItem::Command("&Relationship...\tCtrl+R", ID_RELATIONSHIP)}));
+            Velkaro::tr("&Edit"),
+            {MenuItem::Command(Velkaro::tr("&Find Person...\tCtrl+F"), ID_FIND_PERSON),
+             MenuItem::Command(Velkaro::tr("&Relationship...\tCtrl+R"), ID_RELATIONSHIP)}));
     } else if (templateId == IDR_GRAPH_TEMPLATE) {
         menu.push_back(MenuItem::Popup(
-            "&Edit", {MenuItem::Command("&Find Person...\tCtrl+F", ID_FIND_PERSON),
-                      MenuItem::Command("Show in Person &List\tCtrl+L", ID_SHOW_IN_LIST),
-                      MenuItem::Command("&Relationship...\tCtrl+R", ID_RELATIONSHIP)}));
+            Velkaro::tr("&Edit"),
+            {MenuItem::Command(Velkaro::tr("&Find Person...\tCtrl+F"), ID_FIND_PERSON),
+             MenuItem::Command(Velkaro::tr("Show in Person &List\tCtrl+L"), ID_SHOW_IN_LIST),
+             MenuItem::Command(Velkaro::tr("&Relationship...\tCtrl+R"), ID_RELATIONSHIP)}));
     }
     menu.insert(
         menu.end(),
         {ViewMenu(templateId == IDR_GRAPH_TEMPLATE),
-         MenuItem::Popup("&Window",
-                         {MenuItem::Command("Filtered Tree &View", ID_WINDOW_FILTERED),
-                          MenuItem::Command("&Cascade", framework::ID_WINDOW_CASCADE),
-                          MenuItem::Command("&Tile", framework::ID_WINDOW_TILE_HORZ),
-                          MenuItem::Command("&Arrange Icons", framework::ID_WINDOW_ARRANGE)})});
+         MenuItem::Popup(
+             Velkaro::tr("&Window"),
+             {MenuItem::Command(Velkaro::tr("Filtered Tree &View"), ID_WINDOW_FILTERED),
+              MenuItem::Command(Velkaro::tr("&Cascade"), framework::ID_WINDOW_CASCADE),
+              MenuItem::Command(Velkaro::tr("&Tile"), framework::ID_WINDOW_TILE_HORZ),
+              MenuItem::Command(Velkaro::tr("&Arrange Icons"), framework::ID_WINDOW_ARRANGE)})});
     if (templateId == IDR_GRAPH_TEMPLATE) {
         // Filled with the rendering devices by the 3D window.
-        menu.push_back(MenuItem::Popup("&3D Options", {MenuItem::Separator()}));
+        menu.push_back(MenuItem::Popup(Velkaro::tr("&3D Options"), {MenuItem::Separator()}));
     }
-    menu.push_back(HelpMenu("&About Velkaro"));
+    menu.push_back(HelpMenu(Velkaro::tr("&About Velkaro")));
     return menu;
 }
 
@@ -159,78 +169,78 @@ std::vector<int> MainToolBar() {
 
 std::map<int, QString> ToolBarTips() {
     return {
-        {framework::ID_FILE_NEW, "New (Ctrl+N)"},
-        {framework::ID_FILE_OPEN, "Open (Ctrl+O)"},
-        {framework::ID_FILE_SAVE, "Save (Ctrl+S)"},
-        {ID_EDIT_CUT, "Cut (Ctrl+X)"},
-        {ID_EDIT_COPY, "Copy (Ctrl+C)"},
-        {ID_EDIT_PASTE, "Paste (Ctrl+V)"},
-        {ID_FILE_PRINT, "Print"},
-        {ID_APP_ABOUT, "About"},
-        {ID_MOVE_LEFT, "Move left (Left)"},
-        {ID_MOVE_UP, "Move up (Up)"},
-        {ID_MOVE_RIGHT, "Move right (Right)"},
-        {ID_MOVE_DOWN, "Move down (Down)"},
-        {ID_ROTATE_RIGHT, "Rotate right (Page Down)"},
-        {ID_ROTATE_LEFT, "Rotate left (End)"},
-        {ID_ROTATE_DOWN, "Rotate down (Home)"},
-        {ID_ROTATE_UP, "Rotate up (Page Up)"},
-        {ID_ZOOM_IN, "Zoom in (+)"},
-        {ID_ZOOM_OUT, "Zoom out (-)"},
-        {ID_HOME_VIEW, "Original position (Ctrl+1)"},
-        {ID_TOP_VIEW, "Top view (Ctrl+2)"},
-        {ID_SIDE_VIEW, "Side view (Ctrl+3)"},
-        {ID_FRONT_VIEW, "Front view (Ctrl+4)"},
-        {ID_FIT_VIEW, "Fit to window (Ctrl+0)"},
+        {framework::ID_FILE_NEW, Velkaro::tr("New (Ctrl+N)")},
+        {framework::ID_FILE_OPEN, Velkaro::tr("Open (Ctrl+O)")},
+        {framework::ID_FILE_SAVE, Velkaro::tr("Save (Ctrl+S)")},
+        {ID_EDIT_CUT, Velkaro::tr("Cut (Ctrl+X)")},
+        {ID_EDIT_COPY, Velkaro::tr("Copy (Ctrl+C)")},
+        {ID_EDIT_PASTE, Velkaro::tr("Paste (Ctrl+V)")},
+        {ID_FILE_PRINT, Velkaro::tr("Print")},
+        {ID_APP_ABOUT, Velkaro::tr("About")},
+        {ID_MOVE_LEFT, Velkaro::tr("Move left (Left)")},
+        {ID_MOVE_UP, Velkaro::tr("Move up (Up)")},
+        {ID_MOVE_RIGHT, Velkaro::tr("Move right (Right)")},
+        {ID_MOVE_DOWN, Velkaro::tr("Move down (Down)")},
+        {ID_ROTATE_RIGHT, Velkaro::tr("Rotate right (Page Down)")},
+        {ID_ROTATE_LEFT, Velkaro::tr("Rotate left (End)")},
+        {ID_ROTATE_DOWN, Velkaro::tr("Rotate down (Home)")},
+        {ID_ROTATE_UP, Velkaro::tr("Rotate up (Page Up)")},
+        {ID_ZOOM_IN, Velkaro::tr("Zoom in (+)")},
+        {ID_ZOOM_OUT, Velkaro::tr("Zoom out (-)")},
+        {ID_HOME_VIEW, Velkaro::tr("Original position (Ctrl+1)")},
+        {ID_TOP_VIEW, Velkaro::tr("Top view (Ctrl+2)")},
+        {ID_SIDE_VIEW, Velkaro::tr("Side view (Ctrl+3)")},
+        {ID_FRONT_VIEW, Velkaro::tr("Front view (Ctrl+4)")},
+        {ID_FIT_VIEW, Velkaro::tr("Fit to window (Ctrl+0)")},
     };
 }
 
 std::map<int, QString> CommandPrompts() {
     return {
-        {ID_HELP_CONTENTS, "Display the Help Contents"},
-        {ID_MOVE_RIGHT, "Move graph right"},
-        {ID_MOVE_LEFT, "Move graph left"},
-        {ID_MOVE_UP, "Move graph up"},
-        {ID_MOVE_DOWN, "Move graph down"},
-        {ID_ROTATE_RIGHT, "Rotate graph right"},
-        {ID_ROTATE_LEFT, "Rotate graph left"},
-        {ID_ROTATE_DOWN, "Rotate graph down"},
-        {ID_ROTATE_UP, "Rotate graph up"},
-        {ID_ZOOM_IN, "Zoom In"},
-        {ID_ZOOM_OUT, "Zoom Out"},
-        {ID_VIEW_STATS, "Show 3D stats"},
-        {ID_HOME_VIEW, "Original Position"},
-        {ID_TOP_VIEW, "Top View"},
-        {ID_SIDE_VIEW, "Side View"},
-        {ID_GENIE, "Turn the Genie on or off"},
-        {ID_EMAIL_SUPPORT, "Send an Email to Technical Support"},
-        {ID_FRONT_VIEW, "Front View"},
-        {ID_FIT_VIEW, "Show the whole graph in the window, as the camera looks now"},
-        {ID_SHOW_IN_LIST, "Select the selected card's person in the person list"},
-        {ID_EXPORT_IMAGE, "Save what the window shows as a PNG picture"},
-        {ID_RELATIONSHIP, "Show how the selected person is related to another"},
+        {ID_HELP_CONTENTS, Velkaro::tr("Display the Help Contents")},
+        {ID_MOVE_RIGHT, Velkaro::tr("Move graph right")},
+        {ID_MOVE_LEFT, Velkaro::tr("Move graph left")},
+        {ID_MOVE_UP, Velkaro::tr("Move graph up")},
+        {ID_MOVE_DOWN, Velkaro::tr("Move graph down")},
+        {ID_ROTATE_RIGHT, Velkaro::tr("Rotate graph right")},
+        {ID_ROTATE_LEFT, Velkaro::tr("Rotate graph left")},
+        {ID_ROTATE_DOWN, Velkaro::tr("Rotate graph down")},
+        {ID_ROTATE_UP, Velkaro::tr("Rotate graph up")},
+        {ID_ZOOM_IN, Velkaro::tr("Zoom In")},
+        {ID_ZOOM_OUT, Velkaro::tr("Zoom Out")},
+        {ID_VIEW_STATS, Velkaro::tr("Show 3D stats")},
+        {ID_HOME_VIEW, Velkaro::tr("Original Position")},
+        {ID_TOP_VIEW, Velkaro::tr("Top View")},
+        {ID_SIDE_VIEW, Velkaro::tr("Side View")},
+        {ID_GENIE, Velkaro::tr("Turn the Genie on or off")},
+        {ID_EMAIL_SUPPORT, Velkaro::tr("Send an Email to Technical Support")},
+        {ID_FRONT_VIEW, Velkaro::tr("Front View")},
+        {ID_FIT_VIEW, Velkaro::tr("Show the whole graph in the window, as the camera looks now")},
+        {ID_SHOW_IN_LIST, Velkaro::tr("Select the selected card's person in the person list")},
+        {ID_EXPORT_IMAGE, Velkaro::tr("Save what the window shows as a PNG picture")},
+        {ID_RELATIONSHIP, Velkaro::tr("Show how the selected person is related to another")},
         // The framework's own.
-        {framework::ID_FILE_NEW, "Create a new document"},
-        {framework::ID_FILE_OPEN, "Open an existing document"},
-        {framework::ID_FILE_CLOSE, "Close the active document"},
-        {framework::ID_FILE_SAVE, "Save the active document"},
-        {framework::ID_FILE_SAVE_AS, "Save the active document with a new name"},
-        {framework::ID_APP_EXIT, "Quit the application; prompts to save documents"},
-        {framework::ID_VIEW_TOOLBAR, "Show or hide the toolbar"},
-        {framework::ID_VIEW_STATUS_BAR, "Show or hide the status bar"},
-        {framework::ID_WINDOW_CASCADE, "Arrange windows so they overlap"},
-        {framework::ID_WINDOW_TILE_HORZ, "Arrange windows as non-overlapping tiles"},
-        {framework::ID_WINDOW_ARRANGE, "Arrange icons at the bottom of the window"},
-        {framework::ID_FILE_MRU_FILE1, "Open this document"},
-        {ID_APP_ABOUT, "Display program information, version number and copyright"},
-        {ID_HELP_INDEX, "Display the Help Index"},
-        {ID_EDIT_CUT, "Cut the selection and put it on the Clipboard"},
-        {ID_EDIT_COPY, "Copy the selection and put it on the Clipboard"},
-        {ID_EDIT_PASTE, "Insert Clipboard contents"},
-        {ID_FILE_PRINT, "Print the active document"},
-        {ID_FILE_IMPORT, "Import a GEDCOM file"},
-        {ID_WINDOW_FILTERED, "Open a list of the persons in the current graph"},
-        {ID_FIND_PERSON, "Find a person by name or number"},
+        {framework::ID_FILE_NEW, Velkaro::tr("Create a new document")},
+        {framework::ID_FILE_OPEN, Velkaro::tr("Open an existing document")},
+        {framework::ID_FILE_CLOSE, Velkaro::tr("Close the active document")},
+        {framework::ID_FILE_SAVE, Velkaro::tr("Save the active document")},
+        {framework::ID_FILE_SAVE_AS, Velkaro::tr("Save the active document with a new name")},
+        {framework::ID_APP_EXIT, Velkaro::tr("Quit the application; prompts to save documents")},
+        {framework::ID_VIEW_TOOLBAR, Velkaro::tr("Show or hide the toolbar")},
+        {framework::ID_VIEW_STATUS_BAR, Velkaro::tr("Show or hide the status bar")},
+        {framework::ID_WINDOW_CASCADE, Velkaro::tr("Arrange windows so they overlap")},
+        {framework::ID_WINDOW_TILE_HORZ, Velkaro::tr("Arrange windows as non-overlapping tiles")},
+        {framework::ID_WINDOW_ARRANGE, Velkaro::tr("Arrange icons at the bottom of the window")},
+        {framework::ID_FILE_MRU_FILE1, Velkaro::tr("Open this document")},
+        {ID_APP_ABOUT, Velkaro::tr("Display program information, version number and copyright")},
+        {ID_HELP_INDEX, Velkaro::tr("Display the Help Index")},
+        {ID_EDIT_CUT, Velkaro::tr("Cut the selection and put it on the Clipboard")},
+        {ID_EDIT_COPY, Velkaro::tr("Copy the selection and put it on the Clipboard")},
+        {ID_EDIT_PASTE, Velkaro::tr("Insert Clipboard contents")},
+        {ID_FILE_PRINT, Velkaro::tr("Print the active document")},
+        {ID_FILE_IMPORT, Velkaro::tr("Import a GEDCOM file")},
+        {ID_WINDOW_FILTERED, Velkaro::tr("Open a list of the persons in the current graph")},
+        {ID_FIND_PERSON, Velkaro::tr("Find a person by name or number")},
     };
 }
 

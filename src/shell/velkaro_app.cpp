@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 
+#include "base/translation.h"
 #include "family/file_kind.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
@@ -118,7 +119,8 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
     // costs only the file association: it is not worth a box at every start.
     QString registrationError;
     if (!RegisterFileTypes(QCoreApplication::applicationFilePath(), registrationError)) {
-        m_mainWindow->SetMessageText("File types not registered: " + registrationError);
+        m_mainWindow->SetMessageText(
+            Velkaro::tr("File types not registered: %1").arg(registrationError));
     }
 
     // Shown before the first window opens in it, so that the window has the main window's
@@ -160,8 +162,9 @@ std::optional<framework::Document*> CVelkaroApp::OpenOtherFile(const QString& pa
         return std::nullopt;
     }
     const QString name = QFileInfo(path).fileName();
-    if (framework::ShowMessage(m_mainWindow, QString("%1 is a GEDCOM file. Import it?").arg(name),
-                               "Velkaro", framework::MessageButtons::YesNo,
+    if (framework::ShowMessage(m_mainWindow,
+                               Velkaro::tr("%1 is a GEDCOM file. Import it?").arg(name), "Velkaro",
+                               framework::MessageButtons::YesNo,
                                framework::MessageIcon::Question) != framework::MessageAnswer::Yes) {
         return nullptr;
     }
@@ -177,8 +180,9 @@ framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path) {
     if (document && !document->ImportFile(path.toStdString(), error)) {
         framework::ShowMessage(
             m_mainWindow,
-            QString("Cannot import \"%1\": %2")
-                .arg(path, QString::fromStdString(error.empty() ? "cancelled" : error)),
+            Velkaro::tr("Cannot import \"%1\": %2")
+                .arg(path, QString::fromStdString(
+                               error.empty() ? Velkaro::tr("cancelled").toStdString() : error)),
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
         return nullptr;
     }

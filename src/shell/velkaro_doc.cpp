@@ -6,13 +6,16 @@
 #include <QProgressDialog>
 
 #include "base/install_folder.h"
+#include "base/translation.h"
 #include "family/import_notes.h"
+#include "family/text_encoding.h"
 #include "framework/application.h"
 #include "framework/busy_cursor.h"
 #include "framework/file_dialog.h"
 #include "framework/frames.h"
 #include "framework/memory_release.h"
 #include "framework/message_box.h"
+#include "framework/text_order.h"
 #include "guide/demo_guide.h"
 #include "layout/start_person_list.h"
 #include "shell/shell_ids.h"
@@ -50,8 +53,14 @@ void CVelkaroDoc::DeleteContents() {
 std::shared_ptr<const std::vector<std::uint32_t>> CVelkaroDoc::StartOrder() {
     if (!m_startOrder || m_startOrderPersons != m_persons.size()) {
         const framework::BusyCursor busy(m_persons.size() > kBusyPersons);
-        m_startOrder =
-            std::make_shared<const std::vector<std::uint32_t>>(SortStartEntries(m_persons));
+        std::vector<std::uint32_t> order = SortStartEntries(m_persons);
+        if (framework::SortsByLanguage()) {
+            // As the user's language orders names; entries alike keep the folded order.
+            framework::SortByLocale(order, [this](std::uint32_t person) {
+                return QString::fromStdString(DecodeForDisplay(StartEntryOf(m_persons[person])));
+            });
+        }
+        m_startOrder = std::make_shared<const std::vector<std::uint32_t>>(std::move(order));
         m_startOrderPersons = m_persons.size();
     }
     return m_startOrder;
@@ -85,8 +94,8 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
             }
             if (!progress) {
                 progress = std::make_unique<QProgressDialog>(
-                    QString("Importing %1").arg(QString::fromStdString(path)), "Cancel", 0, 1000,
-                    main);
+                    Velkaro::tr("Importing %1").arg(QString::fromStdString(path)),
+                    Velkaro::tr("Cancel"), 0, 1000, main);
                 progress->setWindowTitle("Velkaro");
                 progress->setWindowModality(Qt::WindowModal);
                 progress->setMinimumDuration(300);
@@ -113,7 +122,7 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
     }
     // What the document could not keep of the file explains answers that look wrong later.
     if (const std::vector<std::string> notes = ImportNotes(summary, m_persons); !notes.empty()) {
-        QString text = QString("Not everything in %1 could be kept:")
+        QString text = Velkaro::tr("Not everything in %1 could be kept:")
                            .arg(QString::fromStdString(path.substr(path.rfind('/') + 1)));
         for (const std::string& note : notes) {
             text += "\n" + QString::fromStdString(note) + ".";
@@ -130,9 +139,9 @@ void CVelkaroDoc::OnOpenEvaluationData() {
     }
     framework::FileDialogRequest request;
     request.open = true;
-    request.title = "Read Evaluation Data";
+    request.title = Velkaro::tr("Read Evaluation Data");
     request.defaultExtension = "velk";
-    request.filter = "Velkaro Files (*.velk *.Velk)";
+    request.filter = Velkaro::tr("Velkaro Files") + " (*.velk *.Velk)";
     request.initialFolder = QString::fromStdString(ProgramDataFolder());
     const std::optional<QString> path = framework::ShowFileDialog(request);
     if (path) {
@@ -161,10 +170,11 @@ bool CVelkaroDoc::OnFileImport() {
     }
     framework::FileDialogRequest request;
     request.open = true;
-    request.title = "Import GEDCOM File";
+    request.title = Velkaro::tr("Import GEDCOM File");
     request.defaultExtension = "ged";
-    request.filter = "GEDCOM Files (*.ged *.GED);;All Files (*)";
-    request.acceptText = "Import";
+    request.filter =
+        Velkaro::tr("GEDCOM Files") + " (*.ged *.GED);;" + Velkaro::tr("All Files (*)");
+    request.acceptText = Velkaro::tr("Import");
     const std::optional<QString> path = framework::ShowFileDialog(request);
     if (!path) {
         return false;

@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "base/translation.h"
 #include "framework/busy_cursor.h"
 #include "framework/doc_template.h"
 #include "framework/frames.h"
@@ -199,7 +200,7 @@ void CVelkaroView::OpenFormForRow(int row) {
                                        ? app->m_pFormTemplate->CreateNewFrame(document, nullptr)
                                        : nullptr;
     if (!frame) {
-        framework::ShowMessage(this, framework::kCommandFailedMessage, "Velkaro",
+        framework::ShowMessage(this, Velkaro::tr(framework::kCommandFailedMessage), "Velkaro",
                                framework::MessageButtons::Ok, framework::MessageIcon::Error);
         return;
     }

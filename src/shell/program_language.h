@@ -1,0 +1,25 @@
+// The language the windows speak: the first of the desktop's languages (LANGUAGE, then
+// LC_ALL, LC_MESSAGES, LANG) that the program has a translation for (German, French,
+// Spanish), else English. Qt's own texts (its dialogs' buttons) follow from Debian's Qt
+// translations where they are installed.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+#include "kinship/relationship_name.h"
+
+class QCoreApplication;
+
+// Installs the program's translation and Qt's for the first language of `locale` the program
+// has, and returns that language's code ("de", "fr", "es"), or "en" when it installed none.
+QString InstallProgramTranslation(QCoreApplication& application, const QLocale& locale = QLocale());
+
+// The language installed: "en" before any or without one.
+QString ProgramLanguage();
+
+// How relationships are told in that language.
+KinLanguage ProgramKinLanguage();
+
+// The program's translations compiled in: "de", "fr", "es".
+QStringList ProgramTranslations();
