@@ -194,7 +194,9 @@ class Viewer:
         env = screen.env()
         env.update(XDG_CONFIG_HOME=os.path.join(settings, "config"),
                    XDG_DATA_HOME=os.path.join(settings, "data"),
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                   # The road finds widgets by their English names, whatever the machine speaks.
+                   LANGUAGE="en", LC_ALL="C.UTF-8")
         self.log = open(os.path.join(settings, log), "w")
         self.process = subprocess.Popen([velkaro, document], env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)

@@ -1,0 +1,122 @@
+// The program in other languages: the translation the desktop's language picks (English
+// where the program has none), the menus and the options form in German, the options table's
+// texts in every language, names in each language's order, and right-to-left names that keep
+// a line's order.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QTextLayout>
+#include <QTranslator>
+
+#include "base/translation.h"
+#include "family/person_name.h"
+#include "framework/text_order.h"
+#include "layout/graph_options.h"
+#include "scene/command_ids.h"
+#include "scene/graph_find_dialog.h"
+#include "shell/program_language.h"
+#include "shell/shell_resources.h"
+
+namespace {
+
+TEST(ProgramLanguage, TheDesktopsLanguagePicksTheTranslationElseEnglish) {
+    EXPECT_EQ(ProgramTranslations(), QStringList({"de", "es", "fr"}));
+    // A language the program does not have: nothing installed, English texts.
+    EXPECT_EQ(InstallProgramTranslation(*QCoreApplication::instance(), QLocale("nl_NL")), "en");
+    EXPECT_EQ(Velkaro::tr("&File"), "&File");
+    EXPECT_EQ(ProgramKinLanguage(), KinLanguage::English);
+
+    // Austrian German finds German; the menus, the form's texts and the relationships follow.
+    EXPECT_EQ(InstallProgramTranslation(*QCoreApplication::instance(), QLocale("de_AT")), "de");
+    EXPECT_EQ(ProgramKinLanguage(), KinLanguage::German);
+    const framework::MenuResource menu = MainMenu();
+    ASSERT_FALSE(menu.empty());
+    EXPECT_EQ(menu.front().text, "&Datei");
+    EXPECT_EQ(menu.front().popup.front().text, "&Neu\tCtrl+N");  // the shortcut as Qt reads it
+    EXPECT_EQ(Velkaro::tr("All in One (Bloodline)"), "Alle in einem (Blutlinie)");
+    EXPECT_EQ(ToolBarTips().at(ID_ZOOM_IN), "Vergrößern (+)");
+    // Qt's own texts (its dialogs' buttons) from Debian's Qt translations.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+// The options table lives in the plain C++ core and keeps its English texts for the command
+// line; the form shows them translated. A text added to the table without a translation
+// would show in English.
+TEST(ProgramLanguage, EveryTextOfTheOptionsTableIsTranslatedInEachLanguage) {
+    for (const QString& language : ProgramTranslations()) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load("velkaro_" + language, ":/translations"));
+        for (const GraphOption& option : GraphOptions()) {
+            std::vector<std::string_view> texts = option.formChoices;
+            texts.push_back(option.formLabel);
+            for (const std::string_view text : texts) {
+                EXPECT_FALSE(translator.translate("Velkaro", std::string(text).c_str()).isNull())
+                    << language.toStdString() << ": " << text;
+            }
+        }
+    }
+}
+
+TEST(NameOrder, EachLanguageOrdersNamesItsOwnWay) {
+    const std::vector<QString> names = {"Zoe",   "Ängström", "Andersson", "Ñandú", "Nuñez",
+                                        "Olsen", "émile",    "Emil",      "ebba"};
+    struct Case {
+        const char* locale;
+        std::vector<QString> order;
+    };
+    const Case cases[] = {
+        // German: umlauts and accents sort with their letter.
+        {"de_DE",
+         {"Andersson", "Ängström", "ebba", "Emil", "émile", "Ñandú", "Nuñez", "Olsen", "Zoe"}},
+        // Swedish: Ä is a letter of its own, after Z.
+        {"sv_SE",
+         {"Andersson", "ebba", "Emil", "émile", "Ñandú", "Nuñez", "Olsen", "Zoe", "Ängström"}},
+        // Spanish: Ñ is a letter of its own, after N.
+        {"es_ES",
+         {"Andersson", "Ängström", "ebba", "Emil", "émile", "Nuñez", "Ñandú", "Olsen", "Zoe"}},
+        // C: the code points' order, as the program sorted before.
+        {"C", {"Andersson", "Emil", "Nuñez", "Olsen", "Zoe", "ebba", "Ängström", "Ñandú", "émile"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<QString> sorted = names;
+        framework::SortByLocale(
+            sorted, [](const QString& name) { return name; }, false, QLocale(c.locale));
+        EXPECT_EQ(sorted, c.order) << c.locale;
+    }
+    EXPECT_FALSE(framework::SortsByLanguage(QLocale::c()));
+    EXPECT_TRUE(framework::SortsByLanguage(QLocale("de_DE")));
+}
+
+// Where a right-to-left name shares a line with a number, the number stays at the line's end:
+// without the marks the bidirectional algorithm takes "(3)" into the Hebrew run, to its left.
+double NumberToTheRightOfTheName(const QString& line) {
+    QTextLayout layout(line, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    layout.setTextOption(QTextOption(Qt::AlignLeft));
+    layout.beginLayout();
+    QTextLine text = layout.createLine();
+    layout.endLayout();
+    const int digit = static_cast<int>(line.lastIndexOf('3'));
+    const int name = static_cast<int>(line.indexOf(QChar(0x05D3)));  // the name's first letter
+    return text.cursorToX(digit) - text.cursorToX(name);
+}
+
+TEST(RightToLeftNames, KeepTheNumberAtTheLinesEnd) {
+    CPerson person;
+    person.m_firstName = "דוד";
+    person.m_lastName = "כהן";
+    const QString listed = ListedPerson(person, 3);
+    EXPECT_TRUE(listed.startsWith(QChar(0x2068))) << listed.toStdString();
+    EXPECT_TRUE(listed.endsWith(" (3)")) << listed.toStdString();
+    EXPECT_GT(NumberToTheRightOfTheName(listed), 0);
+    QString unmarked = listed;
+    unmarked.remove(QChar(0x2068)).remove(QChar(0x2069));
+    EXPECT_LT(NumberToTheRightOfTheName(unmarked), 0) << "the fault the marks mend";
+
+    // Names of left-to-right scripts need no marks, and get none (window titles, scripts).
+    EXPECT_EQ(Isolated("Иван Петров"), "Иван Петров");
+    EXPECT_EQ(Isolated("محمد العلي"), "\u2068محمد العلي\u2069");
+    EXPECT_EQ(Isolated(""), "");
+}
+
+}  // namespace
