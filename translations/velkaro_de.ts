@@ -1003,5 +1003,45 @@ Trotzdem exportieren?</translation>
         <source>Language: English. The help is in English.</source>
         <translation>Sprache: Deutsch. Die Hilfe ist auf Englisch.</translation>
     </message>
+    <message>
+        <source>The graph places %1 persons and would need about %2 of memory, more than the %3 a graph may take: fewer generations above or below make it smaller</source>
+        <translation>Der Graph platziert %1 Personen und bräuchte etwa %2 Speicher, mehr als die %3, die ein Graph belegen darf: Weniger Generationen oben oder unten machen ihn kleiner</translation>
+    </message>
+    <message>
+        <source>This graph shows %1 persons %2 times. Show each person once?</source>
+        <translation>Dieser Graph zeigt %1 Personen %2-mal. Jede Person nur einmal zeigen?</translation>
+    </message>
+    <message>
+        <source>the family file has a loop: %1 (%2) is their own ancestor</source>
+        <translation>die Familiendatei enthält eine Schleife: %1 (%2) ist sein eigener Vorfahr</translation>
+    </message>
+    <message>
+        <source>1 person</source>
+        <translation>1 Person</translation>
+    </message>
+    <message>
+        <source>%1 persons</source>
+        <translation>%1 Personen</translation>
+    </message>
+    <message>
+        <source>1 line skipped</source>
+        <translation>1 Zeile übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 lines skipped</source>
+        <translation>%1 Zeilen übersprungen</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>nicht angegeben</translation>
+    </message>
+    <message>
+        <source>Imported %1 (character set %2%3; %4)</source>
+        <translation>%1 importiert (Zeichensatz %2%3; %4)</translation>
+    </message>
+    <message>
+        <source>, converted to UTF-8</source>
+        <translation>, nach UTF-8 umgewandelt</translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,45 @@ Export it all the same?</source>
         <source>Language: English. The help is in English.</source>
         <translation>Idioma: español. La ayuda está en inglés.</translation>
     </message>
+    <message>
+        <source>The graph places %1 persons and would need about %2 of memory, more than the %3 a graph may take: fewer generations above or below make it smaller</source>
+        <translation>El grafo coloca %1 personas y necesitaría unos %2 de memoria, más que los %3 que puede ocupar un grafo: menos generaciones arriba o abajo lo hacen más pequeño</translation>
+    </message>
+    <message>
+        <source>This graph shows %1 persons %2 times. Show each person once?</source>
+        <translation>Este grafo muestra %1 personas %2 veces. ¿Mostrar cada persona una sola vez?</translation>
+    </message>
+    <message>
+        <source>the family file has a loop: %1 (%2) is their own ancestor</source>
+        <translation>el archivo familiar tiene un bucle: %1 (%2) es su propio antepasado</translation>
+    </message>
+    <message>
+        <source>1 person</source>
+        <translation>1 persona</translation>
+    </message>
+    <message>
+        <source>%1 persons</source>
+        <translation>%1 personas</translation>
+    </message>
+    <message>
+        <source>1 line skipped</source>
+        <translation>1 línea omitida</translation>
+    </message>
+    <message>
+        <source>%1 lines skipped</source>
+        <translation>%1 líneas omitidas</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>no declarado</translation>
+    </message>
+    <message>
+        <source>Imported %1 (character set %2%3; %4)</source>
+        <translation>Importadas %1 (juego de caracteres %2%3; %4)</translation>
+    </message>
+    <message>
+        <source>, converted to UTF-8</source>
+        <translation>, convertido a UTF-8</translation>
+    </message>
 </context>
 </TS>

@@ -1003,5 +1003,45 @@ L&apos;exporter quand même ?</translation>
         <source>Language: English. The help is in English.</source>
         <translation>Langue : français. L&apos;aide est en anglais.</translation>
     </message>
+    <message>
+        <source>The graph places %1 persons and would need about %2 of memory, more than the %3 a graph may take: fewer generations above or below make it smaller</source>
+        <translation>Le graphe place %1 personnes et demanderait environ %2 de mémoire, plus que les %3 qu&apos;un graphe peut prendre : moins de générations au-dessus ou au-dessous le rendent plus petit</translation>
+    </message>
+    <message>
+        <source>This graph shows %1 persons %2 times. Show each person once?</source>
+        <translation>Ce graphe montre %1 personnes %2 fois. Montrer chaque personne une seule fois ?</translation>
+    </message>
+    <message>
+        <source>the family file has a loop: %1 (%2) is their own ancestor</source>
+        <translation>le fichier familial contient une boucle : %1 (%2) est son propre ancêtre</translation>
+    </message>
+    <message>
+        <source>1 person</source>
+        <translation>1 personne</translation>
+    </message>
+    <message>
+        <source>%1 persons</source>
+        <translation>%1 personnes</translation>
+    </message>
+    <message>
+        <source>1 line skipped</source>
+        <translation>1 ligne ignorée</translation>
+    </message>
+    <message>
+        <source>%1 lines skipped</source>
+        <translation>%1 lignes ignorées</translation>
+    </message>
+    <message>
+        <source>not declared</source>
+        <translation>non déclaré</translation>
+    </message>
+    <message>
+        <source>Imported %1 (character set %2%3; %4)</source>
+        <translation>%1 importée(s) (jeu de caractères %2%3 ; %4)</translation>
+    </message>
+    <message>
+        <source>, converted to UTF-8</source>
+        <translation>, converti en UTF-8</translation>
+    </message>
 </context>
 </TS>

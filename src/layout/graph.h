@@ -28,6 +28,8 @@ struct Graph {
     // "the family file has a loop: <name> (<number>) is their own ancestor" when the walk met
     // a person again along their own line (and did not go round once more); else empty.
     std::string loopMessage;
+    // The person the loop's message names (their own ancestor), or -1.
+    std::int32_t loopPerson = -1;
     // The persons placed (each counted once) and their cards ("Unknown Person" in neither).
     std::size_t placedPersons = 0;
     std::size_t personCards = 0;

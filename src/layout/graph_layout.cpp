@@ -166,6 +166,7 @@ bool GraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
                 }
                 m_graph.loopMessage = "the family file has a loop: " + name + " (" +
                                       std::to_string(person) + ") is their own ancestor";
+                m_graph.loopPerson = person;
             }
             return true;
         }

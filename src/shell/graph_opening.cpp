@@ -4,6 +4,7 @@
 #include <QTableView>
 
 #include "base/translation.h"
+#include "family/person_name.h"
 #include "framework/doc_template.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
@@ -26,7 +27,8 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
     if (!settings.m_bEachPersonOnce &&
         OfferEachPersonOnce(graph.placedPersons, graph.personCards)) {
         const QString question =
-            QString::fromStdString(EachPersonOnceQuestion(graph.placedPersons, graph.personCards));
+            Velkaro::tr("This graph shows %1 persons %2 times. Show each person once?")
+                .arg(ProgramNumber(graph.placedPersons), ProgramNumber(graph.personCards));
         if (framework::ShowMessage(owner, question, "Velkaro", framework::MessageButtons::YesNo,
                                    framework::MessageIcon::Question) ==
             framework::MessageAnswer::Yes) {
@@ -35,13 +37,19 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
             return OpenGraphWindow(owner, document, once);
         }
     }
-    if (!graph.loopMessage.empty()) {
+    if (graph.loopPerson >= 0 &&
+        static_cast<std::size_t>(graph.loopPerson) < document.m_persons.size()) {
         // Corrupt data the user may want to mend in the program the file came from.
-        framework::ShowMessage(owner,
-                               QString::fromStdString(graph.loopMessage) + ".\n" +
-                                   Velkaro::tr("The graph stops where the loop closes."),
-                               "Velkaro", framework::MessageButtons::Ok,
-                               framework::MessageIcon::Warning);
+        const std::string name =
+            DisplayName(document.m_persons[static_cast<std::size_t>(graph.loopPerson)]);
+        const QString loop =
+            Velkaro::tr("the family file has a loop: %1 (%2) is their own ancestor")
+                .arg(name.empty() ? Velkaro::tr("Unknown Person")
+                                  : QString::fromStdString(Isolated(name)))
+                .arg(graph.loopPerson);
+        framework::ShowMessage(
+            owner, loop + ".\n" + Velkaro::tr("The graph stops where the loop closes."), "Velkaro",
+            framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
     if (graph.cut) {
         framework::ShowMessage(

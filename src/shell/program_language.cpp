@@ -46,6 +46,10 @@ QString ProgramLanguage() {
     return g_language;
 }
 
+QString ProgramNumber(unsigned long long number) {
+    return QLocale(g_language).toString(number);
+}
+
 KinLanguage ProgramKinLanguage() {
     return KinLanguageOf(g_language.toStdString()).value_or(KinLanguage::English);
 }

@@ -21,5 +21,8 @@ QString ProgramLanguage();
 // How relationships are told in that language.
 KinLanguage ProgramKinLanguage();
 
+// A count as the windows' language writes it: "1,304" in English, "1.304" in German.
+QString ProgramNumber(unsigned long long number);
+
 // The program's translations compiled in: "de", "fr", "es".
 QStringList ProgramTranslations();

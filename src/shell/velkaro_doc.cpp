@@ -28,13 +28,18 @@ constexpr std::uintmax_t kBusyFileBytes = 8 << 20;
 // Files smaller than this import before a progress dialog would be worth showing.
 constexpr std::uint64_t kProgressFromBytes = 4 << 20;
 
-std::string DescribeImport(const GedcomImportSummary& summary) {
-    return "Imported " + std::to_string(summary.persons) +
-           (summary.persons == 1 ? " person" : " persons") + " (character set " +
-           (summary.characterSet.empty() ? std::string("not declared") : summary.characterSet) +
-           (summary.convertedToUtf8 ? ", converted to UTF-8" : "") + "; " +
-           std::to_string(summary.linesSkipped) +
-           (summary.linesSkipped == 1 ? " line skipped)" : " lines skipped)");
+QString DescribeImport(const GedcomImportSummary& summary) {
+    const QString persons = summary.persons == 1 ? Velkaro::tr("1 person")
+                                                 : Velkaro::tr("%1 persons").arg(summary.persons);
+    const QString skipped = summary.linesSkipped == 1
+                                ? Velkaro::tr("1 line skipped")
+                                : Velkaro::tr("%1 lines skipped").arg(summary.linesSkipped);
+    const QString characterSet = summary.characterSet.empty()
+                                     ? Velkaro::tr("not declared")
+                                     : QString::fromStdString(summary.characterSet);
+    return Velkaro::tr("Imported %1 (character set %2%3; %4)")
+        .arg(persons, characterSet,
+             summary.convertedToUtf8 ? Velkaro::tr(", converted to UTF-8") : QString(), skipped);
 }
 
 }  // namespace
@@ -117,8 +122,7 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
     SetModifiedFlag(true);
     UpdateAllViews(nullptr, kHintNewPersons);
     if (main) {
-        main->SetMessageText(QString::fromStdString(DescribeImport(summary)),
-                             framework::kDoneMessageMs);
+        main->SetMessageText(DescribeImport(summary), framework::kDoneMessageMs);
     }
     // What the document could not keep of the file explains answers that look wrong later.
     if (const std::vector<std::string> notes = ImportNotes(summary, m_persons); !notes.empty()) {
