@@ -1043,5 +1043,9 @@ Trotzdem exportieren?</translation>
         <source>, converted to UTF-8</source>
         <translation>, nach UTF-8 umgewandelt</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
 </context>
 </TS>

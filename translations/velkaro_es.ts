@@ -209,7 +209,7 @@ Export it all the same?</source>
     </message>
     <message>
         <source>Starting Person (Select one)</source>
-        <translation>Persona inicial (elija una)</translation>
+        <translation>Persona inicial</translation>
     </message>
     <message>
         <source>Number of Generations shown</source>
@@ -245,7 +245,7 @@ Export it all the same?</source>
     </message>
     <message>
         <source>Each person once</source>
-        <translation>Cada persona una vez</translation>
+        <translation>Cada uno una vez</translation>
     </message>
     <message>
         <source>Above</source>
@@ -285,7 +285,7 @@ Export it all the same?</source>
     </message>
     <message>
         <source>Person See Thru</source>
-        <translation>Persona transparente</translation>
+        <translation>Transparencia</translation>
     </message>
     <message>
         <source>No </source>
@@ -1042,6 +1042,10 @@ Export it all the same?</source>
     <message>
         <source>, converted to UTF-8</source>
         <translation>, convertido a UTF-8</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
     </message>
 </context>
 </TS>

@@ -209,7 +209,7 @@ L&apos;exporter quand même ?</translation>
     </message>
     <message>
         <source>Starting Person (Select one)</source>
-        <translation>Personne de départ (en choisir une)</translation>
+        <translation>Personne de départ</translation>
     </message>
     <message>
         <source>Number of Generations shown</source>
@@ -245,15 +245,15 @@ L&apos;exporter quand même ?</translation>
     </message>
     <message>
         <source>Each person once</source>
-        <translation>Chaque personne une fois</translation>
+        <translation>Chacun une fois</translation>
     </message>
     <message>
         <source>Above</source>
-        <translation>Au-dessus</translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Below</source>
-        <translation>Au-dessous</translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Child Connected to Pedigree</source>
@@ -285,7 +285,7 @@ L&apos;exporter quand même ?</translation>
     </message>
     <message>
         <source>Person See Thru</source>
-        <translation>Personne transparente</translation>
+        <translation>Transparence</translation>
     </message>
     <message>
         <source>No </source>
@@ -1042,6 +1042,10 @@ L&apos;exporter quand même ?</translation>
     <message>
         <source>, converted to UTF-8</source>
         <translation>, converti en UTF-8</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
     </message>
 </context>
 </TS>

@@ -40,7 +40,7 @@ private:
 };
 
 // What the main frame's status bar says while the program waits for the user.
-inline constexpr const char* kIdleMessage = "Ready";
+inline constexpr const char* kIdleMessage = QT_TRANSLATE_NOOP("Velkaro", "Ready");
 // How long a message about something done (a file read or saved) stays.
 inline constexpr int kDoneMessageMs = 5000;
 

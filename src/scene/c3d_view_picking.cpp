@@ -63,7 +63,7 @@ void C3DView::HoverAt(QPointF point) {
     }
     m_hoveredCard = card;
     if (!card) {
-        SetStatusText(framework::kIdleMessage);
+        SetStatusText(Velkaro::tr(framework::kIdleMessage));
         QToolTip::hideText();
         return;
     }

@@ -106,8 +106,15 @@ void CVelkaroView::OnInitialUpdate() {
         m_table->SetPersons(m_model.get());
         // Rows are all alike: the view need not measure them (a million rows list at once).
         m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        // As designed, or wider where a translated heading needs it.
         for (int column = 0; column < 8; ++column) {
-            m_table->setColumnWidth(column, kPersonColumnWidths[column]);
+            m_table->setColumnWidth(
+                column,
+                std::max(
+                    kPersonColumnWidths[column],
+                    m_table->horizontalHeader()->fontMetrics().horizontalAdvance(
+                        m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                        12));
         }
     }
     framework::View::OnInitialUpdate();
