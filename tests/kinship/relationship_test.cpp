@@ -526,3 +526,20 @@ TEST(Relationships, Royal92TakesTheNearestOfSeveralCommonAncestorCouples) {
     const Relationship viaVictoria = FindRelationship(links, 51, 0);
     EXPECT_EQ(viaVictoria.up + viaVictoria.down, 4);
 }
+
+// The windows ask for names set apart: a Hebrew name keeps the sentence's order (and French
+// still elides before the name's first letter); Latin names get no marks.
+TEST(Relationships, RightToLeftNamesAreSetApartInTheSentenceWhenAsked) {
+    TestDocument d;
+    const int father = d.Add("דוד", "M", 0, {1});
+    const int son = d.Add("Adam", "M", 1);
+    const FamilyLinks links(d.m_persons);
+    const Relationship r = FindRelationship(links, father, son);
+    EXPECT_EQ(
+        RelationshipSentence(links, r, father, son, KinLanguage::English, NameMarks::Isolated),
+        "\u2068דוד\u2069 is the father of Adam");
+    EXPECT_EQ(RelationshipSentence(links, FindRelationship(links, son, father), son, father,
+                                   KinLanguage::French, NameMarks::Isolated),
+              "Adam est le fils de \u2068דוד\u2069");
+    EXPECT_EQ(RelationshipSentence(links, r, father, son), "דוד is the father of Adam");
+}
