@@ -83,7 +83,8 @@ MainFrame::MainFrame(QWidget* parent) : QMainWindow(parent), m_mdiArea(new QMdiA
     statusBar()->addWidget(m_message, 1);
     m_messageTimer = new QTimer(this);
     m_messageTimer->setSingleShot(true);
-    connect(m_messageTimer, &QTimer::timeout, this, [this] { m_message->setText(Velkaro::tr(kIdleMessage)); });
+    connect(m_messageTimer, &QTimer::timeout, this,
+            [this] { m_message->setText(Velkaro::tr(kIdleMessage)); });
     OnCommand(ID_WINDOW_CASCADE, [this] { CascadeWindows(*m_mdiArea); });
     OnCommand(ID_WINDOW_TILE_HORZ, [this] { TileWindows(*m_mdiArea); });
     // Minimised children line up along the bottom of the area.
