@@ -4,6 +4,7 @@
 // memory they leave. Run as: velkaro_shell_bench FAMILY.velk (on a display: Xvfb will do).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
@@ -80,6 +81,16 @@ int main(int argc, char** argv) {
     view->SortByColumn(2);
     QApplication::processEvents();
     const double sort = clock.nsecsElapsed() / 1e9;
+
+    // The same in a language's order (German): a collation key a name, then the sort; and
+    // back to the program's own byte order.
+    QLocale::setDefault(QLocale("de_DE"));
+    clock.restart();
+    view->SortByColumn(1);
+    view->SortByColumn(2);
+    QApplication::processEvents();
+    const double sortGerman = clock.nsecsElapsed() / 1e9 / 2;
+    QLocale::setDefault(QLocale::c());
 
     // Edit > Find Person, then a name typed a key at a time, then taken back a key (which
     // searches everybody again), each with the list drawn again.
@@ -161,9 +172,9 @@ int main(int argc, char** argv) {
     const long residentAfterCycles = ResidentMegabytes();
 
     std::printf(
-        "start-up %.3f s; open %d persons %.3f s; sort by Last Name %.3f s; options form%s "
-        "%.3f s\n",
-        startUp, rows, open, sort, formShown ? "" : " (not shown!)", form);
+        "start-up %.3f s; open %d persons %.3f s; sort by Last Name %.3f s (in German order "
+        "%.3f s); options form%s %.3f s\n",
+        startUp, rows, open, sort, sortGerman, formShown ? "" : " (not shown!)", form);
     std::printf(
         "find person: field opens in %.3f s; a key typed: median %.1f ms, longest %.1f ms (of "
         "%zu keys; the first key searches everybody, as does taking one back); \"anna h\" "
