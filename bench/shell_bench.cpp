@@ -4,8 +4,8 @@
 // memory they leave. Run as: velkaro_shell_bench FAMILY.velk (on a display: Xvfb will do).
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTemporaryDir>

@@ -19,17 +19,32 @@ QStringList ProgramTranslations() {
     return languages;
 }
 
-QString InstallProgramTranslation(QCoreApplication& application, const QLocale& locale) {
-    // Owned by the application, which keeps them installed until it ends.
-    auto* program = new QTranslator(&application);
-    // QTranslator tries the locale's languages in the user's order ("de_AT", then "de").
-    if (!program->load(locale, "velkaro", "_", ":/translations") ||
-        !QCoreApplication::installTranslator(program)) {
-        delete program;
-        g_language = QStringLiteral("en");
+QString InstallProgramTranslation(QCoreApplication& application, const QStringList& languages) {
+    // The first language of the user's the program speaks: English is one ("en:de" keeps the
+    // windows English), and a language the program lacks passes to the next.
+    g_language = QStringLiteral("en");
+    QString chosen;
+    for (const QString& name : languages) {
+        const QString code = name.section('-', 0, 0).section('_', 0, 0).toLower();
+        if (code == "en" || code == "c" || code == "posix") {
+            return g_language;
+        }
+        if (ProgramTranslations().contains(code)) {
+            chosen = code;
+            break;
+        }
+    }
+    if (chosen.isEmpty()) {
         return g_language;
     }
-    g_language = program->language().left(2);
+    // Owned by the application, which keeps them installed until it ends.
+    auto* program = new QTranslator(&application);
+    if (!program->load("velkaro_" + chosen, ":/translations") ||
+        !QCoreApplication::installTranslator(program)) {
+        delete program;
+        return g_language;
+    }
+    g_language = chosen;
     // Qt's dialogs in the same language; missing when qt6-translations-l10n is not installed,
     // and then Qt's own texts stay English.
     auto* qt = new QTranslator(&application);

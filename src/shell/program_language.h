@@ -11,9 +11,11 @@
 
 class QCoreApplication;
 
-// Installs the program's translation and Qt's for the first language of `locale` the program
-// has, and returns that language's code ("de", "fr", "es"), or "en" when it installed none.
-QString InstallProgramTranslation(QCoreApplication& application, const QLocale& locale = QLocale());
+// Installs the program's translation and Qt's for the first of the user's `languages` (as
+// QLocale::uiLanguages gives them: "de-AT", "de", ...) that the program has, unless English
+// comes first, and returns that language's code ("de", "fr", "es"), or "en".
+QString InstallProgramTranslation(QCoreApplication& application,
+                                  const QStringList& languages = QLocale().uiLanguages());
 
 // The language installed: "en" before any or without one.
 QString ProgramLanguage();

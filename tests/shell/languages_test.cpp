@@ -22,13 +22,18 @@ namespace {
 
 TEST(ProgramLanguage, TheDesktopsLanguagePicksTheTranslationElseEnglish) {
     EXPECT_EQ(ProgramTranslations(), QStringList({"de", "es", "fr"}));
-    // A language the program does not have: nothing installed, English texts.
-    EXPECT_EQ(InstallProgramTranslation(*QCoreApplication::instance(), QLocale("nl_NL")), "en");
+    QCoreApplication& application = *QCoreApplication::instance();
+    // A language the program does not have: nothing installed, English texts. English before
+    // German ("LANGUAGE=en:de") keeps English.
+    EXPECT_EQ(InstallProgramTranslation(application, {"nl-NL", "nl"}), "en");
+    EXPECT_EQ(InstallProgramTranslation(application, {"en-US", "de"}), "en");
+    EXPECT_EQ(InstallProgramTranslation(application, {"C"}), "en");
     EXPECT_EQ(Velkaro::tr("&File"), "&File");
     EXPECT_EQ(ProgramKinLanguage(), KinLanguage::English);
 
-    // Austrian German finds German; the menus, the form's texts and the relationships follow.
-    EXPECT_EQ(InstallProgramTranslation(*QCoreApplication::instance(), QLocale("de_AT")), "de");
+    // Dutch, then Austrian German, finds German; the menus, the form's texts and the
+    // relationships follow.
+    EXPECT_EQ(InstallProgramTranslation(application, {"nl-NL", "de-AT", "de"}), "de");
     EXPECT_EQ(ProgramKinLanguage(), KinLanguage::German);
     const framework::MenuResource menu = MainMenu();
     ASSERT_FALSE(menu.empty());
