@@ -19,7 +19,12 @@ ALLOWED = {
     "agent": {"base"},
     "navigation": {"base", "layout", "rm"},
     "scene": {"base", "family", "layout", "kinship", "rm", "framework", "navigation"},
-    "cli": {"base", "family", "layout", "kinship", "rm", "scene", "navigation"},
+    # What a published page holds of a family (plain C++ like the core).
+    "publish": {"base", "family", "layout", "kinship"},
+    # The page's viewer: the core, the navigation and the scene's plain arithmetic
+    # (scene/scene_geometry.h), compiled to WebAssembly.
+    "web": {"base", "family", "layout", "kinship", "rm", "navigation", "scene", "publish"},
+    "cli": {"base", "family", "layout", "kinship", "rm", "scene", "navigation", "publish"},
     "guide": {"base", "framework", "agent"},
     "shell": {"base", "family", "layout", "kinship", "rm", "framework", "scene", "navigation",
               "agent", "guide"},

@@ -8,6 +8,7 @@
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "cli/layout_command.h"
+#include "cli/publish_command.h"
 #include "cli/relationship_command.h"
 #include "cli/render_command.h"
 #include "family/family_data.h"
@@ -24,6 +25,8 @@ constexpr std::string_view kUsage =
     "  velkaro-cli layout FILE [options]       the graph records of a layout (layout --help)\n"
     "  velkaro-cli render FILE -o OUT.png [options]\n"
     "                                          render a graph offscreen (render --help)\n"
+    "  velkaro-cli publish FILE -o OUT.html [options]\n"
+    "                                          a graph as one web page (publish --help)\n"
     "  velkaro-cli relationship FILE A B [--format json|text]\n"
     "                                          how person A is related to person B\n"
     "  velkaro-cli COMMAND --help              a command's usage and options\n"
@@ -259,6 +262,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "render") {
         return RunRenderCommand(args, out, err);
+    }
+    if (command == "publish") {
+        return RunPublishCommand(args, out, err);
     }
     err << "velkaro-cli: unknown command \"" << command << "\"\n" << kUsage;
     return 2;

@@ -1,6 +1,9 @@
 #include "layout/graph_options.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "base/number_parse.h"
@@ -114,8 +117,19 @@ std::string Enumeration(const std::vector<std::string_view>& names, std::string_
 // A whole number as text: "999", "1.25" for others.
 std::string Shown(double value) {
     char text[32];
+#ifdef VELKARO_NO_FLOAT_CHARCONV
+    // The shortest of up to 17 digits that reads back as the value, as to_chars writes it.
+    for (int digits = 1; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, value);
+        if (std::strtod(text, nullptr) == value) {
+            break;
+        }
+    }
+    return text;
+#else
     const auto end = std::to_chars(text, text + sizeof text, value).ptr;
     return std::string(text, end);
+#endif
 }
 
 // The table's options with this word, in table order.

@@ -1,7 +1,7 @@
 #include "layout/working_tables.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 
 std::uint64_t SpouseMap::Key(std::int32_t family, char sex) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(family)) << 1) |
@@ -113,8 +113,18 @@ void FamilyTables::SetPlane(std::int32_t family, float plane) {
     m_planes.FindOrInsert(static_cast<std::uint32_t>(family), plane) = plane;
 }
 
+namespace {
+
+// The float's bits (std::bit_cast, which the web viewer's older standard library lacks).
+std::uint32_t Bits(float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
 std::uint64_t RowMap::Key(float y, float z) {
     // Adding 0 turns -0 into +0: the two compare equal and must find the same row.
-    return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(y + 0.0f)) << 32) |
-           std::bit_cast<std::uint32_t>(z + 0.0f);
+    return (static_cast<std::uint64_t>(Bits(y + 0.0f)) << 32) | Bits(z + 0.0f);
 }

@@ -1,0 +1,151 @@
+#include "cli/publish_command.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+#include "base/install_folder.h"
+#include "cli/family_loading.h"
+#include "cli/layout_command.h"
+#include "cli/relationship_command.h"
+#include "family/file_io.h"
+#include "family/person_name.h"
+#include "layout/graph_options.h"
+#include "publish/web_page.h"
+
+namespace {
+
+std::string Usage() {
+    std::vector<std::string> items = {"-o OUT.html",
+                                      "[layout options, see layout --help]",
+                                      "[--view home|top|side|front]",
+                                      "[--title TEXT]",
+                                      "[--hide-living]",
+                                      "[--relationship A,B]"};
+    for (std::string& item : GraphOptionsUsage(false)) {
+        items.push_back(std::move(item));
+    }
+    return UsageText("velkaro-cli publish FILE", items);
+}
+
+}  // namespace
+
+int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    LayoutOptions options;
+    options.layoutOnly = false;  // the page's look as well
+    std::string path;
+    std::string output;
+    PublishRequest request;
+    std::optional<std::string> title;
+    const ParsedArguments parsed = ParseLayoutArguments(
+        args, options, path,
+        {{"-o", OptionKind::Value},
+         {"--view", OptionKind::Value},
+         {"--title", OptionKind::Value},
+         {"--relationship", OptionKind::Value},
+         {"--hide-living", OptionKind::Switch}},
+        [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
+            if (option == "-o") {
+                output = value;
+            } else if (option == "--view") {
+                const std::optional<PageView> view = PageViewOf(value);
+                if (!view) {
+                    return "--view is home, top, side or front";
+                }
+                request.view = *view;
+            } else if (option == "--title") {
+                title = value;
+            } else if (option == "--relationship") {
+                std::int32_t a = -1;
+                std::int32_t b = -1;
+                if (!ParsePersonPair(value, a, b)) {
+                    return "--relationship is two person numbers, A,B";
+                }
+                request.relationship.emplace(a, b);
+            } else {
+                request.hideLiving = true;  // --hide-living
+            }
+            return std::nullopt;
+        });
+    if (parsed.outcome == ParsedArguments::Outcome::Help) {
+        out << Usage();
+        return 0;
+    }
+    if (parsed.outcome == ParsedArguments::Outcome::Wrong || output.empty()) {
+        err << "velkaro-cli publish: "
+            << (parsed.outcome == ParsedArguments::Outcome::Wrong ? parsed.problem
+                                                                  : "needs -o OUT.html")
+            << "\n"
+            << Usage();
+        return 2;
+    }
+    FamilyData document;
+    if (!LoadFamily(path, document, err)) {
+        return 1;
+    }
+    const PersonArray& persons = document.m_persons;
+    const long long start = request.relationship ? request.relationship->first : options.start;
+    if (start >= static_cast<long long>(persons.size()) ||
+        (request.relationship &&
+         request.relationship->second >= static_cast<std::int32_t>(persons.size()))) {
+        err << "velkaro-cli publish: no person "
+            << (start >= static_cast<long long>(persons.size()) ? start
+                                                                : request.relationship->second)
+            << " (the file holds " << persons.size() << " persons)\n";
+        return 1;
+    }
+    request.settings = options.settings;
+    const std::int32_t first = start >= 0 ? static_cast<std::int32_t>(start) : 0;
+    if (!persons.empty()) {
+        const CPerson& person = persons[static_cast<std::size_t>(first)];
+        request.settings.m_strStartPerson =
+            StartPersonEntry(person.m_lastName, person.m_firstName, first);
+    }
+    if (title) {
+        request.title = *title;
+    } else if (!persons.empty()) {
+        // "Corvel Tellwyn, All in One (Bloodline)"; the living keep their privacy here too.
+        const bool hidden =
+            request.hideLiving && LivingPersons(persons, Today())[static_cast<std::size_t>(first)];
+        request.title =
+            (hidden ? std::string(kLivingName)
+                    : DisplayName(persons[static_cast<std::size_t>(first)])) +
+            ", " +
+            std::string(request.relationship ? "Relationship"
+                                             : GraphTypeName(request.settings.m_nGraphType));
+    }
+    request.version = VELKARO_VERSION;
+    // The data folder is found from the program's own place, which Qt knows once it runs.
+    std::unique_ptr<QCoreApplication> application;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "velkaro-cli";
+        static char* argv[] = {name, nullptr};
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    WebViewerFiles files;
+    std::string error;
+    if (!ReadWebViewerFiles(ProgramDataFolder() + "/web", files, error)) {
+        err << "velkaro-cli publish: " << error << "\n";
+        return 1;
+    }
+    std::string html;
+    PublishReport report;
+    if (!MakeWebPage(persons, request, files, html, report, error)) {
+        err << "velkaro-cli publish: " << error << "\n";
+        return 1;
+    }
+    if (!report.loopMessage.empty()) {
+        err << "velkaro-cli publish: warning: " << report.loopMessage << "\n";
+    }
+    if (!WriteFileAtomically(output, html, error)) {
+        err << "velkaro-cli publish: " << error << "\n";
+        return 1;
+    }
+    out << "Published " << report.cards << " cards of " << report.pagePersons << " persons";
+    if (request.hideLiving) {
+        out << " (" << report.hiddenPersons << " living persons hidden)";
+    }
+    out << " to \"" << output << "\", " << html.size() << " bytes.\n";
+    return 0;
+}

@@ -1,0 +1,217 @@
+#include "publish/web_page.h"
+
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+
+#include "publish/living_persons.h"
+
+namespace {
+
+bool ReadWhole(const std::string& path, std::string& text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    text = bytes.str();
+    return static_cast<bool>(file) || file.eof();
+}
+
+// A script inside the page must not end its <script> element early.
+bool SafeInScript(const std::string& script) {
+    std::string lower(script.size(), ' ');
+    std::transform(script.begin(), script.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("</script") == std::string::npos && lower.find("<!--") == std::string::npos;
+}
+
+// zlib's format, which the browser's DecompressionStream("deflate") reads.
+bool Packed(const std::string& bytes, std::string& packed) {
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    packed.resize(size);
+    if (compress2(reinterpret_cast<Bytef*>(packed.data()), &size,
+                  reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uLong>(bytes.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
+        return false;
+    }
+    packed.resize(size);
+    return true;
+}
+
+}  // namespace
+
+std::string HtmlEscaped(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&#39;";
+                break;
+            default:
+                escaped += c;
+        }
+    }
+    return escaped;
+}
+
+std::string Base64(std::string_view bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    text.reserve((bytes.size() + 2) / 3 * 4);
+    std::size_t i = 0;
+    for (; i + 2 < bytes.size(); i += 3) {
+        const auto n = static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << 16 |
+                       static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8 |
+                       static_cast<unsigned char>(bytes[i + 2]);
+        text += kDigits[n >> 18 & 63];
+        text += kDigits[n >> 12 & 63];
+        text += kDigits[n >> 6 & 63];
+        text += kDigits[n & 63];
+    }
+    if (i < bytes.size()) {
+        const bool two = i + 1 < bytes.size();
+        const auto n =
+            static_cast<unsigned>(static_cast<unsigned char>(bytes[i])) << 16 |
+            (two ? static_cast<unsigned>(static_cast<unsigned char>(bytes[i + 1])) << 8 : 0u);
+        text += kDigits[n >> 18 & 63];
+        text += kDigits[n >> 12 & 63];
+        text += two ? kDigits[n >> 6 & 63] : '=';
+        text += '=';
+    }
+    return text;
+}
+
+CalendarDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::string& error) {
+    const struct {
+        const char* name;
+        std::string* text;
+    } parts[] = {{"page.html", &files.page},
+                 {"velkaro_web.js", &files.module},
+                 {"viewer.js", &files.viewer}};
+    for (const auto& part : parts) {
+        const std::string path = folder + "/" + part.name;
+        if (!ReadWhole(path, *part.text)) {
+            error = "the web viewer is missing: cannot read \"" + path + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
+                 const WebViewerFiles& files, std::string& html, PublishReport& report,
+                 std::string& error, PublishProgress progress, void* progressContext) {
+    const auto goOn = [&](int percent) {
+        if (progress && !progress(progressContext, percent)) {
+            error = "stopped";
+            return false;
+        }
+        return true;
+    };
+    if (!SafeInScript(files.module) || !SafeInScript(files.viewer)) {
+        error = "the web viewer's scripts cannot be put in a page";
+        return false;
+    }
+    PersonArray persons = family;
+    report.hiddenPersons = request.hideLiving ? HideLivingPersons(persons, Today()) : 0;
+    PublishedGraph page;
+    page.settings = request.settings;
+    page.relationship = request.relationship;
+    page.view = request.view;
+    page.pose = request.pose;
+    page.selectedCard = request.selectedCard;
+    page.persons = persons;
+    if (!goOn(10)) {
+        return false;
+    }
+    const Graph graph = LayOutPublished(page);
+    if (graph.persons.empty()) {
+        error = "the graph shows nobody";
+        return false;
+    }
+    report.cards = graph.persons.size();
+    report.loopMessage = graph.loopMessage;
+    if (!goOn(40)) {
+        return false;
+    }
+    ChoosePagePersons(persons, graph, page);
+    report.pagePersons = page.persons.size();
+    if (!goOn(70)) {
+        return false;
+    }
+    std::string packed;
+    if (!Packed(WritePublishedGraph(page), packed)) {
+        error = "the graph cannot be packed";
+        return false;
+    }
+    report.dataBytes = packed.size();
+    if (!goOn(90)) {
+        return false;
+    }
+    const std::string title = HtmlEscaped(request.title);
+    const std::pair<std::string_view, const std::string*> places[] = {
+        {"@VELKARO_TITLE@", &title},
+        {"@VELKARO_VERSION@", &request.version},
+        {"@VELKARO_MODULE@", &files.module},
+        {"@VELKARO_VIEWER@", &files.viewer},
+    };
+    const std::string data = Base64(packed);
+    // One pass over the template: what is put in is never looked at again.
+    html.clear();
+    html.reserve(files.page.size() + files.module.size() + files.viewer.size() + data.size());
+    std::size_t at = 0;
+    while (at < files.page.size()) {
+        const std::size_t place = files.page.find("@VELKARO_", at);
+        if (place == std::string::npos) {
+            html.append(files.page, at);
+            break;
+        }
+        html.append(files.page, at, place - at);
+        std::string_view rest = std::string_view(files.page).substr(place);
+        bool replaced = false;
+        if (rest.starts_with("@VELKARO_DATA@")) {
+            html += data;
+            at = place + std::string_view("@VELKARO_DATA@").size();
+            replaced = true;
+        }
+        for (const auto& [name, text] : places) {
+            if (!replaced && rest.starts_with(name)) {
+                html += *text;
+                at = place + name.size();
+                replaced = true;
+            }
+        }
+        if (!replaced) {
+            html += '@';
+            at = place + 1;
+        }
+    }
+    return goOn(100);
+}

@@ -1,0 +1,62 @@
+// A family's graph as one web page: the page's template with the viewer's scripts and the
+// packed graph inside, so that the file works from a disk or any web host, offline.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "family/person.h"
+#include "layout/graph_settings.h"
+#include "publish/living_persons.h"
+#include "publish/published_graph.h"
+
+// The files of the web viewer, as the build makes them (the data folder's "web" folder).
+struct WebViewerFiles {
+    std::string page;    // page.html, with @VELKARO_...@ places
+    std::string module;  // velkaro_web.js: the WebAssembly viewer
+    std::string viewer;  // viewer.js: the drawing and the page's controls
+};
+
+// Reads page.html, velkaro_web.js and viewer.js from `folder`; false with the reason.
+bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::string& error);
+
+struct PublishRequest {
+    // The settings the graph is asked with (start person included).
+    C3DFilterDialogValue settings;
+    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
+    PageView view = PageView::Home;
+    std::optional<PagePose> pose;
+    std::optional<std::size_t> selectedCard;
+    std::string title;
+    bool hideLiving = false;
+    std::string version;
+};
+
+struct PublishReport {
+    std::size_t cards = 0;
+    std::size_t pagePersons = 0;
+    std::size_t hiddenPersons = 0;
+    std::size_t dataBytes = 0;  // the packed graph, before base64
+    std::string loopMessage;
+};
+
+// Tells how far publishing has come (0 to 100); false stops it.
+using PublishProgress = bool (*)(void* context, int percent);
+
+// The page for `family` (hidden where living, when asked); false with the reason in
+// `error` (an empty graph, a viewer file that would break the page, packing failed, or
+// stopped by `progress`).
+bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
+                 const WebViewerFiles& files, std::string& html, PublishReport& report,
+                 std::string& error, PublishProgress progress = nullptr,
+                 void* progressContext = nullptr);
+
+// Text as HTML shows it: & < > " ' written as references.
+std::string HtmlEscaped(const std::string& text);
+// RFC 4648 base64.
+std::string Base64(std::string_view bytes);
+// Today in the local calendar.
+CalendarDate Today();

@@ -1,0 +1,809 @@
+// The published page's viewer: unpacks the family, hands it to the WebAssembly viewer (the
+// desktop's layout, scene arithmetic, camera and kinship code) and draws what it places with
+// WebGL 2: cards with their labels, relationship lines, outlines, as the 3D window draws them.
+'use strict';
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const canvas = $('graph');
+  const statusLine = $('status');
+
+  const LABEL_WIDTH = 256;
+  const LABEL_HEIGHT = 64;
+  // At most this many labels are drawn in full at a time (those nearest the camera); the
+  // others show their cells' colours, which is all that shows from afar.
+  const MOST_FULL_LABELS = 512;
+  // CameraMotion's order.
+  const MOTIONS = {
+    PageUp: 0, Home: 1, End: 2, PageDown: 3,
+    ArrowLeft: 4, ArrowUp: 5, ArrowRight: 6, ArrowDown: 7,
+    '+': 8, '=': 8, '-': 9,
+  };
+  const PRESETS = { home: 10, side: 11, top: 12, front: 13 };
+
+  function showProblem(text) {
+    const box = $('problem');
+    box.textContent = text;
+    box.hidden = false;
+    window.velkaroProblem = text;
+  }
+
+  function base64Bytes(text) {
+    const binary = atob(text.trim());
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+    return bytes;
+  }
+
+  async function inflate(bytes) {
+    const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate'));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+  }
+
+  // ---- WebGL ------------------------------------------------------------------------------
+
+  function compile(gl, vertexSource, fragmentSource) {
+    const program = gl.createProgram();
+    for (const [type, source] of [[gl.VERTEX_SHADER, vertexSource],
+                                  [gl.FRAGMENT_SHADER, fragmentSource]]) {
+      const shader = gl.createShader(type);
+      gl.shaderSource(shader, source);
+      gl.compileShader(shader);
+      if (!gl.getShaderParameter(shader, gl.COMPILE_STATUS)) {
+        throw new Error('a shader does not compile: ' + gl.getShaderInfoLog(shader));
+      }
+      gl.attachShader(program, shader);
+    }
+    gl.linkProgram(program);
+    if (!gl.getProgramParameter(program, gl.LINK_STATUS)) {
+      throw new Error('the shaders do not link: ' + gl.getProgramInfoLog(program));
+    }
+    return program;
+  }
+
+  // The card: 1.8 x 0.45 x 0.3, the label on the face towards -z. Position, uv, label face.
+  function cardGeometry(halfTurned) {
+    const x = 0.9, y = 0.225, z = 0.15;
+    const faces = [
+      // The label face, uv (0, 0) at its top left.
+      [[-x, -y, -z, 0, 1], [-x, y, -z, 0, 0], [x, y, -z, 1, 0], [x, -y, -z, 1, 1], 1],
+      [[x, -y, z], [x, y, z], [-x, y, z], [-x, -y, z], 0],
+      [[-x, -y, z], [-x, y, z], [-x, y, -z], [-x, -y, -z], 0],
+      [[x, -y, -z], [x, y, -z], [x, y, z], [x, -y, z], 0],
+      [[-x, y, -z], [-x, y, z], [x, y, z], [x, y, -z], 0],
+      [[-x, -y, z], [-x, -y, -z], [x, -y, -z], [x, -y, z], 0],
+    ];
+    const data = [];
+    for (const face of faces) {
+      const corners = face.slice(0, 4);
+      for (const i of [0, 1, 2, 0, 2, 3]) {
+        const c = corners[i];
+        // The half-turned graph's card is turned a quarter about y: its label looks to -x.
+        const p = halfTurned ? [c[2], c[1], -c[0]] : [c[0], c[1], c[2]];
+        data.push(p[0], p[1], p[2], c[3] || 0, c[4] || 0, face[4]);
+      }
+    }
+    return new Float32Array(data);
+  }
+
+  // The three-sided rod of each line mesh, 0.1 long along y (child), z (marriage), x
+  // (sibling), as triangles; and its axis as a line, for rods thinner than a pixel.
+  function rodGeometry(axis) {
+    const ring = [[0, 0.05], [-0.043301, -0.025], [0.043301, -0.025]];
+    const at = (along, [a, b]) =>
+      axis === 0 ? [a, along, b] : axis === 1 ? [a, b, along] : [along, a, b];
+    const data = [];
+    for (let i = 0; i < 3; ++i) {
+      const p = ring[i], q = ring[(i + 1) % 3];
+      for (const [along, corner] of [[-0.05, p], [0.05, p], [0.05, q],
+                                     [-0.05, p], [0.05, q], [-0.05, q]]) {
+        data.push(...at(along, corner));
+      }
+    }
+    for (const along of [-0.05, 0.05]) {
+      for (const corner of ring) data.push(...at(along, corner));
+    }
+    const axisLine = [...at(-0.05, [0, 0]), ...at(0.05, [0, 0])];
+    return { triangles: new Float32Array(data), axis: new Float32Array(axisLine) };
+  }
+
+  const CARD_VERTEX = `#version 300 es
+    layout(location = 0) in vec3 position;
+    layout(location = 1) in vec2 uv;
+    layout(location = 2) in float labelFace;
+    layout(location = 3) in vec4 place;      // x, y, z, layer (-1: far label)
+    layout(location = 4) in vec4 far;        // the three lines' widths, the cell colour
+    layout(location = 5) in float border;    // 1 white (the starting person's), 0 blue
+    uniform mat4 viewProjection;
+    uniform vec3 outlineScale;               // (0,0,0) for cards
+    out vec2 textureUv;
+    flat out float face;
+    flat out vec4 label;
+    flat out float white;
+    void main() {
+      vec3 p = outlineScale.x > 0.0 ? position * outlineScale : position;
+      gl_Position = viewProjection * vec4(p + place.xyz, 1.0);
+      textureUv = uv;
+      face = labelFace;
+      label = vec4(place.w, far.xyz);
+      white = border;
+    }`;
+
+  const CARD_FRAGMENT = `#version 300 es
+    precision highp float;
+    precision highp sampler2DArray;
+    in vec2 textureUv;
+    flat in float face;
+    flat in vec4 label;
+    flat in float white;
+    uniform sampler2DArray images;
+    uniform int seeThrough;
+    uniform int outline;
+    uniform vec3 maleCell;
+    uniform vec3 femaleCell;
+    out vec4 fragment;
+    // A label far away: its border, and each line's cell in the sex's colour with a lighter
+    // band where the letters are.
+    vec3 farLabel(vec2 uv, float male) {
+      vec2 px = uv * vec2(256.0, 64.0);
+      if (px.x < 1.0 || px.x > 255.0 || px.y < 1.0 || px.y > 63.0) {
+        return white > 0.5 ? vec3(1.0) : vec3(0.0, 0.0, 200.0 / 255.0);
+      }
+      int line = int(px.y / 20.0);
+      float top = float(line) * 20.0;
+      if (line > 2 || px.y > top + 17.0 || px.x > label[1 + line] * 256.0) {
+        return vec3(0.0);
+      }
+      vec3 cell = male > 0.5 ? maleCell : femaleCell;
+      bool band = px.y > top + 3.0 && px.y < top + 14.0;
+      return band ? mix(cell, vec3(1.0), 0.6) : cell;
+    }
+    void main() {
+      if (outline == 1) {
+        fragment = vec4(0.0, 1.0, 1.0, 1.0);
+        return;
+      }
+      vec3 c = vec3(0.75, 0.75, 0.8);
+      if (face > 0.5) {
+        if (label.x >= 0.0) {
+          c = texture(images, vec3(textureUv, label.x)).rgb;
+        } else {
+          c = farLabel(textureUv, label.x < -1.5 ? 1.0 : 0.0);
+        }
+        if (seeThrough == 1 && all(lessThan(c, vec3(1.0 / 64.0)))) {
+          discard;
+        }
+      }
+      fragment = vec4(c, 1.0);
+    }`;
+
+  const LINE_VERTEX = `#version 300 es
+    layout(location = 0) in vec3 position;
+    layout(location = 1) in vec4 row0;
+    layout(location = 2) in vec4 row1;
+    layout(location = 3) in vec4 row2;
+    layout(location = 4) in vec4 row3;
+    layout(location = 5) in vec3 lineColor;
+    uniform mat4 viewProjection;
+    flat out vec3 color;
+    void main() {
+      // The rows of the row-vector matrix, read as columns: the column-vector matrix.
+      mat4 world = mat4(row0, row1, row2, row3);
+      gl_Position = viewProjection * (world * vec4(position, 1.0));
+      color = lineColor;
+    }`;
+
+  const LINE_FRAGMENT = `#version 300 es
+    precision highp float;
+    flat in vec3 color;
+    out vec4 fragment;
+    void main() {
+      fragment = vec4(color, 1.0);
+    }`;
+
+  // ---- Labels ------------------------------------------------------------------------------
+
+  const LABEL_FONT = '16px Arial, "Liberation Sans", Helvetica, sans-serif';
+
+  // A label as the 3D window paints it: black, a one-pixel border (white for the starting
+  // person, dark blue for everyone else), three lines of white text on cells of the sex's
+  // colour at rows 0, 20 and 40, the last line first so that the first lies on top.
+  function paintLabel(context, lines, male, start) {
+    context.fillStyle = '#000';
+    context.fillRect(0, 0, LABEL_WIDTH, LABEL_HEIGHT);
+    context.fillStyle = start ? '#fff' : 'rgb(0,0,200)';
+    context.fillRect(0, 0, LABEL_WIDTH, 1);
+    context.fillRect(0, LABEL_HEIGHT - 1, LABEL_WIDTH, 1);
+    context.fillRect(0, 0, 1, LABEL_HEIGHT);
+    context.fillRect(LABEL_WIDTH - 1, 0, 1, LABEL_HEIGHT);
+    context.font = LABEL_FONT;
+    context.textBaseline = 'alphabetic';
+    const metrics = context.measureText('Hg');
+    const ascent = Math.round(metrics.fontBoundingBoxAscent || 14);
+    const descent = Math.round(metrics.fontBoundingBoxDescent || 3);
+    for (let line = 2; line >= 0; --line) {
+      const text = lines[line];
+      const width = context.measureText(text).width;
+      context.fillStyle = male ? 'rgb(50,50,255)' : 'rgb(200,50,50)';
+      context.fillRect(0, 20 * line, Math.ceil(width), ascent + descent);
+      context.fillStyle = '#fff';
+      context.fillText(text, 0, 20 * line + ascent);
+    }
+  }
+
+  // ---- The viewer ----------------------------------------------------------------------
+
+  class Viewer {
+    constructor(module, gl) {
+      this.m = module;
+      this.gl = gl;
+      const m = module;
+      this.cardCount = m._velkaro_card_count();
+      this.lineCount = m._velkaro_line_count();
+      this.labelCount = m._velkaro_label_count();
+      const look = m._velkaro_look();
+      this.white = (look & 2) !== 0;
+      this.seeThrough = (look & 4) !== 0;
+      this.halfTurned = (look & 8) !== 0;
+      this.cards = new Float32Array(m.HEAPF32.buffer, m._velkaro_cards(), this.cardCount * 4).slice();
+      this.labels = [];
+      for (let i = 0; i < this.labelCount; ++i) {
+        const text = (line) => m.UTF8ToString(m._velkaro_label_text(i, line));
+        this.labels.push({ lines: [text(0), text(1), text(2)], male: text(3) === 'M',
+                           start: m._velkaro_label_start(i) === 1 });
+      }
+      this.startCards = m.UTF8ToString(m._velkaro_start_cards()).trim().split(' ')
+        .filter((s) => s !== '').map(Number);
+      this.picked = [];
+      this.hovered = -1;
+      this.setUp();
+    }
+
+    setUp() {
+      const gl = this.gl;
+      this.cardProgram = compile(gl, CARD_VERTEX, CARD_FRAGMENT);
+      this.lineProgram = compile(gl, LINE_VERTEX, LINE_FRAGMENT);
+      this.cardUniforms = {};
+      for (const name of ['viewProjection', 'outlineScale', 'images', 'seeThrough', 'outline',
+                          'maleCell', 'femaleCell']) {
+        this.cardUniforms[name] = gl.getUniformLocation(this.cardProgram, name);
+      }
+      this.lineMatrix = gl.getUniformLocation(this.lineProgram, 'viewProjection');
+
+      // Cards: the box, then each card's place, far-label widths and border.
+      this.cardVao = gl.createVertexArray();
+      gl.bindVertexArray(this.cardVao);
+      const box = cardGeometry(this.halfTurned);
+      this.boxVertices = box.length / 6;
+      this.buffer(box);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 24, 0);
+      gl.enableVertexAttribArray(1);
+      gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 24, 12);
+      gl.enableVertexAttribArray(2);
+      gl.vertexAttribPointer(2, 1, gl.FLOAT, false, 24, 20);
+      // Each card's place, and its label's layer; far labels until the layers are given out.
+      this.placesWithLayers = this.cards.slice();
+      for (let card = 0; card < this.cardCount; ++card) {
+        const label = this.labels[this.cards[card * 4 + 3]];
+        this.placesWithLayers[card * 4 + 3] = label.male ? -2 : -1;
+      }
+      this.placeBuffer = this.buffer(this.placesWithLayers, gl.DYNAMIC_DRAW);
+      gl.enableVertexAttribArray(3);
+      gl.vertexAttribPointer(3, 4, gl.FLOAT, false, 16, 0);
+      gl.vertexAttribDivisor(3, 1);
+      const far = new Float32Array(this.cardCount * 4);
+      const border = new Float32Array(this.cardCount);
+      const measure = document.createElement('canvas').getContext('2d');
+      measure.font = LABEL_FONT;
+      const widths = this.labels.map((label) =>
+        label.lines.map((text) => Math.min(1, measure.measureText(text).width / LABEL_WIDTH)));
+      for (let card = 0; card < this.cardCount; ++card) {
+        const label = this.labels[this.cards[card * 4 + 3]];
+        const w = widths[this.cards[card * 4 + 3]];
+        far.set([w[0], w[1], w[2], 0], card * 4);
+        border[card] = label.start ? 1 : 0;
+      }
+      this.buffer(far);
+      gl.enableVertexAttribArray(4);
+      gl.vertexAttribPointer(4, 4, gl.FLOAT, false, 16, 0);
+      gl.vertexAttribDivisor(4, 1);
+      this.buffer(border);
+      gl.enableVertexAttribArray(5);
+      gl.vertexAttribPointer(5, 1, gl.FLOAT, false, 4, 0);
+      gl.vertexAttribDivisor(5, 1);
+
+      // Outlines: the same box round one card at a time.
+      this.outlineVao = gl.createVertexArray();
+      gl.bindVertexArray(this.outlineVao);
+      this.buffer(box);
+      gl.enableVertexAttribArray(0);
+      gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 24, 0);
+      this.outlinePlace = this.buffer(new Float32Array(4), gl.DYNAMIC_DRAW);
+      gl.enableVertexAttribArray(3);
+      gl.vertexAttribPointer(3, 4, gl.FLOAT, false, 16, 0);
+      gl.vertexAttribDivisor(3, 1);
+
+      // Lines: one instanced draw for each mesh, triangles and axis lines.
+      const lines = new Float32Array(this.m.HEAPF32.buffer, this.m._velkaro_lines(),
+                                     this.lineCount * 20);
+      this.lineDraws = [];
+      for (let mesh = 0; mesh < 3; ++mesh) {
+        const rows = [];
+        for (let i = 0; i < this.lineCount; ++i) {
+          if (lines[i * 20 + 19] === mesh) rows.push(...lines.subarray(i * 20, i * 20 + 19));
+        }
+        const count = rows.length / 19;
+        if (count === 0) continue;
+        const rod = rodGeometry(mesh);
+        const instances = new Float32Array(rows);
+        for (const [geometry, mode] of [[rod.triangles, gl.TRIANGLES], [rod.axis, gl.LINES]]) {
+          const vao = gl.createVertexArray();
+          gl.bindVertexArray(vao);
+          this.buffer(geometry);
+          gl.enableVertexAttribArray(0);
+          gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 12, 0);
+          this.buffer(instances);
+          for (let row = 0; row < 4; ++row) {
+            gl.enableVertexAttribArray(1 + row);
+            gl.vertexAttribPointer(1 + row, 4, gl.FLOAT, false, 76, row * 16);
+            gl.vertexAttribDivisor(1 + row, 1);
+          }
+          gl.enableVertexAttribArray(5);
+          gl.vertexAttribPointer(5, 3, gl.FLOAT, false, 76, 64);
+          gl.vertexAttribDivisor(5, 1);
+          this.lineDraws.push({ vao, mode, vertices: geometry.length / 3, count });
+        }
+      }
+      gl.bindVertexArray(null);
+
+      // The full labels: a layer each, given to the labels nearest the camera.
+      this.layers = Math.min(this.labelCount, MOST_FULL_LABELS);
+      this.texture = gl.createTexture();
+      gl.bindTexture(gl.TEXTURE_2D_ARRAY, this.texture);
+      gl.texStorage3D(gl.TEXTURE_2D_ARRAY, 7, gl.RGBA8, LABEL_WIDTH, LABEL_HEIGHT,
+                      Math.max(1, this.layers));
+      gl.texParameteri(gl.TEXTURE_2D_ARRAY, gl.TEXTURE_MIN_FILTER, gl.LINEAR_MIPMAP_LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D_ARRAY, gl.TEXTURE_MAG_FILTER, gl.LINEAR);
+      gl.texParameteri(gl.TEXTURE_2D_ARRAY, gl.TEXTURE_WRAP_S, gl.CLAMP_TO_EDGE);
+      gl.texParameteri(gl.TEXTURE_2D_ARRAY, gl.TEXTURE_WRAP_T, gl.CLAMP_TO_EDGE);
+      this.labelLayer = new Int32Array(this.labelCount).fill(-1);
+      this.layerLabel = new Int32Array(this.layers).fill(-1);
+      this.painter = document.createElement('canvas');
+      this.painter.width = LABEL_WIDTH;
+      this.painter.height = LABEL_HEIGHT;
+      this.paintContext = this.painter.getContext('2d', { willReadFrequently: false });
+      this.labelsDueMs = 0;
+    }
+
+    buffer(data, usage) {
+      const gl = this.gl;
+      const buffer = gl.createBuffer();
+      gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
+      gl.bufferData(gl.ARRAY_BUFFER, data, usage || gl.STATIC_DRAW);
+      return buffer;
+    }
+
+    // Gives the layers to the labels of the cards nearest the camera; paints those that are
+    // new. Far labels are marked by a negative layer (-1 a woman's, -2 a man's cells).
+    assignLabels(eye) {
+      const gl = this.gl;
+      let wanted;
+      if (this.labelCount <= this.layers) {
+        wanted = this.labels.map((_, i) => i);
+      } else {
+        const nearest = new Float32Array(this.labelCount).fill(Infinity);
+        for (let card = 0; card < this.cardCount; ++card) {
+          const dx = this.cards[card * 4] - eye[0];
+          const dy = this.cards[card * 4 + 1] - eye[1];
+          const dz = this.cards[card * 4 + 2] - eye[2];
+          const label = this.cards[card * 4 + 3];
+          nearest[label] = Math.min(nearest[label], dx * dx + dy * dy + dz * dz);
+        }
+        wanted = Array.from(nearest.keys()).sort((a, b) => nearest[a] - nearest[b])
+          .slice(0, this.layers);
+      }
+      const keep = new Set(wanted);
+      const free = [];
+      for (let layer = 0; layer < this.layers; ++layer) {
+        const label = this.layerLabel[layer];
+        if (label < 0 || !keep.has(label)) {
+          if (label >= 0) this.labelLayer[label] = -1;
+          this.layerLabel[layer] = -1;
+          free.push(layer);
+        }
+      }
+      let painted = 0;
+      gl.bindTexture(gl.TEXTURE_2D_ARRAY, this.texture);
+      for (const label of wanted) {
+        if (this.labelLayer[label] >= 0) continue;
+        const layer = free.pop();
+        const l = this.labels[label];
+        paintLabel(this.paintContext, l.lines, l.male, l.start);
+        gl.texSubImage3D(gl.TEXTURE_2D_ARRAY, 0, 0, 0, layer, LABEL_WIDTH, LABEL_HEIGHT, 1,
+                         gl.RGBA, gl.UNSIGNED_BYTE, this.painter);
+        this.labelLayer[label] = layer;
+        this.layerLabel[layer] = label;
+        ++painted;
+      }
+      if (painted === 0) return;
+      gl.generateMipmap(gl.TEXTURE_2D_ARRAY);
+      for (let card = 0; card < this.cardCount; ++card) {
+        const label = this.cards[card * 4 + 3] | 0;
+        const layer = this.labelLayer[label];
+        this.placesWithLayers[card * 4 + 3] = layer >= 0 ? layer : this.labels[label].male ? -2 : -1;
+      }
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.placeBuffer);
+      gl.bufferSubData(gl.ARRAY_BUFFER, 0, this.placesWithLayers);
+    }
+
+    resize() {
+      const ratio = window.devicePixelRatio || 1;
+      const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
+      const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
+      if (canvas.width !== width || canvas.height !== height || !this.sized) {
+        canvas.width = width;
+        canvas.height = height;
+        this.sized = true;
+        this.m._velkaro_resize(width, height);
+      }
+    }
+
+    draw(now) {
+      const m = this.m;
+      const gl = this.gl;
+      const camera = new Float32Array(m.HEAPF32.buffer, m._velkaro_camera(), 19).slice();
+      // Labels follow the camera a few times a second, and once more when it stops.
+      this.labelsStale = now < this.labelsDueMs;
+      if (!this.labelsStale) {
+        this.assignLabels(camera.subarray(16, 19));
+        this.labelsDueMs = now + 200;
+      }
+      gl.viewport(0, 0, canvas.width, canvas.height);
+      const background = this.white ? 1 : 0;
+      gl.clearColor(background, background, background, 1);
+      gl.clear(gl.COLOR_BUFFER_BIT | gl.DEPTH_BUFFER_BIT);
+      gl.enable(gl.DEPTH_TEST);
+      // The row-vector matrices read as columns are the column-vector ones.
+      const matrix = camera.subarray(0, 16);
+
+      gl.useProgram(this.cardProgram);
+      const u = this.cardUniforms;
+      gl.uniformMatrix4fv(u.viewProjection, false, matrix);
+      gl.uniform1i(u.images, 0);
+      gl.uniform1i(u.seeThrough, this.seeThrough ? 1 : 0);
+      gl.uniform3f(u.maleCell, 50 / 255, 50 / 255, 1);
+      gl.uniform3f(u.femaleCell, 200 / 255, 50 / 255, 50 / 255);
+      gl.activeTexture(gl.TEXTURE0);
+      gl.bindTexture(gl.TEXTURE_2D_ARRAY, this.texture);
+      gl.uniform1i(u.outline, 0);
+      gl.uniform3f(u.outlineScale, 0, 0, 0);
+      gl.bindVertexArray(this.cardVao);
+      gl.drawArraysInstanced(gl.TRIANGLES, 0, this.boxVertices, this.cardCount);
+
+      // The outlines round the starting person's cards and the selected one: the card's
+      // shape a rim larger along its face, thinner across it.
+      const selected = m._velkaro_selected();
+      const outlined = this.startCards.concat(selected >= 0 ? [selected] : []);
+      if (outlined.length) {
+        gl.uniform1i(u.outline, 1);
+        const rimX = (1.8 + 0.1) / 1.8, rimY = (0.45 + 0.1) / 0.45;
+        if (this.halfTurned) gl.uniform3f(u.outlineScale, 0.3, rimY, rimX);
+        else gl.uniform3f(u.outlineScale, rimX, rimY, 0.3);
+        gl.bindVertexArray(this.outlineVao);
+        for (const card of outlined) {
+          gl.bindBuffer(gl.ARRAY_BUFFER, this.outlinePlace);
+          gl.bufferSubData(gl.ARRAY_BUFFER, 0, this.cards.subarray(card * 4, card * 4 + 4));
+          gl.drawArraysInstanced(gl.TRIANGLES, 0, this.boxVertices, 1);
+        }
+      }
+
+      gl.useProgram(this.lineProgram);
+      gl.uniformMatrix4fv(this.lineMatrix, false, matrix);
+      for (const d of this.lineDraws) {
+        gl.bindVertexArray(d.vao);
+        gl.drawArraysInstanced(d.mode, 0, d.vertices, d.count);
+      }
+      gl.bindVertexArray(null);
+      this.frames = (this.frames || 0) + 1;
+    }
+
+    name(card) {
+      return card < 0 ? '' : this.m.UTF8ToString(this.m._velkaro_card_name(card));
+    }
+
+    describe(card) {
+      if (card < 0) return '';
+      const label = this.labels[this.cards[card * 4 + 3]];
+      const dates = label.lines[2].trim();
+      return this.name(card) + (dates ? ', ' + dates : '');
+    }
+
+    pick(card) {
+      this.m._velkaro_select(card);
+      if (card < 0) {
+        this.picked = [];
+      } else {
+        this.picked = this.picked.filter((c) => c !== card).concat([card]).slice(-2);
+      }
+      $('relate').disabled = this.picked.length < 2;
+      $('answer').hidden = true;
+      if (this.picked.length === 2) {
+        statusLine.textContent = 'Picked ' + this.name(this.picked[0]) + ' and ' +
+          this.name(this.picked[1]) + '.';
+      } else if (card >= 0) {
+        statusLine.textContent = 'Picked ' + this.describe(card) + '. Click a second person.';
+      }
+      this.wake();
+    }
+  }
+
+  // ---- Input ------------------------------------------------------------------------------
+
+  function wireInput(viewer) {
+    const m = viewer.m;
+    const ratio = () => window.devicePixelRatio || 1;
+    const at = (event) => {
+      const box = canvas.getBoundingClientRect();
+      return [Math.round((event.clientX - box.left) * ratio()),
+              Math.round((event.clientY - box.top) * ratio())];
+    };
+
+    const typing = () => document.activeElement && document.activeElement.tagName === 'INPUT';
+    window.addEventListener('keydown', (event) => {
+      if (typing() || event.ctrlKey && event.key !== '0' || event.altKey || event.metaKey) return;
+      if (event.key in MOTIONS) {
+        m._velkaro_motion(MOTIONS[event.key], 1);
+      } else if (event.key === '0') {
+        m._velkaro_fit();
+      } else if (event.key >= '1' && event.key <= '4') {
+        m._velkaro_preset([PRESETS.home, PRESETS.top, PRESETS.side, PRESETS.front][event.key - 1]);
+      } else if (event.key === 'Escape') {
+        viewer.pick(-1);
+        $('help').hidden = true;
+        $('answer').hidden = true;
+      } else {
+        return;
+      }
+      event.preventDefault();
+      viewer.wake();
+    });
+    window.addEventListener('keyup', (event) => {
+      if (event.key in MOTIONS) {
+        m._velkaro_motion(MOTIONS[event.key], 0);
+        viewer.wake();
+      }
+    });
+    // A key held while the window loses the focus never comes up.
+    window.addEventListener('blur', () => {
+      for (let motion = 0; motion <= 9; ++motion) m._velkaro_motion(motion, 0);
+    });
+
+    let down = null;
+    const pointers = new Map();
+    let pinch = null;
+    canvas.addEventListener('pointerdown', (event) => {
+      canvas.focus();
+      canvas.setPointerCapture(event.pointerId);
+      pointers.set(event.pointerId, at(event));
+      if (pointers.size === 2) {
+        const [a, b] = [...pointers.values()];
+        pinch = Math.hypot(a[0] - b[0], a[1] - b[1]);
+        m._velkaro_mouse_up();
+        down = null;
+        return;
+      }
+      if (event.button !== 0) return;
+      const [x, y] = at(event);
+      down = { x, y, moved: false };
+      m._velkaro_mouse_down(x, y);
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      const [x, y] = at(event);
+      if (pointers.has(event.pointerId)) pointers.set(event.pointerId, [x, y]);
+      if (pinch !== null && pointers.size === 2) {
+        const [a, b] = [...pointers.values()];
+        const distance = Math.hypot(a[0] - b[0], a[1] - b[1]);
+        if (pinch > 0 && distance > 0) {
+          // Each quarter wider is a step of the wheel, towards the fingers' middle.
+          m._velkaro_zoom(Math.round((a[0] + b[0]) / 2), Math.round((a[1] + b[1]) / 2),
+                          Math.log(distance / pinch) / Math.log(1.25));
+        }
+        pinch = distance;
+        viewer.wake();
+        return;
+      }
+      if (down && Math.hypot(x - down.x, y - down.y) > 4 * ratio()) down.moved = true;
+      m._velkaro_mouse_move(x, y);
+      viewer.hoverAt = [x, y];
+      viewer.wake();
+    });
+    const release = (event) => {
+      pointers.delete(event.pointerId);
+      if (pointers.size < 2) pinch = null;
+      if (!down) return;
+      m._velkaro_mouse_up();
+      if (!down.moved && event.type === 'pointerup') {
+        viewer.pick(m._velkaro_card_at(down.x, down.y));
+      }
+      down = null;
+    };
+    canvas.addEventListener('pointerup', release);
+    canvas.addEventListener('pointercancel', release);
+    canvas.addEventListener('dblclick', (event) => {
+      const [x, y] = at(event);
+      const card = m._velkaro_card_at(x, y);
+      if (card >= 0) m._velkaro_fly_to(card);
+      viewer.wake();
+    });
+    canvas.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      const [x, y] = at(event);
+      const pixels = event.deltaMode === 1 ? event.deltaY * 40 : event.deltaY;
+      m._velkaro_zoom(x, y, -pixels / 100);
+      viewer.wake();
+    }, { passive: false });
+
+    for (const [id, view] of Object.entries(PRESETS)) {
+      $(id).addEventListener('click', () => { m._velkaro_preset(view); viewer.wake(); });
+    }
+    $('fit').addEventListener('click', () => { m._velkaro_fit(); viewer.wake(); });
+    $('keys').addEventListener('click', () => {
+      const help = $('help');
+      help.hidden = !help.hidden;
+      $('keys').setAttribute('aria-expanded', String(!help.hidden));
+    });
+    $('relate').addEventListener('click', () => {
+      if (viewer.picked.length < 2) return;
+      const language = (navigator.language || 'en').slice(0, 2);
+      const sentence = viewer.callText('_velkaro_relationship', viewer.picked[0],
+                                       viewer.picked[1], language);
+      const answer = $('answer');
+      answer.textContent = sentence;
+      answer.hidden = false;
+    });
+
+    // Find: the persons whose names hold every word typed; Enter or a click flies there.
+    const query = $('query');
+    const results = $('results');
+    let active = -1;
+    const choose = (card) => {
+      results.hidden = true;
+      query.setAttribute('aria-expanded', 'false');
+      m._velkaro_fly_to(card);
+      viewer.pick(card);
+      canvas.focus();
+    };
+    const mark = (index) => {
+      const items = results.children;
+      active = Math.max(0, Math.min(items.length - 1, index));
+      for (let i = 0; i < items.length; ++i) {
+        items[i].setAttribute('aria-selected', String(i === active));
+      }
+      if (items[active]) items[active].scrollIntoView({ block: 'nearest' });
+    };
+    query.addEventListener('input', () => {
+      results.textContent = '';
+      active = -1;
+      const text = query.value.trim();
+      if (!text) {
+        results.hidden = true;
+        query.setAttribute('aria-expanded', 'false');
+        return;
+      }
+      const found = viewer.callText('_velkaro_find', text, 50).split('\n').filter((s) => s);
+      for (const entry of found) {
+        const [card, name] = entry.split('\t');
+        const item = document.createElement('li');
+        item.setAttribute('role', 'option');
+        item.textContent = name;
+        item.addEventListener('click', () => choose(Number(card)));
+        item.dataset.card = card;
+        results.appendChild(item);
+      }
+      if (!found.length) {
+        const item = document.createElement('li');
+        item.textContent = 'Nobody of this graph';
+        results.appendChild(item);
+      }
+      results.hidden = false;
+      query.setAttribute('aria-expanded', 'true');
+      if (found.length) mark(0);
+    });
+    query.addEventListener('keydown', (event) => {
+      const items = results.children;
+      if (event.key === 'ArrowDown') mark(active + 1);
+      else if (event.key === 'ArrowUp') mark(active - 1);
+      else if (event.key === 'Enter' && items[active] && items[active].dataset.card) {
+        choose(Number(items[active].dataset.card));
+      } else if (event.key === 'Escape') {
+        results.hidden = true;
+        canvas.focus();
+      } else return;
+      event.preventDefault();
+    });
+  }
+
+  // ---- Start -------------------------------------------------------------------------------
+
+  async function start() {
+    const gl = canvas.getContext('webgl2', { antialias: false, preserveDrawingBuffer: true });
+    if (!gl) {
+      showProblem('This page shows the family as a 3D graph, which needs WebGL 2. This browser ' +
+                  'does not offer it, or has it turned off. A current Firefox, Chrome, Edge or ' +
+                  'Safari shows it.');
+      return;
+    }
+    if (typeof DecompressionStream === 'undefined') {
+      showProblem('This browser is too old to unpack the family this page holds. A current ' +
+                  'Firefox, Chrome, Edge or Safari shows it.');
+      return;
+    }
+    const module = await VelkaroViewer();
+    const data = await inflate(base64Bytes($('velkaro-data').textContent));
+    const address = module._malloc(data.length);
+    module.HEAPU8.set(data, address);
+    const loaded = module._velkaro_load(address, data.length);
+    module._free(address);
+    if (!loaded) {
+      showProblem('The family in this page cannot be read: ' +
+                  module.UTF8ToString(module._velkaro_text()));
+      return;
+    }
+    const viewer = new Viewer(module, gl);
+    // Calls a viewer function with text arguments, and returns its text.
+    viewer.callText = (name, ...args) => {
+      const allocated = [];
+      const values = args.map((value) => {
+        if (typeof value !== 'string') return value;
+        const size = module.lengthBytesUTF8(value) + 1;
+        const address = module._malloc(size);
+        module.stringToUTF8(value, address, size);
+        allocated.push(address);
+        return address;
+      });
+      const text = module.UTF8ToString(module[name](...values));
+      allocated.forEach((address) => module._free(address));
+      return text;
+    };
+    let scheduled = false;
+    const frame = (now) => {
+      scheduled = false;
+      viewer.resize();
+      const changed = module._velkaro_step(now);
+      if (viewer.hoverAt) {
+        const card = module._velkaro_card_at(viewer.hoverAt[0], viewer.hoverAt[1]);
+        viewer.hoverAt = null;
+        if (card !== viewer.hovered) {
+          viewer.hovered = card;
+          statusLine.textContent = viewer.describe(card);
+        }
+      }
+      if (changed || viewer.labelsStale) {
+        viewer.draw(now);
+        viewer.wake();
+      }
+      window.velkaroFrames = viewer.frames;
+    };
+    viewer.wake = () => {
+      if (!scheduled) {
+        scheduled = true;
+        requestAnimationFrame(frame);
+      }
+    };
+    new ResizeObserver(() => viewer.wake()).observe(canvas);
+    canvas.addEventListener('webglcontextlost', (event) => {
+      event.preventDefault();
+      showProblem('The graphics card stopped drawing this page. Reload it to go on.');
+    });
+    wireInput(viewer);
+    const loop = module.UTF8ToString(module._velkaro_loop_message());
+    statusLine.textContent = loop ? 'Note: ' + loop : viewer.cardCount + ' cards. Press ? for the keys.';
+    window.velkaroViewer = viewer;
+    window.velkaroReady = true;
+    viewer.wake();
+    canvas.focus();
+  }
+
+  start().catch((error) => showProblem('The graph cannot be shown: ' + error.message));
+})();

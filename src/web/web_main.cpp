@@ -1,0 +1,183 @@
+// The page's viewer: the C functions its script calls (Emscripten exports them), over one
+// WebScene. Texts go out as UTF-8 in a buffer that lives until the next call that returns one.
+#include <emscripten/emscripten.h>
+
+#include <cstring>
+#include <string>
+
+#include "web/web_scene.h"
+
+namespace {
+
+WebScene g_scene;
+std::string g_text;
+
+const char* Text(std::string text) {
+    g_text = std::move(text);
+    return g_text.c_str();
+}
+
+CameraMotion MotionOf(int code) {
+    return static_cast<CameraMotion>(code);
+}
+
+}  // namespace
+
+extern "C" {
+
+// Loads the page's data (the bytes the script unpacked); 1 when the graph is ready, else 0
+// and velkaro_text() says why.
+EMSCRIPTEN_KEEPALIVE int velkaro_load(const char* data, int size) {
+    std::string error;
+    if (!g_scene.Load(std::string_view(data, static_cast<std::size_t>(size)), error)) {
+        Text(error);
+        return 0;
+    }
+    return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_text() {
+    return g_text.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_card_count() {
+    return static_cast<int>(g_scene.CardCount());
+}
+
+EMSCRIPTEN_KEEPALIVE const float* velkaro_cards() {
+    return g_scene.Cards().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_line_count() {
+    return static_cast<int>(g_scene.Lines().size() / 20);
+}
+
+EMSCRIPTEN_KEEPALIVE const float* velkaro_lines() {
+    return g_scene.Lines().data();
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_label_count() {
+    return static_cast<int>(g_scene.Labels().size());
+}
+
+// Line 0-2 of a label, 3 its sex letter.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_label_text(int label, int line) {
+    const WebScene::Label& l = g_scene.Labels().at(static_cast<std::size_t>(label));
+    return Text(line < 3 ? l.lines[line] : l.sex);
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_label_start(int label) {
+    return g_scene.Labels().at(static_cast<std::size_t>(label)).start ? 1 : 0;
+}
+
+// 1 black background, 2 white; plus 4 when labels are see-through, 8 for the half-turned type.
+EMSCRIPTEN_KEEPALIVE int velkaro_look() {
+    return (g_scene.WhiteBackground() ? 2 : 1) | (g_scene.SeeThrough() ? 4 : 0) |
+           (g_scene.HalfTurned() ? 8 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_loop_message() {
+    return Text(g_scene.LoopMessage());
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_resize(int width, int height) {
+    g_scene.Resize(width, height);
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_step(double nowMs) {
+    return g_scene.Step(nowMs) ? 1 : 0;
+}
+
+// The view-projection matrix (16 floats) and then the eye in the tree frame (3 floats).
+EMSCRIPTEN_KEEPALIVE const float* velkaro_camera() {
+    static float values[19];
+    const auto matrix = g_scene.ViewProjection();
+    const auto eye = g_scene.EyeInTree();
+    std::memcpy(values, matrix.data(), sizeof(float) * 16);
+    std::memcpy(values + 16, eye.data(), sizeof(float) * 3);
+    return values;
+}
+
+// A motion of CameraMotion's order (0 RotateUp ... 9 ZoomOut) on or off.
+EMSCRIPTEN_KEEPALIVE void velkaro_motion(int motion, int on) {
+    if (motion >= 0 && motion <= static_cast<int>(CameraMotion::ZoomOut)) {
+        g_scene.SetMotion(MotionOf(motion), on != 0);
+    }
+}
+
+// 10 home, 11 side, 12 top, 13 front.
+EMSCRIPTEN_KEEPALIVE void velkaro_preset(int view) {
+    if (view >= static_cast<int>(CameraMotion::HomeView) &&
+        view <= static_cast<int>(CameraMotion::FrontView)) {
+        g_scene.Preset(MotionOf(view));
+    }
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_fit() {
+    g_scene.FitToView();
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_zoom(int x, int y, float steps) {
+    g_scene.ZoomTowards(x, y, steps);
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_dolly(float share) {
+    g_scene.Dolly(share);
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_mouse_down(int x, int y) {
+    g_scene.MouseDown(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_mouse_up() {
+    g_scene.MouseUp();
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_mouse_move(int x, int y) {
+    g_scene.MouseMove(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_card_at(int x, int y) {
+    const auto card = g_scene.CardAt(x, y);
+    return card ? static_cast<int>(*card) : -1;
+}
+
+EMSCRIPTEN_KEEPALIVE void velkaro_select(int card) {
+    g_scene.Select(card < 0 ? std::nullopt : std::optional<std::size_t>(card));
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_selected() {
+    const auto card = g_scene.Selected();
+    return card ? static_cast<int>(*card) : -1;
+}
+
+// The starting person's cards, as "card card ..." text.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_start_cards() {
+    std::string cards;
+    for (const std::size_t card : g_scene.StartCards()) {
+        cards += std::to_string(card) + " ";
+    }
+    return Text(cards);
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_fly_to(int card) {
+    return card >= 0 && g_scene.FlyTo(static_cast<std::size_t>(card)) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_card_name(int card) {
+    return Text(card < 0 ? std::string() : g_scene.CardName(static_cast<std::size_t>(card)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_find(const char* query, int most) {
+    return Text(g_scene.Find(query, static_cast<std::size_t>(most)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_relationship(int a, int b, const char* language) {
+    if (a < 0 || b < 0) {
+        return Text("");
+    }
+    return Text(
+        g_scene.Relationship(static_cast<std::size_t>(a), static_cast<std::size_t>(b), language));
+}
+
+}  // extern "C"

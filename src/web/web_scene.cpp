@@ -1,0 +1,417 @@
+#include "web/web_scene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <tuple>
+
+#include "family/person_name.h"
+#include "family/person_search.h"
+#include "kinship/relationship_name.h"
+#include "rm/pick.h"
+#include "scene/scene_geometry.h"
+
+namespace {
+
+// The card's box (the card mesh, 1.8 x 0.45 x 0.3 round its middle).
+constexpr rm::Vector kCardMin{-0.9f, -0.225f, -0.15f};
+constexpr rm::Vector kCardMax{0.9f, 0.225f, 0.15f};
+constexpr float kCardWidth = 1.8f;
+// Fit to view leaves this share of the view's half-size free round the graph.
+constexpr float kMargin = 0.08f;
+
+struct LineColour {
+    float red, green, blue;
+};
+constexpr LineColour kLineColours[] = {
+    {1.0f, 0.9f, 0.33f}, {0.95f, 0.1f, 0.95f}, {0.2f, 1.0f, 0.05f}};
+constexpr LineColour kPathColour{1.0f, 0.5f, 0.0f};
+constexpr LineColour kSamePersonColour{0.6f, 0.6f, 0.6f};
+
+rm::Matrix MatrixOf(const std::array<float, 16>& cells) {
+    rm::Matrix m;
+    for (int i = 0; i < 16; ++i) {
+        m.At(i / 4, i % 4) = cells[static_cast<std::size_t>(i)];
+    }
+    return m;
+}
+
+std::array<float, 16> CellsOf(const rm::Matrix& m) {
+    std::array<float, 16> cells{};
+    for (int i = 0; i < 16; ++i) {
+        cells[static_cast<std::size_t>(i)] = m.At(i / 4, i % 4);
+    }
+    return cells;
+}
+
+}  // namespace
+
+bool WebScene::HalfTurned() const {
+    return GraphTypeOf(m_page.settings) == GraphType::AncestorHalfTurned;
+}
+
+bool WebScene::Load(std::string_view pageData, std::string& error) {
+    if (!ReadPublishedGraph(pageData, m_page, error)) {
+        return false;
+    }
+    Graph graph = LayOutPublished(m_page);
+    m_loopMessage = graph.loopMessage;
+    m_page.settings = graph.settings;
+    m_links = std::make_unique<FamilyLinks>(m_page.persons);
+    const GraphType type = GraphTypeOf(graph.settings);
+    const SceneScale scale =
+        GetSceneScale(type, graph.settings.m_fDistanceX, graph.settings.m_fDistanceY,
+                      graph.settings.m_fDistanceZ);
+    // Cards alike (the same lines, sex and border) share a label, as in the 3D window.
+    std::map<std::tuple<std::string, std::string, std::string, std::string, bool>, std::size_t>
+        labels;
+    SceneExtent extent;
+    for (const CGraphPerson& p : graph.persons) {
+        const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
+        const auto [at, added] = labels.try_emplace(
+            {p.m_strFirstName, p.m_strLastName, p.m_strDates, p.m_strSex, start}, m_labels.size());
+        if (added) {
+            m_labels.push_back(
+                Label{{p.m_strFirstName, p.m_strLastName, p.m_strDates}, p.m_strSex, start});
+        }
+        m_cards.insert(m_cards.end(), {p.m_x * scale.x, p.m_y * scale.y, p.m_z * scale.z,
+                                       static_cast<float>(at->second)});
+        m_cardPersons.push_back(p.m_nNumber);
+        extent.Include(p.m_x, p.m_y, p.m_z);
+    }
+    for (const CGraphRelationship& line : graph.relationships) {
+        const std::optional<LinePlacement> place = PlaceRelationship(line, type, scale);
+        if (!place) {
+            continue;
+        }
+        rm::Matrix frame =
+            place->rotated ? rm::Matrix::Rotation(place->axis, place->angle) : rm::Matrix();
+        frame.SetTranslationPart(place->position);
+        rm::Matrix stretch;
+        stretch.At(0, 0) = place->scale.x;
+        stretch.At(1, 1) = place->scale.y;
+        stretch.At(2, 2) = place->scale.z;
+        const std::array<float, 16> cells = CellsOf(stretch * frame);
+        m_lines.insert(m_lines.end(), cells.begin(), cells.end());
+        const int mesh = static_cast<int>(place->mesh);
+        const LineColour colour = place->samePerson ? kSamePersonColour
+                                  : place->path     ? kPathColour
+                                                    : kLineColours[mesh];
+        m_lines.insert(m_lines.end(),
+                       {colour.red, colour.green, colour.blue, static_cast<float>(mesh)});
+    }
+    extent.Scale(scale);
+    m_navigator.Motions().SetBounds(extent, ComputeHomeValues(type, extent));
+
+    m_scene = rm::Frame::CreateRoot();
+    m_camera = m_scene->CreateChild();
+    m_tree = m_scene->CreateChild();
+    if (m_page.pose) {
+        m_camera->AddTransform(rm::Combine::Replace, MatrixOf(m_page.pose->camera));
+        m_tree->AddTransform(rm::Combine::Replace, MatrixOf(m_page.pose->tree));
+        m_frontClip = m_page.pose->front;
+        m_backClip = m_page.pose->back;
+        m_field = m_page.pose->field;
+    } else {
+        static constexpr CameraMotion kViews[] = {CameraMotion::HomeView, CameraMotion::TopView,
+                                                  CameraMotion::SideView, CameraMotion::FrontView};
+        Preset(kViews[static_cast<int>(m_page.view)]);
+    }
+    if (m_page.selectedCard && *m_page.selectedCard < CardCount()) {
+        m_selected = m_page.selectedCard;
+    }
+    m_front = m_frontClip;
+    m_back = m_backClip;
+    m_viewField = m_field;
+    return true;
+}
+
+CameraRig WebScene::Rig() const {
+    return {m_scene.get(), m_camera, m_tree, HalfTurned()};
+}
+
+rm::Vector WebScene::CardInTree(std::size_t card) const {
+    return {m_cards[card * 4], m_cards[card * 4 + 1], m_cards[card * 4 + 2]};
+}
+
+void WebScene::Resize(int width, int height) {
+    m_width = std::max(1, width);
+    m_height = std::max(1, height);
+    m_redraw = true;
+}
+
+float WebScene::ZoomOutReach() const {
+    const HomeValues& home = m_navigator.Motions().Home();
+    const float homeDistance = HalfTurned() ? home.homeX : home.homeZ;
+    return homeDistance > m_backClip - 1000 ? 2 * homeDistance + 1000 : m_backClip;
+}
+
+bool WebScene::Step(double nowMs) {
+    const double dtMs = m_lastMs < 0 ? 0 : std::min(nowMs - m_lastMs, 250.0);
+    m_lastMs = nowMs;
+    const bool moving = m_navigator.Moving();
+    if (!moving && !m_redraw) {
+        return false;
+    }
+    m_redraw = false;
+    const auto ignore = [](const std::string&, std::optional<rm::Result>) {};
+    rm::Vector pos;
+    m_camera->GetPosition(m_scene.get(), pos);
+    m_navigator.MotionStep(Rig(), static_cast<float>(dtMs * 0.001), pos, ZoomOutReach(), ignore);
+    m_navigator.PresetStep(Rig(), ignore);
+    if (m_navigator.Flying()) {
+        if (const std::optional<std::size_t> arrived =
+                m_navigator.FlightStep(Rig(), static_cast<std::int64_t>(nowMs))) {
+            m_selected = arrived;
+        }
+    }
+    FollowGraphDepth();
+    return true;
+}
+
+void WebScene::FollowGraphDepth() {
+    // As the 3D window does: the back plane reaches past the graph's far side, and the front
+    // plane moves out as far as the nearest card allows, with the field.
+    const rm::Matrix camera = m_camera->WorldTransform();
+    const rm::Vector eye = camera.TranslationPart();
+    const rm::Vector ahead = camera.Row(2);
+    const rm::Matrix tree = m_tree->WorldTransform();
+    const SceneExtent& e = m_navigator.Motions().Extent();
+    float nearest = std::numeric_limits<float>::max();
+    float farthest = -nearest;
+    for (int corner = 0; corner < 8; ++corner) {
+        const rm::Vector at =
+            tree.TransformPoint({corner & 1 ? e.maxX : e.minX, corner & 2 ? e.maxY : e.minY,
+                                 corner & 4 ? e.maxZ : e.minZ});
+        const float depth = rm::Dot(at - eye, ahead);
+        nearest = std::min(nearest, depth);
+        farthest = std::max(farthest, depth);
+    }
+    constexpr float kCardReach = 4.0f;
+    m_back = m_backClip;
+    m_front = m_frontClip;
+    if (farthest + kCardReach > m_backClip) {
+        m_back = (farthest + kCardReach) * 1.02f;
+        constexpr float kFarthestFront = 40.0f;
+        m_front = std::max(m_frontClip, std::min(kFarthestFront, (nearest - kCardReach) * 0.9f));
+    }
+    m_viewField = m_field * m_front / m_frontClip;
+}
+
+std::array<float, 16> WebScene::ViewProjection() const {
+    const float longer = static_cast<float>(std::max(m_width, m_height));
+    const float atDistanceOne = m_viewField / m_front;
+    const float halfWidth = atDistanceOne * static_cast<float>(m_width) / longer;
+    const float halfHeight = atDistanceOne * static_cast<float>(m_height) / longer;
+    rm::Matrix p;
+    p.At(0, 0) = 1.0f / halfWidth;
+    p.At(1, 1) = 1.0f / halfHeight;
+    p.At(2, 2) = (m_back + m_front) / (m_back - m_front);
+    p.At(2, 3) = 1.0f;
+    p.At(3, 2) = -2.0f * m_back * m_front / (m_back - m_front);
+    p.At(3, 3) = 0.0f;
+    return CellsOf(m_tree->WorldTransform() * m_camera->WorldTransform().RigidInverse() * p);
+}
+
+std::array<float, 3> WebScene::EyeInTree() const {
+    const rm::Vector eye = m_tree->WorldTransform().RigidInverse().TransformPoint(
+        m_camera->WorldTransform().TranslationPart());
+    return {eye.x, eye.y, eye.z};
+}
+
+void WebScene::SetMotion(CameraMotion motion, bool on) {
+    m_navigator.Motions().Set(motion, on);
+    m_redraw = true;
+}
+
+void WebScene::Preset(CameraMotion view) {
+    m_navigator.StopAll();
+    m_navigator.Motions().Set(view, true);
+    const auto ignore = [](const std::string&, std::optional<rm::Result>) {};
+    m_navigator.PresetStep(Rig(), ignore);
+    FollowGraphDepth();
+    m_redraw = true;
+}
+
+bool WebScene::FitToView() {
+    if (m_cards.empty()) {
+        return false;
+    }
+    m_navigator.Motions().StopAll();
+    const rm::Matrix camera = m_camera->WorldTransform();
+    const rm::Vector right = camera.Row(0);
+    const rm::Vector up = camera.Row(1);
+    const rm::Vector ahead = camera.Row(2);
+    const rm::Matrix tree = m_tree->WorldTransform();
+    const float longer = static_cast<float>(std::max(m_width, m_height));
+    const float slopeX =
+        m_viewField / m_front * static_cast<float>(m_width) / longer * (1 - kMargin);
+    const float slopeY =
+        m_viewField / m_front * static_cast<float>(m_height) / longer * (1 - kMargin);
+    const float radius = rm::Length(kCardMax - kCardMin) / 2;
+    constexpr float kHuge = std::numeric_limits<float>::max();
+    float leastA = kHuge, leastB = kHuge, leastC = kHuge, leastD = kHuge, nearest = kHuge;
+    for (std::size_t card = 0; card < CardCount(); ++card) {
+        const rm::Vector at = tree.TransformPoint(CardInTree(card));
+        const float x = rm::Dot(at, right);
+        const float y = rm::Dot(at, up);
+        const float z = rm::Dot(at, ahead);
+        leastA = std::min(leastA, z - radius - (x + radius) / slopeX);
+        leastB = std::min(leastB, z - radius + (x - radius) / slopeX);
+        leastC = std::min(leastC, z - radius - (y + radius) / slopeY);
+        leastD = std::min(leastD, z - radius + (y - radius) / slopeY);
+        nearest = std::min(nearest, z - radius);
+    }
+    const float cx = slopeX * (leastB - leastA) / 2;
+    const float cy = slopeY * (leastD - leastC) / 2;
+    const float cz = std::min({(leastA + leastB) / 2, (leastC + leastD) / 2, nearest - m_front});
+    const rm::Vector position = right * cx + up * cy + ahead * cz;
+    m_camera->SetPosition(nullptr, position.x, position.y, position.z);
+    FollowGraphDepth();
+    m_redraw = true;
+    return true;
+}
+
+void WebScene::ZoomTowards(int x, int y, float steps) {
+    if (steps == 0) {
+        return;
+    }
+    const rm::Matrix camera = m_camera->WorldTransform();
+    const rm::Ray ray = rm::RayThroughPixel(camera, m_front, m_viewField, m_width, m_height,
+                                            static_cast<float>(x), static_cast<float>(y));
+    float depth = 0;
+    if (const std::optional<std::size_t> card = CardAt(x, y)) {
+        const rm::Vector at = m_tree->WorldTransform().TransformPoint(CardInTree(*card));
+        depth = rm::Dot(at - ray.origin, camera.Row(2));
+    } else {
+        const SceneExtent& e = m_navigator.Motions().Extent();
+        const rm::Vector middle = m_tree->WorldTransform().TransformPoint(
+            {(e.minX + e.maxX) / 2, (e.minY + e.maxY) / 2, (e.minZ + e.maxZ) / 2});
+        depth = rm::Dot(middle - ray.origin, camera.Row(2));
+    }
+    const float reach = std::max(depth - m_front, m_front);
+    const float travel = reach * (1 - std::pow(0.8f, steps));
+    const rm::Vector to = ray.origin + ray.direction * travel;
+    m_navigator.Motions().StopAll();
+    m_camera->SetPosition(nullptr, to.x, to.y, to.z);
+    FollowGraphDepth();
+    m_redraw = true;
+}
+
+void WebScene::Dolly(float share) {
+    ZoomTowards(m_width / 2, m_height / 2, std::log(1 - share) / std::log(0.8f));
+}
+
+void WebScene::MouseDown(int x, int y) {
+    m_navigator.OnLButtonDown(x, y);
+}
+
+void WebScene::MouseUp() {
+    m_navigator.OnLButtonUp();
+}
+
+void WebScene::MouseMove(int x, int y) {
+    const auto ignore = [](const std::string&, std::optional<rm::Result>) {};
+    if (m_navigator.OnMouseMove(Rig(), x, y, ignore)) {
+        m_redraw = true;
+    }
+}
+
+std::optional<std::size_t> WebScene::CardAt(int x, int y) const {
+    const rm::Ray inWorld =
+        rm::RayThroughPixel(m_camera->WorldTransform(), m_front, m_viewField, m_width, m_height,
+                            static_cast<float>(x), static_cast<float>(y));
+    const rm::Ray ray = rm::TransformRay(inWorld, m_tree->WorldTransform().RigidInverse());
+    // The half-turned graph's card is turned a quarter about y.
+    const rm::Vector low = HalfTurned() ? rm::Vector{kCardMin.z, kCardMin.y, kCardMin.x} : kCardMin;
+    const rm::Vector high =
+        HalfTurned() ? rm::Vector{kCardMax.z, kCardMax.y, kCardMax.x} : kCardMax;
+    std::optional<std::size_t> nearest;
+    float nearestDepth = m_back;
+    for (std::size_t card = 0; card < CardCount(); ++card) {
+        const rm::Vector at = CardInTree(card);
+        const std::optional<float> depth = rm::RayEntersBox(ray, at + low, at + high, m_front);
+        if (depth && *depth < nearestDepth) {
+            nearest = card;
+            nearestDepth = *depth;
+        }
+    }
+    return nearest;
+}
+
+void WebScene::Select(std::optional<std::size_t> card) {
+    m_selected = card && *card < CardCount() ? card : std::nullopt;
+    m_redraw = true;
+}
+
+std::vector<std::size_t> WebScene::StartCards() const {
+    std::vector<std::size_t> cards;
+    const std::int32_t start = StartPersonNumber(m_page.settings.m_strStartPerson);
+    for (std::size_t card = 0; card < CardCount() && start >= 0; ++card) {
+        if (m_cardPersons[card] == start) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
+}
+
+bool WebScene::FlyTo(std::size_t card) {
+    if (card >= CardCount()) {
+        return false;
+    }
+    const rm::Matrix camera = m_camera->WorldTransform();
+    const rm::Vector at = m_tree->WorldTransform().TransformPoint(CardInTree(card));
+    const float longer = static_cast<float>(std::max(m_width, m_height));
+    const float slope = m_viewField / m_front * static_cast<float>(m_width) / longer;
+    const float depth = std::max(3 * kCardWidth / slope, 2 * m_front);
+    m_navigator.StartFlight(camera.TranslationPart(), at - camera.Row(2) * depth, card);
+    m_redraw = true;
+    return true;
+}
+
+std::string WebScene::CardName(std::size_t card) const {
+    const std::int32_t person = card < CardCount() ? m_cardPersons[card] : -1;
+    if (!m_links->IsPerson(person)) {
+        return "Unknown Person";
+    }
+    return DisplayName(m_links->Person(person));
+}
+
+std::string WebScene::Find(std::string_view query, std::size_t most) const {
+    // The first card of each person of the graph.
+    std::map<std::int32_t, std::size_t> firstCards;
+    for (std::size_t card = 0; card < CardCount(); ++card) {
+        firstCards.try_emplace(m_cardPersons[card], card);
+    }
+    PersonSearch search(m_page.persons);
+    std::string found;
+    std::size_t count = 0;
+    for (const std::size_t person : search.Find(query)) {
+        const auto card = firstCards.find(static_cast<std::int32_t>(person));
+        if (card == firstCards.end()) {
+            continue;
+        }
+        found += std::to_string(card->second) + "\t" + CardName(card->second) + "\n";
+        if (++count == most) {
+            break;
+        }
+    }
+    return found;
+}
+
+std::string WebScene::Relationship(std::size_t cardA, std::size_t cardB,
+                                   std::string_view language) const {
+    if (cardA >= CardCount() || cardB >= CardCount()) {
+        return {};
+    }
+    const std::int32_t a = m_cardPersons[cardA];
+    const std::int32_t b = m_cardPersons[cardB];
+    if (!m_links->IsPerson(a) || !m_links->IsPerson(b)) {
+        return "An unknown person's relationships are not known.";
+    }
+    const ::Relationship found = FindRelationship(*m_links, a, b);
+    return RelationshipSentence(*m_links, found, a, b,
+                                KinLanguageOf(language).value_or(KinLanguage::English),
+                                NameMarks::Isolated);
+}
