@@ -13,6 +13,11 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
+// The import writes a blank for a date it was not given.
+bool Blank(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
 bool Before(const CalendarDate& a, const CalendarDate& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
@@ -57,7 +62,7 @@ std::vector<bool> LivingPersons(const PersonArray& persons, CalendarDate today) 
     std::vector<bool> living(persons.size(), false);
     for (std::size_t i = 0; i < persons.size(); ++i) {
         const CPerson& person = persons[i];
-        if (!person.m_deathDate.empty()) {
+        if (!Blank(person.m_deathDate)) {
             continue;
         }
         CalendarDate birth;
@@ -85,8 +90,9 @@ std::size_t HideLivingPersons(PersonArray& persons, CalendarDate today) {
             CPerson& person = persons[i];
             person.m_firstName = kLivingName;
             person.m_lastName.clear();
-            person.m_birthDate.clear();
-            person.m_deathDate.clear();
+            // As the import writes an unknown date.
+            person.m_birthDate = " ";
+            person.m_deathDate = " ";
             ++hidden;
         }
     }

@@ -21,7 +21,7 @@ bool ReadStoredDate(const std::string& text, CalendarDate& date);
 // no birth date and a child born less than 75 years before it. One entry a person.
 std::vector<bool> LivingPersons(const PersonArray& persons, CalendarDate today);
 
-// The first name of a hidden person; the last name and the dates are emptied.
+// The first name of a hidden person; the last name is emptied and the dates are unknown.
 constexpr const char* kLivingName = "Living";
 
 // Each living person's names become "Living" and their dates go; the sex and the family

@@ -225,7 +225,7 @@
       const text = lines[line];
       const width = context.measureText(text).width;
       context.fillStyle = male ? 'rgb(50,50,255)' : 'rgb(200,50,50)';
-      context.fillRect(0, 20 * line, Math.ceil(width), ascent + descent);
+      context.fillRect(0, 20 * line, Math.round(width), ascent + descent);
       context.fillStyle = '#fff';
       context.fillText(text, 0, 20 * line + ascent);
     }

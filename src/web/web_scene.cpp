@@ -413,5 +413,6 @@ std::string WebScene::Relationship(std::size_t cardA, std::size_t cardB,
     const ::Relationship found = FindRelationship(*m_links, a, b);
     return RelationshipSentence(*m_links, found, a, b,
                                 KinLanguageOf(language).value_or(KinLanguage::English),
-                                NameMarks::Isolated);
+                                NameMarks::Isolated) +
+           ".";
 }

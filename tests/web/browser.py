@@ -21,7 +21,7 @@ def find_chromium():
 
 
 class Browser:
-    def __init__(self, width=1280, height=1024, scale=1, chromium=None):
+    def __init__(self, width=1280, height=1024, scale=1, chromium=None, extra=()):
         self.profile = tempfile.mkdtemp(prefix="velkaro-chromium-")
         command_read, self._command_write = os.pipe()
         self._reply_read, reply_write = os.pipe()
@@ -41,7 +41,7 @@ class Browser:
              "--disable-default-apps", "--disable-sync", "--no-first-run",
              "--disable-features=Translate,MediaRouter,OptimizationHints",
              "--window-size=%d,%d" % (width, height),
-             "--force-device-scale-factor=%g" % scale, "about:blank"],
+             "--force-device-scale-factor=%g" % scale, *extra, "about:blank"],
             preexec_fn=pipes, close_fds=False, stdout=subprocess.DEVNULL,
             stderr=subprocess.DEVNULL)
         os.close(command_read)

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""The published web page in headless Chromium, opened from disk as a user would open it.
+
+Checks: no console errors and no requests beyond the page itself; the home view against
+velkaro-cli render of the same graph; keys, the mouse and the preset buttons move the picture
+as the 3D window moves it; find and "How are these two related?"; a page of names in every
+script; --hide-living leaves nothing of a living person in the page's data; and a browser
+without WebGL 2 is told so.
+
+usage: published_page_test.py --cli VELKARO_CLI --family Tellwyn.velk --names world_names.ged
+                              --out FOLDER
+"""
+
+import argparse
+import base64
+import os
+import re
+import subprocess
+import sys
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from browser import Browser, differing_share, read_png  # noqa: E402
+
+WIDTH, HEIGHT = 800, 600
+# As the rendering tests compare: a pixel differs when a channel is off by more than 24; the
+# browser draws its labels' text with its own text engine, so a little more may differ.
+MOST_DIFFERING = 0.005
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message)
+    return condition
+
+
+def run(*command):
+    result = subprocess.run(command, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise RuntimeError("%s failed: %s" % (" ".join(command), result.stderr))
+    return result.stdout
+
+
+def page_data(html_path):
+    """The page's family and settings as the viewer unpacks them."""
+    html = open(html_path, encoding="utf-8").read()
+    packed = re.search(r'<script id="velkaro-data"[^>]*>([^<]*)</script>', html).group(1)
+    return zlib.decompress(base64.b64decode(packed))
+
+
+def centroid(png):
+    """The middle of what is drawn (every pixel that is not the black background)."""
+    width, height, channels, rows = read_png(png)
+    sx = sy = n = 0
+    for y in range(0, height, 2):
+        row = rows[y]
+        for x in range(0, width, 2):
+            i = x * channels
+            if row[i] or row[i + 1] or row[i + 2]:
+                sx += x
+                sy += y
+                n += 1
+    return (sx / n, sy / n, n) if n else (0, 0, 0)
+
+
+def hold_key(browser, key, code, key_code, seconds):
+    browser.key(key, code, key_code, True)
+    time.sleep(seconds)
+    browser.key(key, code, key_code, False)
+    time.sleep(0.3)
+
+
+def settle(browser):
+    """Waits until the viewer has drawn its last frame."""
+    last = -1
+    for _ in range(50):
+        frames = browser.evaluate("window.velkaroFrames")
+        if frames == last:
+            return
+        last = frames
+        time.sleep(0.15)
+
+
+def sample_family(args, out):
+    html = os.path.join(out, "tellwyn.html")
+    graph = ["--type", "bloodline", "--start", "17", "--above", "2", "--below", "2"]
+    print(run(args.cli, "publish", args.family, "-o", html, *graph).strip())
+    expected = os.path.join(out, "tellwyn_render.png")
+    run(args.cli, "render", args.family, "-o", expected, "--size", "%dx%d" % (WIDTH, HEIGHT),
+        "--mark-start", *graph)
+    size = os.path.getsize(html)
+    check(size < 1.5e6, "the sample family's page is %d bytes, over 1.5 MB" % size)
+
+    browser = Browser(WIDTH, HEIGHT)
+    try:
+        took = browser.open("file://" + html)
+        print("the page was ready in %.2f s" % took)
+        check(not browser.evaluate("window.velkaroProblem || ''"),
+              "the page reports: %s" % browser.evaluate("window.velkaroProblem || ''"))
+        settle(browser)
+        home = browser.canvas_png()
+        open(os.path.join(out, "tellwyn_page_home.png"), "wb").write(home)
+        open(os.path.join(out, "tellwyn_page_window.png"), "wb").write(browser.screenshot())
+        share = differing_share(home, open(expected, "rb").read())
+        print("home view against velkaro-cli render: %.4f of the pixels differ" % share)
+        check(share <= MOST_DIFFERING,
+              "the home view differs from the render in %.4f of its pixels" % share)
+
+        # Right moves the graph right, as in the 3D window (the camera goes left).
+        x0, y0, _ = centroid(home)
+        hold_key(browser, "ArrowRight", "ArrowRight", 39, 0.6)
+        settle(browser)
+        x1, y1, _ = centroid(browser.canvas_png())
+        check(x1 > x0 + 5, "Right moved the graph from x %.0f to %.0f" % (x0, x1))
+        # Home: the home view again, exactly.
+        browser.evaluate("document.getElementById('home').click()")
+        settle(browser)
+        again = browser.canvas_png()
+        check(differing_share(again, home) == 0, "the Home button did not bring the home view back")
+
+        # Zooming in with + makes the graph larger: more of the picture is drawn.
+        _, _, drawn0 = centroid(home)
+        hold_key(browser, "+", "Equal", 187, 0.5)
+        settle(browser)
+        _, _, drawn1 = centroid(browser.canvas_png())
+        check(drawn1 > drawn0 * 1.1, "+ did not zoom in (%d to %d pixels drawn)" % (drawn0, drawn1))
+        browser.evaluate("document.getElementById('home').click()")
+        settle(browser)
+
+        # Dragging to the right turns the camera left: the graph goes right in the picture.
+        browser.drag((300, 300), (360, 300))
+        settle(browser)
+        x2, _, _ = centroid(browser.canvas_png())
+        check(x2 > x0 + 5, "dragging right moved the graph from x %.0f to %.0f" % (x0, x2))
+        browser.evaluate("document.getElementById('fit').click()")
+        settle(browser)
+        check(differing_share(browser.canvas_png(), home) > 0.01, "Fit did not move the camera")
+        browser.evaluate("document.getElementById('home').click()")
+        settle(browser)
+
+        # The mouse over a card names its person; a click selects the card.
+        card = browser.evaluate(
+            "(() => { const v = window.velkaroViewer;"
+            " for (let y = 150; y < %d; y += 7) for (let x = 10; x < %d; x += 7) {"
+            "  const c = v.m._velkaro_card_at(x, y); if (c >= 0) return [x, y, c]; }"
+            " return null; })()" % (HEIGHT - 100, WIDTH))
+        if check(card is not None, "no card under any point of the home view"):
+            x, y, index = card
+            browser.mouse("mouseMoved", x, y)
+            time.sleep(0.3)
+            status = browser.evaluate("document.getElementById('status').textContent")
+            name = browser.evaluate("velkaroViewer.name(%d)" % index)
+            check(name and name in status, "pointing at a card showed %r" % status)
+            browser.mouse("mousePressed", x, y)
+            browser.mouse("mouseReleased", x, y)
+            time.sleep(0.2)
+            check(browser.evaluate("velkaroViewer.m._velkaro_selected()") == index,
+                  "a click did not select the card under the pointer")
+
+        # Find flies to a person; two found persons and the question give the sentence
+        # velkaro-cli relationship gives.
+        for name in ("Corvel", "Harlan"):
+            browser.evaluate("(() => { const q = document.getElementById('query');"
+                             " q.focus(); q.value = %r;"
+                             " q.dispatchEvent(new Event('input')); })()" % name)
+            browser.key("Enter", "Enter", 13)
+            time.sleep(1.3)
+        browser.evaluate("document.getElementById('relate').click()")
+        answer = browser.evaluate("document.getElementById('answer').textContent")
+        expected_sentence = run(args.cli, "relationship", args.family, "17", "56").splitlines()[0]
+        check(answer == expected_sentence, "the page answered %r, the command line %r"
+              % (answer, expected_sentence))
+
+        problems = browser.problems()
+        check(not problems, "the page reported problems: %s" % problems[:3])
+        others = [url for url in browser.requests()
+                  if not url.startswith("data:") and url != "file://" + html]
+        check(not others, "the page asked for: %s" % others[:3])
+    finally:
+        browser.close()
+
+
+def every_script(args, out):
+    html = os.path.join(out, "world_names.html")
+    run(args.cli, "publish", args.names, "-o", html, "--type", "descendant", "--start", "0",
+        "--below", "2")
+    browser = Browser(640, 480)
+    try:
+        browser.open("file://" + html)
+        settle(browser)
+        open(os.path.join(out, "world_names_page.png"), "wb").write(browser.screenshot())
+        names = browser.evaluate("velkaroViewer.labels.map((l) => l.lines.join(' '))")
+        joined = " | ".join(names)
+        for name in ("דוד", "محمد", "さくら", "小明", "José"):
+            check(name in joined, "the page's labels lack %s: %s" % (name, joined))
+        found = browser.evaluate("velkaroViewer.callText('_velkaro_find', 'さくら', 5)")
+        check("さくら" in found, "find did not find さくら: %r" % found)
+        check(not browser.problems(), "problems: %s" % browser.problems()[:3])
+    finally:
+        browser.close()
+
+
+LIVING_FAMILY = """0 HEAD
+1 CHAR UTF-8
+0 @I1@ INDI
+1 NAME Old /Grandsire/
+1 SEX M
+1 BIRT
+2 DATE 1 JAN 1890
+1 DEAT
+2 DATE 1960
+1 FAMS @F1@
+0 @I2@ INDI
+1 NAME Ysolde /Varnquist/
+1 SEX F
+1 FAMS @F2@
+1 FAMC @F1@
+0 @I3@ INDI
+1 NAME Brannoc /Quillfeather/
+1 SEX F
+1 BIRT
+2 DATE 14 MAR 1987
+1 FAMC @F2@
+0 @I4@ INDI
+1 NAME Elder /Uncle/
+1 SEX M
+1 BIRT
+2 DATE 2 FEB 1921
+1 FAMC @F1@
+0 @F1@ FAM
+1 HUSB @I1@
+1 CHIL @I2@
+1 CHIL @I4@
+0 @F2@ FAM
+1 WIFE @I2@
+1 CHIL @I3@
+0 TRLR
+"""
+
+
+def hidden_living(args, out):
+    family = os.path.join(out, "living.ged")
+    open(family, "w", encoding="utf-8").write(LIVING_FAMILY)
+    html = os.path.join(out, "living.html")
+    print(run(args.cli, "publish", family, "-o", html, "--hide-living", "--type", "descendant",
+              "--start", "0", "--below", "3").strip())
+    data = page_data(html)
+    html_text = open(html, "rb").read()
+    for secret in (b"Ysolde", b"Varnquist", b"Brannoc", b"Quillfeather", b"1987"):
+        check(secret not in data, "a living person's %r is in the page's data" % secret)
+        check(secret not in html_text, "a living person's %r is in the page" % secret)
+    # The dead and those born over 100 years ago keep their names and dates.
+    for kept in (b"Grandsire", b"1890", b"Uncle", b"1921"):
+        check(kept in data, "%r is missing from the page" % kept)
+    check(data.count(b"Living") == 2, "not two persons shown as Living")
+
+
+def without_webgl(args, out):
+    html = os.path.join(out, "tellwyn.html")
+    browser = Browser(640, 480, extra=["--disable-3d-apis"])
+    try:
+        browser.open("file://" + html)
+        problem = browser.evaluate("window.velkaroProblem || ''")
+        check("WebGL 2" in problem, "without WebGL the page said %r" % problem)
+    finally:
+        browser.close()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--cli", required=True)
+    parser.add_argument("--family", required=True)
+    parser.add_argument("--names", required=True)
+    parser.add_argument("--out", required=True)
+    args = parser.parse_args()
+    os.makedirs(args.out, exist_ok=True)
+    for part in (sample_family, every_script, hidden_living, without_webgl):
+        print("--", part.__name__)
+        part(args, args.out)
+    if failures:
+        print("%d checks failed" % len(failures))
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
