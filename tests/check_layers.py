@@ -18,7 +18,7 @@ ALLOWED = {
     "framework": {"base"},
     "agent": {"base"},
     "navigation": {"base", "layout", "rm"},
-    "scene": {"base", "family", "layout", "kinship", "rm", "framework", "navigation"},
+    "scene": {"base", "family", "layout", "kinship", "rm", "framework", "navigation", "publish"},
     # What a published page holds of a family (plain C++ like the core).
     "publish": {"base", "family", "layout", "kinship"},
     # The page's viewer: the core, the navigation and the scene's plain arithmetic

@@ -1047,5 +1047,65 @@ Trotzdem exportieren?</translation>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
+    <message>
+        <source>Living</source>
+        <translation>Lebend</translation>
+    </message>
+    <message>
+        <source>Publish as Web Page</source>
+        <translation>Als Webseite veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Web Pages</source>
+        <translation>Webseiten</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>&amp;Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>The web page could not be published.
+
+%1.</source>
+        <translation>Die Webseite konnte nicht veröffentlicht werden.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>Packing the graph into a web page...</source>
+        <translation>Der Graph wird in eine Webseite gepackt...</translation>
+    </message>
+    <message>
+        <source>Published %1 cards as a web page of %2 KB to %3</source>
+        <translation>%1 Karten als Webseite von %2 KB in %3 veröffentlicht</translation>
+    </message>
+    <message>
+        <source>&amp;Hide living persons</source>
+        <translation>&amp;Lebende Personen verbergen</translation>
+    </message>
+    <message>
+        <source>Persons without a death date born less than 100 years ago, or without a birth date and with a child born less than 75 years ago, show as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
+        <translation>Personen ohne Sterbedatum, die vor weniger als 100 Jahren geboren sind, oder ohne Geburtsdatum mit einem Kind, das vor weniger als 75 Jahren geboren ist, erscheinen als „Lebend“ ohne Daten; die Seite enthält nichts weiter von ihnen.</translation>
+    </message>
+    <message>
+        <source>One web page that shows this graph in 3D in any current browser, from a disk or a web site, with nothing to install. It starts where the window looks now.</source>
+        <translation>Eine Webseite, die diesen Graphen in jedem aktuellen Browser in 3D zeigt, von einem Datenträger oder einer Website, ohne etwas zu installieren. Sie beginnt dort, wohin das Fenster jetzt blickt.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Publish...</source>
+        <translation>&amp;Veröffentlichen...</translation>
+    </message>
+    <message>
+        <source>Publish as &amp;Web Page...</source>
+        <translation>Als &amp;Webseite veröffentlichen...</translation>
+    </message>
+    <message>
+        <source>Save the graph as one web page that any browser shows in 3D</source>
+        <translation>Den Graphen als eine Webseite speichern, die jeder Browser in 3D zeigt</translation>
+    </message>
 </context>
 </TS>

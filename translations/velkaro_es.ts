@@ -1047,5 +1047,65 @@ Export it all the same?</source>
         <source>Ready</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Living</source>
+        <translation>Vivo</translation>
+    </message>
+    <message>
+        <source>Publish as Web Page</source>
+        <translation>Publicar como página web</translation>
+    </message>
+    <message>
+        <source>Web Pages</source>
+        <translation>Páginas web</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>&amp;Publicar</translation>
+    </message>
+    <message>
+        <source>The web page could not be published.
+
+%1.</source>
+        <translation>No se pudo publicar la página web.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>Packing the graph into a web page...</source>
+        <translation>Se empaqueta el grafo en una página web...</translation>
+    </message>
+    <message>
+        <source>Published %1 cards as a web page of %2 KB to %3</source>
+        <translation>%1 tarjetas publicadas como página web de %2 KB en %3</translation>
+    </message>
+    <message>
+        <source>&amp;Hide living persons</source>
+        <translation>&amp;Ocultar a las personas vivas</translation>
+    </message>
+    <message>
+        <source>Persons without a death date born less than 100 years ago, or without a birth date and with a child born less than 75 years ago, show as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
+        <translation>Las personas sin fecha de defunción nacidas hace menos de 100 años, o sin fecha de nacimiento y con un hijo nacido hace menos de 75 años, aparecen como «Vivo» sin fechas; la página no guarda nada más de ellas.</translation>
+    </message>
+    <message>
+        <source>One web page that shows this graph in 3D in any current browser, from a disk or a web site, with nothing to install. It starts where the window looks now.</source>
+        <translation>Una página web que muestra este grafo en 3D en cualquier navegador actual, desde un disco o un sitio web, sin instalar nada. Empieza donde mira ahora la ventana.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Título:</translation>
+    </message>
+    <message>
+        <source>&amp;Publish...</source>
+        <translation>&amp;Publicar...</translation>
+    </message>
+    <message>
+        <source>Publish as &amp;Web Page...</source>
+        <translation>Publicar como página &amp;web...</translation>
+    </message>
+    <message>
+        <source>Save the graph as one web page that any browser shows in 3D</source>
+        <translation>Guardar el grafo como una página web que cualquier navegador muestra en 3D</translation>
+    </message>
 </context>
 </TS>

@@ -1047,5 +1047,65 @@ L&apos;exporter quand même ?</translation>
         <source>Ready</source>
         <translation>Prêt</translation>
     </message>
+    <message>
+        <source>Living</source>
+        <translation>Vivant</translation>
+    </message>
+    <message>
+        <source>Publish as Web Page</source>
+        <translation>Publier comme page web</translation>
+    </message>
+    <message>
+        <source>Web Pages</source>
+        <translation>Pages web</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>&amp;Publier</translation>
+    </message>
+    <message>
+        <source>The web page could not be published.
+
+%1.</source>
+        <translation>La page web n'a pas pu être publiée.
+
+%1.</translation>
+    </message>
+    <message>
+        <source>Packing the graph into a web page...</source>
+        <translation>Le graphe est mis dans une page web...</translation>
+    </message>
+    <message>
+        <source>Published %1 cards as a web page of %2 KB to %3</source>
+        <translation>%1 cartes publiées dans une page web de %2 Ko vers %3</translation>
+    </message>
+    <message>
+        <source>&amp;Hide living persons</source>
+        <translation>&amp;Masquer les personnes vivantes</translation>
+    </message>
+    <message>
+        <source>Persons without a death date born less than 100 years ago, or without a birth date and with a child born less than 75 years ago, show as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
+        <translation>Les personnes sans date de décès nées il y a moins de 100 ans, ou sans date de naissance et avec un enfant né il y a moins de 75 ans, apparaissent comme « Vivant » sans dates ; la page ne contient rien de plus à leur sujet.</translation>
+    </message>
+    <message>
+        <source>One web page that shows this graph in 3D in any current browser, from a disk or a web site, with nothing to install. It starts where the window looks now.</source>
+        <translation>Une page web qui montre ce graphe en 3D dans tout navigateur récent, depuis un disque ou un site web, sans rien installer. Elle commence là où regarde la fenêtre maintenant.</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titre :</translation>
+    </message>
+    <message>
+        <source>&amp;Publish...</source>
+        <translation>&amp;Publier...</translation>
+    </message>
+    <message>
+        <source>Publish as &amp;Web Page...</source>
+        <translation>Publier comme page &amp;web...</translation>
+    </message>
+    <message>
+        <source>Save the graph as one web page that any browser shows in 3D</source>
+        <translation>Enregistrer le graphe comme une page web que tout navigateur montre en 3D</translation>
+    </message>
 </context>
 </TS>

@@ -529,6 +529,7 @@ void C3DView::AddMotionCommands() {
     });
     OnCommand(ID_FIND_PERSON, [this] { OnFindPerson(); });
     OnCommand(ID_EXPORT_IMAGE, [this] { OnExportImage(); });
+    OnCommand(ID_PUBLISH_PAGE, [this] { OnPublishPage(); });
     OnCommand(ID_RELATIONSHIP, [this] {
         if (m_scene && m_scene->SelectedCard() && m_relationship) {
             m_relationship(m_scene->CardNumber(*m_scene->SelectedCard()));
@@ -540,6 +541,9 @@ void C3DView::AddMotionCommands() {
     });
     OnUpdateCommandUI(ID_EXPORT_IMAGE, [this](framework::CommandUI& ui) {
         ui.Enable(m_scene && m_scene->CardCount() > 0 && m_scene->Device());
+    });
+    OnUpdateCommandUI(ID_PUBLISH_PAGE, [this](framework::CommandUI& ui) {
+        ui.Enable(m_scene && m_scene->CardCount() > 0);
     });
     OnCommand(ID_SHOW_IN_LIST, [this] {
         if (m_scene && m_scene->SelectedCard() && m_showInList) {

@@ -89,6 +89,9 @@ public:
     // File > Export Image: asks for a size and a file, and writes the picture (see
     // c3d_view_export.cpp).
     void OnExportImage();
+    // File > Publish as Web Page: asks for a title, whether to hide the living and a file,
+    // and writes the page (see c3d_view_publish.cpp).
+    void OnPublishPage();
 
     C3DScene* GetScene() const { return m_scene.get(); }
     // "Tellwyn.velk: Corvel Tellwyn, All in One (Bloodline)": the document, whose graph and

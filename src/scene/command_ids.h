@@ -22,3 +22,4 @@ constexpr int ID_FIT_VIEW = 32841;
 constexpr int ID_SHOW_IN_LIST = 32842;
 constexpr int ID_EXPORT_IMAGE = 32843;
 constexpr int ID_RELATIONSHIP = 32844;  // in the person list and in the 3D window
+constexpr int ID_PUBLISH_PAGE = 32845;

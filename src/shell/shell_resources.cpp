@@ -68,6 +68,8 @@ MenuResource TemplateMenu(int templateId) {
         // After Save As: the other way to keep what the window shows.
         file.insert(file.begin() + 5,
                     MenuItem::Command(Velkaro::tr("&Export Image...\tCtrl+E"), ID_EXPORT_IMAGE));
+        file.insert(file.begin() + 6,
+                    MenuItem::Command(Velkaro::tr("Publish as &Web Page..."), ID_PUBLISH_PAGE));
     }
     if (templateId == IDR_LIST_TEMPLATE) {
         file.push_back(
@@ -218,6 +220,8 @@ std::map<int, QString> CommandPrompts() {
         {ID_FIT_VIEW, Velkaro::tr("Show the whole graph in the window, as the camera looks now")},
         {ID_SHOW_IN_LIST, Velkaro::tr("Select the selected card's person in the person list")},
         {ID_EXPORT_IMAGE, Velkaro::tr("Save what the window shows as a PNG picture")},
+        {ID_PUBLISH_PAGE,
+         Velkaro::tr("Save the graph as one web page that any browser shows in 3D")},
         {ID_RELATIONSHIP, Velkaro::tr("Show how the selected person is related to another")},
         // The framework's own.
         {framework::ID_FILE_NEW, Velkaro::tr("Create a new document")},

@@ -1,0 +1,167 @@
+// File > Publish as Web Page: the window's graph as one page that any current browser shows,
+// opening where the window looks now, with its selection. Packing a large family takes a
+// moment: it runs on a thread of its own behind a progress box that can stop it.
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <atomic>
+#include <cctype>
+#include <thread>
+
+#include "base/install_folder.h"
+#include "base/translation.h"
+#include "family/file_io.h"
+#include "family/person_name.h"
+#include "framework/document.h"
+#include "framework/file_dialog.h"
+#include "framework/message_box.h"
+#include "framework/modal_dialog.h"
+#include "layout/document_data.h"
+#include "layout/graph_options.h"
+#include "publish/web_page.h"
+#include "scene/c3d_view.h"
+#include "scene/publish_page_dialog.h"
+
+namespace {
+
+std::array<float, 16> Cells(const rm::Matrix& matrix) {
+    std::array<float, 16> cells{};
+    for (int i = 0; i < 16; ++i) {
+        cells[static_cast<std::size_t>(i)] = matrix.At(i / 4, i % 4);
+    }
+    return cells;
+}
+
+// "Corvel Tellwyn, All in One (Bloodline)", with "Living" for a living starting person.
+QString DefaultTitle(const PersonArray& persons, const Graph& graph) {
+    const std::int32_t start = graph.relationship
+                                   ? graph.relationship->first
+                                   : StartPersonNumber(graph.askedSettings.m_strStartPerson);
+    const QString type =
+        graph.relationship
+            ? Velkaro::tr("Relationship")
+            : Velkaro::tr(std::string(GraphTypeName(graph.askedSettings.m_nGraphType)).c_str());
+    if (start < 0 || static_cast<std::size_t>(start) >= persons.size()) {
+        return type;
+    }
+    const bool living = LivingPersons(persons, Today())[static_cast<std::size_t>(start)];
+    const QString name =
+        living ? Velkaro::tr("Living")
+               : QString::fromStdString(DisplayName(persons[static_cast<std::size_t>(start)]));
+    return name + ", " + type;
+}
+
+}  // namespace
+
+void C3DView::OnPublishPage() {
+    const auto* document = dynamic_cast<const VelkaroDocData*>(GetDocument());
+    const std::optional<ScenePose> pose = m_scene ? m_scene->Pose() : std::nullopt;
+    if (!document || !pose || m_scene->CardCount() == 0) {
+        return;
+    }
+    const Graph& graph = m_scene->GetGraph();
+    PublishPageDialog dialog(DefaultTitle(document->m_persons, graph), this);
+    framework::ModalDialog<PublishPageDialog>::Show(dialog);
+    if (dialog.result() != QDialog::Accepted) {
+        return;
+    }
+    const QString caption = Velkaro::tr("Publish as Web Page");
+    framework::FileDialogRequest request;
+    request.owner = this;
+    request.open = false;
+    request.title = caption;
+    request.initialFolder =
+        framework::WritableFolder(framework::StartFolder(), QStandardPaths::DocumentsLocation);
+    request.initialName =
+        QDir(request.initialFolder)
+            .filePath(
+                QFileInfo(QString::fromStdString(GetDocument()->GetTitle())).completeBaseName() +
+                ".html");
+    request.defaultExtension = "html";
+    request.filter = Velkaro::tr("Web Pages") + " (*.html *.htm)";
+    request.acceptText = Velkaro::tr("&Publish");
+    const std::optional<QString> path = framework::ShowFileDialog(request);
+    if (!path) {
+        return;
+    }
+
+    PublishRequest page;
+    page.settings = graph.askedSettings;
+    page.relationship = graph.relationship;
+    page.pose =
+        PagePose{Cells(pose->camera), Cells(pose->tree), pose->front, pose->back, pose->field};
+    page.selectedCard = m_scene->SelectedCard();
+    page.title = dialog.Title().toStdString();
+    page.hideLiving = dialog.HideLiving();
+    page.version = VELKARO_VERSION;
+    const auto fail = [&](const std::string& why) {
+        std::string text = why;
+        if (!text.empty()) {
+            text.front() =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+        }
+        framework::ShowMessage(this,
+                               Velkaro::tr("The web page could not be published.\n\n%1.")
+                                   .arg(QString::fromStdString(text)),
+                               caption, framework::MessageButtons::Ok,
+                               framework::MessageIcon::Warning);
+    };
+    WebViewerFiles files;
+    std::string error;
+    if (!ReadWebViewerFiles(ProgramDataFolder() + "/web", files, error)) {
+        fail(error);
+        return;
+    }
+
+    QProgressDialog progress(Velkaro::tr("Packing the graph into a web page..."),
+                             Velkaro::tr("Cancel"), 0, 100, this);
+    progress.setWindowTitle(caption);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(300);
+    progress.setValue(0);
+    QEventLoop waiting;
+    std::atomic<int> percent{0};
+    std::atomic<bool> stop{false};
+    struct Context {
+        std::atomic<int>* percent;
+        std::atomic<bool>* stop;
+    } context{&percent, &stop};
+    bool made = false;
+    std::string html;
+    PublishReport report;
+    // The persons stay as they are meanwhile: the progress box keeps the user from commands.
+    std::thread packing([&] {
+        made = MakeWebPage(
+            document->m_persons, page, files, html, report, error,
+            [](void* data, int done) {
+                auto* c = static_cast<Context*>(data);
+                c->percent->store(done);
+                return !c->stop->load();
+            },
+            &context);
+        QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QObject::connect(&progress, &QProgressDialog::canceled, [&] { stop = true; });
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { progress.setValue(percent.load()); });
+    ticker.start(100);
+    waiting.exec();
+    packing.join();
+    ticker.stop();
+    progress.close();
+    if (stop) {
+        return;
+    }
+    const std::string file = QDir::toNativeSeparators(*path).toStdString();
+    if (!made || !WriteFileAtomically(file, html, error)) {
+        fail(error);
+        return;
+    }
+    SetStatusText(Velkaro::tr("Published %1 cards as a web page of %2 KB to %3")
+                      .arg(report.cards)
+                      .arg((html.size() + 1023) / 1024)
+                      .arg(QDir::toNativeSeparators(*path)));
+}
