@@ -95,6 +95,7 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 1;
     }
     request.settings = options.settings;
+    request.maxPersons = static_cast<std::size_t>(options.maxPersons);
     const std::int32_t first = start >= 0 ? static_cast<std::int32_t>(start) : 0;
     if (!persons.empty()) {
         const CPerson& person = persons[static_cast<std::size_t>(first)];

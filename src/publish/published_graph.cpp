@@ -74,6 +74,9 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
         text += "option " + std::to_string(i) + " " +
                 Hex(static_cast<float>(OptionValue(options[i], graph.settings))) + "\n";
     }
+    if (graph.maxPersons != PublishedGraph::kDefaultMaxPersons) {
+        text += "most " + std::to_string(graph.maxPersons) + "\n";
+    }
     if (graph.relationship) {
         text += "relationship " + std::to_string(graph.relationship->first) + " " +
                 std::to_string(graph.relationship->second) + "\n";
@@ -143,6 +146,12 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 return wrong();
             }
             SetOptionValue(options[*index], value, read.settings);
+        } else if (key == "most" && words.size() == 2) {
+            const auto most = ParseNumberInRange<std::size_t>(words[1], 1, 100000000);
+            if (!most) {
+                return wrong();
+            }
+            read.maxPersons = *most;
         } else if (key == "relationship" && words.size() == 3) {
             const auto a = ParseNumberInRange<std::int32_t>(words[1], 0, INT32_MAX);
             const auto b = ParseNumberInRange<std::int32_t>(words[2], 0, INT32_MAX);
@@ -216,7 +225,7 @@ Graph LayOutPublished(const PublishedGraph& page) {
         return LayOutRelationship(links, FindRelationship(links, a, b),
                                   RelationshipGraphSettings(links, page.settings, a));
     }
-    return GraphLayout(page.persons, page.settings).Run();
+    return GraphLayout(page.persons, page.settings, page.maxPersons).Run();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 //   velkaro-page 1
 //   start N                  the starting person (a number of the page's persons)
 //   option I VALUE           graph option I of the options table (one line each)
+//   most N                   the layout places at most N persons (when not the default)
 //   relationship A B         a relationship's graph of A and B (instead of a layout)
 //   view home|top|side|front the view the page opens with, or:
 //   pose C00 .. C33 T00 .. T33 FRONT BACK FIELD   the camera's and the tree frame's matrices
@@ -22,6 +23,7 @@
 
 #include "family/person.h"
 #include "layout/graph.h"
+#include "layout/graph_layout.h"
 
 // The preset views a page may open with.
 enum class PageView { Home, Top, Side, Front };
@@ -39,9 +41,12 @@ struct PublishedGraph {
     PersonArray persons;
     C3DFilterDialogValue settings;
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
+    std::size_t maxPersons = kDefaultMaxPersons;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
     std::optional<std::size_t> selectedCard;
+
+    static constexpr std::size_t kDefaultMaxPersons = GraphLayout::kDefaultMaxPlacedPersons;
 };
 
 std::string WritePublishedGraph(const PublishedGraph& graph);

@@ -144,6 +144,7 @@ bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
     PublishedGraph page;
     page.settings = request.settings;
     page.relationship = request.relationship;
+    page.maxPersons = request.maxPersons;
     page.view = request.view;
     page.pose = request.pose;
     page.selectedCard = request.selectedCard;

@@ -27,6 +27,7 @@ struct PublishRequest {
     // The settings the graph is asked with (start person included).
     C3DFilterDialogValue settings;
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
+    std::size_t maxPersons = PublishedGraph::kDefaultMaxPersons;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
     std::optional<std::size_t> selectedCard;

@@ -506,6 +506,10 @@
       }
       gl.bindVertexArray(null);
       this.frames = (this.frames || 0) + 1;
+      if (this.frames === 1) {
+        // Since the page began to load: how long a visitor waits for the graph.
+        window.velkaroFirstFrameMs = performance.now();
+      }
     }
 
     name(card) {

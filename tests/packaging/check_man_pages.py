@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 OPTION = re.compile(r"(?<![\w-])(-o|-h|--[a-z][a-z-]*)")
-COMMANDS = ("import", "info", "persons", "layout", "render", "relationship")
+COMMANDS = ("import", "info", "persons", "layout", "render", "publish", "relationship")
 
 
 def usage(cli, *args):
@@ -24,7 +24,7 @@ def main():
     with opener(page, "rt", encoding="utf-8") as source:
         text = source.read().replace("\\-", "-")
     texts = [usage(cli, "--help")] + [usage(cli, command, "--help")
-                                      for command in ("layout", "render", "relationship")]
+                                      for command in ("layout", "render", "publish", "relationship")]
     offered = set()
     for t in texts:
         offered.update(OPTION.findall(t))

@@ -35,6 +35,10 @@ info=$("$bin/velkaro-cli" info "$share/velkaro/Tellwyn.velk")
 QT_QPA_PLATFORM=offscreen "$bin/velkaro-cli" render "$share/velkaro/Tellwyn.velk" \
     --type bloodline --start 17 --size 320x240 -o "$work/graph.png" || fail "render"
 [ -s "$work/graph.png" ] || fail "render wrote no picture"
+# Published pages carry the installed web viewer.
+"$bin/velkaro-cli" publish "$share/velkaro/Tellwyn.velk" --type bloodline --start 17 \
+    -o "$work/graph.html" > /dev/null || fail "publish"
+grep -q "velkaro_load" "$work/graph.html" || fail "the published page lacks the viewer"
 
 desktop-file-validate "$share/applications/velkaro.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$share/metainfo/com.quenvik.velkaro.metainfo.xml" \

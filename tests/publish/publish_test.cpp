@@ -149,6 +149,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.pose->camera[12] = -3.5f;
     page.pose->tree[5] = 0.1f;
     page.selectedCard = 7;
+    page.maxPersons = 500;
     PublishedGraph read;
     std::string error;
     ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
@@ -163,6 +164,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.pose->camera, page.pose->camera);
     EXPECT_EQ(read.pose->tree, page.pose->tree);
     EXPECT_EQ(read.selectedCard, 7u);
+    EXPECT_EQ(read.maxPersons, 500u);
 }
 
 TEST(PublishedGraph, RefusesDamagedData) {
