@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <limits>
 #include <memory>
 
 #include "base/install_folder.h"
+#include "base/number_parse.h"
 #include "cli/family_loading.h"
 #include "cli/layout_command.h"
 #include "cli/relationship_command.h"
@@ -21,6 +23,7 @@ std::string Usage() {
                                       "[--view home|top|side|front]",
                                       "[--title TEXT]",
                                       "[--hide-living]",
+                                      "[--select N]",
                                       "[--relationship A,B]"};
     for (std::string& item : GraphOptionsUsage(false)) {
         items.push_back(std::move(item));
@@ -43,6 +46,7 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
          {"--view", OptionKind::Value},
          {"--title", OptionKind::Value},
          {"--relationship", OptionKind::Value},
+         {"--select", OptionKind::Value},
          {"--hide-living", OptionKind::Switch}},
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
             if (option == "-o") {
@@ -53,6 +57,12 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
                     return "--view is home, top, side or front";
                 }
                 request.view = *view;
+            } else if (option == "--select") {
+                request.selectedPerson =
+                    ParseNumberInRange(value, 0, std::numeric_limits<std::int32_t>::max());
+                if (!request.selectedPerson) {
+                    return "--select is a person's number";
+                }
             } else if (option == "--title") {
                 title = value;
             } else if (option == "--relationship") {

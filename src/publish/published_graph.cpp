@@ -94,8 +94,8 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
     } else {
         text += "view " + std::string(kViewWords[static_cast<int>(graph.view)]) + "\n";
     }
-    if (graph.selectedCard) {
-        text += "selected " + std::to_string(*graph.selectedCard) + "\n";
+    if (graph.selectedPerson) {
+        text += "selected " + std::to_string(*graph.selectedPerson) + "\n";
     }
     ArchiveBytes family;
     std::string error;
@@ -180,11 +180,11 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
             }
             read.pose = pose;
         } else if (key == "selected" && words.size() == 2) {
-            const auto card = ParseNumberInRange<std::size_t>(words[1], 0, SIZE_MAX);
-            if (!card) {
+            const auto person = ParseNumberInRange<std::int32_t>(words[1], 0, INT32_MAX);
+            if (!person) {
                 return wrong();
             }
-            read.selectedCard = *card;
+            read.selectedPerson = *person;
         } else if (key == "family" && words.size() == 2) {
             const auto size = ParseNumberInRange<std::size_t>(words[1], 0, bytes.size());
             if (!size || *size != bytes.size()) {

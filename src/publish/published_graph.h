@@ -10,7 +10,7 @@
 //   relationship A B         a relationship's graph of A and B (instead of a layout)
 //   view home|top|side|front the view the page opens with, or:
 //   pose C00 .. C33 T00 .. T33 FRONT BACK FIELD   the camera's and the tree frame's matrices
-//   selected CARD            the card selected when the page opens
+//   selected PERSON          the person whose (first) card is selected when the page opens
 //   family BYTES             then that many bytes: a document file (.velk) of the persons
 #pragma once
 
@@ -44,7 +44,8 @@ struct PublishedGraph {
     std::size_t maxPersons = kDefaultMaxPersons;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
-    std::optional<std::size_t> selectedCard;
+    // A person, not a card: hiding the living changes their brothers' and sisters' order.
+    std::optional<std::int32_t> selectedPerson;
 
     static constexpr std::size_t kDefaultMaxPersons = GraphLayout::kDefaultMaxPlacedPersons;
 };

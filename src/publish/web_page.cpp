@@ -147,7 +147,7 @@ bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
     page.maxPersons = request.maxPersons;
     page.view = request.view;
     page.pose = request.pose;
-    page.selectedCard = request.selectedCard;
+    page.selectedPerson = request.selectedPerson;
     page.persons = persons;
     if (!goOn(10)) {
         return false;

@@ -30,7 +30,7 @@ struct PublishRequest {
     std::size_t maxPersons = PublishedGraph::kDefaultMaxPersons;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
-    std::optional<std::size_t> selectedCard;
+    std::optional<std::int32_t> selectedPerson;
     std::string title;
     bool hideLiving = false;
     std::string version;

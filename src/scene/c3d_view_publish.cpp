@@ -93,7 +93,10 @@ void C3DView::OnPublishPage() {
     page.relationship = graph.relationship;
     page.pose =
         PagePose{Cells(pose->camera), Cells(pose->tree), pose->front, pose->back, pose->field};
-    page.selectedCard = m_scene->SelectedCard();
+    if (const std::optional<std::size_t> card = m_scene->SelectedCard();
+        card && m_scene->CardNumber(*card) >= 0) {
+        page.selectedPerson = m_scene->CardNumber(*card);
+    }
     page.title = dialog.Title().toStdString();
     page.hideLiving = dialog.HideLiving();
     page.version = VELKARO_VERSION;
@@ -151,8 +154,11 @@ void C3DView::OnPublishPage() {
     waiting.exec();
     packing.join();
     ticker.stop();
+    // Closing the box says "cancelled" too: what the user asked for is read first.
+    const bool stopped = stop.load();
+    progress.disconnect();
     progress.close();
-    if (stop) {
+    if (stopped) {
         return;
     }
     const std::string file = QDir::toNativeSeparators(*path).toStdString();

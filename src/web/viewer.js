@@ -372,7 +372,7 @@
       this.painter = document.createElement('canvas');
       this.painter.width = LABEL_WIDTH;
       this.painter.height = LABEL_HEIGHT;
-      this.paintContext = this.painter.getContext('2d', { willReadFrequently: false });
+      this.paintContext = this.painter.getContext('2d', { willReadFrequently: true });
       this.labelsDueMs = 0;
     }
 
@@ -384,10 +384,13 @@
       return buffer;
     }
 
-    // Gives the layers to the labels of the cards nearest the camera; paints those that are
-    // new. Far labels are marked by a negative layer (-1 a woman's, -2 a man's cells).
-    assignLabels(eye) {
+    // Gives the layers to the labels of the cards nearest the camera and paints those that
+    // are new, for at most `budgetMs` (the rest at the next frames, far labels meanwhile);
+    // true when every wanted label is in. Far labels are marked by a negative layer (-1 a
+    // woman's cells, -2 a man's).
+    assignLabels(eye, budgetMs) {
       const gl = this.gl;
+      const started = performance.now();
       let wanted;
       if (this.labelCount <= this.layers) {
         wanted = this.labels.map((_, i) => i);
@@ -405,36 +408,75 @@
       }
       const keep = new Set(wanted);
       const free = [];
+      let changed = false;
       for (let layer = 0; layer < this.layers; ++layer) {
         const label = this.layerLabel[layer];
         if (label < 0 || !keep.has(label)) {
-          if (label >= 0) this.labelLayer[label] = -1;
+          if (label >= 0) {
+            this.labelLayer[label] = -1;
+            changed = true;
+          }
           this.layerLabel[layer] = -1;
           free.push(layer);
         }
       }
-      let painted = 0;
+      let complete = true;
       gl.bindTexture(gl.TEXTURE_2D_ARRAY, this.texture);
       for (const label of wanted) {
         if (this.labelLayer[label] >= 0) continue;
+        if (performance.now() - started > budgetMs) {
+          complete = false;
+          break;
+        }
         const layer = free.pop();
         const l = this.labels[label];
         paintLabel(this.paintContext, l.lines, l.male, l.start);
-        gl.texSubImage3D(gl.TEXTURE_2D_ARRAY, 0, 0, 0, layer, LABEL_WIDTH, LABEL_HEIGHT, 1,
-                         gl.RGBA, gl.UNSIGNED_BYTE, this.painter);
+        this.upload(layer, this.paintContext.getImageData(0, 0, LABEL_WIDTH, LABEL_HEIGHT).data);
         this.labelLayer[label] = layer;
         this.layerLabel[layer] = label;
-        ++painted;
+        changed = true;
       }
-      if (painted === 0) return;
-      gl.generateMipmap(gl.TEXTURE_2D_ARRAY);
-      for (let card = 0; card < this.cardCount; ++card) {
-        const label = this.cards[card * 4 + 3] | 0;
-        const layer = this.labelLayer[label];
-        this.placesWithLayers[card * 4 + 3] = layer >= 0 ? layer : this.labels[label].male ? -2 : -1;
+      if (changed) {
+        for (let card = 0; card < this.cardCount; ++card) {
+          const label = this.cards[card * 4 + 3] | 0;
+          const layer = this.labelLayer[label];
+          this.placesWithLayers[card * 4 + 3] =
+            layer >= 0 ? layer : this.labels[label].male ? -2 : -1;
+        }
+        gl.bindBuffer(gl.ARRAY_BUFFER, this.placeBuffer);
+        gl.bufferSubData(gl.ARRAY_BUFFER, 0, this.placesWithLayers);
       }
-      gl.bindBuffer(gl.ARRAY_BUFFER, this.placeBuffer);
-      gl.bufferSubData(gl.ARRAY_BUFFER, 0, this.placesWithLayers);
+      return complete;
+    }
+
+    // A label's image and its smaller sizes (each the average of four pixels of the one
+    // before), made here: the whole array's mipmaps anew for each label cost far more.
+    upload(layer, pixels) {
+      const gl = this.gl;
+      let width = LABEL_WIDTH;
+      let height = LABEL_HEIGHT;
+      let level = new Uint8Array(pixels.buffer, pixels.byteOffset, pixels.length);
+      for (let i = 0; i < 7; ++i) {
+        gl.texSubImage3D(gl.TEXTURE_2D_ARRAY, i, 0, 0, layer, width, height, 1, gl.RGBA,
+                         gl.UNSIGNED_BYTE, level);
+        const w = Math.max(1, width >> 1);
+        const h = Math.max(1, height >> 1);
+        const next = new Uint8Array(w * h * 4);
+        for (let y = 0; y < h; ++y) {
+          for (let x = 0; x < w; ++x) {
+            const x0 = Math.min(2 * x, width - 1), x1 = Math.min(2 * x + 1, width - 1);
+            const y0 = Math.min(2 * y, height - 1), y1 = Math.min(2 * y + 1, height - 1);
+            for (let c = 0; c < 4; ++c) {
+              next[(y * w + x) * 4 + c] = (level[(y0 * width + x0) * 4 + c] +
+                level[(y0 * width + x1) * 4 + c] + level[(y1 * width + x0) * 4 + c] +
+                level[(y1 * width + x1) * 4 + c] + 2) >> 2;
+            }
+          }
+        }
+        level = next;
+        width = w;
+        height = h;
+      }
     }
 
     resize() {
@@ -453,12 +495,14 @@
       const m = this.m;
       const gl = this.gl;
       const camera = new Float32Array(m.HEAPF32.buffer, m._velkaro_camera(), 19).slice();
-      // Labels follow the camera a few times a second, and once more when it stops.
-      this.labelsStale = now < this.labelsDueMs;
-      if (!this.labelsStale) {
-        this.assignLabels(camera.subarray(16, 19));
+      // Labels follow the camera a few times a second, and once more when it stops; new ones
+      // are painted a few milliseconds a frame, so that the graph keeps moving meanwhile.
+      const due = now >= this.labelsDueMs || this.labelsBehind;
+      if (due) {
+        this.labelsBehind = !this.assignLabels(camera.subarray(16, 19), 12);
         this.labelsDueMs = now + 200;
       }
+      this.labelsStale = !due || this.labelsBehind;
       gl.viewport(0, 0, canvas.width, canvas.height);
       const background = this.white ? 1 : 0;
       gl.clearColor(background, background, background, 1);
@@ -505,6 +549,8 @@
         gl.drawArraysInstanced(d.mode, 0, d.vertices, d.count);
       }
       gl.bindVertexArray(null);
+      // The frame-rate benchmark waits for each frame to be drawn.
+      if (window.velkaroFinishFrames) gl.finish();
       this.frames = (this.frames || 0) + 1;
       if (this.frames === 1) {
         // Since the page began to load: how long a visitor waits for the graph.
@@ -743,8 +789,11 @@
                   'Firefox, Chrome, Edge or Safari shows it.');
       return;
     }
+    const marks = (window.velkaroMarks = { start: performance.now() });
     const module = await VelkaroViewer();
+    marks.module = performance.now();
     const data = await inflate(base64Bytes($('velkaro-data').textContent));
+    marks.inflated = performance.now();
     const address = module._malloc(data.length);
     module.HEAPU8.set(data, address);
     const loaded = module._velkaro_load(address, data.length);
@@ -754,7 +803,9 @@
                   module.UTF8ToString(module._velkaro_text()));
       return;
     }
+    marks.loaded = performance.now();
     const viewer = new Viewer(module, gl);
+    marks.viewer = performance.now();
     // Calls a viewer function with text arguments, and returns its text.
     viewer.callText = (name, ...args) => {
       const allocated = [];

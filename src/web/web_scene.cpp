@@ -118,8 +118,12 @@ bool WebScene::Load(std::string_view pageData, std::string& error) {
                                                   CameraMotion::SideView, CameraMotion::FrontView};
         Preset(kViews[static_cast<int>(m_page.view)]);
     }
-    if (m_page.selectedCard && *m_page.selectedCard < CardCount()) {
-        m_selected = m_page.selectedCard;
+    if (m_page.selectedPerson) {
+        const auto card =
+            std::find(m_cardPersons.begin(), m_cardPersons.end(), *m_page.selectedPerson);
+        if (card != m_cardPersons.end()) {
+            m_selected = static_cast<std::size_t>(card - m_cardPersons.begin());
+        }
     }
     m_front = m_frontClip;
     m_back = m_backClip;

@@ -148,7 +148,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.pose = PagePose{};
     page.pose->camera[12] = -3.5f;
     page.pose->tree[5] = 0.1f;
-    page.selectedCard = 7;
+    page.selectedPerson = 1;
     page.maxPersons = 500;
     PublishedGraph read;
     std::string error;
@@ -163,7 +163,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     ASSERT_TRUE(read.pose);
     EXPECT_EQ(read.pose->camera, page.pose->camera);
     EXPECT_EQ(read.pose->tree, page.pose->tree);
-    EXPECT_EQ(read.selectedCard, 7u);
+    EXPECT_EQ(read.selectedPerson, 1);
     EXPECT_EQ(read.maxPersons, 500u);
 }
 
@@ -206,6 +206,7 @@ TEST(PagePersons, LayOutTheSameGraphWithFewerPersons) {
         page.settings = Settings(persons, c.type, 0, c.above, c.below);  // Victoria
         page.settings.m_bEachPersonOnce = c.eachOnce;
         page.persons = persons;
+        page.selectedPerson = 1;  // Albert, Victoria's husband
         const Graph graph = LayOutPublished(page);
         ASSERT_FALSE(graph.persons.empty());
         EXPECT_TRUE(ChoosePagePersons(persons, graph, page)) << "type " << c.type;
@@ -214,6 +215,9 @@ TEST(PagePersons, LayOutTheSameGraphWithFewerPersons) {
         PublishedGraph read;
         std::string error;
         ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
+        ASSERT_TRUE(read.selectedPerson);
+        EXPECT_EQ(read.persons[static_cast<std::size_t>(*read.selectedPerson)].m_firstName,
+                  persons[1].m_firstName);
         const Graph shown = LayOutPublished(read);
         ASSERT_EQ(shown.persons.size(), graph.persons.size()) << "type " << c.type;
         EXPECT_EQ(shown.relationships, graph.relationships) << "type " << c.type;

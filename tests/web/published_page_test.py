@@ -188,11 +188,15 @@ def every_script(args, out):
     html = os.path.join(out, "world_names.html")
     run(args.cli, "publish", args.names, "-o", html, "--type", "descendant", "--start", "0",
         "--below", "2")
-    browser = Browser(640, 480)
+    # On a screen of twice the pixels, as phones and many laptops have.
+    browser = Browser(640, 480, scale=2)
     try:
         browser.open("file://" + html)
         settle(browser)
         open(os.path.join(out, "world_names_page.png"), "wb").write(browser.screenshot())
+        size = browser.evaluate("[document.getElementById('graph').width,"
+                                " document.getElementById('graph').height]")
+        check(size == [1280, 960], "the canvas is %s on a screen of twice the pixels" % size)
         names = browser.evaluate("velkaroViewer.labels.map((l) => l.lines.join(' '))")
         joined = " | ".join(names)
         for name in ("דוד", "محمد", "さくら", "小明", "José"):
