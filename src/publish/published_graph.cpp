@@ -125,7 +125,7 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
     long long start = -1;
     while (nextLine(line)) {
         const std::vector<std::string_view> words = Words(line);
-        const std::string_view key = words.front();
+        const std::string_view key = words.empty() ? std::string_view() : words.front();
         const auto wrong = [&] {
             error = "the page's line \"" + std::string(line.substr(0, 60)) + "\" is wrong";
             return false;

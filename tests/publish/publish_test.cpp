@@ -183,6 +183,7 @@ TEST(PublishedGraph, RefusesDamagedData) {
         "velkaro-page 1\npose 1 2 3\n",               // a short pose
         "velkaro-page 1\nview sideways\nfamily 0\n",  // no such view
         "velkaro-page 1\nstart 0\n",                  // no family
+        "velkaro-page 1\n\nfamily 0\n",               // an empty line
     };
     for (const std::string& bytes : damaged) {
         PublishedGraph read;
