@@ -246,12 +246,11 @@
       this.seeThrough = (look & 4) !== 0;
       this.halfTurned = (look & 8) !== 0;
       this.cards = new Float32Array(m.HEAPF32.buffer, m._velkaro_cards(), this.cardCount * 4).slice();
-      this.labels = [];
-      for (let i = 0; i < this.labelCount; ++i) {
-        const text = (line) => m.UTF8ToString(m._velkaro_label_text(i, line));
-        this.labels.push({ lines: [text(0), text(1), text(2)], male: text(3) === 'M',
-                           start: m._velkaro_label_start(i) === 1 });
-      }
+      this.labels = m.UTF8ToString(m._velkaro_all_labels()).split('\x1e')
+        .slice(0, this.labelCount).map((row) => {
+          const [first, last, dates, sex, start] = row.split('\x1f');
+          return { lines: [first, last, dates], male: sex === 'M', start: start === '1' };
+        });
       this.startCards = m.UTF8ToString(m._velkaro_start_cards()).trim().split(' ')
         .filter((s) => s !== '').map(Number);
       this.picked = [];
@@ -294,10 +293,24 @@
       gl.vertexAttribDivisor(3, 1);
       const far = new Float32Array(this.cardCount * 4);
       const border = new Float32Array(this.cardCount);
+      // Far labels need only their lines' widths: the sum of the letters' advances, each
+      // letter measured once (kerning is lost at that size anyway).
       const measure = document.createElement('canvas').getContext('2d');
       measure.font = LABEL_FONT;
-      const widths = this.labels.map((label) =>
-        label.lines.map((text) => Math.min(1, measure.measureText(text).width / LABEL_WIDTH)));
+      const advances = new Map();
+      const widthOf = (text) => {
+        let width = 0;
+        for (const letter of text) {
+          let advance = advances.get(letter);
+          if (advance === undefined) {
+            advance = measure.measureText(letter).width;
+            advances.set(letter, advance);
+          }
+          width += advance;
+        }
+        return Math.min(1, width / LABEL_WIDTH);
+      };
+      const widths = this.labels.map((label) => label.lines.map(widthOf));
       for (let card = 0; card < this.cardCount; ++card) {
         const label = this.labels[this.cards[card * 4 + 3]];
         const w = widths[this.cards[card * 4 + 3]];

@@ -60,14 +60,24 @@ EMSCRIPTEN_KEEPALIVE int velkaro_label_count() {
     return static_cast<int>(g_scene.Labels().size());
 }
 
-// Line 0-2 of a label, 3 its sex letter.
-EMSCRIPTEN_KEEPALIVE const char* velkaro_label_text(int label, int line) {
-    const WebScene::Label& l = g_scene.Labels().at(static_cast<std::size_t>(label));
-    return Text(line < 3 ? l.lines[line] : l.sex);
-}
-
-EMSCRIPTEN_KEEPALIVE int velkaro_label_start(int label) {
-    return g_scene.Labels().at(static_cast<std::size_t>(label)).start ? 1 : 0;
+// Every label at once (one call instead of five a label): its three lines, its sex letter
+// and 1 for the starting person's border, separated by the unit separator (U+001F), each label
+// ended by the record separator (U+001E): control characters no name holds.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_all_labels() {
+    constexpr char kUnit = '\x1f';
+    constexpr char kRecord = '\x1e';
+    std::string text;
+    for (const WebScene::Label& label : g_scene.Labels()) {
+        for (const std::string& line : label.lines) {
+            text += line;
+            text += kUnit;
+        }
+        text += label.sex;
+        text += kUnit;
+        text += label.start ? '1' : '0';
+        text += kRecord;
+    }
+    return Text(std::move(text));
 }
 
 // 1 black background, 2 white; plus 4 when labels are see-through, 8 for the half-turned type.
