@@ -859,6 +859,8 @@
         requestAnimationFrame(frame);
       }
     };
+    // Nothing left to draw: the picture is final (tests and screenshots wait for this).
+    window.velkaroStill = () => !scheduled;
     new ResizeObserver(() => viewer.wake()).observe(canvas);
     canvas.addEventListener('webglcontextlost', (event) => {
       event.preventDefault();

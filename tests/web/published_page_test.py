@@ -75,14 +75,13 @@ def hold_key(browser, key, code, key_code, seconds):
 
 
 def settle(browser):
-    """Waits until the viewer has drawn its last frame."""
-    last = -1
-    for _ in range(50):
-        frames = browser.evaluate("window.velkaroFrames")
-        if frames == last:
+    """Waits until the viewer has drawn its last frame (every label painted, no motion)."""
+    still = 0
+    for _ in range(300):
+        still = still + 1 if browser.evaluate("window.velkaroStill()") else 0
+        if still == 3:
             return
-        last = frames
-        time.sleep(0.15)
+        time.sleep(0.1)
 
 
 def sample_family(args, out):
