@@ -23,6 +23,7 @@
 
 #include "layout/graph.h"
 #include "navigation/camera_navigator.h"
+#include "navigation/view_placing.h"
 #include "rm/device.h"
 #include "scene/label_painter.h"
 #include "scene/scene_geometry.h"
@@ -230,6 +231,10 @@ private:
     rm::Result FollowGraphDepth();
     // How far the camera may zoom out: 1000 short of this.
     float ZoomOutReach() const;
+    // The viewport's size and planes, and the cards' places with their box (the viewport and
+    // the cards' box must be there).
+    ViewVolume CurrentView() const;
+    CardPlaces Cards() const;
 
     // Rendering objects (see SceneFrame).
     std::unique_ptr<rm::Frame> m_pScene;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "layout/graph_settings.h"
+#include "navigation/view_placing.h"
 #include "rm/pick.h"
 #include "scene/c3d_scene.h"
 
@@ -73,25 +74,8 @@ std::optional<std::size_t> C3DScene::CardAt(int x, int y) {
     const rm::Ray inWorld = rm::RayThroughPixel(m_pCamera->WorldTransform(), view.GetFront(),
                                                 view.GetField(), view.GetWidth(), view.GetHeight(),
                                                 static_cast<float>(x), static_cast<float>(y));
-    // Cards stand unturned in the tree frame: there each is its box moved to its place.
     const rm::Ray ray = rm::TransformRay(inWorld, m_pTreeFrame->WorldTransform().RigidInverse());
-    const SceneScale s = CurrentScale();
-    std::optional<std::size_t> nearest;
-    float nearestDepth = view.GetBack();
-    for (std::size_t card = 0; card < m_cardPlaces.size(); ++card) {
-        const rm::Vector& place = m_cardPlaces[card];
-        const rm::Vector at{place.x * s.x, place.y * s.y, place.z * s.z};
-        const std::optional<float> depth =
-            rm::RayEntersBox(ray, at + m_cardBoxMin, at + m_cardBoxMax, view.GetFront());
-        if (depth && *depth <= nearestDepth) {
-            // Of two cards entered at one depth (one place, two cards) the first drawn wins.
-            if (!nearest || *depth < nearestDepth) {
-                nearest = card;
-                nearestDepth = *depth;
-            }
-        }
-    }
-    return nearest;
+    return CardOnRay(ray, Cards(), view.GetFront(), view.GetBack());
 }
 
 rm::Frame* C3DScene::AddOutline(std::size_t card) {

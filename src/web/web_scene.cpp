@@ -9,6 +9,7 @@
 #include "family/person_name.h"
 #include "family/person_search.h"
 #include "kinship/relationship_name.h"
+#include "navigation/view_placing.h"
 #include "rm/pick.h"
 #include "scene/scene_geometry.h"
 
@@ -17,9 +18,6 @@ namespace {
 // The card's box (the card mesh, 1.8 x 0.45 x 0.3 round its middle).
 constexpr rm::Vector kCardMin{-0.9f, -0.225f, -0.15f};
 constexpr rm::Vector kCardMax{0.9f, 0.225f, 0.15f};
-constexpr float kCardWidth = 1.8f;
-// Fit to view leaves this share of the view's half-size free round the graph.
-constexpr float kMargin = 0.08f;
 
 struct LineColour {
     float red, green, blue;
@@ -77,6 +75,7 @@ bool WebScene::Load(std::string_view pageData, std::string& error) {
         }
         m_cards.insert(m_cards.end(), {p.m_x * scale.x, p.m_y * scale.y, p.m_z * scale.z,
                                        static_cast<float>(at->second)});
+        m_places.push_back({p.m_x, p.m_y, p.m_z});
         m_cardPersons.push_back(p.m_nNumber);
         extent.Include(p.m_x, p.m_y, p.m_z);
     }
@@ -103,6 +102,7 @@ bool WebScene::Load(std::string_view pageData, std::string& error) {
     }
     extent.Scale(scale);
     m_navigator.Motions().SetBounds(extent, ComputeHomeValues(type, extent));
+    m_scale = scale;
 
     m_scene = rm::Frame::CreateRoot();
     m_camera = m_scene->CreateChild();
@@ -135,8 +135,19 @@ CameraRig WebScene::Rig() const {
     return {m_scene.get(), m_camera, m_tree, HalfTurned()};
 }
 
+CardPlaces WebScene::PlacedCards() const {
+    // The half-turned graph's card is turned a quarter about y.
+    const bool turned = HalfTurned();
+    return {m_places, m_scale, turned ? rm::Vector{kCardMin.z, kCardMin.y, kCardMin.x} : kCardMin,
+            turned ? rm::Vector{kCardMax.z, kCardMax.y, kCardMax.x} : kCardMax};
+}
+
 rm::Vector WebScene::CardInTree(std::size_t card) const {
     return {m_cards[card * 4], m_cards[card * 4 + 1], m_cards[card * 4 + 2]};
+}
+
+ViewVolume WebScene::View() const {
+    return {m_width, m_height, m_front, m_back, m_viewField};
 }
 
 void WebScene::Resize(int width, int height) {
@@ -147,8 +158,7 @@ void WebScene::Resize(int width, int height) {
 
 float WebScene::ZoomOutReach() const {
     const HomeValues& home = m_navigator.Motions().Home();
-    const float homeDistance = HalfTurned() ? home.homeX : home.homeZ;
-    return homeDistance > m_backClip - 1000 ? 2 * homeDistance + 1000 : m_backClip;
+    return ::ZoomOutReach(HalfTurned() ? home.homeX : home.homeZ, m_backClip);
 }
 
 bool WebScene::Step(double nowMs) {
@@ -175,32 +185,12 @@ bool WebScene::Step(double nowMs) {
 }
 
 void WebScene::FollowGraphDepth() {
-    // As the 3D window does: the back plane reaches past the graph's far side, and the front
-    // plane moves out as far as the nearest card allows, with the field.
-    const rm::Matrix camera = m_camera->WorldTransform();
-    const rm::Vector eye = camera.TranslationPart();
-    const rm::Vector ahead = camera.Row(2);
-    const rm::Matrix tree = m_tree->WorldTransform();
-    const SceneExtent& e = m_navigator.Motions().Extent();
-    float nearest = std::numeric_limits<float>::max();
-    float farthest = -nearest;
-    for (int corner = 0; corner < 8; ++corner) {
-        const rm::Vector at =
-            tree.TransformPoint({corner & 1 ? e.maxX : e.minX, corner & 2 ? e.maxY : e.minY,
-                                 corner & 4 ? e.maxZ : e.minZ});
-        const float depth = rm::Dot(at - eye, ahead);
-        nearest = std::min(nearest, depth);
-        farthest = std::max(farthest, depth);
-    }
-    constexpr float kCardReach = 4.0f;
-    m_back = m_backClip;
-    m_front = m_frontClip;
-    if (farthest + kCardReach > m_backClip) {
-        m_back = (farthest + kCardReach) * 1.02f;
-        constexpr float kFarthestFront = 40.0f;
-        m_front = std::max(m_frontClip, std::min(kFarthestFront, (nearest - kCardReach) * 0.9f));
-    }
-    m_viewField = m_field * m_front / m_frontClip;
+    const ViewVolume planes = PlanesForDepth(m_camera->WorldTransform(), m_tree->WorldTransform(),
+                                             m_navigator.Motions().Extent(),
+                                             {m_width, m_height, m_frontClip, m_backClip, m_field});
+    m_front = planes.front;
+    m_back = planes.back;
+    m_viewField = planes.field;
 }
 
 std::array<float, 16> WebScene::ViewProjection() const {
@@ -239,39 +229,13 @@ void WebScene::Preset(CameraMotion view) {
 }
 
 bool WebScene::FitToView() {
-    if (m_cards.empty()) {
+    m_navigator.Motions().StopAll();
+    const std::optional<rm::Vector> position = FitCameraPosition(
+        m_camera->WorldTransform(), m_tree->WorldTransform(), PlacedCards(), View());
+    if (!position) {
         return false;
     }
-    m_navigator.Motions().StopAll();
-    const rm::Matrix camera = m_camera->WorldTransform();
-    const rm::Vector right = camera.Row(0);
-    const rm::Vector up = camera.Row(1);
-    const rm::Vector ahead = camera.Row(2);
-    const rm::Matrix tree = m_tree->WorldTransform();
-    const float longer = static_cast<float>(std::max(m_width, m_height));
-    const float slopeX =
-        m_viewField / m_front * static_cast<float>(m_width) / longer * (1 - kMargin);
-    const float slopeY =
-        m_viewField / m_front * static_cast<float>(m_height) / longer * (1 - kMargin);
-    const float radius = rm::Length(kCardMax - kCardMin) / 2;
-    constexpr float kHuge = std::numeric_limits<float>::max();
-    float leastA = kHuge, leastB = kHuge, leastC = kHuge, leastD = kHuge, nearest = kHuge;
-    for (std::size_t card = 0; card < CardCount(); ++card) {
-        const rm::Vector at = tree.TransformPoint(CardInTree(card));
-        const float x = rm::Dot(at, right);
-        const float y = rm::Dot(at, up);
-        const float z = rm::Dot(at, ahead);
-        leastA = std::min(leastA, z - radius - (x + radius) / slopeX);
-        leastB = std::min(leastB, z - radius + (x - radius) / slopeX);
-        leastC = std::min(leastC, z - radius - (y + radius) / slopeY);
-        leastD = std::min(leastD, z - radius + (y - radius) / slopeY);
-        nearest = std::min(nearest, z - radius);
-    }
-    const float cx = slopeX * (leastB - leastA) / 2;
-    const float cy = slopeY * (leastD - leastC) / 2;
-    const float cz = std::min({(leastA + leastB) / 2, (leastC + leastD) / 2, nearest - m_front});
-    const rm::Vector position = right * cx + up * cy + ahead * cz;
-    m_camera->SetPosition(nullptr, position.x, position.y, position.z);
+    m_camera->SetPosition(nullptr, position->x, position->y, position->z);
     FollowGraphDepth();
     m_redraw = true;
     return true;
@@ -284,19 +248,13 @@ void WebScene::ZoomTowards(int x, int y, float steps) {
     const rm::Matrix camera = m_camera->WorldTransform();
     const rm::Ray ray = rm::RayThroughPixel(camera, m_front, m_viewField, m_width, m_height,
                                             static_cast<float>(x), static_cast<float>(y));
-    float depth = 0;
-    if (const std::optional<std::size_t> card = CardAt(x, y)) {
-        const rm::Vector at = m_tree->WorldTransform().TransformPoint(CardInTree(*card));
-        depth = rm::Dot(at - ray.origin, camera.Row(2));
-    } else {
-        const SceneExtent& e = m_navigator.Motions().Extent();
-        const rm::Vector middle = m_tree->WorldTransform().TransformPoint(
-            {(e.minX + e.maxX) / 2, (e.minY + e.maxY) / 2, (e.minZ + e.maxZ) / 2});
-        depth = rm::Dot(middle - ray.origin, camera.Row(2));
-    }
-    const float reach = std::max(depth - m_front, m_front);
-    const float travel = reach * (1 - std::pow(0.8f, steps));
-    const rm::Vector to = ray.origin + ray.direction * travel;
+    // What is under the pointer: the card there, else the graph's middle.
+    const SceneExtent& e = m_navigator.Motions().Extent();
+    const std::optional<std::size_t> card = CardAt(x, y);
+    const rm::Vector target = m_tree->WorldTransform().TransformPoint(
+        card ? CardInTree(*card)
+             : rm::Vector{(e.minX + e.maxX) / 2, (e.minY + e.maxY) / 2, (e.minZ + e.maxZ) / 2});
+    const rm::Vector to = ZoomPosition(camera, ray, target, m_front, steps);
     m_navigator.Motions().StopAll();
     m_camera->SetPosition(nullptr, to.x, to.y, to.z);
     FollowGraphDepth();
@@ -326,22 +284,8 @@ std::optional<std::size_t> WebScene::CardAt(int x, int y) const {
     const rm::Ray inWorld =
         rm::RayThroughPixel(m_camera->WorldTransform(), m_front, m_viewField, m_width, m_height,
                             static_cast<float>(x), static_cast<float>(y));
-    const rm::Ray ray = rm::TransformRay(inWorld, m_tree->WorldTransform().RigidInverse());
-    // The half-turned graph's card is turned a quarter about y.
-    const rm::Vector low = HalfTurned() ? rm::Vector{kCardMin.z, kCardMin.y, kCardMin.x} : kCardMin;
-    const rm::Vector high =
-        HalfTurned() ? rm::Vector{kCardMax.z, kCardMax.y, kCardMax.x} : kCardMax;
-    std::optional<std::size_t> nearest;
-    float nearestDepth = m_back;
-    for (std::size_t card = 0; card < CardCount(); ++card) {
-        const rm::Vector at = CardInTree(card);
-        const std::optional<float> depth = rm::RayEntersBox(ray, at + low, at + high, m_front);
-        if (depth && *depth < nearestDepth) {
-            nearest = card;
-            nearestDepth = *depth;
-        }
-    }
-    return nearest;
+    return CardOnRay(rm::TransformRay(inWorld, m_tree->WorldTransform().RigidInverse()),
+                     PlacedCards(), m_front, m_back);
 }
 
 void WebScene::Select(std::optional<std::size_t> card) {
@@ -366,10 +310,7 @@ bool WebScene::FlyTo(std::size_t card) {
     }
     const rm::Matrix camera = m_camera->WorldTransform();
     const rm::Vector at = m_tree->WorldTransform().TransformPoint(CardInTree(card));
-    const float longer = static_cast<float>(std::max(m_width, m_height));
-    const float slope = m_viewField / m_front * static_cast<float>(m_width) / longer;
-    const float depth = std::max(3 * kCardWidth / slope, 2 * m_front);
-    m_navigator.StartFlight(camera.TranslationPart(), at - camera.Row(2) * depth, card);
+    m_navigator.StartFlight(camera.TranslationPart(), FlightEnd(camera, at, View()), card);
     m_redraw = true;
     return true;
 }

@@ -14,6 +14,7 @@
 
 #include "kinship/family_links.h"
 #include "navigation/camera_navigator.h"
+#include "navigation/view_placing.h"
 #include "publish/published_graph.h"
 #include "rm/frame.h"
 
@@ -79,6 +80,8 @@ public:
 
 private:
     rm::Vector CardInTree(std::size_t card) const;
+    CardPlaces PlacedCards() const;
+    ViewVolume View() const;
     CameraRig Rig() const;
     void FollowGraphDepth();
     float ZoomOutReach() const;
@@ -86,6 +89,8 @@ private:
     PublishedGraph m_page;
     std::unique_ptr<FamilyLinks> m_links;
     std::vector<float> m_cards;
+    std::vector<rm::Vector> m_places;  // each card's layout place
+    SceneScale m_scale;
     std::vector<std::int32_t> m_cardPersons;
     std::vector<Label> m_labels;
     std::vector<float> m_lines;

@@ -286,7 +286,7 @@ TEST_F(Shell, HelpOpensAtItsFirstPageAndAtItsIndex) {
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(help->isVisible());
     EXPECT_TRUE(help->Browser()->toPlainText().contains("Welcome to Velkaro"));
-    EXPECT_EQ(help->Contents()->topLevelItemCount(), 9);
+    EXPECT_EQ(help->Contents()->topLevelItemCount(), 10);
     EXPECT_EQ(help->Tabs()->currentWidget(), help->Contents());
     // A link to a page with pictures and the style sheet, all from the help file.
     help->Browser()->setSource(QUrl("graph_options.htm"));
