@@ -6,7 +6,9 @@ same graph at the same size in the same run (velkaro_scene_bench).
 The graphs are the scene benchmark's: the bloodline of person 70000 of a generated family of
 100,000 persons, cut at 1,000 and 10,000 persons. Frame rates come from the wall clock while
 the camera zooms out from the home view (as the scene benchmark's camera does), medians of
-five runs of a second; Chromium runs without its frame-rate limit.
+five runs of a second; Chromium runs without its frame-rate limit, and each of its frames
+waits until it is drawn (gl.finish), as each of the desktop's does. The first frame is timed
+from the start of the page's loading, the median of three loads, each in a new browser.
 
 usage: web_page_bench.py CLI SCENE_BENCH SAMPLE.velk FAMILY_100000.ged OUT_FOLDER
 """
@@ -31,6 +33,13 @@ def publish(cli, family, html, *options):
     return os.path.getsize(html)
 
 
+def wait_still(browser):
+    for _ in range(600):
+        if browser.evaluate("window.velkaroStill()"):
+            return
+        time.sleep(0.05)
+
+
 def page_figures(html):
     """(seconds to the first frame, median frames per second) of the page."""
     firsts = []
@@ -46,10 +55,12 @@ def page_figures(html):
     rates = []
     try:
         browser.open("file://" + html, ready="window.velkaroFirstFrameMs", timeout=120)
-        time.sleep(1.0)  # the labels near the camera painted
+        # Each frame waits until it is drawn (as the desktop's benchmark finishes each frame).
+        browser.evaluate("window.velkaroFinishFrames = true")
+        wait_still(browser)  # the labels near the camera painted
         for _ in range(5):
             browser.evaluate("document.getElementById('home').click()")
-            time.sleep(0.3)
+            wait_still(browser)
             before = browser.evaluate("window.velkaroFrames")
             started = time.monotonic()
             browser.evaluate("velkaroViewer.m._velkaro_motion(%d, 1); velkaroViewer.wake()" % ZOOM_OUT)
