@@ -8,7 +8,8 @@ The graphs are the scene benchmark's: the bloodline of person 70000 of a generat
 the camera zooms out from the home view (as the scene benchmark's camera does), medians of
 five runs of a second; Chromium runs without its frame-rate limit, and each of its frames
 waits until it is drawn (gl.finish), as each of the desktop's does. The first frame is timed
-from the start of the page's loading, the median of three loads, each in a new browser.
+from the start of the page's loading: the first load in a new browser, and the median of three
+loads after it.
 
 usage: web_page_bench.py CLI SCENE_BENCH SAMPLE.velk FAMILY_100000.ged OUT_FOLDER
 """
@@ -41,16 +42,20 @@ def wait_still(browser):
 
 
 def page_figures(html):
-    """(seconds to the first frame, median frames per second) of the page."""
+    """(seconds to the first frame in a new browser, the same for a page loaded again, median
+    frames per second) of the page."""
+    browser = Browser(WIDTH, HEIGHT, extra=["--disable-gpu-vsync", "--disable-frame-rate-limit"])
     firsts = []
-    for _ in range(3):
-        browser = Browser(WIDTH, HEIGHT, extra=["--disable-gpu-vsync", "--disable-frame-rate-limit"])
-        try:
-            browser.open("file://" + html, ready="window.velkaroFirstFrameMs || window.velkaroProblem",
-                         timeout=120)
+    try:
+        for _ in range(4):
+            browser.call("Page.navigate", session=True, url="about:blank")
+            while browser.evaluate("document.URL") != "about:blank":
+                time.sleep(0.05)
+            browser.open("file://" + html,
+                         ready="window.velkaroFirstFrameMs || window.velkaroProblem", timeout=120)
             firsts.append(browser.evaluate("window.velkaroFirstFrameMs") / 1000)
-        finally:
-            browser.close()
+    finally:
+        browser.close()
     browser = Browser(WIDTH, HEIGHT, extra=["--disable-gpu-vsync", "--disable-frame-rate-limit"])
     rates = []
     try:
@@ -73,7 +78,7 @@ def page_figures(html):
             print("  the page reported:", problem)
     finally:
         browser.close()
-    return statistics.median(firsts), statistics.median(rates)
+    return firsts[0], statistics.median(firsts[1:]), statistics.median(rates)
 
 
 def desktop_fps(scene_bench, family, persons):
@@ -93,11 +98,12 @@ def main():
         html = os.path.join(out, "bloodline_%d.html" % persons)
         size = publish(cli, family, html, "--type", "bloodline", "--start", "70000", "--above",
                        "999", "--below", "999", "--max-persons", str(persons))
-        first, page_rate = page_figures(html)
+        cold, warm, page_rate = page_figures(html)
         desktop_rate = desktop_fps(scene_bench, family, persons)
         print("%6d persons: page %d bytes (%.2f MB); first frame %.2f s after the page began to "
-              "load; Chromium %.1f fps, desktop offscreen %.1f fps: %.2f of the desktop"
-              % (persons, size, size / 1e6, first, page_rate, desktop_rate,
+              "load in a new browser, %.2f s loaded again; Chromium %.1f fps, desktop offscreen "
+              "%.1f fps: %.2f of the desktop"
+              % (persons, size, size / 1e6, cold, warm, page_rate, desktop_rate,
                  page_rate / desktop_rate))
 
 
