@@ -138,6 +138,31 @@ def sample_family(args, out):
         browser.evaluate("document.getElementById('fit').click()")
         settle(browser)
         check(differing_share(browser.canvas_png(), home) > 0.01, "Fit did not move the camera")
+
+        # Touch: two fingers spreading zoom in; one finger dragging turns the camera.
+        def touch(kind, points):
+            browser.call("Input.dispatchTouchEvent", session=True, type=kind,
+                         touchPoints=[{"x": x, "y": y, "id": i} for i, (x, y) in enumerate(points)])
+
+        browser.evaluate("document.getElementById('home').click()")
+        settle(browser)
+        touch("touchStart", [(350, 300), (450, 300)])
+        for step in range(1, 9):
+            touch("touchMove", [(350 - step * 15, 300), (450 + step * 15, 300)])
+        touch("touchEnd", [])
+        settle(browser)
+        _, _, drawn2 = centroid(browser.canvas_png())
+        check(drawn2 > drawn0 * 1.1, "a pinch did not zoom in (%d to %d pixels drawn)"
+              % (drawn0, drawn2))
+        browser.evaluate("document.getElementById('home').click()")
+        settle(browser)
+        touch("touchStart", [(300, 300)])
+        for step in range(1, 9):
+            touch("touchMove", [(300 + step * 8, 300)])
+        touch("touchEnd", [])
+        settle(browser)
+        x3, _, _ = centroid(browser.canvas_png())
+        check(x3 > x0 + 5, "a finger dragging right moved the graph from x %.0f to %.0f" % (x0, x3))
         browser.evaluate("document.getElementById('home').click()")
         settle(browser)
 
