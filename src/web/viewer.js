@@ -163,16 +163,13 @@
         fragment = vec4(0.0, 1.0, 1.0, 1.0);
         return;
       }
-      vec3 c = vec3(0.75, 0.75, 0.8);
-      if (face > 0.5) {
-        if (label.x >= 0.0) {
-          c = texture(images, vec3(textureUv, label.x)).rgb;
-        } else {
-          c = farLabel(textureUv, label.x < -1.5 ? 1.0 : 0.0);
-        }
-        if (seeThrough == 1 && all(lessThan(c, vec3(1.0 / 64.0)))) {
-          discard;
-        }
+      // Sampled outside any branch: a software renderer's texture lookups in branches that
+      // neighbouring pixels may not share cost several times more.
+      vec3 texel = texture(images, vec3(textureUv, max(label.x, 0.0))).rgb;
+      vec3 shown = label.x >= 0.0 ? texel : farLabel(textureUv, label.x < -1.5 ? 1.0 : 0.0);
+      vec3 c = face > 0.5 ? shown : vec3(0.75, 0.75, 0.8);
+      if (seeThrough == 1 && face > 0.5 && all(lessThan(c, vec3(1.0 / 64.0)))) {
+        discard;
       }
       fragment = vec4(c, 1.0);
     }`;
@@ -185,11 +182,18 @@
     layout(location = 4) in vec4 row3;
     layout(location = 5) in vec3 lineColor;
     uniform mat4 viewProjection;
+    uniform float pixelsPerUnit;   // across the view, at depth 1
+    uniform vec3 along;            // the rod's axis: 1 along it, 0 across
     flat out vec3 color;
     void main() {
       // The rows of the row-vector matrix, read as columns: the column-vector matrix.
       mat4 world = mat4(row0, row1, row2, row3);
-      gl_Position = viewProjection * (world * vec4(position, 1.0));
+      // Where the rod is thinner than a pixel its sides fold onto its axis, which the line
+      // drawn along every rod shows instead: long thin triangles cost a software renderer
+      // their whole bounding box.
+      vec4 axis = viewProjection * (world * vec4(position * along, 1.0));
+      bool thin = 0.05 * pixelsPerUnit < axis.w;
+      gl_Position = thin ? axis : viewProjection * (world * vec4(position, 1.0));
       color = lineColor;
     }`;
 
@@ -268,6 +272,8 @@
         this.cardUniforms[name] = gl.getUniformLocation(this.cardProgram, name);
       }
       this.lineMatrix = gl.getUniformLocation(this.lineProgram, 'viewProjection');
+      this.linePixels = gl.getUniformLocation(this.lineProgram, 'pixelsPerUnit');
+      this.lineAlong = gl.getUniformLocation(this.lineProgram, 'along');
 
       // Cards: the box, then each card's place, far-label widths and border.
       this.cardVao = gl.createVertexArray();
@@ -365,7 +371,8 @@
           gl.enableVertexAttribArray(5);
           gl.vertexAttribPointer(5, 3, gl.FLOAT, false, 76, 64);
           gl.vertexAttribDivisor(5, 1);
-          this.lineDraws.push({ vao, mode, vertices: geometry.length / 3, count });
+          this.lineDraws.push({ vao, mode, vertices: geometry.length / 3, count,
+                                along: mesh === 0 ? [0, 1, 0] : mesh === 1 ? [0, 0, 1] : [1, 0, 0] });
         }
       }
       gl.bindVertexArray(null);
@@ -507,7 +514,7 @@
     draw(now) {
       const m = this.m;
       const gl = this.gl;
-      const camera = new Float32Array(m.HEAPF32.buffer, m._velkaro_camera(), 19).slice();
+      const camera = new Float32Array(m.HEAPF32.buffer, m._velkaro_camera(), 20).slice();
       // Labels follow the camera a few times a second, and once more when it stops; new ones
       // are painted a few milliseconds a frame, so that the graph keeps moving meanwhile.
       const due = now >= this.labelsDueMs || this.labelsBehind;
@@ -557,7 +564,9 @@
 
       gl.useProgram(this.lineProgram);
       gl.uniformMatrix4fv(this.lineMatrix, false, matrix);
+      gl.uniform1f(this.linePixels, camera[19]);
       for (const d of this.lineDraws) {
+        gl.uniform3fv(this.lineAlong, d.along);
         gl.bindVertexArray(d.vao);
         gl.drawArraysInstanced(d.mode, 0, d.vertices, d.count);
       }

@@ -98,13 +98,15 @@ EMSCRIPTEN_KEEPALIVE int velkaro_step(double nowMs) {
     return g_scene.Step(nowMs) ? 1 : 0;
 }
 
-// The view-projection matrix (16 floats) and then the eye in the tree frame (3 floats).
+// The view-projection matrix (16 floats), the eye in the tree frame (3 floats) and the
+// pixels a unit covers at depth 1.
 EMSCRIPTEN_KEEPALIVE const float* velkaro_camera() {
-    static float values[19];
+    static float values[20];
     const auto matrix = g_scene.ViewProjection();
     const auto eye = g_scene.EyeInTree();
     std::memcpy(values, matrix.data(), sizeof(float) * 16);
     std::memcpy(values + 16, eye.data(), sizeof(float) * 3);
+    values[19] = g_scene.PixelsPerUnit();
     return values;
 }
 

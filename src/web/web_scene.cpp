@@ -208,6 +208,11 @@ std::array<float, 16> WebScene::ViewProjection() const {
     return CellsOf(m_tree->WorldTransform() * m_camera->WorldTransform().RigidInverse() * p);
 }
 
+float WebScene::PixelsPerUnit() const {
+    const float longer = static_cast<float>(std::max(m_width, m_height));
+    return longer / (2 * m_viewField / m_front);
+}
+
 std::array<float, 3> WebScene::EyeInTree() const {
     const rm::Vector eye = m_tree->WorldTransform().RigidInverse().TransformPoint(
         m_camera->WorldTransform().TranslationPart());

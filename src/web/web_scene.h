@@ -52,6 +52,8 @@ public:
     std::array<float, 16> ViewProjection() const;
     // The camera's position in the tree frame (which labels are near).
     std::array<float, 3> EyeInTree() const;
+    // Pixels a unit across the view covers at depth 1 (a unit at depth d covers this / d).
+    float PixelsPerUnit() const;
 
     // The keys of the 3D window: held, each turns its motion on until released.
     void SetMotion(CameraMotion motion, bool on);
