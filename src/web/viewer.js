@@ -61,72 +61,65 @@
     return program;
   }
 
-  // The card: 1.8 x 0.45 x 0.3, the label on the face towards -z. Position, uv, label face.
-  function cardGeometry(halfTurned) {
-    const x = 0.9, y = 0.225, z = 0.15;
-    const faces = [
-      // The label face, uv (0, 0) at its top left.
-      [[-x, -y, -z, 0, 1], [-x, y, -z, 0, 0], [x, y, -z, 1, 0], [x, -y, -z, 1, 1], 1],
-      [[x, -y, z], [x, y, z], [-x, y, z], [-x, -y, z], 0],
-      [[-x, -y, z], [-x, y, z], [-x, y, -z], [-x, -y, -z], 0],
-      [[x, -y, -z], [x, y, -z], [x, y, z], [x, -y, z], 0],
-      [[-x, y, -z], [-x, y, z], [x, y, z], [x, y, -z], 0],
-      [[-x, -y, z], [-x, -y, -z], [x, -y, -z], [x, -y, z], 0],
-    ];
-    const data = [];
-    for (const face of faces) {
-      const corners = face.slice(0, 4);
-      for (const i of [0, 1, 2, 0, 2, 3]) {
-        const c = corners[i];
-        // The half-turned graph's card is turned a quarter about y: its label looks to -x.
-        const p = halfTurned ? [c[2], c[1], -c[0]] : [c[0], c[1], c[2]];
-        data.push(p[0], p[1], p[2], c[3] || 0, c[4] || 0, face[4]);
-      }
-    }
-    return new Float32Array(data);
+  // Cards and lines are drawn without instancing (a software renderer sets up each instance
+  // as a draw of its own): one draw of 36 vertices a card, 24 a rod and 2 an axis line, each
+  // vertex finding its card's or line's data by gl_VertexID in a float texture of this width.
+  const DATA_WIDTH = 4096;
+
+  // A float texture holding `texels` RGBA texels, DATA_WIDTH a row.
+  function dataTexture(gl, values) {
+    const texels = values.length / 4;
+    const height = Math.max(1, Math.ceil(texels / DATA_WIDTH));
+    const padded = new Float32Array(DATA_WIDTH * height * 4);
+    padded.set(values);
+    const texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.RGBA32F, DATA_WIDTH, height, 0, gl.RGBA, gl.FLOAT, padded);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+    return { texture, padded, height };
   }
 
-  // The three-sided rod of each line mesh, 0.1 long along y (child), z (marriage), x
-  // (sibling), as triangles; and its axis as a line, for rods thinner than a pixel.
-  function rodGeometry(axis) {
-    const ring = [[0, 0.05], [-0.043301, -0.025], [0.043301, -0.025]];
-    const at = (along, [a, b]) =>
-      axis === 0 ? [a, along, b] : axis === 1 ? [a, b, along] : [along, a, b];
-    const data = [];
-    for (let i = 0; i < 3; ++i) {
-      const p = ring[i], q = ring[(i + 1) % 3];
-      for (const [along, corner] of [[-0.05, p], [0.05, p], [0.05, q],
-                                     [-0.05, p], [0.05, q], [-0.05, q]]) {
-        data.push(...at(along, corner));
-      }
-    }
-    for (const along of [-0.05, 0.05]) {
-      for (const corner of ring) data.push(...at(along, corner));
-    }
-    const axisLine = [...at(-0.05, [0, 0]), ...at(0.05, [0, 0])];
-    return { triangles: new Float32Array(data), axis: new Float32Array(axisLine) };
-  }
-
+  // The card: 1.8 x 0.45 x 0.3, the label on the face towards -z (face 0, uv (0, 0) at its
+  // top left); the half-turned graph's card is turned a quarter about y, its label to -x.
+  // Each card's data: texel 2i its place and label layer, 2i + 1 its lines' widths (for the
+  // far label) and 1 for a white border.
   const CARD_VERTEX = `#version 300 es
-    layout(location = 0) in vec3 position;
-    layout(location = 1) in vec2 uv;
-    layout(location = 2) in float labelFace;
-    layout(location = 3) in vec4 place;      // x, y, z, layer (-1: far label)
-    layout(location = 4) in vec4 far;        // the three lines' widths, the cell colour
-    layout(location = 5) in float border;    // 1 white (the starting person's), 0 blue
+    uniform highp sampler2D cardData;
     uniform mat4 viewProjection;
     uniform vec3 outlineScale;               // (0,0,0) for cards
+    uniform int outlineCard;                 // the card outlined, or -1
+    uniform int halfTurned;
     out vec2 textureUv;
     flat out float face;
     flat out vec4 label;
     flat out float white;
+    const float X = 0.9, Y = 0.225, Z = 0.15;
+    const vec3 corners[24] = vec3[24](
+      vec3(-X, -Y, -Z), vec3(-X, Y, -Z), vec3(X, Y, -Z), vec3(X, -Y, -Z),
+      vec3(X, -Y, Z), vec3(X, Y, Z), vec3(-X, Y, Z), vec3(-X, -Y, Z),
+      vec3(-X, -Y, Z), vec3(-X, Y, Z), vec3(-X, Y, -Z), vec3(-X, -Y, -Z),
+      vec3(X, -Y, -Z), vec3(X, Y, -Z), vec3(X, Y, Z), vec3(X, -Y, Z),
+      vec3(-X, Y, -Z), vec3(-X, Y, Z), vec3(X, Y, Z), vec3(X, Y, -Z),
+      vec3(-X, -Y, Z), vec3(-X, -Y, -Z), vec3(X, -Y, -Z), vec3(X, -Y, Z));
+    const vec2 uvs[4] = vec2[4](vec2(0.0, 1.0), vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0));
+    const int order[6] = int[6](0, 1, 2, 0, 2, 3);
+    ivec2 texel(int i) { return ivec2(i % ${DATA_WIDTH}, i / ${DATA_WIDTH}); }
     void main() {
-      vec3 p = outlineScale.x > 0.0 ? position * outlineScale : position;
+      int card = outlineCard >= 0 ? outlineCard : gl_VertexID / 36;
+      int v = gl_VertexID % 36;
+      int side = v / 6;
+      int corner = order[v % 6];
+      vec3 p = corners[side * 4 + corner];
+      if (halfTurned == 1) p = vec3(p.z, p.y, -p.x);
+      if (outlineScale.x > 0.0) p *= outlineScale;
+      vec4 place = texelFetch(cardData, texel(2 * card), 0);
+      vec4 far = texelFetch(cardData, texel(2 * card + 1), 0);
       gl_Position = viewProjection * vec4(p + place.xyz, 1.0);
-      textureUv = uv;
-      face = labelFace;
+      textureUv = side == 0 ? uvs[corner] : vec2(0.0);
+      face = side == 0 ? 1.0 : 0.0;
       label = vec4(place.w, far.xyz);
-      white = border;
+      white = far.w;
     }`;
 
   const CARD_FRAGMENT = `#version 300 es
@@ -174,27 +167,54 @@
       fragment = vec4(c, 1.0);
     }`;
 
+  // Each line's data: texels 5i to 5i + 3 the rows of the row-vector matrix that takes its
+  // mesh into the tree frame, 5i + 4 its colour and mesh (0 child, along y; 1 marriage, along
+  // z; 2 sibling, along x). The mesh: a three-sided rod 0.1 long and its two ends (24
+  // vertices), or its axis (2 vertices) as a line.
   const LINE_VERTEX = `#version 300 es
-    layout(location = 0) in vec3 position;
-    layout(location = 1) in vec4 row0;
-    layout(location = 2) in vec4 row1;
-    layout(location = 3) in vec4 row2;
-    layout(location = 4) in vec4 row3;
-    layout(location = 5) in vec3 lineColor;
+    uniform highp sampler2D lineData;
     uniform mat4 viewProjection;
     uniform float pixelsPerUnit;   // across the view, at depth 1
-    uniform vec3 along;            // the rod's axis: 1 along it, 0 across
+    uniform int axisLines;         // 1: the axis lines, 0: the rods
     flat out vec3 color;
+    const vec2 ring[3] = vec2[3](vec2(0.0, 0.05), vec2(-0.043301, -0.025),
+                                 vec2(0.043301, -0.025));
+    ivec2 texel(int i) { return ivec2(i % ${DATA_WIDTH}, i / ${DATA_WIDTH}); }
+    vec3 rodPoint(float along, vec2 c, int mesh) {
+      return mesh == 0 ? vec3(c.x, along, c.y) : mesh == 1 ? vec3(c.x, c.y, along)
+                                                           : vec3(along, c.x, c.y);
+    }
     void main() {
+      int per = axisLines == 1 ? 2 : 24;
+      int line = gl_VertexID / per;
+      int v = gl_VertexID % per;
+      float along;
+      vec2 corner = vec2(0.0);
+      if (axisLines == 1) {
+        along = v == 0 ? -0.05 : 0.05;
+      } else if (v < 18) {
+        int k = v % 6;
+        bool next = k == 2 || k == 4 || k == 5;
+        along = (k == 0 || k == 3 || k == 5) ? -0.05 : 0.05;
+        corner = ring[(v / 6 + (next ? 1 : 0)) % 3];
+      } else {
+        along = v < 21 ? -0.05 : 0.05;
+        corner = ring[(v - 18) % 3];
+      }
+      vec4 info = texelFetch(lineData, texel(5 * line + 4), 0);
+      int mesh = int(info.w + 0.5);
       // The rows of the row-vector matrix, read as columns: the column-vector matrix.
-      mat4 world = mat4(row0, row1, row2, row3);
+      mat4 world = mat4(texelFetch(lineData, texel(5 * line), 0),
+                        texelFetch(lineData, texel(5 * line + 1), 0),
+                        texelFetch(lineData, texel(5 * line + 2), 0),
+                        texelFetch(lineData, texel(5 * line + 3), 0));
       // Where the rod is thinner than a pixel its sides fold onto its axis, which the line
       // drawn along every rod shows instead: long thin triangles cost a software renderer
       // their whole bounding box.
-      vec4 axis = viewProjection * (world * vec4(position * along, 1.0));
+      vec4 axis = viewProjection * (world * vec4(rodPoint(along, vec2(0.0), mesh), 1.0));
       bool thin = 0.05 * pixelsPerUnit < axis.w;
-      gl_Position = thin ? axis : viewProjection * (world * vec4(position, 1.0));
-      color = lineColor;
+      gl_Position = thin ? axis : viewProjection * (world * vec4(rodPoint(along, corner, mesh), 1.0));
+      color = info.rgb;
     }`;
 
   const LINE_FRAGMENT = `#version 300 es
@@ -267,38 +287,17 @@
       this.cardProgram = compile(gl, CARD_VERTEX, CARD_FRAGMENT);
       this.lineProgram = compile(gl, LINE_VERTEX, LINE_FRAGMENT);
       this.cardUniforms = {};
-      for (const name of ['viewProjection', 'outlineScale', 'images', 'seeThrough', 'outline',
-                          'maleCell', 'femaleCell']) {
+      for (const name of ['viewProjection', 'outlineScale', 'outlineCard', 'halfTurned', 'images',
+                          'cardData', 'seeThrough', 'outline', 'maleCell', 'femaleCell']) {
         this.cardUniforms[name] = gl.getUniformLocation(this.cardProgram, name);
       }
-      this.lineMatrix = gl.getUniformLocation(this.lineProgram, 'viewProjection');
-      this.linePixels = gl.getUniformLocation(this.lineProgram, 'pixelsPerUnit');
-      this.lineAlong = gl.getUniformLocation(this.lineProgram, 'along');
-
-      // Cards: the box, then each card's place, far-label widths and border.
-      this.cardVao = gl.createVertexArray();
-      gl.bindVertexArray(this.cardVao);
-      const box = cardGeometry(this.halfTurned);
-      this.boxVertices = box.length / 6;
-      this.buffer(box);
-      gl.enableVertexAttribArray(0);
-      gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 24, 0);
-      gl.enableVertexAttribArray(1);
-      gl.vertexAttribPointer(1, 2, gl.FLOAT, false, 24, 12);
-      gl.enableVertexAttribArray(2);
-      gl.vertexAttribPointer(2, 1, gl.FLOAT, false, 24, 20);
-      // Each card's place, and its label's layer; far labels until the layers are given out.
-      this.placesWithLayers = this.cards.slice();
-      for (let card = 0; card < this.cardCount; ++card) {
-        const label = this.labels[this.cards[card * 4 + 3]];
-        this.placesWithLayers[card * 4 + 3] = label.male ? -2 : -1;
+      this.lineUniforms = {};
+      for (const name of ['viewProjection', 'pixelsPerUnit', 'axisLines', 'lineData']) {
+        this.lineUniforms[name] = gl.getUniformLocation(this.lineProgram, name);
       }
-      this.placeBuffer = this.buffer(this.placesWithLayers, gl.DYNAMIC_DRAW);
-      gl.enableVertexAttribArray(3);
-      gl.vertexAttribPointer(3, 4, gl.FLOAT, false, 16, 0);
-      gl.vertexAttribDivisor(3, 1);
-      const far = new Float32Array(this.cardCount * 4);
-      const border = new Float32Array(this.cardCount);
+      // Drawing reads no vertex arrays: everything comes from the data textures.
+      this.emptyVao = gl.createVertexArray();
+
       // Far labels need only their lines' widths: the sum of the letters' advances, each
       // letter measured once (kerning is lost at that size anyway).
       const measure = document.createElement('canvas').getContext('2d');
@@ -317,65 +316,23 @@
         return Math.min(1, width / LABEL_WIDTH);
       };
       const widths = this.labels.map((label) => label.lines.map(widthOf));
+      // Each card's place, its label's layer (far labels until the layers are given out) and
+      // its far label's widths and border.
+      const cardValues = new Float32Array(this.cardCount * 8);
       for (let card = 0; card < this.cardCount; ++card) {
-        const label = this.labels[this.cards[card * 4 + 3]];
-        const w = widths[this.cards[card * 4 + 3]];
-        far.set([w[0], w[1], w[2], 0], card * 4);
-        border[card] = label.start ? 1 : 0;
+        const labelIndex = this.cards[card * 4 + 3];
+        const label = this.labels[labelIndex];
+        const w = widths[labelIndex];
+        cardValues.set([this.cards[card * 4], this.cards[card * 4 + 1], this.cards[card * 4 + 2],
+                        label.male ? -2 : -1, w[0], w[1], w[2], label.start ? 1 : 0], card * 8);
       }
-      this.buffer(far);
-      gl.enableVertexAttribArray(4);
-      gl.vertexAttribPointer(4, 4, gl.FLOAT, false, 16, 0);
-      gl.vertexAttribDivisor(4, 1);
-      this.buffer(border);
-      gl.enableVertexAttribArray(5);
-      gl.vertexAttribPointer(5, 1, gl.FLOAT, false, 4, 0);
-      gl.vertexAttribDivisor(5, 1);
+      this.cardData = dataTexture(gl, cardValues);
 
-      // Outlines: the same box round one card at a time.
-      this.outlineVao = gl.createVertexArray();
-      gl.bindVertexArray(this.outlineVao);
-      this.buffer(box);
-      gl.enableVertexAttribArray(0);
-      gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 24, 0);
-      this.outlinePlace = this.buffer(new Float32Array(4), gl.DYNAMIC_DRAW);
-      gl.enableVertexAttribArray(3);
-      gl.vertexAttribPointer(3, 4, gl.FLOAT, false, 16, 0);
-      gl.vertexAttribDivisor(3, 1);
-
-      // Lines: one instanced draw for each mesh, triangles and axis lines.
       const lines = new Float32Array(this.m.HEAPF32.buffer, this.m._velkaro_lines(),
                                      this.lineCount * 20);
-      this.lineDraws = [];
-      for (let mesh = 0; mesh < 3; ++mesh) {
-        const rows = [];
-        for (let i = 0; i < this.lineCount; ++i) {
-          if (lines[i * 20 + 19] === mesh) rows.push(...lines.subarray(i * 20, i * 20 + 19));
-        }
-        const count = rows.length / 19;
-        if (count === 0) continue;
-        const rod = rodGeometry(mesh);
-        const instances = new Float32Array(rows);
-        for (const [geometry, mode] of [[rod.triangles, gl.TRIANGLES], [rod.axis, gl.LINES]]) {
-          const vao = gl.createVertexArray();
-          gl.bindVertexArray(vao);
-          this.buffer(geometry);
-          gl.enableVertexAttribArray(0);
-          gl.vertexAttribPointer(0, 3, gl.FLOAT, false, 12, 0);
-          this.buffer(instances);
-          for (let row = 0; row < 4; ++row) {
-            gl.enableVertexAttribArray(1 + row);
-            gl.vertexAttribPointer(1 + row, 4, gl.FLOAT, false, 76, row * 16);
-            gl.vertexAttribDivisor(1 + row, 1);
-          }
-          gl.enableVertexAttribArray(5);
-          gl.vertexAttribPointer(5, 3, gl.FLOAT, false, 76, 64);
-          gl.vertexAttribDivisor(5, 1);
-          this.lineDraws.push({ vao, mode, vertices: geometry.length / 3, count,
-                                along: mesh === 0 ? [0, 1, 0] : mesh === 1 ? [0, 0, 1] : [1, 0, 0] });
-        }
-      }
-      gl.bindVertexArray(null);
+      const lineValues = new Float32Array(this.lineCount * 20);
+      lineValues.set(lines);
+      this.lineData = dataTexture(gl, lineValues);
 
       // The full labels: a layer each, given to the labels nearest the camera.
       this.layers = Math.min(this.labelCount, MOST_FULL_LABELS);
@@ -394,14 +351,6 @@
       this.painter.height = LABEL_HEIGHT;
       this.paintContext = this.painter.getContext('2d', { willReadFrequently: true });
       this.labelsDueMs = 0;
-    }
-
-    buffer(data, usage) {
-      const gl = this.gl;
-      const buffer = gl.createBuffer();
-      gl.bindBuffer(gl.ARRAY_BUFFER, buffer);
-      gl.bufferData(gl.ARRAY_BUFFER, data, usage || gl.STATIC_DRAW);
-      return buffer;
     }
 
     // Gives the layers to the labels of the cards nearest the camera and paints those that
@@ -457,14 +406,15 @@
         changed = true;
       }
       if (changed) {
+        const data = this.cardData;
         for (let card = 0; card < this.cardCount; ++card) {
           const label = this.cards[card * 4 + 3] | 0;
           const layer = this.labelLayer[label];
-          this.placesWithLayers[card * 4 + 3] =
-            layer >= 0 ? layer : this.labels[label].male ? -2 : -1;
+          data.padded[card * 8 + 3] = layer >= 0 ? layer : this.labels[label].male ? -2 : -1;
         }
-        gl.bindBuffer(gl.ARRAY_BUFFER, this.placeBuffer);
-        gl.bufferSubData(gl.ARRAY_BUFFER, 0, this.placesWithLayers);
+        gl.bindTexture(gl.TEXTURE_2D, data.texture);
+        gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, DATA_WIDTH, data.height, gl.RGBA, gl.FLOAT,
+                         data.padded);
       }
       return complete;
     }
@@ -535,15 +485,20 @@
       const u = this.cardUniforms;
       gl.uniformMatrix4fv(u.viewProjection, false, matrix);
       gl.uniform1i(u.images, 0);
+      gl.uniform1i(u.cardData, 1);
+      gl.uniform1i(u.halfTurned, this.halfTurned ? 1 : 0);
       gl.uniform1i(u.seeThrough, this.seeThrough ? 1 : 0);
       gl.uniform3f(u.maleCell, 50 / 255, 50 / 255, 1);
       gl.uniform3f(u.femaleCell, 200 / 255, 50 / 255, 50 / 255);
       gl.activeTexture(gl.TEXTURE0);
       gl.bindTexture(gl.TEXTURE_2D_ARRAY, this.texture);
+      gl.activeTexture(gl.TEXTURE1);
+      gl.bindTexture(gl.TEXTURE_2D, this.cardData.texture);
       gl.uniform1i(u.outline, 0);
+      gl.uniform1i(u.outlineCard, -1);
       gl.uniform3f(u.outlineScale, 0, 0, 0);
-      gl.bindVertexArray(this.cardVao);
-      gl.drawArraysInstanced(gl.TRIANGLES, 0, this.boxVertices, this.cardCount);
+      gl.bindVertexArray(this.emptyVao);
+      gl.drawArrays(gl.TRIANGLES, 0, this.cardCount * 36);
 
       // The outlines round the starting person's cards and the selected one: the card's
       // shape a rim larger along its face, thinner across it.
@@ -554,21 +509,24 @@
         const rimX = (1.8 + 0.1) / 1.8, rimY = (0.45 + 0.1) / 0.45;
         if (this.halfTurned) gl.uniform3f(u.outlineScale, 0.3, rimY, rimX);
         else gl.uniform3f(u.outlineScale, rimX, rimY, 0.3);
-        gl.bindVertexArray(this.outlineVao);
         for (const card of outlined) {
-          gl.bindBuffer(gl.ARRAY_BUFFER, this.outlinePlace);
-          gl.bufferSubData(gl.ARRAY_BUFFER, 0, this.cards.subarray(card * 4, card * 4 + 4));
-          gl.drawArraysInstanced(gl.TRIANGLES, 0, this.boxVertices, 1);
+          gl.uniform1i(u.outlineCard, card);
+          gl.drawArrays(gl.TRIANGLES, 0, 36);
         }
       }
 
-      gl.useProgram(this.lineProgram);
-      gl.uniformMatrix4fv(this.lineMatrix, false, matrix);
-      gl.uniform1f(this.linePixels, camera[19]);
-      for (const d of this.lineDraws) {
-        gl.uniform3fv(this.lineAlong, d.along);
-        gl.bindVertexArray(d.vao);
-        gl.drawArraysInstanced(d.mode, 0, d.vertices, d.count);
+      if (this.lineCount > 0) {
+        const l = this.lineUniforms;
+        gl.useProgram(this.lineProgram);
+        gl.uniformMatrix4fv(l.viewProjection, false, matrix);
+        gl.uniform1f(l.pixelsPerUnit, camera[19]);
+        gl.activeTexture(gl.TEXTURE1);
+        gl.bindTexture(gl.TEXTURE_2D, this.lineData.texture);
+        gl.uniform1i(l.lineData, 1);
+        gl.uniform1i(l.axisLines, 0);
+        gl.drawArrays(gl.TRIANGLES, 0, this.lineCount * 24);
+        gl.uniform1i(l.axisLines, 1);
+        gl.drawArrays(gl.LINES, 0, this.lineCount * 2);
       }
       gl.bindVertexArray(null);
       // The frame-rate benchmark waits for each frame to be drawn.
