@@ -133,10 +133,6 @@ EMSCRIPTEN_KEEPALIVE void velkaro_zoom(int x, int y, float steps) {
     g_scene.ZoomTowards(x, y, steps);
 }
 
-EMSCRIPTEN_KEEPALIVE void velkaro_dolly(float share) {
-    g_scene.Dolly(share);
-}
-
 EMSCRIPTEN_KEEPALIVE void velkaro_mouse_down(int x, int y) {
     g_scene.MouseDown(x, y);
 }

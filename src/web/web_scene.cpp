@@ -266,10 +266,6 @@ void WebScene::ZoomTowards(int x, int y, float steps) {
     m_redraw = true;
 }
 
-void WebScene::Dolly(float share) {
-    ZoomTowards(m_width / 2, m_height / 2, std::log(1 - share) / std::log(0.8f));
-}
-
 void WebScene::MouseDown(int x, int y) {
     m_navigator.OnLButtonDown(x, y);
 }

@@ -63,8 +63,6 @@ public:
     void MouseDown(int x, int y);
     void MouseUp();
     void MouseMove(int x, int y);
-    // Pinching: the camera moves along the view by this share of the way to the graph.
-    void Dolly(float share);
 
     std::optional<std::size_t> CardAt(int x, int y) const;
     void Select(std::optional<std::size_t> card);
