@@ -62,8 +62,62 @@ constexpr Turn kTurns[] = {
 
 }  // namespace
 
-void CameraNavigator::MotionStep(const CameraRig& rig, float dt, rm::Vector pos, float zoomOutReach,
-                                 const FailureReport& report) {
+void CameraNavigator::KeyDown(CameraMotion motion, bool repeat) {
+    const auto index = static_cast<std::size_t>(motion);
+    if (index >= kKeyMotions) {
+        return;
+    }
+    m_motions.Set(motion, true);
+    if (!repeat || !m_keyHeld[index]) {
+        m_keyHeld[index] = true;
+        m_keyRun[index] = 0;
+        m_tapOwed[index] = 0;
+    }
+}
+
+void CameraNavigator::KeyUp(CameraMotion motion) {
+    const auto index = static_cast<std::size_t>(motion);
+    if (index >= kKeyMotions) {
+        return;
+    }
+    const bool held = m_keyHeld[index];
+    m_keyHeld[index] = false;
+    if (m_motions.IsOn(motion) && held && m_keyRun[index] < kTapSeconds) {
+        m_tapOwed[index] = kTapSeconds - m_keyRun[index];  // the motion ends when the tap is done
+        return;
+    }
+    m_tapOwed[index] = 0;
+    m_motions.Set(motion, false);
+}
+
+float CameraNavigator::StepSeconds(CameraMotion motion, float dt) const {
+    const float owed = m_tapOwed[static_cast<std::size_t>(motion)];
+    return owed > 0 ? std::min(dt, owed) : dt;
+}
+
+void CameraNavigator::CountKeySteps(float dt) {
+    for (std::size_t index = 0; index < kKeyMotions; ++index) {
+        const auto motion = static_cast<CameraMotion>(index);
+        if (!m_motions.IsOn(motion)) {
+            // Stopped by its limit, a preset, the toolbar or a flight: no tap left to finish.
+            m_tapOwed[index] = 0;
+            continue;
+        }
+        const float step = StepSeconds(motion, dt);
+        m_keyRun[index] += step;
+        if (m_tapOwed[index] > 0) {
+            m_tapOwed[index] -= step;
+            if (m_tapOwed[index] <= 0) {
+                m_tapOwed[index] = 0;
+                m_motions.Set(motion, false);
+            }
+        }
+    }
+}
+
+void CameraNavigator::MotionStep(const CameraRig& rig, float frameSeconds, rm::Vector pos,
+                                 float zoomOutReach, const FailureReport& report) {
+    const float dt = std::clamp(frameSeconds, 0.0f, kLongestStep);
     const bool turned = rig.halfTurned;
     const SceneExtent& e = m_motions.Extent();
     // The viewing axis: x for the half-turned graph, z for the others.
@@ -94,7 +148,7 @@ void CameraNavigator::MotionStep(const CameraRig& rig, float dt, rm::Vector pos,
             continue;
         }
         float delta[3] = {0, 0, 0};
-        delta[axis] = sign * step * dt;
+        delta[axis] = sign * step * StepSeconds(move.motion, dt);
         translate(delta[0], delta[1], delta[2], move.failure);
     }
     for (const Turn& turn : kTurns) {
@@ -104,7 +158,7 @@ void CameraNavigator::MotionStep(const CameraRig& rig, float dt, rm::Vector pos,
         }
         const rm::Vector axis = turned ? turn.turnedAxis : turn.axis;
         if (rm::Failed(rig.tree->AddRotation(rm::Combine::After, axis.x, axis.y, axis.z,
-                                             kRotationRate * dt))) {
+                                             kRotationRate * StepSeconds(turn.motion, dt)))) {
             report(turned ? turn.turnedFailure : turn.failure, std::nullopt);
         }
     }
@@ -120,16 +174,18 @@ void CameraNavigator::MotionStep(const CameraRig& rig, float dt, rm::Vector pos,
             m_motions.Set(CameraMotion::ZoomIn, false);
         } else {
             const float s = v + vMax;
-            alongView(std::fabs(s) > 1 ? std::fabs(s * dt) : dt);
+            const float seconds = StepSeconds(CameraMotion::ZoomIn, dt);
+            alongView(std::fabs(s) > 1 ? std::fabs(s * seconds) : seconds);
         }
     }
     if (m_motions.IsOn(CameraMotion::ZoomOut)) {
         if (zoomOutReach - 1000 < -v) {
             m_motions.Set(CameraMotion::ZoomOut, false);
         } else {
-            alongView(v < vMin ? (v + vMin) * dt : -1.0f);
+            alongView(v < vMin ? (v + vMin) * StepSeconds(CameraMotion::ZoomOut, dt) : -1.0f);
         }
     }
+    CountKeySteps(dt);
 }
 
 namespace {
@@ -293,7 +349,8 @@ void CameraNavigator::OnLButtonUp() {
     m_bDragging = false;
 }
 
-bool CameraNavigator::OnMouseMove(const CameraRig& rig, int x, int y, const FailureReport& report) {
+bool CameraNavigator::OnMouseMove(const CameraRig& rig, int x, int y, float turnPerPixel,
+                                  const FailureReport& report) {
     if (rig.halfTurned) {
         return false;
     }
@@ -306,12 +363,12 @@ bool CameraNavigator::OnMouseMove(const CameraRig& rig, int x, int y, const Fail
             report("Camera get orientation failed with ", r);
             return false;
         }
-        // Only the remainder by 100 counts, with the sign of the movement: a jump of 150
-        // pixels turns as far as one of 50.
-        const int rx = (m_ptLastMouse.x - x) % 100;
-        const int ry = (m_ptLastMouse.y - y) % 100;
-        direction.x = std::clamp(direction.x + static_cast<float>(rx) * 0.001f, -1.0f, 1.0f);
-        direction.y = std::clamp(direction.y - static_cast<float>(ry) * 0.001f, -1.0f, 1.0f);
+        // Every pixel counts, however many moves a slow frame gathered into one: a move to the
+        // right turns the camera left, so the graph goes right with the pointer.
+        const auto rx = static_cast<float>(m_ptLastMouse.x - x);
+        const auto ry = static_cast<float>(m_ptLastMouse.y - y);
+        direction.x = std::clamp(direction.x + rx * turnPerPixel, -1.0f, 1.0f);
+        direction.y = std::clamp(direction.y - ry * turnPerPixel, -1.0f, 1.0f);
         if (const rm::Result r = rig.camera->SetOrientation(rig.scene, direction, up);
             rm::Failed(r)) {
             report("Camera Set orientation failed with ", r);
@@ -326,6 +383,7 @@ bool CameraNavigator::OnMouseMove(const CameraRig& rig, int x, int y, const Fail
 
 void CameraNavigator::StartFlight(rm::Vector from, rm::Vector to, std::size_t card) {
     m_motions.StopAll();
+    m_tapOwed.fill(0);
     m_flight = Flight{from, to, -1, card};
 }
 
@@ -355,5 +413,6 @@ std::optional<std::size_t> CameraNavigator::FlightStep(const CameraRig& rig, std
 
 void CameraNavigator::StopAll() {
     m_motions.StopAll();
+    m_tapOwed.fill(0);
     m_flight.reset();
 }

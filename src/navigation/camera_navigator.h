@@ -4,6 +4,7 @@
 // scene's frame tick asks, and knows nothing else of the scene.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -38,18 +39,32 @@ public:
     // Every motion, preset view and flight off.
     void StopAll();
 
-    // The continuous motions for `dt` seconds, the camera being at `pos` in the scene frame:
-    // each stops at its limit (zooming out at `zoomOutReach` less 1000).
+    // The keys: a key held keeps its motion on. Released, the motion ends once it has run for
+    // a tap's time, so that a key pressed and released between two frames still makes a step.
+    // A repeat of a held key (the keyboard's auto-repeat) only keeps the motion on.
+    void KeyDown(CameraMotion motion, bool repeat = false);
+    void KeyUp(CameraMotion motion);
+    static constexpr float kTapSeconds = 0.125f;
+    // A frame that took longer than this moves the camera as far as this: a slow frame never
+    // throws the graph out of view.
+    static constexpr float kLongestStep = 0.1f;
+
+    // The continuous motions for `dt` seconds (at most kLongestStep), the camera being at
+    // `pos` in the scene frame: each stops at its limit (zooming out at `zoomOutReach` less
+    // 1000).
     void MotionStep(const CameraRig& rig, float dt, rm::Vector pos, float zoomOutReach,
                     const FailureReport& report);
     // A preset view that is on: the camera and the graph placed, the preset off again.
     void PresetStep(const CameraRig& rig, const FailureReport& report);
 
     // Dragging with the left button turns the camera's viewing direction (not for the
-    // half-turned graph). OnMouseMove is true when the camera turned.
+    // half-turned graph) by `turnPerPixel` a pixel, each move counted whole: with the view's
+    // turn per pixel (DragTurnPerPixel) the graph follows the pointer. OnMouseMove is true
+    // when the camera turned.
     void OnLButtonDown(int x, int y);
     void OnLButtonUp();
-    bool OnMouseMove(const CameraRig& rig, int x, int y, const FailureReport& report);
+    bool OnMouseMove(const CameraRig& rig, int x, int y, float turnPerPixel,
+                     const FailureReport& report);
 
     // A flight of the camera from `from` to `to` (in the world), about a second long; every
     // motion stops, and a motion the user starts ends the flight.
@@ -61,7 +76,18 @@ public:
     std::optional<std::size_t> FlightStep(const CameraRig& rig, std::int64_t nowMs);
 
 private:
+    // The seconds of motion the step gives `motion` (dt, or what a released tap still owes).
+    float StepSeconds(CameraMotion motion, float dt) const;
+    // Counts the step's seconds towards each key's tap; ends the taps that are done.
+    void CountKeySteps(float dt);
+
     CameraNavigation m_motions;
+    // For each continuous motion: whether a key holds it, the seconds it has run since that
+    // key went down, and the seconds a released tap still owes it.
+    static constexpr std::size_t kKeyMotions = static_cast<std::size_t>(CameraMotion::ZoomOut) + 1;
+    std::array<bool, kKeyMotions> m_keyHeld{};
+    std::array<float, kKeyMotions> m_keyRun{};
+    std::array<float, kKeyMotions> m_tapOwed{};
     struct Flight {
         rm::Vector from;
         rm::Vector to;

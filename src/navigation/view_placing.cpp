@@ -133,3 +133,74 @@ ViewVolume PlanesForDepth(const rm::Matrix& camera, const rm::Matrix& tree, cons
 float ZoomOutReach(float homeDistance, float back) {
     return homeDistance > back - 1000 ? 2 * homeDistance + 1000 : back;
 }
+
+float DragTurnPerPixel(const ViewVolume& view) {
+    // Half the longer side spans field / front at depth 1.
+    const float longer = static_cast<float>(std::max({view.width, view.height, 1}));
+    return 2 * view.field / view.front / longer;
+}
+
+std::optional<WindowPoint> PointInWindow(const rm::Matrix& camera, rm::Vector inWorld,
+                                         const ViewVolume& view) {
+    const rm::Vector relative = inWorld - camera.TranslationPart();
+    const float depth = rm::Dot(relative, camera.Row(2));
+    if (depth <= 0) {
+        return std::nullopt;
+    }
+    const float slopeX = SlopeX(view);
+    const float slopeY = SlopeY(view);
+    const float ndcX = rm::Dot(relative, camera.Row(0)) / depth / slopeX;
+    const float ndcY = rm::Dot(relative, camera.Row(1)) / depth / slopeY;
+    return WindowPoint{(ndcX + 1) * static_cast<float>(view.width) / 2,
+                       (1 - ndcY) * static_cast<float>(view.height) / 2};
+}
+
+bool CardWholeInView(const rm::Matrix& camera, const rm::Matrix& tree, const CardPlaces& cards,
+                     std::size_t card, const ViewVolume& view) {
+    if (card >= cards.places.size()) {
+        return false;
+    }
+    const rm::Vector at = cards.InTree(card);
+    const rm::Vector eye = camera.TranslationPart();
+    const float slopeX = SlopeX(view);
+    const float slopeY = SlopeY(view);
+    for (int corner = 0; corner < 8; ++corner) {
+        const rm::Vector inTree{at.x + (corner & 1 ? cards.boxMax.x : cards.boxMin.x),
+                                at.y + (corner & 2 ? cards.boxMax.y : cards.boxMin.y),
+                                at.z + (corner & 4 ? cards.boxMax.z : cards.boxMin.z)};
+        const rm::Vector relative = tree.TransformPoint(inTree) - eye;
+        const float depth = rm::Dot(relative, camera.Row(2));
+        if (depth < view.front || std::fabs(rm::Dot(relative, camera.Row(0))) > depth * slopeX ||
+            std::fabs(rm::Dot(relative, camera.Row(1))) > depth * slopeY) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HomeViewNeedsFit(const rm::Matrix& camera, const rm::Matrix& tree, const CardPlaces& cards,
+                      std::span<const std::size_t> startCards, const ViewVolume& view) {
+    if (cards.places.empty()) {
+        return false;
+    }
+    const bool startShown = std::any_of(
+        startCards.begin(), startCards.end(),
+        [&](std::size_t card) { return CardWholeInView(camera, tree, cards, card, view); });
+    if (!startShown) {
+        return true;
+    }
+    // The cards whose middle is in the window.
+    const rm::Vector eye = camera.TranslationPart();
+    const float slopeX = SlopeX(view);
+    const float slopeY = SlopeY(view);
+    std::size_t inside = 0;
+    for (std::size_t card = 0; card < cards.places.size(); ++card) {
+        const rm::Vector relative = tree.TransformPoint(cards.InTree(card)) - eye;
+        const float depth = rm::Dot(relative, camera.Row(2));
+        if (depth >= view.front && std::fabs(rm::Dot(relative, camera.Row(0))) <= depth * slopeX &&
+            std::fabs(rm::Dot(relative, camera.Row(1))) <= depth * slopeY) {
+            ++inside;
+        }
+    }
+    return inside * 2 < cards.places.size();
+}

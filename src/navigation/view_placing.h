@@ -58,6 +58,30 @@ std::optional<std::size_t> CardOnRay(const rm::Ray& rayInTree, const CardPlaces&
 ViewVolume PlanesForDepth(const rm::Matrix& camera, const rm::Matrix& tree,
                           const SceneExtent& extent, const ViewVolume& set);
 
+// The change of the camera's viewing direction (its x or y, looking ahead) that moves what
+// lies ahead by one pixel at the window's middle: a drag by this a pixel moves the graph with
+// the pointer, whatever the window's size and field.
+float DragTurnPerPixel(const ViewVolume& view);
+
+// Where a point of the world shows in the window, in pixels from its top left (x right, y
+// down); none for a point not ahead of the camera.
+struct WindowPoint {
+    float x = 0;
+    float y = 0;
+};
+std::optional<WindowPoint> PointInWindow(const rm::Matrix& camera, rm::Vector inWorld,
+                                         const ViewVolume& view);
+
+// Whether the card's whole box lies in the window, beyond the front plane.
+bool CardWholeInView(const rm::Matrix& camera, const rm::Matrix& tree, const CardPlaces& cards,
+                     std::size_t card, const ViewVolume& view);
+
+// Whether the home view, as the camera and the tree frame stand, must be framed as Fit to
+// View frames the graph: it shows none of the starting person's cards whole, or it leaves
+// most of the cards outside the window.
+bool HomeViewNeedsFit(const rm::Matrix& camera, const rm::Matrix& tree, const CardPlaces& cards,
+                      std::span<const std::size_t> startCards, const ViewVolume& view);
+
 // How far the camera may zoom out: 1000 short of this. A graph whose home view lies near or
 // beyond the back plane may be left twice as far.
 float ZoomOutReach(float homeDistance, float back);

@@ -163,7 +163,15 @@ public:
     std::uint64_t FramesDrawn() const { return m_framesDrawn; }
     rm::Result RenderScene();
     void MotionStep(float dt, rm::Vector pos);
+    // The preset views that are on; the home view frames the graph as Fit to View does where
+    // it would not show the starting person's card whole or would leave most of the graph
+    // outside the window.
     void PresetStep();
+    // A motion's key went down (or repeated) or up: see CameraNavigator::KeyDown.
+    void KeyDown(CameraMotion motion, bool repeat);
+    void KeyUp(CameraMotion motion);
+    // The cards of the person the graph was asked for.
+    std::vector<std::size_t> StartCards() const;
     // One mouse move while dragging or not (graph type 0 ignores the mouse).
     void OnMouseMove(int x, int y);
     void OnLButtonDown(int x, int y);

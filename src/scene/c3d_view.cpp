@@ -448,6 +448,18 @@ std::optional<CameraMotion> C3DView::MotionForKey(const QKeyEvent& event) {
     }
 }
 
+bool C3DView::event(QEvent* event) {
+    // The main window binds the Down arrow to "Move graph down", which would toggle the motion
+    // on every auto-repeat. Here the motion keys are the window's own: held, they move
+    // steadily; tapped, they make a step.
+    if (event->type() == QEvent::ShortcutOverride && m_scene &&
+        MotionForKey(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return framework::View::event(event);
+}
+
 void C3DView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && m_scene) {
         m_scene->SelectCard(std::nullopt);
@@ -455,14 +467,14 @@ void C3DView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (const auto motion = MotionForKey(*event); motion && m_scene) {
-        m_scene->Navigation().Set(*motion, true);
+        m_scene->KeyDown(*motion, event->isAutoRepeat());
     }
     event->accept();
 }
 
 void C3DView::keyReleaseEvent(QKeyEvent* event) {
     if (const auto motion = MotionForKey(*event); motion && m_scene && !event->isAutoRepeat()) {
-        m_scene->Navigation().Set(*motion, false);
+        m_scene->KeyUp(*motion);
     }
     event->accept();
 }

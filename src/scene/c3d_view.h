@@ -110,6 +110,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The 3D window the user turns to is the one the idle passes drive.
     void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

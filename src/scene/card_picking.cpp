@@ -124,14 +124,22 @@ void C3DScene::SetStartMarked(bool marked) {
     if (!marked) {
         return;
     }
-    // The person chosen to start from, wherever the layout placed them: a bloodline graph
-    // puts the eldest of the start's brothers and sisters at the origin.
-    const std::int32_t start = StartPersonNumber(m_graph.settings.m_strStartPerson);
-    for (std::size_t card = 0; card < m_cardPlaces.size(); ++card) {
-        if (m_cardNumbers[card] == start && start >= 0) {
-            if (rm::Frame* frame = AddOutline(card)) {
-                m_startFrames.push_back(frame);
-            }
+    for (const std::size_t card : StartCards()) {
+        if (rm::Frame* frame = AddOutline(card)) {
+            m_startFrames.push_back(frame);
         }
     }
+}
+
+std::vector<std::size_t> C3DScene::StartCards() const {
+    // The person chosen to start from, wherever the layout placed them: a bloodline graph
+    // puts the eldest of the start's brothers and sisters at the origin.
+    std::vector<std::size_t> cards;
+    const std::int32_t start = StartPersonNumber(m_graph.settings.m_strStartPerson);
+    for (std::size_t card = 0; card < m_cardPlaces.size() && start >= 0; ++card) {
+        if (m_cardNumbers[card] == start) {
+            cards.push_back(card);
+        }
+    }
+    return cards;
 }

@@ -26,7 +26,25 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
 }
 
 void C3DScene::PresetStep() {
+    const bool home = m_navigator.Motions().IsOn(CameraMotion::HomeView);
     m_navigator.PresetStep(Rig(), Reporter());
+    if (!home || !m_pViewport || !m_pCamera || !m_pTreeFrame || m_cardPlaces.empty() ||
+        !MeasureCards()) {
+        return;
+    }
+    const std::vector<std::size_t> start = StartCards();
+    if (HomeViewNeedsFit(m_pCamera->WorldTransform(), m_pTreeFrame->WorldTransform(), Cards(),
+                         start, CurrentView())) {
+        FitToView();
+    }
+}
+
+void C3DScene::KeyDown(CameraMotion motion, bool repeat) {
+    m_navigator.KeyDown(motion, repeat);
+}
+
+void C3DScene::KeyUp(CameraMotion motion) {
+    m_navigator.KeyUp(motion);
 }
 
 void C3DScene::OnLButtonDown(int x, int y) {
@@ -38,7 +56,11 @@ void C3DScene::OnLButtonUp() {
 }
 
 void C3DScene::OnMouseMove(int x, int y) {
-    if (m_navigator.OnMouseMove(Rig(), x, y, Reporter())) {
+    // Without a viewport there is no picture for the graph to follow the pointer in.
+    if (!m_pViewport) {
+        return;
+    }
+    if (m_navigator.OnMouseMove(Rig(), x, y, DragTurnPerPixel(CurrentView()), Reporter())) {
         m_bRedraw = true;
         m_bLabelsPending = m_detailedLabels;
     }

@@ -580,18 +580,40 @@
     };
 
     const typing = () => document.activeElement && document.activeElement.tagName === 'INPUT';
+    // The help box and the relationship's answer open below the toolbar, however many rows
+    // it wraps into on a narrow screen, and each has a button that closes it.
+    const help = $('help');
+    const answer = $('answer');
+    const showHelp = (shown) => {
+      help.hidden = !shown;
+      $('keys').setAttribute('aria-expanded', String(shown));
+    };
+    const placeBoxes = () => {
+      const top = $('bar').getBoundingClientRect().bottom + 8 + 'px';
+      help.style.top = top;
+      answer.style.top = top;
+    };
+    placeBoxes();
+    new ResizeObserver(placeBoxes).observe($('bar'));
+    window.addEventListener('resize', placeBoxes);
+
     window.addEventListener('keydown', (event) => {
       if (typing() || event.ctrlKey && event.key !== '0' || event.altKey || event.metaKey) return;
       if (event.key in MOTIONS) {
-        m._velkaro_motion(MOTIONS[event.key], 1);
+        m._velkaro_key(MOTIONS[event.key], 1, event.repeat ? 1 : 0);
       } else if (event.key === '0') {
         m._velkaro_fit();
       } else if (event.key >= '1' && event.key <= '4') {
         m._velkaro_preset([PRESETS.home, PRESETS.top, PRESETS.side, PRESETS.front][event.key - 1]);
+      } else if (event.key === '?') {
+        showHelp(help.hidden);
       } else if (event.key === 'Escape') {
+        // Everything Escape closes goes back to how it was: no picks, no boxes, the status
+        // line's first words.
         viewer.pick(-1);
-        $('help').hidden = true;
-        $('answer').hidden = true;
+        showHelp(false);
+        answer.hidden = true;
+        statusLine.textContent = viewer.restingStatus;
       } else {
         return;
       }
@@ -600,7 +622,7 @@
     });
     window.addEventListener('keyup', (event) => {
       if (event.key in MOTIONS) {
-        m._velkaro_motion(MOTIONS[event.key], 0);
+        m._velkaro_key(MOTIONS[event.key], 0, 0);
         viewer.wake();
       }
     });
@@ -678,18 +700,21 @@
       $(id).addEventListener('click', () => { m._velkaro_preset(view); viewer.wake(); });
     }
     $('fit').addEventListener('click', () => { m._velkaro_fit(); viewer.wake(); });
-    $('keys').addEventListener('click', () => {
-      const help = $('help');
-      help.hidden = !help.hidden;
-      $('keys').setAttribute('aria-expanded', String(!help.hidden));
+    $('keys').addEventListener('click', () => showHelp(help.hidden));
+    $('help-close').addEventListener('click', () => {
+      showHelp(false);
+      $('keys').focus();
+    });
+    $('answer-close').addEventListener('click', () => {
+      answer.hidden = true;
+      canvas.focus();
     });
     $('relate').addEventListener('click', () => {
       if (viewer.picked.length < 2) return;
       const language = (navigator.language || 'en').slice(0, 2);
       const sentence = viewer.callText('_velkaro_relationship', viewer.picked[0],
                                        viewer.picked[1], language);
-      const answer = $('answer');
-      answer.textContent = sentence;
+      $('answer-text').textContent = sentence;
       answer.hidden = false;
     });
 
@@ -721,7 +746,11 @@
         query.setAttribute('aria-expanded', 'false');
         return;
       }
-      const found = viewer.callText('_velkaro_find', text, 50).split('\n').filter((s) => s);
+      const lines = viewer.callText('_velkaro_find', text, 50).split('\n').filter((s) => s);
+      // A last line "+N": N more persons than those listed.
+      const more = lines.length && lines[lines.length - 1][0] === '+'
+        ? Number(lines.pop().slice(1)) : 0;
+      const found = lines;
       for (const entry of found) {
         const [card, name] = entry.split('\t');
         const item = document.createElement('li');
@@ -734,6 +763,13 @@
       if (!found.length) {
         const item = document.createElement('li');
         item.textContent = 'Nobody of this graph';
+        results.appendChild(item);
+      }
+      if (more) {
+        const item = document.createElement('li');
+        item.className = 'more';
+        item.textContent = found.length + ' of ' + (found.length + more) +
+          ' shown: type more of the name to find the others.';
         results.appendChild(item);
       }
       results.hidden = false;
@@ -835,7 +871,8 @@
     });
     wireInput(viewer);
     const loop = module.UTF8ToString(module._velkaro_loop_message());
-    statusLine.textContent = loop ? 'Note: ' + loop : viewer.cardCount + ' cards. Press ? for the keys.';
+    viewer.restingStatus = loop ? 'Note: ' + loop : viewer.cardCount + ' cards. Press ? for the keys.';
+    statusLine.textContent = viewer.restingStatus;
     window.velkaroViewer = viewer;
     window.velkaroReady = true;
     viewer.wake();

@@ -117,6 +117,13 @@ EMSCRIPTEN_KEEPALIVE void velkaro_motion(int motion, int on) {
     }
 }
 
+// A motion's key went down (`repeat` for the keyboard's auto-repeat) or up.
+EMSCRIPTEN_KEEPALIVE void velkaro_key(int motion, int down, int repeat) {
+    if (motion >= 0 && motion <= static_cast<int>(CameraMotion::ZoomOut)) {
+        g_scene.Key(MotionOf(motion), down != 0, repeat != 0);
+    }
+}
+
 // 10 home, 11 side, 12 top, 13 front.
 EMSCRIPTEN_KEEPALIVE void velkaro_preset(int view) {
     if (view >= static_cast<int>(CameraMotion::HomeView) &&

@@ -116,7 +116,8 @@ bool WebScene::Load(std::string_view pageData, std::string& error) {
     } else {
         static constexpr CameraMotion kViews[] = {CameraMotion::HomeView, CameraMotion::TopView,
                                                   CameraMotion::SideView, CameraMotion::FrontView};
-        Preset(kViews[static_cast<int>(m_page.view)]);
+        m_openingView = kViews[static_cast<int>(m_page.view)];
+        Preset(*m_openingView);
     }
     if (m_page.selectedPerson) {
         const auto card =
@@ -151,8 +152,16 @@ ViewVolume WebScene::View() const {
 }
 
 void WebScene::Resize(int width, int height) {
+    if (std::max(1, width) == m_width && std::max(1, height) == m_height) {
+        return;
+    }
     m_width = std::max(1, width);
     m_height = std::max(1, height);
+    // Until the visitor moves, the page keeps its opening view framed for the window's size
+    // (the home view decides by the window what it needs to frame).
+    if (m_openingView) {
+        Preset(*m_openingView);
+    }
     m_redraw = true;
 }
 
@@ -173,7 +182,7 @@ bool WebScene::Step(double nowMs) {
     rm::Vector pos;
     m_camera->GetPosition(m_scene.get(), pos);
     m_navigator.MotionStep(Rig(), static_cast<float>(dtMs * 0.001), pos, ZoomOutReach(), ignore);
-    m_navigator.PresetStep(Rig(), ignore);
+    PresetStep();
     if (m_navigator.Flying()) {
         if (const std::optional<std::size_t> arrived =
                 m_navigator.FlightStep(Rig(), static_cast<std::int64_t>(nowMs))) {
@@ -224,16 +233,43 @@ void WebScene::SetMotion(CameraMotion motion, bool on) {
     m_redraw = true;
 }
 
-void WebScene::Preset(CameraMotion view) {
-    m_navigator.StopAll();
-    m_navigator.Motions().Set(view, true);
+void WebScene::Key(CameraMotion motion, bool down, bool repeat) {
+    m_openingView.reset();
+    if (down) {
+        m_navigator.KeyDown(motion, repeat);
+    } else {
+        m_navigator.KeyUp(motion);
+    }
+    m_redraw = true;
+}
+
+void WebScene::PresetStep() {
+    const bool home = m_navigator.Motions().IsOn(CameraMotion::HomeView);
     const auto ignore = [](const std::string&, std::optional<rm::Result>) {};
     m_navigator.PresetStep(Rig(), ignore);
     FollowGraphDepth();
+    if (home && HomeViewNeedsFit(m_camera->WorldTransform(), m_tree->WorldTransform(),
+                                 PlacedCards(), StartCards(), View())) {
+        FitCamera();
+    }
+}
+
+void WebScene::Preset(CameraMotion view) {
+    if (view != m_openingView) {
+        m_openingView.reset();
+    }
+    m_navigator.StopAll();
+    m_navigator.Motions().Set(view, true);
+    PresetStep();
     m_redraw = true;
 }
 
 bool WebScene::FitToView() {
+    m_openingView.reset();
+    return FitCamera();
+}
+
+bool WebScene::FitCamera() {
     m_navigator.Motions().StopAll();
     const std::optional<rm::Vector> position = FitCameraPosition(
         m_camera->WorldTransform(), m_tree->WorldTransform(), PlacedCards(), View());
@@ -261,12 +297,14 @@ void WebScene::ZoomTowards(int x, int y, float steps) {
              : rm::Vector{(e.minX + e.maxX) / 2, (e.minY + e.maxY) / 2, (e.minZ + e.maxZ) / 2});
     const rm::Vector to = ZoomPosition(camera, ray, target, m_front, steps);
     m_navigator.Motions().StopAll();
+    m_openingView.reset();
     m_camera->SetPosition(nullptr, to.x, to.y, to.z);
     FollowGraphDepth();
     m_redraw = true;
 }
 
 void WebScene::MouseDown(int x, int y) {
+    m_openingView.reset();
     m_navigator.OnLButtonDown(x, y);
 }
 
@@ -276,7 +314,7 @@ void WebScene::MouseUp() {
 
 void WebScene::MouseMove(int x, int y) {
     const auto ignore = [](const std::string&, std::optional<rm::Result>) {};
-    if (m_navigator.OnMouseMove(Rig(), x, y, ignore)) {
+    if (m_navigator.OnMouseMove(Rig(), x, y, DragTurnPerPixel(View()), ignore)) {
         m_redraw = true;
     }
 }
@@ -311,6 +349,7 @@ bool WebScene::FlyTo(std::size_t card) {
     }
     const rm::Matrix camera = m_camera->WorldTransform();
     const rm::Vector at = m_tree->WorldTransform().TransformPoint(CardInTree(card));
+    m_openingView.reset();
     m_navigator.StartFlight(camera.TranslationPart(), FlightEnd(camera, at, View()), card);
     m_redraw = true;
     return true;
@@ -338,10 +377,13 @@ std::string WebScene::Find(std::string_view query, std::size_t most) const {
         if (card == firstCards.end()) {
             continue;
         }
-        found += std::to_string(card->second) + "\t" + CardName(card->second) + "\n";
-        if (++count == most) {
-            break;
+        if (++count <= most) {
+            found += std::to_string(card->second) + "\t" + CardName(card->second) + "\n";
         }
+    }
+    // The page says how many it left out.
+    if (count > most) {
+        found += "+" + std::to_string(count - most) + "\n";
     }
     return found;
 }

@@ -55,8 +55,11 @@ public:
     // Pixels a unit across the view covers at depth 1 (a unit at depth d covers this / d).
     float PixelsPerUnit() const;
 
-    // The keys of the 3D window: held, each turns its motion on until released.
+    // A motion on or off at once (a lost focus ends every motion).
     void SetMotion(CameraMotion motion, bool on);
+    // The keys of the 3D window: held, each keeps its motion on; tapped, each makes a step
+    // (CameraNavigator::KeyDown).
+    void Key(CameraMotion motion, bool down, bool repeat);
     void Preset(CameraMotion view);
     bool FitToView();
     void ZoomTowards(int x, int y, float steps);
@@ -71,7 +74,8 @@ public:
     bool FlyTo(std::size_t card);
 
     // The graph's persons whose names hold every word of `query` (accents or not), each
-    // with their first card: "card\tname" lines, at most `most`.
+    // with their first card: "card\tname" lines, at most `most`, then "+N" when N more
+    // were found.
     std::string Find(std::string_view query, std::size_t most) const;
     // "A is the second cousin of B; ..." in the language ("en", "de", "fr", "es").
     std::string Relationship(std::size_t cardA, std::size_t cardB, std::string_view language) const;
@@ -84,6 +88,11 @@ private:
     ViewVolume View() const;
     CameraRig Rig() const;
     void FollowGraphDepth();
+    // The preset views that are on; the home view framed as Fit frames where it would cut off
+    // the starting person or most of the graph.
+    void PresetStep();
+    // The camera where it shows every card (FitToView without ending the opening view).
+    bool FitCamera();
     float ZoomOutReach() const;
 
     PublishedGraph m_page;
@@ -109,6 +118,8 @@ private:
     float m_front = 8.0f;
     float m_back = 5000.0f;
     float m_viewField = 0.5f;
+    // The preset view the page opened with, until the visitor moves the camera.
+    std::optional<CameraMotion> m_openingView;
     double m_lastMs = -1;
     bool m_redraw = true;
     std::optional<std::size_t> m_selected;

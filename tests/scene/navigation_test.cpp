@@ -5,6 +5,7 @@
 
 #include "rm/faults.h"
 #include "scene/c3d_scene.h"
+#include "scene/result_code_text.h"
 
 namespace {
 
@@ -77,8 +78,15 @@ TEST_F(Navigation, MovesAndZoomsScaleWithDistanceAndStopAtTheirLimits) {
         rm::Vector after;
         bool flagAfter;
     } cases[] = {
-        // g = |0.04 * -100| = 4; the camera sinks 4 * 0.5.
-        {"move up", 1, CameraMotion::MoveUp, {0, 0, -100}, 0.5f, {0, -2, -100}, true},
+        // g = |0.04 * -100| = 4; the camera sinks 4 * 0.1.
+        {"move up", 1, CameraMotion::MoveUp, {0, 0, -100}, 0.1f, {0, -0.4f, -100}, true},
+        {"a slow frame moves as far as a tenth of a second",
+         1,
+         CameraMotion::MoveUp,
+         {0, 0, -100},
+         2.0f,
+         {0, -0.4f, -100},
+         true},
         {"move up past its limit (more than g below the lowest person)",
          1,
          CameraMotion::MoveUp,
@@ -86,32 +94,32 @@ TEST_F(Navigation, MovesAndZoomsScaleWithDistanceAndStopAtTheirLimits) {
          0.5f,
          {0, -5, -100},
          false},
-        {"move down", 1, CameraMotion::MoveDown, {0, 0, -100}, 0.5f, {0, 2, -100}, true},
+        {"move down", 1, CameraMotion::MoveDown, {0, 0, -100}, 0.1f, {0, 0.4f, -100}, true},
         // h = |0.0625 * -100| = 6.25.
-        {"move right", 1, CameraMotion::MoveRight, {0, 0, -100}, 1, {-6.25f, 0, -100}, true},
-        {"move left", 1, CameraMotion::MoveLeft, {0, 0, -100}, 1, {6.25f, 0, -100}, true},
+        {"move right", 1, CameraMotion::MoveRight, {0, 0, -100}, 0.1f, {-0.625f, 0, -100}, true},
+        {"move left", 1, CameraMotion::MoveLeft, {0, 0, -100}, 0.1f, {0.625f, 0, -100}, true},
         {"move right, half-turned: along z",
          0,
          CameraMotion::MoveRight,
          {-100, 0, 0},
-         1,
-         {-100, 0, 6.25f},
+         0.1f,
+         {-100, 0, 0.625f},
          true},
         {"move left, half-turned",
          0,
          CameraMotion::MoveLeft,
          {-100, 0, 0},
-         1,
-         {-100, 0, -6.25f},
+         0.1f,
+         {-100, 0, -0.625f},
          true},
         // s = -100 + 10 = -90: step |s * dt|.
-        {"zoom in", 1, CameraMotion::ZoomIn, {0, 0, -100}, 0.5f, {0, 0, -55}, true},
+        {"zoom in", 1, CameraMotion::ZoomIn, {0, 0, -100}, 0.1f, {0, 0, -91}, true},
         {"zoom in near the graph: one unit a second",
          1,
          CameraMotion::ZoomIn,
          {0, 0, -10.5f},
-         0.5f,
-         {0, 0, -10},
+         0.1f,
+         {0, 0, -10.4f},
          true},
         {"zoom in past 20 short of the far bound",
          1,
@@ -124,8 +132,8 @@ TEST_F(Navigation, MovesAndZoomsScaleWithDistanceAndStopAtTheirLimits) {
          0,
          CameraMotion::ZoomIn,
          {-100, 0, 0},
-         0.5f,
-         {-55, 0, 0},
+         0.1f,
+         {-91, 0, 0},
          true},
         {"zoom out in front of the near bound: one unit a tick, whatever dt",
          1,
@@ -134,13 +142,13 @@ TEST_F(Navigation, MovesAndZoomsScaleWithDistanceAndStopAtTheirLimits) {
          0,
          {0, 0, -6},
          true},
-        // (pos.v + vmin) * dt = (-100 - 10) * 0.5.
+        // (pos.v + vmin) * dt = (-100 - 10) * 0.1.
         {"zoom out behind the near bound",
          1,
          CameraMotion::ZoomOut,
          {0, 0, -100},
-         0.5f,
-         {0, 0, -155},
+         0.1f,
+         {0, 0, -111},
          true},
         {"zoom out at its limit (back plane less 1000 behind the origin)",
          1,
@@ -173,14 +181,18 @@ TEST_F(Navigation, OppositeMotionsCancelAndRotationsTurnTheTree) {
     scene->Navigation().Set(CameraMotion::MoveUp, false);
     scene->Navigation().Set(CameraMotion::MoveDown, false);
     scene->Navigation().Set(CameraMotion::RotateLeft, true);
-    scene->MotionStep(2.0f, Camera());
-    // 0.7854 * 2: a quarter turn about y. The graph's front moves left: its right side
+    for (int tick = 0; tick < 20; ++tick) {
+        scene->MotionStep(0.1f, Camera());
+    }
+    // 0.7854 * 2 seconds: a quarter turn about y. The graph's front moves left: its right side
     // comes towards the camera.
     ExpectNear(TreeAxis({1, 0, 0}), {0, 0, -1}, "rotate left", 1e-3f);
     scene->Navigation().Set(CameraMotion::RotateLeft, false);
     UnturnTree();
     scene->Navigation().Set(CameraMotion::RotateUp, true);
-    scene->MotionStep(2.0f, Camera());
+    for (int tick = 0; tick < 20; ++tick) {
+        scene->MotionStep(0.1f, Camera());
+    }
     // A quarter turn about x: the graph's front moves up, its top goes away from the camera.
     ExpectNear(TreeAxis({0, 1, 0}), {0, 0, 1}, "rotate up", 1e-3f);
 }
@@ -285,71 +297,93 @@ TEST_F(Navigation, FailingPresetStepsAllRunAndSaySo) {
                      }));
 }
 
-TEST_F(Navigation, MouseDragTiltsTheCameraByTheRemainderOfHundredPixels) {
+// Dragging, on a navigator of its own frames: the turn per pixel is the window's (see
+// DragTurnPerPixel); here 0.001.
+class Drag : public ::testing::Test {
+protected:
+    void SetUp() override {
+        scene = rm::Frame::CreateRoot();
+        camera = scene->CreateChild();
+        Orient({0, 0, 1});
+    }
+    void TearDown() override { rm::ClearFaults(); }
+    void Orient(rm::Vector direction) {
+        ASSERT_FALSE(rm::Failed(camera->SetOrientation(scene.get(), direction, {0, 1, 0})));
+    }
+    rm::Vector Direction() const {
+        rm::Vector direction, up;
+        camera->GetOrientation(scene.get(), direction, up);
+        return direction;
+    }
+    bool Move(int x, int y, bool halfTurned = false) {
+        return navigator.OnMouseMove(
+            {scene.get(), camera, nullptr, halfTurned}, x, y, 0.001f,
+            [this](const std::string& text, std::optional<rm::Result> code) {
+                boxes.push_back(text + (code ? ResultCodeText(*code) : ""));
+            });
+    }
+
+    std::unique_ptr<rm::Frame> scene;
+    rm::Frame* camera = nullptr;
+    CameraNavigator navigator;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(Drag, EveryPixelTurnsTheCameraAgainstTheDrag) {
     struct Case {
         int dx, dy;
         float directionX, directionY;
     } cases[] = {
-        {150, 0, -0.05f, 0},  // counts as 50
-        {100, 0, 0, 0},       // counts as 0
-        {-130, 0, 0.03f, 0},  // counts as -30
-        {0, 20, 0, 0.02f},    // down raises dy
-        {-40, -250, 0.04f, -0.05f},
+        {150, 0, -0.15f, 0},  // a slow frame's jump counts whole
+        {100, 0, -0.1f, 0},         {-130, 0, 0.13f, 0}, {0, 20, 0, 0.02f},  // down raises dy
+        {-40, -250, 0.04f, -0.25f},
     };
     for (const auto& c : cases) {
-        Orient({0, 0, 1}, {0, 1, 0});
-        scene->OnLButtonDown(500, 500);
-        scene->OnMouseMove(500 + c.dx, 500 + c.dy);
-        rm::Vector direction, up;
-        scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
+        Orient({0, 0, 1});
+        navigator.OnLButtonDown(500, 500);
+        EXPECT_TRUE(Move(500 + c.dx, 500 + c.dy));
         // SetOrientation normalises what it is given.
         const float length =
             std::sqrt(c.directionX * c.directionX + c.directionY * c.directionY + 1);
-        ExpectNear(direction, {c.directionX / length, c.directionY / length, 1 / length},
+        ExpectNear(Direction(), {c.directionX / length, c.directionY / length, 1 / length},
                    "drag " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
-        scene->OnLButtonUp();
+        navigator.OnLButtonUp();
     }
     // Far to one side the direction's x is held at -1 before the camera takes it.
-    Orient({-0.95f, 0, 0.31f}, {0, 1, 0});
-    rm::Vector direction, up;
-    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
-    scene->OnLButtonDown(0, 0);
-    scene->OnMouseMove(99, 0);
-    const float z = direction.z;
-    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
-    EXPECT_NEAR(direction.x, -1 / std::sqrt(1 + z * z), 1e-3f) << "x - 0.099 held at -1";
-    scene->OnLButtonUp();
+    Orient({-0.95f, 0, 0.31f});
+    const float z = Direction().z;
+    navigator.OnLButtonDown(0, 0);
+    Move(99, 0);
+    EXPECT_NEAR(Direction().x, -1 / std::sqrt(1 + z * z), 1e-3f) << "x - 0.099 held at -1";
+    navigator.OnLButtonUp();
 
-    // Moving without the button only records the place; graph type 0 ignores the mouse.
-    Orient({0, 0, 1}, {0, 1, 0});
-    scene->OnMouseMove(10, 10);
-    scene->OnLButtonDown(10, 10);
-    scene->OnMouseMove(20, 10);
-    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
-    EXPECT_LT(direction.x, 0) << "measured from the button-down place";
-    Make(0);
-    Orient({1, 0, 0}, {0, 1, 0});
-    scene->OnLButtonDown(0, 0);
-    scene->OnMouseMove(50, 50);
-    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
-    ExpectNear(direction, {1, 0, 0}, "half-turned: no turn");
+    // Moving without the button only records the place; the half-turned graph ignores the
+    // mouse.
+    Orient({0, 0, 1});
+    EXPECT_FALSE(Move(10, 10));
+    navigator.OnLButtonDown(10, 10);
+    Move(20, 10);
+    EXPECT_LT(Direction().x, 0) << "measured from the button-down place";
+    navigator.OnLButtonUp();
+    Orient({1, 0, 0});
+    navigator.OnLButtonDown(0, 0);
+    EXPECT_FALSE(Move(50, 50, true));
+    ExpectNear(Direction(), {1, 0, 0}, "half-turned: no turn");
+    EXPECT_TRUE(boxes.empty());
 }
 
-TEST_F(Navigation, FailingOrientationKeepsTheOldMousePlace) {
-    Orient({0, 0, 1}, {0, 1, 0});
-    scene->OnLButtonDown(0, 0);
+TEST_F(Drag, FailingOrientationKeepsTheOldMousePlace) {
+    navigator.OnLButtonDown(0, 0);
     rm::InjectFault("Frame::SetOrientation", rm::kBadValue);
-    scene->OnMouseMove(30, 0);
+    Move(30, 0);
     EXPECT_EQ(boxes,
               (std::vector<std::string>{"Camera Set orientation failed with D3DRMERR_BADVALUE"}));
     rm::ClearFaults();
     // The place stayed at 0: the same move, now working, turns by 30 pixels' worth.
-    scene->OnMouseMove(30, 0);
-    rm::Vector direction, up;
-    scene->Camera()->GetOrientation(scene->SceneFrame(), direction, up);
-    EXPECT_NEAR(direction.x, -0.03f, 1e-3f);
+    Move(30, 0);
+    EXPECT_NEAR(Direction().x, -0.03f, 1e-3f);
     rm::InjectFault("Frame::GetOrientation", rm::kBadValue);
-    scene->OnMouseMove(30, 0);
+    Move(30, 0);
     EXPECT_EQ(boxes.back(), "Camera get orientation failed with D3DRMERR_BADVALUE");
 }
 
