@@ -186,7 +186,7 @@ bool HomeViewNeedsFit(const rm::Matrix& camera, const rm::Matrix& tree, const Ca
     const bool startShown = std::any_of(
         startCards.begin(), startCards.end(),
         [&](std::size_t card) { return CardWholeInView(camera, tree, cards, card, view); });
-    if (!startShown) {
+    if (!startCards.empty() && !startShown) {
         return true;
     }
     // The cards whose middle is in the window.

@@ -77,8 +77,8 @@ bool CardWholeInView(const rm::Matrix& camera, const rm::Matrix& tree, const Car
                      std::size_t card, const ViewVolume& view);
 
 // Whether the home view, as the camera and the tree frame stand, must be framed as Fit to
-// View frames the graph: it shows none of the starting person's cards whole, or it leaves
-// most of the cards outside the window.
+// View frames the graph: it shows none of the starting person's cards whole (when the graph
+// has them), or it leaves most of the cards outside the window.
 bool HomeViewNeedsFit(const rm::Matrix& camera, const rm::Matrix& tree, const CardPlaces& cards,
                       std::span<const std::size_t> startCards, const ViewVolume& view);
 

@@ -231,6 +231,9 @@ private:
     bool UpdateLabelDetail(std::int64_t nowMs);
     // The statistics overlay made anew with the frame rate; false after a box.
     bool UpdateStats(float fps);
+    // Sizes the overlay's texture and places the stats frame so that the overlay shows at one
+    // texel a pixel in the window's top left corner.
+    rm::Result PlaceStatsInWindow(rm::Texture& texture);
     // Takes every visual off the stats frame.
     void RemoveStatsVisuals();
     // Where the camera has gone, the back plane reaches past the graph's far side (however

@@ -93,8 +93,11 @@ QString GraphCaption(const PersonArray& persons, const Graph& graph) {
         return Velkaro::tr("%1 and %2, Relationship")
             .arg(nameOf(graph.relationship->first), nameOf(graph.relationship->second));
     }
-    const QString caption =
-        graph.persons.empty() ? QString() : nameOf(graph.persons.front().m_nNumber);
+    // The person the user chose, not the first card: a bloodline graph begins with the
+    // eldest of the start's brothers and sisters.
+    const QString caption = graph.persons.empty()
+                                ? QString()
+                                : nameOf(StartPersonNumber(graph.settings.m_strStartPerson));
     const QString type =
         Velkaro::tr(std::string(GraphTypeName(graph.settings.m_nGraphType)).c_str());
     return caption + (caption.isEmpty() ? "" : ", ") + type +

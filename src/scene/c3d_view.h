@@ -116,6 +116,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // The pointer left the window: the status bar no longer names what was under it.
+    void leaveEvent(QEvent* event) override;
     // The wheel zooms towards the point under the pointer, a step a notch.
     void wheelEvent(QWheelEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -72,6 +72,15 @@ void C3DView::HoverAt(QPointF point) {
     QToolTip::showText(mapToGlobal(point.toPoint()), description, this);
 }
 
+void C3DView::leaveEvent(QEvent* event) {
+    if (m_hoveredCard) {
+        m_hoveredCard.reset();
+        SetStatusText(Velkaro::tr(framework::kIdleMessage));
+        QToolTip::hideText();
+    }
+    framework::View::leaveEvent(event);
+}
+
 void C3DView::ClickAt(QPointF point) {
     if (m_scene) {
         m_scene->SelectCard(CardAtPoint(point));

@@ -32,10 +32,19 @@ void C3DScene::PresetStep() {
         !MeasureCards()) {
         return;
     }
-    const std::vector<std::size_t> start = StartCards();
-    if (HomeViewNeedsFit(m_pCamera->WorldTransform(), m_pTreeFrame->WorldTransform(), Cards(),
-                         start, CurrentView())) {
-        FitToView();
+    // The tick draws the view it leaves: nothing more to ask for.
+    const rm::Matrix camera = m_pCamera->WorldTransform();
+    const rm::Matrix tree = m_pTreeFrame->WorldTransform();
+    if (!HomeViewNeedsFit(camera, tree, Cards(), StartCards(), CurrentView())) {
+        return;
+    }
+    if (const std::optional<rm::Vector> position =
+            FitCameraPosition(camera, tree, Cards(), CurrentView())) {
+        if (const rm::Result r =
+                m_pCamera->SetPosition(nullptr, position->x, position->y, position->z);
+            rm::Failed(r)) {
+            Report("Camera position failed with ", r);
+        }
     }
 }
 

@@ -30,6 +30,28 @@ void C3DScene::ToggleStats() {
     }
 }
 
+rm::Result C3DScene::PlaceStatsInWindow(rm::Texture& texture) {
+    if (!m_pViewport) {
+        return rm::kOk;  // the overlay stays where the set-up hung it
+    }
+    // One texel a pixel, in the window's top left corner: as readable in a tiled window as
+    // in a maximised one, and never above the window's edge.
+    const ViewVolume view = CurrentView();
+    constexpr float kDepth = 50.0f;
+    constexpr float kMarginPixels = 6.0f;
+    const float unitsPerPixel = kDepth * DragTurnPerPixel(view);
+    const float halfWidth = unitsPerPixel * static_cast<float>(view.width) / 2;
+    const float halfHeight = unitsPerPixel * static_cast<float>(view.height) / 2;
+    if (const rm::Result r =
+            texture.SetDecalSize(static_cast<float>(m_textureDesc.width) * unitsPerPixel,
+                                 static_cast<float>(m_textureDesc.height) * unitsPerPixel);
+        rm::Failed(r)) {
+        return r;
+    }
+    return m_pStatsFrame->SetPosition(m_pCamera, -halfWidth + kMarginPixels * unitsPerPixel,
+                                      halfHeight - kMarginPixels * unitsPerPixel, kDepth);
+}
+
 bool C3DScene::UpdateStats(float fps) {
     RemoveStatsVisuals();
     rm::Vector position;
@@ -53,6 +75,10 @@ bool C3DScene::UpdateStats(float fps) {
     }
     if (const rm::Result r = texture->SetDecalTransparency(true); rm::Failed(r)) {
         Report("Set Transparency FALSE failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = PlaceStatsInWindow(*texture); rm::Failed(r)) {
+        Report("Set Position of stat frame failed with ", r);
         return false;
     }
     if (const rm::Result r = m_pStatsFrame->AddVisual(texture); rm::Failed(r)) {

@@ -15,7 +15,9 @@
 #include "framework/url_opener.h"
 #include "framework/view.h"
 #include "rm/gl/widget_device.h"
+#include "scene/c3d_view.h"
 #include "shell/about_box.h"
+#include "shell/filter_tree_dialog.h"
 #include "shell/graph_budget.h"
 #include "shell/help_window.h"
 #include "shell/shell_ids.h"
@@ -23,6 +25,7 @@
 #include "shell/toolbar_icons.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_doc.h"
+#include "shell/velkaro_view.h"
 
 CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     setWindowTitle("Velkaro");
@@ -38,6 +41,7 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     // The help file in the program's data folder, at its first page or its index.
     OnCommand(ID_HELP_CONTENTS, [this] { ShowHelp(false); });
     OnCommand(ID_HELP_INDEX, [this] { ShowHelp(true); });
+    OnCommand(ID_HELP, [this] { ShowHelpHere(); });
     // Files dropped on the window open as from File Open (documents) or are imported.
     setAcceptDrops(true);
     OnCommand(ID_WINDOW_FORM, [this] {
@@ -62,6 +66,23 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
 }
 
 void CMainFrame::ShowHelp(bool index) {
+    ShowHelpPage(index ? QString() : QStringLiteral("introduction.htm"));
+}
+
+void CMainFrame::ShowHelpHere() {
+    const framework::View* view = ActiveView();
+    QString page = "introduction.htm";
+    if (dynamic_cast<const C3DView*>(view)) {
+        page = "navigation.htm";
+    } else if (dynamic_cast<const C3DFilterTreeDialog*>(view)) {
+        page = "graph_options.htm";
+    } else if (dynamic_cast<const CVelkaroView*>(view)) {
+        page = "person_list.htm";
+    }
+    ShowHelpPage(page);
+}
+
+void CMainFrame::ShowHelpPage(const QString& page) {
     std::string meshes;
     if (FindInstallFolder(meshes) != InstallFolderLookup::Found) {
         framework::ShowMessage(this, Velkaro::tr(framework::kCommandFailedMessage), "Velkaro",
@@ -73,10 +94,10 @@ void CMainFrame::ShowHelp(bool index) {
         m_help = new HelpWindow(this);
     }
     // A missing help file shows nothing (the window says why on standard error).
-    if (index) {
+    if (page.isEmpty()) {
         m_help->ShowIndex(HelpIndexLocation(folder));
     } else {
-        m_help->ShowTopic(HelpContentsLocation(folder));
+        m_help->ShowTopic(HelpIndexLocation(folder) + "::/" + page);
     }
 }
 

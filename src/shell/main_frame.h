@@ -12,6 +12,11 @@ public:
 
     // Help Contents (false) and Index (true).
     void ShowHelp(bool index);
+    // F1: the help's page about the active window (the person list, the options form, the 3D
+    // graph), else its first page.
+    void ShowHelpHere();
+    // The help window at a page of the help file; an empty page: at its index.
+    void ShowHelpPage(const QString& page);
     HelpWindow* GetHelpWindow() const { return m_help; }
 
 protected:

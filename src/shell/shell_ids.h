@@ -19,6 +19,7 @@ constexpr int ID_GENIE = 32799;
 constexpr int ID_EMAIL_SUPPORT = 32800;
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_HELP_INDEX = 57666;
+constexpr int ID_HELP = 57670;  // F1: the help page of the window the user is in
 constexpr int ID_EDIT_COPY = 57634;
 constexpr int ID_EDIT_CUT = 57635;
 constexpr int ID_EDIT_PASTE = 57637;

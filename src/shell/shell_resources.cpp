@@ -131,7 +131,8 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+0"), ID_FIT_VIEW},
             {QKeySequence("Ctrl+L"), ID_SHOW_IN_LIST},
             {QKeySequence("Ctrl+E"), ID_EXPORT_IMAGE},
-            {QKeySequence("Ctrl+R"), ID_RELATIONSHIP}};
+            {QKeySequence("Ctrl+R"), ID_RELATIONSHIP},
+            {QKeySequence(Qt::Key_F1), ID_HELP}};
 }
 
 std::vector<int> MainToolBar() {

@@ -280,7 +280,13 @@ TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
     key(QEvent::KeyRelease, Qt::Key_Left, {}, true);
     EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::MoveLeft)) << "auto-repeat is not a release";
     key(QEvent::KeyRelease, Qt::Key_Left);
-    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::MoveLeft));
+    EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::MoveLeft))
+        << "released before any tick: the tap still makes its step";
+    rm::Vector at;
+    scene.Camera()->GetPosition(scene.SceneFrame(), at);
+    scene.MotionStep(CameraNavigator::kTapSeconds / 2, at);
+    scene.MotionStep(CameraNavigator::kTapSeconds / 2, at);
+    EXPECT_FALSE(scene.Navigation().IsOn(CameraMotion::MoveLeft)) << "then it stops";
     key(QEvent::KeyPress, Qt::Key_Plus, Qt::KeypadModifier);
     EXPECT_TRUE(scene.Navigation().IsOn(CameraMotion::ZoomIn));
     key(QEvent::KeyPress, Qt::Key_Minus, Qt::ControlModifier);

@@ -571,6 +571,8 @@ TEST_F(C3DSceneGLTest, FitToViewShowsEveryCard) {
                 TurnTree(*scene, 0.7f, 0.3f);
             }
             ASSERT_TRUE(scene->FitToView());
+            // The planes follow the graph's depth when the frame is drawn.
+            ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
             const SceneScale s = GetSceneScale(static_cast<GraphType>(type), 1, 1, 1);
             float left = 1e9f, rightmost = -1e9f, top = 1e9f, bottom = -1e9f;
             bool inside = true;

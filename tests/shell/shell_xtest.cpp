@@ -464,9 +464,11 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     EXPECT_FALSE(document->m_graphPersons.empty());
     auto* view = Active<C3DView>();
     ASSERT_NE(view, nullptr) << "OK opens a 3D window";
-    // The window names what it shows; the Window menu checks it as the active one.
-    EXPECT_EQ(view->parentWidget()->windowTitle(),
-              "graph_family: Johan Holm, All in One (Bloodline)[*]");
+    // The window names the person chosen (the graph's first card is the eldest of their
+    // brothers and sisters); the Window menu checks it as the active one.
+    EXPECT_EQ(view->parentWidget()->windowTitle().toStdString(),
+              "graph_family: " + QString::fromStdString(first).trimmed().toStdString() +
+                  " Holm, All in One (Bloodline)[*]");
     QMenu* windowMenu = main->menuBar()->actions().at(3)->menu();
     emit windowMenu->aboutToShow();
     const QList<QAction*> windowItems = windowMenu->actions();

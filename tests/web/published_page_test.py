@@ -194,7 +194,7 @@ def sample_family(args, out):
             browser.key("Enter", "Enter", 13)
             time.sleep(1.3)
         browser.evaluate("document.getElementById('relate').click()")
-        answer = browser.evaluate("document.getElementById('answer').textContent")
+        answer = browser.evaluate("document.getElementById('answer-text').textContent")
         expected_sentence = run(args.cli, "relationship", args.family, "17", "56").splitlines()[0]
         check(answer == expected_sentence, "the page answered %r, the command line %r"
               % (answer, expected_sentence))
@@ -287,6 +287,117 @@ def hidden_living(args, out):
     check(data.count(b"Living") == 2, "not two persons shown as Living")
 
 
+def start_card_at(browser):
+    """Where the starting person's (first) card shows, in CSS pixels, through the page's own
+    camera matrix."""
+    return browser.evaluate(
+        "(() => { const v = window.velkaroViewer, m = v.m;"
+        " const card = Number(v.callText('_velkaro_start_cards').trim().split(' ')[0]);"
+        " const c = new Float32Array(m.HEAPF32.buffer, m._velkaro_camera(), 20);"
+        " const x = v.cards[card * 4], y = v.cards[card * 4 + 1], z = v.cards[card * 4 + 2];"
+        " const clip = [0, 1, 2, 3].map((j) => x * c[j] + y * c[4 + j] + z * c[8 + j] + c[12 + j]);"
+        " const box = document.getElementById('graph').getBoundingClientRect();"
+        " return [(clip[0] / clip[3] + 1) / 2 * box.width, (1 - clip[1] / clip[3]) / 2 * box.height];"
+        "})()")
+
+
+def flying(args, out):
+    """Taps, a small drag, the help's keys, and a phone's screen and fingers."""
+    html = os.path.join(out, "tellwyn.html")
+    browser = Browser(WIDTH, HEIGHT)
+    try:
+        browser.open("file://" + html)
+        settle(browser)
+        # A 10-pixel drag moves the starting person's card about 10 pixels.
+        x0, y0 = start_card_at(browser)
+        browser.drag((400, 300), (410, 300))
+        settle(browser)
+        x1, y1 = start_card_at(browser)
+        check(8 <= x1 - x0 <= 12 and abs(y1 - y0) <= 2,
+              "a 10-pixel drag moved the start card by %.1f, %.1f" % (x1 - x0, y1 - y0))
+        # A tap of Right is one small step: the card moves, and stays in the window.
+        browser.key("ArrowRight", "ArrowRight", 39, True)
+        browser.key("ArrowRight", "ArrowRight", 39, False)
+        settle(browser)
+        x2, _ = start_card_at(browser)
+        check(0.5 < x2 - x1 < 100, "a tap of Right moved the start card by %.1f" % (x2 - x1))
+
+        # "?" opens and closes the keys; Escape closes them and clears the picks and status.
+        shown = "!document.getElementById('help').hidden"
+        expanded = "document.getElementById('keys').getAttribute('aria-expanded')"
+        browser.key("?", "Slash", 191, True)
+        browser.key("?", "Slash", 191, False)
+        check(browser.evaluate(shown) and browser.evaluate(expanded) == "true",
+              "? did not open the keys")
+        browser.key("?", "Slash", 191, True)
+        browser.key("?", "Slash", 191, False)
+        check(not browser.evaluate(shown), "? did not close the keys")
+        resting = browser.evaluate("velkaroViewer.restingStatus")
+        browser.key("?", "Slash", 191, True)
+        browser.evaluate("velkaroViewer.pick(0); velkaroViewer.pick(1)")
+        browser.key("Escape", "Escape", 27, True)
+        check(not browser.evaluate(shown) and browser.evaluate(expanded) == "false",
+              "Escape left the keys open or their button expanded")
+        status = browser.evaluate("document.getElementById('status').textContent")
+        check(status == resting, "after Escape the status line says %r" % status)
+        # Search says how many it leaves out.
+        royal = os.path.join(out, "royal.html")
+        run(args.cli, "publish", args.royals, "-o", royal, "--type", "bloodline", "--above", "3",
+            "--below", "3")
+        browser.open("file://" + royal)
+        browser.evaluate("(() => { const q = document.getElementById('query');"
+                         " q.value = 'e'; q.dispatchEvent(new Event('input')); })()")
+        listed = browser.evaluate("document.querySelectorAll('#results li[role=option]').length")
+        more = browser.evaluate("(document.querySelector('#results li.more') || {}).textContent")
+        check(listed == 50 and more and " of " in more,
+              "a search of many listed %r and said %r" % (listed, more))
+    finally:
+        browser.close()
+
+    # A phone: every box can be closed by a finger, and none covers a control.
+    phone = Browser(390, 844, scale=3)
+    try:
+        phone.call("Emulation.setTouchEmulationEnabled", session=True, enabled=True,
+                   maxTouchPoints=5)
+        phone.open("file://" + html)
+        settle(phone)
+
+        def middle(element):
+            return phone.evaluate(
+                "(() => { const r = document.getElementById(%r).getBoundingClientRect();"
+                " return [r.left + r.width / 2, r.top + r.height / 2]; })()" % element)
+
+        def tap(element):
+            x, y = middle(element)
+            for kind, points in (("touchStart", [{"x": x, "y": y}]), ("touchEnd", [])):
+                phone.call("Input.dispatchTouchEvent", session=True, type=kind, touchPoints=points)
+            time.sleep(0.3)
+
+        def on_top(element):
+            x, y = middle(element)
+            return phone.evaluate("document.elementFromPoint(%f, %f) === "
+                                  "document.getElementById(%r)" % (x, y, element))
+
+        tap("keys")
+        check(not phone.evaluate("document.getElementById('help').hidden"),
+              "a finger on ? did not open the keys")
+        for control in ("keys", "fit", "relate", "help-close"):
+            check(on_top(control), "on a phone the keys cover %s" % control)
+        tap("help-close")
+        check(phone.evaluate("document.getElementById('help').hidden"),
+              "a finger on the close button did not close the keys")
+        phone.evaluate("velkaroViewer.pick(0); velkaroViewer.pick(1);"
+                       " document.getElementById('relate').click()")
+        for control in ("fit", "relate", "answer-close"):
+            check(on_top(control), "on a phone the answer covers %s" % control)
+        tap("answer-close")
+        check(phone.evaluate("document.getElementById('answer').hidden"),
+              "a finger on the close button did not close the answer")
+        open(os.path.join(out, "phone.png"), "wb").write(phone.screenshot())
+    finally:
+        phone.close()
+
+
 def without_webgl(args, out):
     html = os.path.join(out, "tellwyn.html")
     browser = Browser(640, 480, extra=["--disable-3d-apis"])
@@ -303,10 +414,11 @@ def main():
     parser.add_argument("--cli", required=True)
     parser.add_argument("--family", required=True)
     parser.add_argument("--names", required=True)
+    parser.add_argument("--royals", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    for part in (sample_family, every_script, hidden_living, without_webgl):
+    for part in (sample_family, flying, every_script, hidden_living, without_webgl):
         print("--", part.__name__)
         part(args, args.out)
     if failures:
