@@ -211,6 +211,13 @@ void C3DView::OnInitialUpdate() {
     m_scene->SetStartMarked(true);
     for (QWidget* frame = parentWidget(); frame; frame = frame->parentWidget()) {
         if (auto* child = qobject_cast<QMdiSubWindow*>(frame)) {
+            // Restored from maximised, the window keeps the size it had before: two thirds
+            // of the area, in its middle, rather than a bare title bar.
+            if (const QWidget* area = child->parentWidget()) {
+                const QSize room = area->size();
+                child->setGeometry(room.width() / 6, room.height() / 6, room.width() * 2 / 3,
+                                   room.height() * 2 / 3);
+            }
             child->showMaximized();
             break;
         }

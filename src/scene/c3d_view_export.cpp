@@ -54,10 +54,12 @@ bool C3DView::MayExportPicture(QSize size) {
 void C3DView::OnExportImage() {
     const auto* document = dynamic_cast<const VelkaroDocData*>(GetDocument());
     const std::optional<ScenePose> pose = m_scene ? m_scene->Pose() : std::nullopt;
-    if (!document || !pose || m_scene->CardCount() == 0) {
+    if (!document || !pose || m_scene->CardCount() == 0 || !m_scene->Viewport()) {
         return;
     }
-    const QSize window(m_scene->Device()->GetWidth(), m_scene->Device()->GetHeight());
+    // What the window shows is its viewport: the device stays as large as the window once
+    // was (a window made smaller shows the top left part of it).
+    const QSize window(m_scene->Viewport()->GetWidth(), m_scene->Viewport()->GetHeight());
     ExportImageDialog sizes(window, this);
     framework::ModalDialog<ExportImageDialog>::Show(sizes);
     if (sizes.result() != QDialog::Accepted) {

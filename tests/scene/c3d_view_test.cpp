@@ -314,6 +314,19 @@ TEST_F(C3DViewTest, KeysHoldMotionsAndCommandsToggleThem) {
     EXPECT_FALSE(Checked(ID_VIEW_STATS)) << "Stats has no check mark";
 }
 
+TEST_F(C3DViewTest, AWindowRestoredFromMaximisedKeepsAUsableSize) {
+    C3DView* view = OpenView();
+    ASSERT_NE(view, nullptr);
+    auto* child = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    ASSERT_NE(child, nullptr);
+    EXPECT_TRUE(child->isMaximized());
+    child->showNormal();
+    const QSize area = main->GetMdiArea()->viewport()->size();
+    EXPECT_GE(child->width(), area.width() / 2) << "not a bare title bar";
+    EXPECT_GE(child->height(), area.height() / 2);
+    EXPECT_LE(child->width(), area.width());
+}
+
 TEST_F(C3DViewTest, ClosingOneWindowLeavesTheOtherWorking) {
     C3DView* first = OpenView();
     C3DView* second = OpenView();

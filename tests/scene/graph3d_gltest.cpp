@@ -376,6 +376,20 @@ TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
     const auto decal = std::dynamic_pointer_cast<rm::Texture>(scene->StatsFrame()->GetVisuals()[0]);
     ASSERT_TRUE(decal);
     EXPECT_TRUE(decal->DecalTransparency());
+    // A texel a pixel, whatever the window's size, its top left corner in the window.
+    const rm::Viewport& viewport = *scene->Viewport();
+    const ViewVolume view{viewport.GetWidth(), viewport.GetHeight(), viewport.GetFront(),
+                          viewport.GetBack(), viewport.GetField()};
+    const float pixel = 50 * DragTurnPerPixel(view);
+    EXPECT_NEAR(decal->DecalHeight() / pixel, 64, 0.01);
+    rm::Vector corner;
+    scene->StatsFrame()->GetPosition(scene->Camera(), corner);
+    const std::optional<WindowPoint> at =
+        PointInWindow(scene->Camera()->WorldTransform(),
+                      scene->Camera()->WorldTransform().TransformPoint(corner), view);
+    ASSERT_TRUE(at);
+    EXPECT_NEAR(at->x, 6, 0.1);
+    EXPECT_NEAR(at->y, 6, 0.1);
 
     scene->ToggleStats();
     EXPECT_TRUE(scene->StatsFrame()->GetVisuals().empty()) << "off takes it away at once";
