@@ -113,6 +113,17 @@ class Image:
                     count += 1
         return count
 
+    def middle(self, box, step=3):
+        """The mean place of the colourful pixels in the box (see colourful), or None."""
+        x0, y0, w, h = box
+        sx = sy = n = 0
+        for y in range(max(0, y0), min(self.height, y0 + h), step):
+            for x in range(max(0, x0), min(self.width, x0 + w), step):
+                r, g, b = self.pixel(x, y)
+                if max(r, g, b) - min(r, g, b) > 60:
+                    sx, sy, n = sx + x, sy + y, n + 1
+        return (sx / n, sy / n) if n else None
+
     def count(self, colour, box, step=1):
         """How many pixels in the box have exactly this colour."""
         x0, y0, w, h = box
@@ -577,6 +588,32 @@ class Road:
         home = self.shot("home_by_ctrl_1")
         if home.differs(before, Viewer.box(graph)) > 200:
             raise RoadFailure("Ctrl+1 did not bring the graph back to its first view")
+
+        # 7a. A tap of Right is a small step and a 10-pixel drag moves the graph about 10
+        # pixels: the graph moves a little, not away.
+        box = Viewer.box(graph)
+        self.screen.key("Right")
+        time.sleep(0.6)
+        tapped = self.shot("tapped_right")
+        was, now = home.middle(box), tapped.middle(box)
+        if not now or tapped.colourful(box) < home.colourful(box) / 2:
+            raise RoadFailure("a tap of Right took the graph out of the window")
+        if not 0.5 < now[0] - was[0] < 80:
+            raise RoadFailure("a tap of Right moved the graph by %.1f pixels" % (now[0] - was[0]))
+        x, y = box[0] + box[2] // 2, box[1] + box[3] // 2
+        self.screen.xdotool("mousemove", "--sync", x, y)
+        self.screen.xdotool("mousedown", "1")
+        for step in range(1, 6):
+            self.screen.xdotool("mousemove", "--sync", x + 2 * step, y)
+        self.screen.xdotool("mouseup", "1")
+        time.sleep(0.6)
+        dragged = self.shot("dragged_10_pixels")
+        after = dragged.middle(box)
+        if not after or not 6 <= after[0] - now[0] <= 14:
+            raise RoadFailure("a 10-pixel drag moved the graph by %s pixels"
+                              % ("?" if not after else "%.1f" % (after[0] - now[0])))
+        self.screen.key("ctrl+1")
+        time.sleep(0.8)
 
         # 7b. Pointing at a card names its person in the status bar; a click outlines the
         # card in cyan, Escape takes the outline away (the starting person's stays).
