@@ -1107,5 +1107,9 @@ Trotzdem exportieren?</translation>
         <source>Save the graph as one web page that any browser shows in 3D</source>
         <translation>Den Graphen als eine Webseite speichern, die jeder Browser in 3D zeigt</translation>
     </message>
+    <message>
+        <source>Drawing the first picture of %L1 cards...</source>
+        <translation>Das erste Bild der %L1 Karten wird gezeichnet...</translation>
+    </message>
 </context>
 </TS>

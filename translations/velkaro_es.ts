@@ -1107,5 +1107,9 @@ Export it all the same?</source>
         <source>Save the graph as one web page that any browser shows in 3D</source>
         <translation>Guardar el grafo como una página web que cualquier navegador muestra en 3D</translation>
     </message>
+    <message>
+        <source>Drawing the first picture of %L1 cards...</source>
+        <translation>Dibujando la primera imagen de las %L1 tarjetas...</translation>
+    </message>
 </context>
 </TS>

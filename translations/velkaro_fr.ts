@@ -1067,7 +1067,7 @@ L&apos;exporter quand même ?</translation>
         <source>The web page could not be published.
 
 %1.</source>
-        <translation>La page web n'a pas pu être publiée.
+        <translation>La page web n&apos;a pas pu être publiée.
 
 %1.</translation>
     </message>
@@ -1106,6 +1106,10 @@ L&apos;exporter quand même ?</translation>
     <message>
         <source>Save the graph as one web page that any browser shows in 3D</source>
         <translation>Enregistrer le graphe comme une page web que tout navigateur montre en 3D</translation>
+    </message>
+    <message>
+        <source>Drawing the first picture of %L1 cards...</source>
+        <translation>Dessin de la première image des %L1 cartes...</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,16 @@ void C3DView::OnInitialUpdate() {
     }
     const bool built = m_scene->BuildScene();
     m_scene->SetBuildProgress({});
+    if (progress && built) {
+        // The first picture of a large graph takes a while more: the box says so until it is
+        // on the screen (nothing to cancel any more).
+        progress->setCancelButton(nullptr);
+        progress->setLabelText(Velkaro::tr("Drawing the first picture of %L1 cards...")
+                                   .arg(static_cast<qulonglong>(cards)));
+        progress->setRange(0, 0);
+        m_firstPictureBox = std::move(progress);
+        SetStatusText(m_firstPictureBox->labelText());
+    }
     progress.reset();
     if (!built && m_scene->BuildCancelled()) {
         // Nothing to show: the window goes as the user asked (as after a failed build, the
@@ -410,6 +420,10 @@ bool C3DView::RenderFrame() {
     const bool rendered = m_scene->RenderFrame(FrameClockNow());
     if (m_scene->FramesDrawn() != before) {
         m_bSlowFrames = FrameClockNow() - start > kSlowFrameMs;
+        if (m_firstPictureBox) {
+            m_firstPictureBox.reset();
+            SetStatusText(Velkaro::tr(framework::kIdleMessage));
+        }
     }
     return rendered;
 }

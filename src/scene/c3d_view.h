@@ -22,6 +22,8 @@
 class QKeyEvent;
 class QMenuBar;
 
+class QProgressDialog;
+
 class C3DView : public framework::View {
 public:
     explicit C3DView(QWidget* parent = nullptr);
@@ -154,6 +156,9 @@ private:
     bool m_bResizePending = false;
     // The last frame took longer than this: the busy cursor shows while the next is drawn.
     static constexpr std::int64_t kSlowFrameMs = 200;
+    // A large graph's box stays up from its build until its first picture is on the screen,
+    // and the status bar says the picture is coming.
+    std::unique_ptr<QProgressDialog> m_firstPictureBox;
     bool m_bSlowFrames = false;
 };
 

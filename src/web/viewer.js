@@ -806,10 +806,21 @@
       return;
     }
     const marks = (window.velkaroMarks = { start: performance.now() });
+    // The controls wait for the graph: until it can move, the status line says how far the
+    // page has come.
+    const controls = [...document.querySelectorAll('#bar button, #bar input')];
+    controls.forEach((control) => { control.disabled = true; });
+    const progress = (text) => {
+      statusLine.textContent = text;
+      return new Promise((resolve) => setTimeout(resolve, 0));  // shown before the next step
+    };
+    await progress('Starting the viewer...');
     const module = await VelkaroViewer();
     marks.module = performance.now();
+    await progress('Unpacking the family...');
     const data = await inflate(base64Bytes($('velkaro-data').textContent));
     marks.inflated = performance.now();
+    await progress('Laying out the graph...');
     const address = module._malloc(data.length);
     module.HEAPU8.set(data, address);
     const loaded = module._velkaro_load(address, data.length);
@@ -870,6 +881,7 @@
       showProblem('The graphics card stopped drawing this page. Reload it to go on.');
     });
     wireInput(viewer);
+    controls.forEach((control) => { control.disabled = control.id === 'relate'; });
     const loop = module.UTF8ToString(module._velkaro_loop_message());
     viewer.restingStatus = loop ? 'Note: ' + loop : viewer.cardCount + ' cards. Press ? for the keys.';
     statusLine.textContent = viewer.restingStatus;
