@@ -134,6 +134,18 @@ int main(int argc, char** argv) {
         const std::vector<rm::Vector> zoom = CameraPath(*scene, true);
         const auto [homeMs, homeFloorMs] = FramesAlong(*scene, *floor, home);
         const auto [zoomMs, zoomFloorMs] = FramesAlong(*scene, *floor, zoom);
+        // The longest the window waits to answer input while the user navigates: a frame
+        // after one step of turning the graph (Page Up), the median of the runs.
+        std::vector<double> turnRuns;
+        for (int run = 0; run < kRuns; ++run) {
+            scene->Navigation().Set(CameraMotion::RotateUp, true);
+            const auto turnStart = std::chrono::steady_clock::now();
+            scene->RenderFrame(FrameClockNow());
+            static_cast<rm::gl::OffscreenDevice&>(*scene->Device()).Finish();
+            turnRuns.push_back(Seconds(turnStart) * 1000.0);
+            scene->Navigation().Set(CameraMotion::RotateUp, false);
+        }
+        const double turnMs = Median(turnRuns);
         const long peakKb = StatusKb("VmHWM:");
         start = std::chrono::steady_clock::now();
         scene->OnDestroy();
@@ -144,10 +156,12 @@ int main(int argc, char** argv) {
             "%s: %zu cards; layout %.2f s, build %.2f s, first frame %.2f s: opens in %.2f s "
             "(goal: %s); at home %.1f ms a frame, floor %.1f ms: %.2f of the floor; zooming in "
             "%.1f ms, floor %.1f ms: %.2f of the floor (goal: 1.00 or less where the graph is "
-            "larger than the floor); closes in %.3f s (goal: under 1 s); peak RSS %ld MB\n",
+            "larger than the floor); a step of turning the graph %.0f ms (the longest wait for "
+            "input while navigating; goal: under 200 ms); closes in %.3f s (goal: under 1 s); "
+            "peak RSS %ld MB\n",
             g.name, cards, layout, report.buildSeconds, report.firstFrameSeconds, opens,
             g.once ? "under 1 s" : "under 10 s", homeMs, homeFloorMs, homeMs / homeFloorMs, zoomMs,
-            zoomFloorMs, zoomMs / zoomFloorMs, closing, peakKb / 1024);
+            zoomFloorMs, zoomMs / zoomFloorMs, turnMs, closing, peakKb / 1024);
         std::fflush(stdout);
     }
     return 0;

@@ -1,6 +1,7 @@
 #include "scene/c3d_view.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -334,6 +335,14 @@ void C3DView::focusInEvent(QFocusEvent* event) {
     framework::View::focusInEvent(event);
     if (m_scene) {
         g_pCurrentView = this;
+    }
+}
+
+void C3DView::focusOutEvent(QFocusEvent* event) {
+    framework::View::focusOutEvent(event);
+    // A menu or a tooltip opening keeps the window the active one.
+    if (event->reason() != Qt::PopupFocusReason) {
+        ForgetHoveredCard();
     }
 }
 

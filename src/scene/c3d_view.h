@@ -112,6 +112,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     // The 3D window the user turns to is the one the idle passes drive.
     void focusInEvent(QFocusEvent* event) override;
+    // Another window turned to: the status bar no longer names a card of this one.
+    void focusOutEvent(QFocusEvent* event) override;
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
@@ -120,6 +122,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     // The pointer left the window: the status bar no longer names what was under it.
     void leaveEvent(QEvent* event) override;
+    // The status bar back to its idle text when it names a card of this window.
+    void ForgetHoveredCard();
     // The wheel zooms towards the point under the pointer, a step a notch.
     void wheelEvent(QWheelEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -73,12 +73,16 @@ void C3DView::HoverAt(QPointF point) {
 }
 
 void C3DView::leaveEvent(QEvent* event) {
+    ForgetHoveredCard();
+    framework::View::leaveEvent(event);
+}
+
+void C3DView::ForgetHoveredCard() {
     if (m_hoveredCard) {
         m_hoveredCard.reset();
         SetStatusText(Velkaro::tr(framework::kIdleMessage));
         QToolTip::hideText();
     }
-    framework::View::leaveEvent(event);
 }
 
 void C3DView::ClickAt(QPointF point) {
