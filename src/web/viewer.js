@@ -80,12 +80,41 @@
     return { texture, padded, height };
   }
 
+  // An integer texture of card or line numbers, DATA_WIDTH a row, room for `count`: which of
+  // them a frame draws (see Viewer.plan).
+  function indexTexture(gl, count) {
+    const height = Math.max(1, Math.ceil(count / DATA_WIDTH));
+    const values = new Int32Array(DATA_WIDTH * height);
+    const texture = gl.createTexture();
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.texImage2D(gl.TEXTURE_2D, 0, gl.R32I, DATA_WIDTH, height, 0, gl.RED_INTEGER, gl.INT, values);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MIN_FILTER, gl.NEAREST);
+    gl.texParameteri(gl.TEXTURE_2D, gl.TEXTURE_MAG_FILTER, gl.NEAREST);
+    return { texture, values, count: 0 };
+  }
+
+  // Sends the first `count` numbers of an index texture.
+  function sendIndex(gl, index, count) {
+    index.count = count;
+    if (count === 0) return;
+    const rows = Math.ceil(count / DATA_WIDTH);
+    gl.bindTexture(gl.TEXTURE_2D, index.texture);
+    gl.texSubImage2D(gl.TEXTURE_2D, 0, 0, 0, DATA_WIDTH, rows, gl.RED_INTEGER, gl.INT,
+                     index.values.subarray(0, rows * DATA_WIDTH));
+  }
+
+  // As the 3D window draws a large graph: a card under this many pixels across is a point (one
+  // a pixel), and cards and lines out of view are not drawn.
+  const POINT_PIXELS = 2.5;
+  const CARD_RADIUS = 0.95;  // round the card's middle, its corners within
+
   // The card: 1.8 x 0.45 x 0.3, the label on the face towards -z (face 0, uv (0, 0) at its
   // top left); the half-turned graph's card is turned a quarter about y, its label to -x.
   // Each card's data: texel 2i its place and label layer, 2i + 1 its lines' widths (for the
   // far label) and 1 for a white border.
   const CARD_VERTEX = `#version 300 es
     uniform highp sampler2D cardData;
+    uniform highp isampler2D cardIndex;      // the cards this frame draws
     uniform mat4 viewProjection;
     uniform vec3 outlineScale;               // (0,0,0) for cards
     uniform int outlineCard;                 // the card outlined, or -1
@@ -106,7 +135,8 @@
     const int order[6] = int[6](0, 1, 2, 0, 2, 3);
     ivec2 texel(int i) { return ivec2(i % ${DATA_WIDTH}, i / ${DATA_WIDTH}); }
     void main() {
-      int card = outlineCard >= 0 ? outlineCard : gl_VertexID / 36;
+      int card = outlineCard >= 0 ? outlineCard
+                                  : texelFetch(cardIndex, texel(gl_VertexID / 36), 0).r;
       int v = gl_VertexID % 36;
       int side = v / 6;
       int corner = order[v % 6];
@@ -173,6 +203,7 @@
   // vertices), or its axis (2 vertices) as a line.
   const LINE_VERTEX = `#version 300 es
     uniform highp sampler2D lineData;
+    uniform highp isampler2D lineIndex;      // the lines this pass draws
     uniform mat4 viewProjection;
     uniform float pixelsPerUnit;   // across the view, at depth 1
     uniform int axisLines;         // 1: the axis lines, 0: the rods
@@ -186,7 +217,7 @@
     }
     void main() {
       int per = axisLines == 1 ? 2 : 24;
-      int line = gl_VertexID / per;
+      int line = texelFetch(lineIndex, texel(gl_VertexID / per), 0).r;
       int v = gl_VertexID % per;
       float along;
       vec2 corner = vec2(0.0);
@@ -215,6 +246,18 @@
       bool thin = 0.05 * pixelsPerUnit < axis.w;
       gl_Position = thin ? axis : viewProjection * (world * vec4(rodPoint(along, corner, mesh), 1.0));
       color = info.rgb;
+    }`;
+
+  // Cards too small to show more than a pixel: a point of their cells' colour.
+  const POINT_VERTEX = `#version 300 es
+    uniform mat4 viewProjection;
+    in vec3 place;
+    in vec3 colour;
+    flat out vec3 color;
+    void main() {
+      gl_Position = viewProjection * vec4(place, 1.0);
+      gl_PointSize = 1.0;
+      color = colour;
     }`;
 
   const LINE_FRAGMENT = `#version 300 es
@@ -286,13 +329,33 @@
       const gl = this.gl;
       this.cardProgram = compile(gl, CARD_VERTEX, CARD_FRAGMENT);
       this.lineProgram = compile(gl, LINE_VERTEX, LINE_FRAGMENT);
+      this.pointProgram = compile(gl, POINT_VERTEX, LINE_FRAGMENT);
+      this.pointMatrix = gl.getUniformLocation(this.pointProgram, 'viewProjection');
+      this.pointBuffer = gl.createBuffer();
+      this.pointVao = gl.createVertexArray();
+      gl.bindVertexArray(this.pointVao);
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.pointBuffer);
+      for (const [name, offset] of [['place', 0], ['colour', 12]]) {
+        const location = gl.getAttribLocation(this.pointProgram, name);
+        gl.enableVertexAttribArray(location);
+        gl.vertexAttribPointer(location, 3, gl.FLOAT, false, 24, offset);
+      }
+      gl.bindVertexArray(null);
+      this.cardIndex = indexTexture(gl, this.cardCount);
+      this.rodIndex = indexTexture(gl, this.lineCount);
+      this.axisIndex = indexTexture(gl, this.lineCount);
+      this.points = new Float32Array(0);
+      this.pixelFrames = new Uint32Array(0);
+      this.planNumber = 0;
       this.cardUniforms = {};
       for (const name of ['viewProjection', 'outlineScale', 'outlineCard', 'halfTurned', 'images',
-                          'cardData', 'seeThrough', 'outline', 'maleCell', 'femaleCell']) {
+                          'cardData', 'cardIndex', 'seeThrough', 'outline', 'maleCell',
+                          'femaleCell']) {
         this.cardUniforms[name] = gl.getUniformLocation(this.cardProgram, name);
       }
       this.lineUniforms = {};
-      for (const name of ['viewProjection', 'pixelsPerUnit', 'axisLines', 'lineData']) {
+      for (const name of ['viewProjection', 'pixelsPerUnit', 'axisLines', 'lineData',
+                          'lineIndex']) {
         this.lineUniforms[name] = gl.getUniformLocation(this.lineProgram, name);
       }
       // Drawing reads no vertex arrays: everything comes from the data textures.
@@ -333,6 +396,17 @@
       const lineValues = new Float32Array(this.lineCount * 20);
       lineValues.set(lines);
       this.lineData = dataTexture(gl, lineValues);
+      // Each line's middle and how far it reaches from it (its rod is 0.1 long, stretched by
+      // its matrix), for the frames' culling.
+      this.lineBalls = new Float32Array(this.lineCount * 4);
+      for (let line = 0; line < this.lineCount; ++line) {
+        const m = lineValues.subarray(line * 20, line * 20 + 16);
+        let reach = 0;
+        for (let row = 0; row < 3; ++row) {
+          reach = Math.max(reach, Math.hypot(m[row * 4], m[row * 4 + 1], m[row * 4 + 2]));
+        }
+        this.lineBalls.set([m[12], m[13], m[14], 0.05 * reach + 0.05], line * 4);
+      }
 
       // The full labels: a layer each, given to the labels nearest the camera.
       this.layers = Math.min(this.labelCount, MOST_FULL_LABELS);
@@ -461,6 +535,76 @@
       }
     }
 
+    // Sorts what this frame draws, as the 3D window does for a large graph: cards and lines out
+    // of view go, cards under POINT_PIXELS across become points (one a pixel), rods thinner
+    // than a pixel go as their axis lines only.
+    plan(c, width, height) {
+      const halfWidth = width / 2;
+      const halfHeight = height / 2;
+      const ppu = c[19];
+      const stretch = [0, 1, 2, 3].map((j) => Math.hypot(c[j], c[4 + j], c[8 + j]));
+      // Whether a ball is in view: 0 hidden, 1 a point, 2 drawn whole.
+      const see = (x, y, z, radius, pointPixels) => {
+        const w = x * c[3] + y * c[7] + z * c[11] + c[15];
+        const reachW = radius * stretch[3];
+        for (let axis = 0; axis < 3; ++axis) {
+          const v = x * c[axis] + y * c[4 + axis] + z * c[8 + axis] + c[12 + axis];
+          const slack = radius * stretch[axis] + reachW;
+          if (v - w > slack || -v - w > slack) return 0;
+        }
+        if (w - reachW <= 0 || pointPixels <= 0) return 2;
+        const across = 2 * Math.max(radius * stretch[0] * halfWidth,
+                                    radius * stretch[1] * halfHeight) / (w - reachW);
+        return across >= pointPixels ? 2 : 1;
+      };
+      if (this.pixelFrames.length !== width * height) this.pixelFrames = new Uint32Array(width * height);
+      if (this.points.length < this.cardCount * 6) this.points = new Float32Array(this.cardCount * 6);
+      const frame = ++this.planNumber;
+      const cards = this.cards;
+      const near = this.cardIndex.values;
+      let nearCount = 0;
+      let pointFloats = 0;
+      for (let card = 0; card < this.cardCount; ++card) {
+        const x = cards[card * 4], y = cards[card * 4 + 1], z = cards[card * 4 + 2];
+        const sight = see(x, y, z, CARD_RADIUS, POINT_PIXELS);
+        if (sight === 2) {
+          near[nearCount++] = card;
+        } else if (sight === 1) {
+          const w = x * c[3] + y * c[7] + z * c[11] + c[15];
+          const px = Math.floor(((x * c[0] + y * c[4] + z * c[8] + c[12]) / w + 1) * halfWidth);
+          const py = Math.floor((1 - (x * c[1] + y * c[5] + z * c[9] + c[13]) / w) * halfHeight);
+          const pixel = Math.min(height - 1, Math.max(0, py)) * width +
+                        Math.min(width - 1, Math.max(0, px));
+          if (this.pixelFrames[pixel] === frame) continue;
+          this.pixelFrames[pixel] = frame;
+          const male = this.labels[cards[card * 4 + 3]].male;
+          this.points.set([x, y, z, male ? 50 / 255 : 200 / 255, 50 / 255, male ? 1 : 50 / 255],
+                          pointFloats);
+          pointFloats += 6;
+        }
+      }
+      const rods = this.rodIndex.values;
+      const axes = this.axisIndex.values;
+      let rodCount = 0;
+      let axisCount = 0;
+      const balls = this.lineBalls;
+      for (let line = 0; line < this.lineCount; ++line) {
+        const x = balls[line * 4], y = balls[line * 4 + 1], z = balls[line * 4 + 2];
+        if (see(x, y, z, balls[line * 4 + 3], 0) === 0) continue;
+        axes[axisCount++] = line;
+        // Thicker than a pixel somewhere along it: its sides too.
+        const w = x * c[3] + y * c[7] + z * c[11] + c[15] - balls[line * 4 + 3] * stretch[3];
+        if (0.05 * ppu >= w) rods[rodCount++] = line;
+      }
+      const gl = this.gl;
+      sendIndex(gl, this.cardIndex, nearCount);
+      sendIndex(gl, this.rodIndex, rodCount);
+      sendIndex(gl, this.axisIndex, axisCount);
+      this.pointCount = pointFloats / 6;
+      gl.bindBuffer(gl.ARRAY_BUFFER, this.pointBuffer);
+      gl.bufferData(gl.ARRAY_BUFFER, this.points.subarray(0, pointFloats), gl.STREAM_DRAW);
+    }
+
     draw(now) {
       const m = this.m;
       const gl = this.gl;
@@ -480,6 +624,7 @@
       gl.enable(gl.DEPTH_TEST);
       // The row-vector matrices read as columns are the column-vector ones.
       const matrix = camera.subarray(0, 16);
+      this.plan(camera, canvas.width, canvas.height);
 
       gl.useProgram(this.cardProgram);
       const u = this.cardUniforms;
@@ -497,8 +642,11 @@
       gl.uniform1i(u.outline, 0);
       gl.uniform1i(u.outlineCard, -1);
       gl.uniform3f(u.outlineScale, 0, 0, 0);
+      gl.activeTexture(gl.TEXTURE2);
+      gl.bindTexture(gl.TEXTURE_2D, this.cardIndex.texture);
+      gl.uniform1i(u.cardIndex, 2);
       gl.bindVertexArray(this.emptyVao);
-      gl.drawArrays(gl.TRIANGLES, 0, this.cardCount * 36);
+      gl.drawArrays(gl.TRIANGLES, 0, this.cardIndex.count * 36);
 
       // The outlines round the starting person's cards and the selected one: the card's
       // shape a rim larger along its face, thinner across it.
@@ -523,10 +671,20 @@
         gl.activeTexture(gl.TEXTURE1);
         gl.bindTexture(gl.TEXTURE_2D, this.lineData.texture);
         gl.uniform1i(l.lineData, 1);
+        gl.uniform1i(l.lineIndex, 2);
+        gl.activeTexture(gl.TEXTURE2);
+        gl.bindTexture(gl.TEXTURE_2D, this.rodIndex.texture);
         gl.uniform1i(l.axisLines, 0);
-        gl.drawArrays(gl.TRIANGLES, 0, this.lineCount * 24);
+        gl.drawArrays(gl.TRIANGLES, 0, this.rodIndex.count * 24);
+        gl.bindTexture(gl.TEXTURE_2D, this.axisIndex.texture);
         gl.uniform1i(l.axisLines, 1);
-        gl.drawArrays(gl.LINES, 0, this.lineCount * 2);
+        gl.drawArrays(gl.LINES, 0, this.axisIndex.count * 2);
+      }
+      if (this.pointCount > 0) {
+        gl.useProgram(this.pointProgram);
+        gl.uniformMatrix4fv(this.pointMatrix, false, matrix);
+        gl.bindVertexArray(this.pointVao);
+        gl.drawArrays(gl.POINTS, 0, this.pointCount);
       }
       gl.bindVertexArray(null);
       // The frame-rate benchmark waits for each frame to be drawn.
