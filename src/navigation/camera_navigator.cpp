@@ -90,6 +90,14 @@ void CameraNavigator::KeyUp(CameraMotion motion) {
     m_motions.Set(motion, false);
 }
 
+void CameraNavigator::ReleaseKeys() {
+    for (std::size_t index = 0; index < kKeyMotions; ++index) {
+        if (m_keyHeld[index]) {
+            KeyUp(static_cast<CameraMotion>(index));
+        }
+    }
+}
+
 float CameraNavigator::StepSeconds(CameraMotion motion, float dt) const {
     const float owed = m_tapOwed[static_cast<std::size_t>(motion)];
     return owed > 0 ? std::min(dt, owed) : dt;

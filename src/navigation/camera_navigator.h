@@ -44,6 +44,9 @@ public:
     // A repeat of a held key (the keyboard's auto-repeat) only keeps the motion on.
     void KeyDown(CameraMotion motion, bool repeat = false);
     void KeyUp(CameraMotion motion);
+    // Every key held counts as released: the window lost the keyboard (a menu opened, another
+    // window came up), so their releases will not come. Motions the toolbar started go on.
+    void ReleaseKeys();
     static constexpr float kTapSeconds = 0.125f;
     // A frame that took longer than this moves the camera as far as this: a slow frame never
     // throws the graph out of view.

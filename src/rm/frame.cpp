@@ -104,15 +104,20 @@ Matrix Frame::ReferenceTransform(const Frame* reference) const {
     return reference ? reference->WorldTransform() : ParentWorldTransform();
 }
 
-void Frame::MarkChanged() {
+void Frame::MarkChanged(bool ownTransformOnly) {
     const std::uint64_t stamp = NextChangeStamp();
-    for (Frame* frame = this; frame; frame = frame->m_parent) {
+    m_subtreeStamp = stamp;
+    if (!ownTransformOnly) {
+        m_contentStamp = stamp;
+    }
+    for (Frame* frame = m_parent; frame; frame = frame->m_parent) {
         frame->m_subtreeStamp = stamp;
+        frame->m_contentStamp = stamp;
     }
 }
 
 void Frame::Apply(rm::Combine combine, const Matrix& matrix) {
-    MarkChanged();
+    MarkChanged(true);
     switch (combine) {
         case rm::Combine::Replace:
             m_transform = matrix;
@@ -151,7 +156,7 @@ Result Frame::SetPosition(const Frame* reference, float x, float y, float z) {
     RM_RETURN_IF_FAULT("Frame::SetPosition");
     const Vector world = ReferenceTransform(reference).TransformPoint({x, y, z});
     m_transform.SetTranslationPart(ParentWorldTransform().RigidInverse().TransformPoint(world));
-    MarkChanged();
+    MarkChanged(true);
     return kOk;
 }
 
@@ -166,7 +171,7 @@ void Frame::SetWorldRotation(const Matrix& worldRotation) {
     const Vector position = m_transform.TranslationPart();
     m_transform = worldRotation * ParentWorldTransform().RotationPart().RigidInverse();
     m_transform.SetTranslationPart(position);
-    MarkChanged();
+    MarkChanged(true);
 }
 
 Result Frame::SetOrientation(const Frame* reference, Vector direction, Vector up) {

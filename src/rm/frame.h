@@ -124,6 +124,10 @@ public:
     // children, visuals or lights (not its name or background). Changes inside a mesh or a
     // texture are stamped on them.
     std::uint64_t SubtreeStamp() const { return m_subtreeStamp; }
+    // The same, but for the frame's own transform: what lies below it in its own
+    // coordinates. A renderer keeps what it made of a frame while this stays, however the
+    // frame itself is turned or moved.
+    std::uint64_t ContentStamp() const { return m_contentStamp; }
 
 private:
     explicit Frame(Frame* parent) : m_parent(parent) {}
@@ -133,8 +137,9 @@ private:
     void Apply(rm::Combine combine, const Matrix& matrix);
     // Sets the rotation part so that the world orientation is `worldRotation`.
     void SetWorldRotation(const Matrix& worldRotation);
-    // Stamps this frame and every frame above it.
-    void MarkChanged();
+    // Stamps this frame and every frame above it; a change of only this frame's own
+    // transform leaves its content stamp.
+    void MarkChanged(bool ownTransformOnly = false);
 
     Frame* m_parent;
     std::vector<std::unique_ptr<Frame>> m_children;
@@ -151,6 +156,7 @@ private:
     Matrix m_transform;
     std::vector<std::shared_ptr<Visual>> m_visuals;
     std::uint64_t m_subtreeStamp = NextChangeStamp();
+    std::uint64_t m_contentStamp = m_subtreeStamp;
 };
 
 }  // namespace rm

@@ -170,6 +170,7 @@ public:
     // A motion's key went down (or repeated) or up: see CameraNavigator::KeyDown.
     void KeyDown(CameraMotion motion, bool repeat);
     void KeyUp(CameraMotion motion);
+    void ReleaseKeys();
     // The cards of the person the graph was asked for.
     std::vector<std::size_t> StartCards() const;
     // One mouse move while dragging or not (graph type 0 ignores the mouse).

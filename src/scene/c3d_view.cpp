@@ -340,6 +340,11 @@ void C3DView::focusInEvent(QFocusEvent* event) {
 
 void C3DView::focusOutEvent(QFocusEvent* event) {
     framework::View::focusOutEvent(event);
+    // A key released over a menu or another window never comes here: a motion it held
+    // would run on by itself.
+    if (m_scene) {
+        m_scene->ReleaseKeys();
+    }
     // A menu or a tooltip opening keeps the window the active one.
     if (event->reason() != Qt::PopupFocusReason) {
         ForgetHoveredCard();

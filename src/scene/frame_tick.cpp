@@ -56,6 +56,10 @@ void C3DScene::KeyUp(CameraMotion motion) {
     m_navigator.KeyUp(motion);
 }
 
+void C3DScene::ReleaseKeys() {
+    m_navigator.ReleaseKeys();
+}
+
 void C3DScene::OnLButtonDown(int x, int y) {
     m_navigator.OnLButtonDown(x, y);
 }

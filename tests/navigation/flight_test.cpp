@@ -116,6 +116,30 @@ TEST_F(Keys, ASlowFrameMovesNoMoreThanTheBound) {
     EXPECT_EQ(Camera().y, before.y);
 }
 
+// A key held while a menu opens is released over the menu: the window never hears of it. The
+// motion ends when the window loses the keyboard; one the toolbar started goes on.
+TEST_F(Keys, LosingTheKeyboardReleasesTheKeysHeld) {
+    navigator.KeyDown(CameraMotion::MoveLeft);
+    for (int tick = 0; tick < 10; ++tick) {
+        Tick(0.05f);
+    }
+    navigator.Motions().Set(CameraMotion::RotateUp, true);  // the toolbar's button
+    navigator.ReleaseKeys();
+    const float x = Camera().x;
+    Tick(0.05f);
+    EXPECT_EQ(Camera().x, x);
+    EXPECT_FALSE(navigator.Motions().IsOn(CameraMotion::MoveLeft));
+    EXPECT_TRUE(navigator.Motions().IsOn(CameraMotion::RotateUp));
+
+    // A key that had only been tapped still makes its step.
+    navigator.KeyDown(CameraMotion::MoveLeft);
+    navigator.ReleaseKeys();
+    for (int tick = 0; tick < 20; ++tick) {
+        Tick(0.016f);
+    }
+    EXPECT_NEAR(Camera().x, x + kLeftSpeed * CameraNavigator::kTapSeconds, 1e-3f);
+}
+
 // ---- The page's scene, for real families -------------------------------------------------------
 
 const PersonArray& Family(const std::string& file) {

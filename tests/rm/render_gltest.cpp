@@ -238,6 +238,37 @@ TEST_F(RmKeptInstancesGLTest, ChangesAfterAFrameShowInTheNext) {
     EXPECT_EQ(CentrePixel(), 0u) << "nothing left";
 }
 
+// A branch of many frames (a graph's tree frame) is kept in its own coordinates: turned or
+// moved, it is drawn where it now stands, and a change inside it still shows.
+TEST_F(RmKeptInstancesGLTest, ALargeBranchTurnedOrMovedShowsWhereItNowStands) {
+    rm::Frame* tree = scene->CreateChild();
+    std::vector<std::shared_ptr<rm::Mesh>> cards(300);
+    std::shared_ptr<rm::Texture> label;
+    for (std::size_t i = 0; i < cards.size(); ++i) {
+        builder->CreateMesh(cards[i]);
+        rm::Frame* frame = tree->CreateChild();
+        frame->AddVisual(cards[i]);
+        // The first card 50 to the right of the tree's middle, the others further out.
+        frame->SetPosition(tree, 50.0f + 2.0f * static_cast<float>(i), 0, 0);
+    }
+    label = std::make_shared<rm::Texture>(4, 4, std::vector<std::uint32_t>(16, 0xFFFF0000u));
+    cards[0]->SetGroupTexture(0, label);
+    EXPECT_EQ(CentrePixel(), 0u) << "every card out of sight";
+    const rm::gl::Renderer& renderer = static_cast<rm::gl::OffscreenDevice&>(*device).GetRenderer();
+    const std::uint64_t built = renderer.BranchesBuilt();
+    // Half a turn about the viewing axis, then 50 to the right: the first card in the middle.
+    tree->AddRotation(rm::Combine::Replace, 0, 0, 1, 3.14159265f);
+    tree->AddTranslation(rm::Combine::After, 50, 0, 0);
+    EXPECT_EQ(CentrePixel(), 0xFF0000u) << "turned and moved";
+    EXPECT_EQ(renderer.BranchesBuilt(), built) << "turning the branch builds nothing";
+    label->SetPixels(4, 4, std::vector<std::uint32_t>(16, 0xFF00FF00u));
+    EXPECT_EQ(CentrePixel(), 0x00FF00u) << "a new label inside the turned branch";
+    tree->AddTranslation(rm::Combine::After, 0, 30, 0);
+    EXPECT_EQ(CentrePixel(), 0u) << "moved up out of sight";
+    tree->AddTranslation(rm::Combine::After, 0, -30, 0);
+    EXPECT_EQ(CentrePixel(), 0x00FF00u) << "and back";
+}
+
 }  // namespace
 
 namespace {

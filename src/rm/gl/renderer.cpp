@@ -1,6 +1,7 @@
 #include "rm/gl/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <tuple>
@@ -101,10 +102,21 @@ struct Renderer::Batch {
     std::vector<Instance> instances;
 };
 
-// What one branch of the scene draws, and what it was built from.
+// What one branch of the scene draws, and what it was built from. A large branch (a graph's
+// tree frame) stands in its frame's own coordinates, so that turning the frame costs no
+// rebuilding; a small one (a card of its own) is baked into the world, so that many of them
+// merge into few draws.
 struct Renderer::Branch {
     std::uint64_t stamp = 0;
-    Matrix parentWorld;
+    bool baked = false;
+    Matrix bakedPlace;  // the place a baked branch was built at
+    // What takes the branch's coordinates to the world, as of this frame (none when baked).
+    Matrix place;
+    // Where it stood at the last upload, and whether a draw of it there took in other
+    // branches standing at the same place (many frames of a card each, say): then moving it
+    // takes a new upload.
+    mutable Matrix uploadedPlace;
+    mutable bool merged = false;
     std::vector<std::pair<const Mesh*, std::uint64_t>> meshes;
     std::vector<std::pair<const Texture*, std::uint64_t>> textures;
     Color ambient{0, 0, 0, 1};
@@ -114,11 +126,11 @@ struct Renderer::Branch {
     std::vector<Draw> draws;        // offsets into `data`
     bool seen = false;
 
-    // Whether the branch below `frame` is still what it was built from. Meshes are checked
-    // only while the frames are unchanged (which keeps them alive), textures only while the
-    // meshes are (which hold them).
-    bool IsCurrent(const Frame& frame, const Matrix& world) const {
-        if (stamp != frame.SubtreeStamp() || !(parentWorld == world)) {
+    // Whether the branch below `frame` is still what it was built from (wherever the frame
+    // itself now stands). Meshes are checked only while the frames are unchanged (which keeps
+    // them alive), textures only while the meshes are (which hold them).
+    bool IsCurrent(const Frame& frame, const Matrix& framePlace) const {
+        if (stamp != frame.ContentStamp() || (baked && !(bakedPlace == framePlace))) {
             return false;
         }
         for (const auto& [mesh, meshStamp] : meshes) {
@@ -248,8 +260,7 @@ Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSetti
     const Matrix cameraWorld = camera.WorldTransform();
     const Matrix viewProjection =
         cameraWorld.RigidInverse() * ProjectionMatrix(view, width, height);
-    Branch own;
-    const std::vector<const Branch*> branches = UpdateBranches(scene, own);
+    const std::vector<const Branch*> branches = UpdateBranches(scene);
     UploadPending();
     if (m_instancesChanged) {
         UploadInstances(branches);
@@ -275,12 +286,15 @@ void Renderer::ClearTarget(const Frame& scene, const ViewSettings& view, int wid
     m_api.CullFace(GL_BACK);
 }
 
-std::vector<const Renderer::Branch*> Renderer::UpdateBranches(const Frame& scene, Branch& own) {
+std::vector<const Renderer::Branch*> Renderer::UpdateBranches(const Frame& scene) {
     // The scene frame's own visuals are few and rebuilt each time; each child's branch is
-    // kept while it is current.
+    // kept while it is current, and only placed anew.
     const Matrix sceneWorld = scene.WorldTransform();
-    const Matrix sceneParentWorld = scene.Parent() ? scene.Parent()->WorldTransform() : Matrix();
-    BuildBranch(scene, sceneParentWorld, false, own);
+    if (!m_sceneBranch) {
+        m_sceneBranch = std::make_unique<Branch>();
+    }
+    Branch& own = *m_sceneBranch;
+    BuildBranch(scene, false, sceneWorld, own);
     std::vector<const Branch*> branches{&own};
     for (auto& [frame, branch] : m_branches) {
         branch->seen = false;
@@ -290,10 +304,17 @@ std::vector<const Renderer::Branch*> Renderer::UpdateBranches(const Frame& scene
         if (!branch) {
             branch = std::make_unique<Branch>();
         }
-        if (!branch->IsCurrent(*child, sceneWorld)) {
+        const Matrix place = child->Transform() * sceneWorld;
+        if (!branch->IsCurrent(*child, place)) {
             const bool hadInstances = !branch->draws.empty();
-            BuildBranch(*child, sceneWorld, true, *branch);
+            BuildBranch(*child, true, place, *branch);
+            ++m_branchesBuilt;
             m_instancesChanged = m_instancesChanged || hadInstances || !branch->draws.empty();
+        }
+        if (!branch->baked) {
+            branch->place = place;
+            m_instancesChanged =
+                m_instancesChanged || (branch->merged && !(branch->place == branch->uploadedPlace));
         }
         branch->seen = true;
         branches.push_back(branch.get());
@@ -313,12 +334,23 @@ std::vector<const Renderer::Branch*> Renderer::UpdateBranches(const Frame& scene
 void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
     // Every kept branch is current now, so all it draws is alive: what is not may go.
     ReleaseUnused();
-    // Draws of the same group and page from different branches become one draw.
-    std::map<std::tuple<const GpuGroup*, int, bool>, std::vector<const Draw*>> byKind;
+    // Draws of the same group and page from branches at the same place become one draw.
+    const auto cells = [](const Matrix& m) {
+        std::array<float, 16> all{};
+        for (int i = 0; i < 16; ++i) {
+            all[static_cast<std::size_t>(i)] = m.At(i / 4, i % 4);
+        }
+        return all;
+    };
+    std::map<std::tuple<std::array<float, 16>, const GpuGroup*, int, bool>,
+             std::vector<const Draw*>>
+        byKind;
     std::map<const Draw*, const Branch*> owners;
     for (const Branch* branch : branches) {
+        branch->uploadedPlace = branch->place;
+        branch->merged = false;
         for (const Draw& draw : branch->draws) {
-            byKind[{draw.group, draw.page, draw.mirrored}].push_back(&draw);
+            byKind[{cells(branch->place), draw.group, draw.page, draw.mirrored}].push_back(&draw);
             owners[&draw] = branch;
         }
     }
@@ -327,8 +359,13 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
     std::size_t rodFloats = 0;
     for (const auto& [kind, parts] : byKind) {
         Draw merged = *parts.front();
+        merged.branch = owners[parts.front()];
         merged.instances = 0;
         for (const Draw* part : parts) {
+            if (owners[part] != merged.branch) {
+                owners[part]->merged = true;
+                merged.branch->merged = true;
+            }
             merged.instances += part->instances;
             merged.mayBeLines = merged.mayBeLines || part->mayBeLines;
             merged.mayBePoints = merged.mayBePoints || part->mayBePoints;
@@ -503,7 +540,6 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
     m_thinRods.clear();
     const float halfWidth = static_cast<float>(width) / 2;
     const float halfHeight = static_cast<float>(height) / 2;
-    const BallViewer viewer(viewProjection, halfWidth, halfHeight);
     std::size_t table = 1024;
     while (table < 2 * m_rods.size()) {
         table *= 2;
@@ -519,6 +555,10 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
         thick.offset = m_thickInstances.size() * sizeof(float);
         thick.instances = 0;
         const float* data = m_rodData.data() + draw.offset / sizeof(float);
+        // The rods stand in their branch's coordinates.
+        const Matrix& place = draw.branch->place;
+        const Matrix placedView = place * viewProjection;
+        const BallViewer viewer(placedView, halfWidth, halfHeight);
         for (std::size_t b = draw.firstBlock; b < draw.firstBlock + draw.blocks; ++b) {
             const Block& block = m_blocks[b];
             // A block out of view goes whole, and so does one under a pixel (the points of
@@ -543,7 +583,7 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
                     } else {
                         sight = viewer.See(entry.ball, 1).sight != BallSight::Solid
                                     ? RodSight::Hidden
-                                    : SeeRod(entry.rod, viewProjection, halfWidth, halfHeight);
+                                    : SeeRod(entry.rod, placedView, halfWidth, halfHeight);
                         ends = sight == RodSight::Thin && viewer.Pixel(entry.rod.a, x1, y1) &&
                                viewer.Pixel(entry.rod.b, x2, y2);
                     }
@@ -556,7 +596,7 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
                         }
                         pixels = std::hypot(x2 - x1, y2 - y1);
                     }
-                    m_thinRods.push_back(ThinRod{draw.firstRod + i, pixels});
+                    m_thinRods.push_back(ThinRod{draw.firstRod + i, pixels, &place});
                     thinPixels += pixels;
                 } else if (sight == RodSight::Thick) {
                     const float* instance = data + entry.instance * kInstanceFloats;
@@ -578,7 +618,8 @@ void Renderer::SortRods(const Matrix& viewProjection, int width, int height) {
         }
         const RodEntry& entry = m_rods[thin.rod];
         const Color& c = entry.color;
-        for (const Vector& end : {entry.rod.a, entry.rod.b}) {
+        for (const Vector& end :
+             {thin.place->TransformPoint(entry.rod.a), thin.place->TransformPoint(entry.rod.b)}) {
             m_lineVertices.insert(m_lineVertices.end(),
                                   {end.x, end.y, end.z, c.red, c.green, c.blue, c.alpha});
         }
@@ -617,7 +658,6 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
     m_pointVertices.clear();
     const float halfWidth = static_cast<float>(width) / 2;
     const float halfHeight = static_cast<float>(height) / 2;
-    const BallViewer viewer(viewProjection, halfWidth, halfHeight);
     const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     if (m_pointFrames.size() != pixels) {
         m_pointFrames.assign(pixels, 0);
@@ -631,6 +671,8 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
         near.offset = m_nearInstances.size() * sizeof(float);
         near.instances = 0;
         const float* data = m_ballData.data() + draw.offset / sizeof(float);
+        const Matrix& place = draw.branch->place;
+        const BallViewer viewer(place * viewProjection, halfWidth, halfHeight);
         for (std::size_t b = draw.firstBlock; b < draw.firstBlock + draw.blocks; ++b) {
             const Block& block = m_blocks[b];
             const BallView seen = viewer.See(block.ball, kPointPixels);
@@ -641,7 +683,7 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
             if (seen.sight == BallSight::Point && entries->color.alpha >= 0) {
                 // The whole block on a pixel or two: one point shows it.
                 if (entries->color.alpha > 0) {
-                    AddPoint(seen, block.ball.centre, entries->color, width);
+                    AddPoint(seen, place.TransformPoint(block.ball.centre), entries->color, width);
                 }
                 continue;
             }
@@ -653,7 +695,7 @@ void Renderer::SortBalls(const Matrix& viewProjection, int width, int height) {
                 }
                 if (view.sight == BallSight::Point && entry.color.alpha >= 0) {
                     if (entry.color.alpha > 0) {
-                        AddPoint(view, entry.ball.centre, entry.color, width);
+                        AddPoint(view, place.TransformPoint(entry.ball.centre), entry.color, width);
                     }
                     continue;
                 }
@@ -691,16 +733,16 @@ void Renderer::DrawMeshes(const std::vector<const Branch*>& branches,
     m_api.UseProgram(m_meshProgram);
     m_api.Uniform1i(m_mesh.images, 0);
     SetFrameUniforms(m_mesh, viewProjection, ambient);
-    Execute(m_draws, m_instanceBuffer);
+    Execute(m_draws, m_instanceBuffer, viewProjection);
     // Rods after the solid meshes: where a card stands in front, the depth test turns the
     // rod's pixels away before they are shaded.
     if (!m_nearDraws.empty()) {
         FillBuffer(m_nearBuffer, m_nearCapacity, m_nearInstances);
-        Execute(m_nearDraws, m_nearBuffer);
+        Execute(m_nearDraws, m_nearBuffer, viewProjection);
     }
     if (!m_thickDraws.empty()) {
         FillBuffer(m_thickBuffer, m_thickCapacity, m_thickInstances);
-        Execute(m_thickDraws, m_thickBuffer);
+        Execute(m_thickDraws, m_thickBuffer, viewProjection);
     }
     DrawLines(viewProjection, ambient);
 }
@@ -752,16 +794,40 @@ void Renderer::DrawDecals(const std::vector<const Branch*>& branches, const Matr
     const Vector cameraRight = cameraWorld.RotationPart().Row(0);
     const Vector cameraUp = cameraWorld.RotationPart().Row(1);
     for (const Branch* branch : branches) {
-        for (const auto& [texture, world] : branch->decals) {
-            DrawDecal(texture, world, cameraRight, cameraUp);
+        for (const auto& [texture, inBranch] : branch->decals) {
+            DrawDecal(texture, inBranch * branch->place, cameraRight, cameraUp);
         }
     }
 }
 
-void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
+namespace {
+
+// Frames of a branch from which it stands in its own coordinates.
+constexpr std::size_t kLargeBranchFrames = 256;
+
+// Whether `frame` with everything below it has `most` frames or more.
+bool HasFrames(const Frame& frame, std::size_t& most) {
+    if (most <= 1) {
+        return true;
+    }
+    --most;
+    for (const Frame* child : frame.GetChildren()) {
+        if (HasFrames(*child, most)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Renderer::BuildBranch(const Frame& frame, bool withChildren, const Matrix& place,
                            Branch& branch) {
-    branch.stamp = frame.SubtreeStamp();
-    branch.parentWorld = parentWorld;
+    branch.stamp = frame.ContentStamp();
+    std::size_t most = kLargeBranchFrames;
+    branch.baked = !withChildren || !HasFrames(frame, most);
+    branch.bakedPlace = place;
+    branch.place = branch.baked ? Matrix() : place;
     branch.meshes.clear();
     branch.textures.clear();
     branch.ambient = Color{0, 0, 0, 1};
@@ -771,7 +837,7 @@ void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool w
     branch.draws.clear();
     std::map<std::pair<const MeshGeometry*, bool>, Batch> batches;
     branch.meshes.reserve(withChildren ? frame.ChildCount() + 1 : 1);
-    Collect(frame, parentWorld, withChildren, branch, batches);
+    Collect(frame, branch.baked ? place : Matrix(), withChildren, branch, batches);
     for (const auto& [key, batch] : batches) {
         PlanBatch(batch, branch);
     }
@@ -786,10 +852,10 @@ void Renderer::BuildBranch(const Frame& frame, const Matrix& parentWorld, bool w
     once(branch.textures);
 }
 
-void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren,
+void Renderer::Collect(const Frame& frame, const Matrix& inBranch, bool withChildren,
                        Branch& branch,
                        std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches) {
-    const Matrix world = frame.Transform() * parentWorld;
+    const Matrix& world = inBranch;
     for (const auto& light : frame.GetLights()) {
         if (const auto* ambient = dynamic_cast<const AmbientLight*>(light.get())) {
             branch.ambient.red += ambient->GetColor().red;
@@ -818,7 +884,7 @@ void Renderer::Collect(const Frame& frame, const Matrix& parentWorld, bool withC
     }
     if (withChildren) {
         for (const Frame* child : frame.GetChildren()) {
-            Collect(*child, world, true, branch, batches);
+            Collect(*child, child->Transform() * world, true, branch, batches);
         }
     }
 }
@@ -850,7 +916,8 @@ void Renderer::PlanBatch(const Batch& batch, Branch& branch) {
                 !mayBeLines && std::any_of(instances.begin(), instances.end(), [](const auto& i) {
                     return i.first->mesh->PointWhenSmall();
                 });
-            Draw draw{&gpu.groups[g],
+            Draw draw{&branch,
+                      &gpu.groups[g],
                       page,
                       batch.mirrored,
                       data.size() * sizeof(float),
@@ -904,12 +971,18 @@ void Renderer::PointInstanceAttributes(const Draw& draw) {
     }
 }
 
-void Renderer::Execute(const std::vector<Draw>& draws, GLuint instanceBuffer) {
+void Renderer::Execute(const std::vector<Draw>& draws, GLuint instanceBuffer,
+                       const Matrix& viewProjection) {
     // Each draw points the instance attributes at its part of the instance buffer.
     m_api.BindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    const Branch* placed = nullptr;
     for (const Draw& draw : draws) {
         if (draw.mayBeLines || draw.mayBePoints) {
             continue;  // sorted into m_thickDraws and the lines, m_nearDraws and the points
+        }
+        if (draw.branch != placed) {
+            placed = draw.branch;
+            SetMatrix(m_api, m_mesh.viewProjection, placed->place * viewProjection);
         }
         m_api.BindVertexArray(draw.group->vertexArray);
         PointInstanceAttributes(draw);

@@ -55,6 +55,8 @@ public:
     void ReleaseUnused();
     // Draw calls of the last Render, for tests and benchmarks.
     int LastDrawCalls() const { return m_drawCalls; }
+    // How many times a branch below the scene frame was built (a million cards take a while).
+    std::uint64_t BranchesBuilt() const { return m_branchesBuilt; }
 
 private:
     struct GpuGroup {
@@ -101,6 +103,8 @@ private:
     // One instanced draw: a group of a shape, the label page, and where its instances start
     // in the frame's instance data.
     struct Draw {
+        // The branch whose instances these are: they stand in its frame's coordinates.
+        const Branch* branch = nullptr;
         const GpuGroup* group = nullptr;
         int page = -1;
         bool mirrored = false;
@@ -147,6 +151,7 @@ private:
     struct ThinRod {
         std::size_t rod = 0;
         float pixels = 0;
+        const Matrix* place = nullptr;  // its branch's frame to world
     };
 
     // Rebuilds what a branch draws: `frame` and, with `withChildren`, everything below it.
@@ -154,14 +159,15 @@ private:
     // to date (`own` holds the scene frame's own visuals); upload the instances where they
     // changed; draw the meshes, then the decals facing the camera.
     void ClearTarget(const Frame& scene, const ViewSettings& view, int width, int height);
-    std::vector<const Branch*> UpdateBranches(const Frame& scene, Branch& own);
+    std::vector<const Branch*> UpdateBranches(const Frame& scene);
     void UploadInstances(const std::vector<const Branch*>& branches);
     void DrawMeshes(const std::vector<const Branch*>& branches, const Matrix& viewProjection);
     void DrawDecals(const std::vector<const Branch*>& branches, const Matrix& viewProjection,
                     const Matrix& cameraWorld);
-    void BuildBranch(const Frame& frame, const Matrix& parentWorld, bool withChildren,
-                     Branch& branch);
-    void Collect(const Frame& frame, const Matrix& parentWorld, bool withChildren, Branch& branch,
+    // A branch of `frame`, which `place` takes to the world (see Branch); `inBranch` is each
+    // frame's transform into the branch's coordinates.
+    void BuildBranch(const Frame& frame, bool withChildren, const Matrix& place, Branch& branch);
+    void Collect(const Frame& frame, const Matrix& inBranch, bool withChildren, Branch& branch,
                  std::map<std::pair<const MeshGeometry*, bool>, Batch>& batches);
     void PlanBatch(const Batch& batch, Branch& branch);
     // Orders `count` entries from `first` on along a curve through space (their instance
@@ -171,8 +177,10 @@ private:
     // Blocks of `count` instances from `first` on, whose balls are given by `ballOf(i)`.
     template <typename BallOf>
     void MakeBlocks(std::size_t count, BallOf ballOf, Draw& draw);
-    // The draws' instances come from `instanceBuffer`.
-    void Execute(const std::vector<Draw>& draws, GLuint instanceBuffer);
+    // The draws' instances come from `instanceBuffer`; each draw's branch places them in the
+    // view.
+    void Execute(const std::vector<Draw>& draws, GLuint instanceBuffer,
+                 const Matrix& viewProjection);
     // Sorts the rods for this view: thin ones into m_lineVertices, the others into
     // m_thickDraws with their instances in m_thickInstances; those out of view go.
     void SortRods(const Matrix& viewProjection, int width, int height);
@@ -277,13 +285,16 @@ private:
     std::vector<std::uint32_t> m_run32;
     std::vector<std::vector<std::uint32_t>> m_levelRuns;
     std::map<const Texture*, DecalTexture> m_decals;
-    // What each child of the scene frame draws, kept while nothing in it changes.
+    // What each child of the scene frame draws, kept while nothing in it changes (but its
+    // own place), and the scene frame's own visuals, built anew each frame.
     std::unordered_map<const Frame*, std::unique_ptr<Branch>> m_branches;
+    std::unique_ptr<Branch> m_sceneBranch;
     // The draws of all branches and whether their instance data has changed since the last
     // upload.
     std::vector<Draw> m_draws;
     bool m_instancesChanged = true;
     int m_drawCalls = 0;
+    std::uint64_t m_branchesBuilt = 0;
 };
 
 // The projection for a left-handed view into OpenGL's clip space (row-vector form).
