@@ -1,6 +1,5 @@
 // Any bytes read as a published page's data, as the page's viewer reads them: no crash, no
-// leak; data that reads lays out, and writes back to data that reads the same.
-#include <algorithm>
+// leak; data that reads makes its graph, and writes back to data that reads the same.
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -17,13 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         return 0;
     }
-    // Small graphs only: a large one is slow, not wrong.
-    page.maxPersons = std::min<std::size_t>(page.maxPersons, 2000);
-    LayOutPublished(page);
+    PageGraph(page);
     PublishedGraph back;
     if (!ReadPublishedGraph(WritePublishedGraph(page), back, error) ||
         back.persons != page.persons || back.selectedPerson != page.selectedPerson ||
-        back.relationship != page.relationship) {
+        back.cards != page.cards || back.lines != page.lines ||
+        back.loopPerson != page.loopPerson) {
         std::abort();
     }
     return 0;

@@ -1076,16 +1076,8 @@ Trotzdem exportieren?</translation>
         <translation>Der Graph wird in eine Webseite gepackt...</translation>
     </message>
     <message>
-        <source>Published %1 cards as a web page of %2 KB to %3</source>
-        <translation>%1 Karten als Webseite von %2 KB in %3 veröffentlicht</translation>
-    </message>
-    <message>
         <source>&amp;Hide living persons</source>
         <translation>&amp;Lebende Personen verbergen</translation>
-    </message>
-    <message>
-        <source>Persons without a death date born less than 100 years ago, or without a birth date and with a child born less than 75 years ago, show as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
-        <translation>Personen ohne Sterbedatum, die vor weniger als 100 Jahren geboren sind, oder ohne Geburtsdatum mit einem Kind, das vor weniger als 75 Jahren geboren ist, erscheinen als „Lebend“ ohne Daten; die Seite enthält nichts weiter von ihnen.</translation>
     </message>
     <message>
         <source>One web page that shows this graph in 3D in any current browser, from a disk or a web site, with nothing to install. It starts where the window looks now.</source>
@@ -1110,6 +1102,22 @@ Trotzdem exportieren?</translation>
     <message>
         <source>Drawing the first picture of %L1 cards...</source>
         <translation>Das erste Bild der %L1 Karten wird gezeichnet...</translation>
+    </message>
+    <message>
+        <source>Published %1 cards as a web page of %2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
+        <translation>%1 Karten als Webseite von %2 KB in %3 veröffentlicht: %L4 Personen auf der Seite, %L5 davon als „Living“ gezeigt</translation>
+    </message>
+    <message>
+        <source>Only persons the family file proves dead show with their names and dates: a death, burial or cremation recorded, or a birth of theirs or of a close relative&apos;s long enough ago. Everyone else, a person of whom nothing is known too, shows as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
+        <translation>Nur Personen, deren Tod die Familiendatei belegt, erscheinen mit Namen und Daten: ein Tod, ein Begräbnis oder eine Einäscherung ist verzeichnet, oder ihre Geburt oder die eines nahen Verwandten liegt lange genug zurück. Alle anderen, auch eine Person, von der nichts bekannt ist, erscheinen als „Living“ ohne Daten; die Seite enthält nichts weiter von ihnen.</translation>
+    </message>
+    <message>
+        <source>%L1 persons on the page, %L2 of them shown as Living</source>
+        <translation>%L1 Personen auf der Seite, %L2 davon als „Living“ gezeigt</translation>
+    </message>
+    <message>
+        <source>For a picture to share: persons the family file does not prove dead show as &quot;Living&quot; with no dates, as on a published web page.</source>
+        <translation>Für ein Bild zum Weitergeben: Personen, deren Tod die Familiendatei nicht belegt, erscheinen als „Living“ ohne Daten, wie auf einer veröffentlichten Webseite.</translation>
     </message>
 </context>
 </TS>

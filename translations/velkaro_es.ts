@@ -1076,16 +1076,8 @@ Export it all the same?</source>
         <translation>Se empaqueta el grafo en una página web...</translation>
     </message>
     <message>
-        <source>Published %1 cards as a web page of %2 KB to %3</source>
-        <translation>%1 tarjetas publicadas como página web de %2 KB en %3</translation>
-    </message>
-    <message>
         <source>&amp;Hide living persons</source>
         <translation>&amp;Ocultar a las personas vivas</translation>
-    </message>
-    <message>
-        <source>Persons without a death date born less than 100 years ago, or without a birth date and with a child born less than 75 years ago, show as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
-        <translation>Las personas sin fecha de defunción nacidas hace menos de 100 años, o sin fecha de nacimiento y con un hijo nacido hace menos de 75 años, aparecen como «Vivo» sin fechas; la página no guarda nada más de ellas.</translation>
     </message>
     <message>
         <source>One web page that shows this graph in 3D in any current browser, from a disk or a web site, with nothing to install. It starts where the window looks now.</source>
@@ -1110,6 +1102,22 @@ Export it all the same?</source>
     <message>
         <source>Drawing the first picture of %L1 cards...</source>
         <translation>Dibujando la primera imagen de las %L1 tarjetas...</translation>
+    </message>
+    <message>
+        <source>Published %1 cards as a web page of %2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
+        <translation>%1 tarjetas publicadas como página web de %2 KB en %3: %L4 personas en la página, %L5 de ellas mostradas como «Living»</translation>
+    </message>
+    <message>
+        <source>Only persons the family file proves dead show with their names and dates: a death, burial or cremation recorded, or a birth of theirs or of a close relative&apos;s long enough ago. Everyone else, a person of whom nothing is known too, shows as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
+        <translation>Solo las personas cuya muerte prueba el archivo de familia aparecen con sus nombres y fechas: consta una defunción, un entierro o una cremación, o su nacimiento o el de un pariente cercano fue hace bastante tiempo. Todas las demás, también una persona de la que no se sabe nada, aparecen como «Living» sin fechas; la página no guarda nada más de ellas.</translation>
+    </message>
+    <message>
+        <source>%L1 persons on the page, %L2 of them shown as Living</source>
+        <translation>%L1 personas en la página, %L2 de ellas mostradas como «Living»</translation>
+    </message>
+    <message>
+        <source>For a picture to share: persons the family file does not prove dead show as &quot;Living&quot; with no dates, as on a published web page.</source>
+        <translation>Para una imagen que compartir: las personas cuya muerte no prueba el archivo de familia aparecen como «Living» sin fechas, como en una página web publicada.</translation>
     </message>
 </context>
 </TS>

@@ -1076,16 +1076,8 @@ L&apos;exporter quand même ?</translation>
         <translation>Le graphe est mis dans une page web...</translation>
     </message>
     <message>
-        <source>Published %1 cards as a web page of %2 KB to %3</source>
-        <translation>%1 cartes publiées dans une page web de %2 Ko vers %3</translation>
-    </message>
-    <message>
         <source>&amp;Hide living persons</source>
         <translation>&amp;Masquer les personnes vivantes</translation>
-    </message>
-    <message>
-        <source>Persons without a death date born less than 100 years ago, or without a birth date and with a child born less than 75 years ago, show as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
-        <translation>Les personnes sans date de décès nées il y a moins de 100 ans, ou sans date de naissance et avec un enfant né il y a moins de 75 ans, apparaissent comme « Vivant » sans dates ; la page ne contient rien de plus à leur sujet.</translation>
     </message>
     <message>
         <source>One web page that shows this graph in 3D in any current browser, from a disk or a web site, with nothing to install. It starts where the window looks now.</source>
@@ -1110,6 +1102,22 @@ L&apos;exporter quand même ?</translation>
     <message>
         <source>Drawing the first picture of %L1 cards...</source>
         <translation>Dessin de la première image des %L1 cartes...</translation>
+    </message>
+    <message>
+        <source>Published %1 cards as a web page of %2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
+        <translation>%1 cartes publiées en page web de %2 Ko dans %3 : %L4 personnes sur la page, dont %L5 affichées comme « Living »</translation>
+    </message>
+    <message>
+        <source>Only persons the family file proves dead show with their names and dates: a death, burial or cremation recorded, or a birth of theirs or of a close relative&apos;s long enough ago. Everyone else, a person of whom nothing is known too, shows as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>
+        <translation>Seules les personnes dont le fichier de famille prouve le décès apparaissent avec leurs noms et leurs dates : un décès, une inhumation ou une crémation est enregistré, ou leur naissance ou celle d&apos;un proche remonte assez loin. Toutes les autres, y compris une personne dont on ne sait rien, apparaissent comme « Living » sans dates ; la page ne contient rien de plus à leur sujet.</translation>
+    </message>
+    <message>
+        <source>%L1 persons on the page, %L2 of them shown as Living</source>
+        <translation>%L1 personnes sur la page, dont %L2 affichées comme « Living »</translation>
+    </message>
+    <message>
+        <source>For a picture to share: persons the family file does not prove dead show as &quot;Living&quot; with no dates, as on a published web page.</source>
+        <translation>Pour une image à partager : les personnes dont le fichier de famille ne prouve pas le décès apparaissent comme « Living » sans dates, comme sur une page web publiée.</translation>
     </message>
 </context>
 </TS>

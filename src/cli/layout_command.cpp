@@ -116,8 +116,9 @@ std::optional<std::string> TakeLayoutOption(const std::string& option, const std
 }
 
 bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
-                   std::ostream& err, const std::string& command) {
-    FamilyData document;
+                   std::ostream& err, const std::string& command, FamilyData* family) {
+    FamilyData loaded;
+    FamilyData& document = family ? *family : loaded;
     if (!LoadFamily(path, document, err)) {
         return false;
     }

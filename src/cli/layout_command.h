@@ -39,10 +39,10 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
                                      std::string& path, const std::vector<CommandOption>& own,
                                      const OwnOptionTaker& takeOwn);
 
-// Loads the family file and lays it out; false after writing why to `err`. A cut graph, a
-// loop and a graph that shows persons many times are warnings.
+// Loads the family file (into `family` when given) and lays it out; false after writing why
+// to `err`. A cut graph, a loop and a graph that shows persons many times are warnings.
 bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
-                   std::ostream& err, const std::string& command);
+                   std::ostream& err, const std::string& command, FamilyData* family = nullptr);
 
 // "usage: HEAD ITEM ITEM ...", wrapped before 88 characters, following lines indented.
 std::string UsageText(const std::string& head, const std::vector<std::string>& items);

@@ -22,7 +22,8 @@ std::string Usage() {
                                       "[layout options, see layout --help]",
                                       "[--view home|top|side|front]",
                                       "[--title TEXT]",
-                                      "[--hide-living]",
+                                      "[--show-living]",
+                                      "[--living-years N]",
                                       "[--select N]",
                                       "[--relationship A,B]"};
     for (std::string& item : GraphOptionsUsage(false)) {
@@ -47,7 +48,9 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
          {"--title", OptionKind::Value},
          {"--relationship", OptionKind::Value},
          {"--select", OptionKind::Value},
-         {"--hide-living", OptionKind::Switch}},
+         {"--living-years", OptionKind::Value},
+         {"--hide-living", OptionKind::Switch},
+         {"--show-living", OptionKind::Switch}},
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
             if (option == "-o") {
                 output = value;
@@ -72,8 +75,15 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
                     return "--relationship is two person numbers, A,B";
                 }
                 request.relationship.emplace(a, b);
+            } else if (option == "--living-years") {
+                const std::optional<int> years = ParseNumberInRange(value, 1, 200);
+                if (!years) {
+                    return "--living-years is a number of years from 1 to 200";
+                }
+                request.livingRule.bornYears = *years;
             } else {
-                request.hideLiving = true;  // --hide-living
+                // The living are hidden unless asked: --hide-living only says so.
+                request.hideLiving = option != "--show-living";
             }
             return std::nullopt;
         });
@@ -94,6 +104,7 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 1;
     }
     const PersonArray& persons = document.m_persons;
+    const LifeEventArray& events = document.m_lifeEvents;
     const long long start = request.relationship ? request.relationship->first : options.start;
     if (start >= static_cast<long long>(persons.size()) ||
         (request.relationship &&
@@ -115,15 +126,17 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (title) {
         request.title = *title;
     } else if (!persons.empty()) {
-        // "Corvel Tellwyn, All in One (Bloodline)"; the living keep their privacy here too.
-        const bool hidden =
-            request.hideLiving && LivingPersons(persons, Today())[static_cast<std::size_t>(first)];
-        request.title =
-            (hidden ? std::string(kLivingName)
-                    : DisplayName(persons[static_cast<std::size_t>(first)])) +
-            ", " +
-            std::string(request.relationship ? "Relationship"
-                                             : GraphTypeName(request.settings.m_nGraphType));
+        // "Corvel Tellwyn, All in One (Bloodline)"; a living starting person's page is only
+        // "Living".
+        const bool hidden = request.hideLiving &&
+                            LivingPersons(persons, events, Today(),
+                                          request.livingRule)[static_cast<std::size_t>(first)];
+        request.title = hidden
+                            ? std::string(kLivingName)
+                            : DisplayName(persons[static_cast<std::size_t>(first)]) + ", " +
+                                  std::string(request.relationship
+                                                  ? "Relationship"
+                                                  : GraphTypeName(request.settings.m_nGraphType));
     }
     request.version = VELKARO_VERSION;
     // The data folder is found from the program's own place, which Qt knows once it runs.
@@ -142,7 +155,7 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     std::string html;
     PublishReport report;
-    if (!MakeWebPage(persons, request, files, html, report, error)) {
+    if (!MakeWebPage(persons, events, request, files, html, report, error)) {
         err << "velkaro-cli publish: " << error << "\n";
         return 1;
     }
@@ -153,10 +166,10 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         err << "velkaro-cli publish: " << error << "\n";
         return 1;
     }
-    out << "Published " << report.cards << " cards of " << report.pagePersons << " persons";
-    if (request.hideLiving) {
-        out << " (" << report.hiddenPersons << " living persons hidden)";
-    }
-    out << " to \"" << output << "\", " << html.size() << " bytes.\n";
+    out << "Published " << report.cards << " cards to \"" << output << "\", " << html.size()
+        << " bytes: " << report.pagePersons << " persons on the page, " << report.hiddenPersons
+        << " of them shown as Living"
+        << (request.hideLiving ? "" : " (--show-living: the living are shown as they are)")
+        << ".\n";
     return 0;
 }

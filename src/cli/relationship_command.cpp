@@ -166,8 +166,9 @@ bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b) 
 
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
                                std::int32_t a, std::int32_t b, Graph& graph, std::ostream& err,
-                               const std::string& command) {
-    FamilyData document;
+                               const std::string& command, FamilyData* family) {
+    FamilyData loaded;
+    FamilyData& document = family ? *family : loaded;
     if (!LoadFamily(path, document, err)) {
         return false;
     }

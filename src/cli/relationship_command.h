@@ -15,7 +15,7 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
 // `err` (no such person, not related).
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
                                std::int32_t a, std::int32_t b, Graph& graph, std::ostream& err,
-                               const std::string& command);
+                               const std::string& command, FamilyData* family = nullptr);
 
 // "A,B": two person numbers.
 bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b);

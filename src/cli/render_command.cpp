@@ -9,6 +9,8 @@
 #include "cli/layout_command.h"
 #include "cli/relationship_command.h"
 #include "layout/graph_options.h"
+#include "publish/living_persons.h"
+#include "publish/published_graph.h"
 #include "scene/graph_picture.h"
 #include "scene/scene_memory.h"
 
@@ -21,6 +23,8 @@ std::string Usage() {
                                       "[--size WxH]",
                                       "[--select N]",
                                       "[--mark-start]",
+                                      "[--hide-living]",
+                                      "[--living-years N]",
                                       "[--relationship A,B]"};
     for (std::string& item : GraphOptionsUsage(false)) {
         items.push_back(std::move(item));
@@ -39,6 +43,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     int width = 1280;
     int height = 1024;
     bool markStart = false;
+    bool hideLiving = false;
+    LivingRule livingRule;
     std::optional<std::int32_t> select;
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
     const ParsedArguments parsed = ParseLayoutArguments(
@@ -48,6 +54,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
          {"--size", OptionKind::Value},
          {"--select", OptionKind::Value},
          {"--relationship", OptionKind::Value},
+         {"--living-years", OptionKind::Value},
+         {"--hide-living", OptionKind::Switch},
          {"--mark-start", OptionKind::Switch}},
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
             if (option == "-o") {
@@ -73,6 +81,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                     return "--relationship is two person numbers, A,B";
                 }
                 relationship.emplace(a, b);
+            } else if (option == "--living-years") {
+                const std::optional<int> years = ParseNumberInRange(value, 1, 200);
+                if (!years) {
+                    return "--living-years is a number of years from 1 to 200";
+                }
+                livingRule.bornYears = *years;
+            } else if (option == "--hide-living") {
+                hideLiving = true;
             } else {
                 markStart = true;  // --mark-start
             }
@@ -91,12 +107,21 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     Graph graph;
+    FamilyData family;
     // The graph of how A is related to B, or the layout's.
-    if (relationship ? !LoadAndLayOutRelationship(path, options.settings, relationship->first,
-                                                  relationship->second, graph, err, "render")
-                     : !LoadAndLayOut(path, options, graph, err, "render")) {
+    if (relationship
+            ? !LoadAndLayOutRelationship(path, options.settings, relationship->first,
+                                         relationship->second, graph, err, "render", &family)
+            : !LoadAndLayOut(path, options, graph, err, "render", &family)) {
         return 1;
     }
+    // A picture meant for sharing shows the living as a published page does.
+    const std::size_t hidden =
+        hideLiving ? HideLivingOnCards(
+                         graph, family.m_persons,
+                         LivingPersons(family.m_persons, family.m_lifeEvents, Today(), livingRule))
+                   : 0;
+    family.DeleteContents();
     // Refused before anything is built: a graph beyond the budget would run for minutes and
     // could take all the machine's memory.
     const std::uint64_t needed = EstimatedGraphBytes(graph.persons, graph.relationships.size());
@@ -147,6 +172,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     }
     out << "Rendered " << persons << " persons and " << lines << " lines, " << width << " x "
-        << height << ", with " << report.deviceName << " to \"" << output << "\".\n";
+        << height << ", with " << report.deviceName << " to \"" << output << "\""
+        << (hideLiving ? ", " + std::to_string(hidden) + " persons shown as Living" : "") << ".\n";
     return 0;
 }

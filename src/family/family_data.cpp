@@ -9,6 +9,8 @@
 void FamilyData::DeleteContents() {
     m_persons.clear();
     m_persons.shrink_to_fit();
+    m_lifeEvents.clear();
+    m_lifeEvents.shrink_to_fit();
 }
 
 namespace {
@@ -66,7 +68,8 @@ bool FamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportS
                                           std::string& error,
                                           const GedcomImportProgress& progress) {
     PersonArray imported;
-    if (!::ImportGedcomFile(path, imported, summary, error, progress)) {
+    LifeEventArray events;
+    if (!::ImportGedcomFile(path, imported, summary, error, progress, &events)) {
         return false;
     }
     // A file without a single person is the wrong file (a photo, a letter, a file of
@@ -79,5 +82,6 @@ bool FamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportS
     }
     DeleteContents();
     m_persons = std::move(imported);
+    m_lifeEvents = std::move(events);
     return true;
 }

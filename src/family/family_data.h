@@ -12,6 +12,9 @@ public:
     virtual ~FamilyData() = default;
 
     PersonArray m_persons;
+    // What the imported file told of each life beyond the two dates (who may be living rests
+    // on it); empty for a family opened from a document file, which does not hold it.
+    LifeEventArray m_lifeEvents;
 
     // Forgets every person.
     virtual void DeleteContents();

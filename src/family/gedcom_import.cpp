@@ -89,8 +89,8 @@ CPerson& NewPerson(PersonArray& persons) {
 class GedcomPass {
 public:
     GedcomPass(GedcomLineSource& lines, FamilyNumbering numbering,
-               const GedcomImportProgress& progress)
-        : m_lines(lines), m_numbering(numbering), m_progress(progress) {}
+               const GedcomImportProgress& progress, LifeEventArray* events)
+        : m_lines(lines), m_numbering(numbering), m_progress(progress), m_events(events) {}
 
     PassResult Run(PersonArray& persons, GedcomImportSummary& summary);
 
@@ -108,6 +108,7 @@ private:
     GedcomLineSource& m_lines;
     FamilyNumbering m_numbering;
     const GedcomImportProgress& m_progress;
+    LifeEventArray* m_events;  // one a person, when asked for
 
     // Owns its keys: the lines they come from do not last.
     std::unordered_map<std::string, std::int32_t> m_familyNumbers;
@@ -120,6 +121,7 @@ private:
     std::vector<std::int32_t> m_childFamilies;
     bool m_birthOpen = false;
     bool m_deathOpen = false;
+    bool m_christeningOpen = false;  // a christening or baptism, which the birth came before
     std::string m_declaredCharacterSet;
 };
 
@@ -186,8 +188,12 @@ void GedcomPass::HandleRecordStart(const GedcomLine& line, PersonArray& persons,
         persons.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
     m_birthOpen = false;
     m_deathOpen = false;
+    m_christeningOpen = false;
     if (m_inIndividual) {
         m_person = &NewPerson(persons);
+        if (m_events) {
+            m_events->emplace_back();
+        }
         m_spouseSlot = 0;
         m_spouseFamiliesNotKept.clear();
         m_childFamilies.clear();
@@ -198,7 +204,12 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
     if (line.level == 1) {
         m_birthOpen = false;
         m_deathOpen = false;
+        m_christeningOpen = false;
         const std::string_view tag = line.tag;
+        if (m_events && (tag == "DEAT" || tag == "BURI" || tag == "CREM")) {
+            m_events->back().died = true;  // dated or not
+        }
+        m_christeningOpen = tag == "CHR" || tag == "CHRA" || tag == "BAPM";
         if (tag == "NAME") {
             CutGedcomName(line.value, m_person->m_firstName, m_person->m_lastName);
         } else if (tag == "SEX") {
@@ -226,12 +237,21 @@ bool GedcomPass::HandleIndividualLine(const GedcomLine& line) {
             }
         }
     } else if (line.level == 2 && line.tag == "DATE" && (m_birthOpen || m_deathOpen)) {
+        if (m_events && m_birthOpen) {
+            if (const std::optional<CalendarDate> latest = LatestDayOfGedcomDate(line.value)) {
+                m_events->back().BornBy(*latest);
+            }
+        }
         std::string date = ParseGedcomDate(line.value);
         if (m_birthOpen) {
             m_person->m_birthDate = date;
         }
         if (m_deathOpen) {
             m_person->m_deathDate = std::move(date);
+        }
+    } else if (line.level == 2 && line.tag == "DATE" && m_christeningOpen && m_events) {
+        if (const std::optional<CalendarDate> latest = LatestDayOfGedcomDate(line.value)) {
+            m_events->back().BornBy(*latest);
         }
     }
     return true;
@@ -333,23 +353,26 @@ using LineSourceFactory = std::function<std::unique_ptr<GedcomLineSource>(std::s
 
 bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
                TextEncoding encoding, PersonArray& persons, GedcomImportSummary& summary,
-               std::string& error, const GedcomImportProgress& progress) {
+               std::string& error, const GedcomImportProgress& progress,
+               LifeEventArray* lifeEvents) {
     summary = GedcomImportSummary{};
     summary.characterSet = EncodingName(encoding);
     summary.convertedToUtf8 =
         encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
     PersonArray imported;
     imported.reserve(expectedPersons);
+    LifeEventArray events;
     PassResult result = PassResult::NeedsRenumbering;
     for (const FamilyNumbering numbering :
          {FamilyNumbering::AsInFile, FamilyNumbering::ByFirstAppearance}) {
         imported.clear();
+        events.clear();
         std::unique_ptr<GedcomLineSource> lines = makeLines(error);
         if (!lines) {
             return false;
         }
         GedcomImportSummary passSummary = summary;
-        GedcomPass pass(*lines, numbering, progress);
+        GedcomPass pass(*lines, numbering, progress, lifeEvents ? &events : nullptr);
         result = pass.Run(imported, passSummary);
         if (const auto* file = dynamic_cast<const GedcomFileLines*>(lines.get());
             file && !file->ReadError().empty()) {
@@ -372,12 +395,15 @@ bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
     }
     summary.persons = static_cast<std::int64_t>(imported.size());
     persons = std::move(imported);
+    if (lifeEvents) {
+        *lifeEvents = std::move(events);
+    }
     return true;
 }
 
 bool ImportText(std::string_view text, TextEncoding encoding, PersonArray& persons,
                 GedcomImportSummary& summary, std::string& error,
-                const GedcomImportProgress& progress) {
+                const GedcomImportProgress& progress, LifeEventArray* lifeEvents) {
     std::string converted;
     if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
         converted = Utf16ToUtf8(text, encoding == TextEncoding::Utf16BE);
@@ -387,21 +413,23 @@ bool ImportText(std::string_view text, TextEncoding encoding, PersonArray& perso
         return std::make_unique<GedcomLineSplitter>(text);
     };
     return RunPasses(makeLines, EstimateIndividuals(text), encoding, persons, summary, error,
-                     progress);
+                     progress, lifeEvents);
 }
 
 }  // namespace
 
 bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSummary& summary,
-                  const GedcomImportProgress& progress) {
+                  const GedcomImportProgress& progress, LifeEventArray* lifeEvents) {
     std::size_t markBytes = 0;
     const TextEncoding encoding = DetectEncoding(text, markBytes);
     std::string error;
-    return ImportText(text.substr(markBytes), encoding, persons, summary, error, progress);
+    return ImportText(text.substr(markBytes), encoding, persons, summary, error, progress,
+                      lifeEvents);
 }
 
 bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
-                      std::string& error, const GedcomImportProgress& progress) {
+                      std::string& error, const GedcomImportProgress& progress,
+                      LifeEventArray* lifeEvents) {
     auto first = std::make_unique<GedcomFileLines>();
     if (!first->Open(path, error)) {
         return false;
@@ -415,7 +443,7 @@ bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImpor
             return false;
         }
         return ImportText(contents.Bytes().substr(markBytes), encoding, persons, summary, error,
-                          progress);
+                          progress, lifeEvents);
     }
     // Size the person array from the first block: how many bytes an individual takes there.
     const std::string_view head = first->Head();
@@ -446,5 +474,5 @@ bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImpor
     return RunPasses(makeLines,
                      std::min<std::uint64_t>(
                          {expected, size / kSmallestPersonBytes + 1, MostPersonsToReserve()}),
-                     encoding, persons, summary, error, progress);
+                     encoding, persons, summary, error, progress, lifeEvents);
 }

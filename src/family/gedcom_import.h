@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "family/life_dates.h"
 #include "family/person.h"
 
 struct GedcomImportSummary {
@@ -39,12 +40,14 @@ struct GedcomImportSummary {
 using GedcomImportProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // Imports every individual record of `text` (the whole file as read) in file order; each
-// person's number is its position. False only when `progress` cancelled; `persons` is then
+// person's number is its position; with `lifeEvents`, what the records tell of each life
+// beyond the two dates as well. False only when `progress` cancelled; `persons` is then
 // left as it was.
 bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSummary& summary,
-                  const GedcomImportProgress& progress = {});
+                  const GedcomImportProgress& progress = {}, LifeEventArray* lifeEvents = nullptr);
 
 // The same for a file, read a block at a time. False when the file cannot be read or the
 // import was cancelled; `error` then says why and `persons` is left as it was.
 bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
-                      std::string& error, const GedcomImportProgress& progress = {});
+                      std::string& error, const GedcomImportProgress& progress = {},
+                      LifeEventArray* lifeEvents = nullptr);

@@ -57,3 +57,22 @@ bool HoldsRightToLeft(const std::string& utf8) {
 std::string Isolated(const std::string& name) {
     return HoldsRightToLeft(name) ? "\u2068" + name + "\u2069" : name;
 }
+
+std::string WithoutBidiControls(const std::string& text) {
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // U+202A..U+202E are E2 80 AA..AE in UTF-8, U+2066..U+2069 are E2 81 A6..A9.
+        if (i + 2 < text.size() && text[i] == '\xE2') {
+            const auto second = static_cast<unsigned char>(text[i + 1]);
+            const auto third = static_cast<unsigned char>(text[i + 2]);
+            if ((second == 0x80 && third >= 0xAA && third <= 0xAE) ||
+                (second == 0x81 && third >= 0xA6 && third <= 0xA9)) {
+                i += 2;
+                continue;
+            }
+        }
+        plain += text[i];
+    }
+    return plain;
+}

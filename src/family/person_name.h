@@ -13,3 +13,8 @@ std::string DisplayName(const CPerson& person);
 // direction, and a number or a comma after it stays where the line puts it ("דוד כהן (12)"
 // does not become "(12) דוד כהן"). Other names need no marks and come back as they are.
 std::string Isolated(const std::string& name);
+
+// The text without Unicode's bidirectional embeddings, overrides and isolates (U+202A to
+// U+202E, U+2066 to U+2069): a name that holds one could reorder what is shown after it
+// ("Ann<U+202E>gnp.exe" reads "Annexe.png"). Letters keep their own direction without them.
+std::string WithoutBidiControls(const std::string& text);

@@ -159,7 +159,7 @@ std::string RelationshipName(const FamilyLinks& links, const Relationship& relat
 
 std::string RelationshipSentence(const FamilyLinks& links, const Relationship& relationship,
                                  std::int32_t a, std::int32_t b, KinLanguage language,
-                                 NameMarks marks) {
+                                 NameMarks marks, const std::function<bool(std::int32_t)>& named) {
     const KinWords& words = WordsOf(language);
     const auto nameOf = [marks](const CPerson& person) {
         return marks == NameMarks::Isolated ? Isolated(DisplayName(person)) : DisplayName(person);
@@ -192,9 +192,13 @@ std::string RelationshipSentence(const FamilyLinks& links, const Relationship& r
         relationship.down > 0) {
         std::vector<std::string> names;
         for (const std::int32_t ancestor : relationship.commonAncestors) {
-            names.push_back(nameOf(links.Person(ancestor)));
+            if (!named || named(ancestor)) {
+                names.push_back(nameOf(links.Person(ancestor)));
+            }
         }
-        sentence += words.CommonAncestors(AndList(names, words.And()), names.size() > 1);
+        if (!names.empty()) {
+            sentence += words.CommonAncestors(AndList(names, words.And()), names.size() > 1);
+        }
     }
     return sentence;
 }

@@ -5,6 +5,7 @@
 // sibling, child, cousin).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,10 @@ enum class NameMarks { Plain, Isolated };
 
 // The sentence: "Corvel Tellwyn is the second cousin of Harlan Wynn; common ancestors: Aldric
 // Tellwyn and Maren Holt", "... is the brother-in-law of ...", "... are not related ...".
+// Common ancestors for whom `named` is false (persons a published page holds only as links)
+// go unnamed; the sentence leaves them out.
 std::string RelationshipSentence(const FamilyLinks& links, const Relationship& relationship,
                                  std::int32_t a, std::int32_t b,
                                  KinLanguage language = KinLanguage::English,
-                                 NameMarks marks = NameMarks::Plain);
+                                 NameMarks marks = NameMarks::Plain,
+                                 const std::function<bool(std::int32_t)>& named = {});

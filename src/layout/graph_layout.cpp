@@ -24,6 +24,16 @@ std::string DateLabel(const CPerson& person, const C3DFilterDialogValue& setting
 
 }  // namespace
 
+std::string LoopMessage(const CPerson& person, std::optional<std::int32_t> number) {
+    std::string name = DisplayName(person);
+    if (name.empty()) {
+        name = "Unknown Person";
+    }
+    return "the family file has a loop: " + name +
+           (number ? " (" + std::to_string(*number) + ")" : std::string()) +
+           " is their own ancestor";
+}
+
 CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogValue& settings,
                                  float x, float y, float z) {
     CGraphPerson placed;
@@ -160,12 +170,8 @@ bool GraphLayout::RepeatsOnLine(std::int32_t line, std::int32_t person) {
     for (std::int32_t at = line; at >= 0; at = m_lines[static_cast<std::size_t>(at)].before) {
         if (m_lines[static_cast<std::size_t>(at)].person == person) {
             if (m_graph.loopMessage.empty()) {
-                std::string name = DisplayName(m_persons[static_cast<std::size_t>(person)]);
-                if (name.empty()) {
-                    name = "Unknown Person";
-                }
-                m_graph.loopMessage = "the family file has a loop: " + name + " (" +
-                                      std::to_string(person) + ") is their own ancestor";
+                m_graph.loopMessage =
+                    LoopMessage(m_persons[static_cast<std::size_t>(person)], person);
                 m_graph.loopPerson = person;
             }
             return true;

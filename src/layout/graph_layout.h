@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -14,6 +15,10 @@
 #include "layout/graph.h"
 #include "layout/placement.h"
 #include "layout/working_tables.h"
+
+// "the family file has a loop: <name> (<number>) is their own ancestor" (without the number
+// when none is given).
+std::string LoopMessage(const CPerson& person, std::optional<std::int32_t> number);
 
 // A graph record for `person` at a place, its label lines as the settings show them; an
 // "Unknown Person" without a person.

@@ -1,91 +1,69 @@
 #include "publish/living_persons.h"
 
-#include <tuple>
+#include <ctime>
 
-#include "base/number_parse.h"
 #include "kinship/family_links.h"
 
 namespace {
-
-int DaysInMonth(int year, int month) {
-    static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : kDays[month - 1];
-}
 
 // The import writes a blank for a date it was not given.
 bool Blank(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
 
-bool Before(const CalendarDate& a, const CalendarDate& b) {
-    return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
-}
-
-// `date` less than `years` before `today`.
-bool WithinYears(const CalendarDate& date, const CalendarDate& today, int years) {
-    CalendarDate limit = today;
-    limit.year -= years;
-    return Before(limit, date);
-}
-
 }  // namespace
 
-bool ReadStoredDate(const std::string& text, CalendarDate& date) {
-    std::string_view parts[3];
-    std::size_t count = 0;
-    std::string_view rest = text;
-    while (count < 3) {
-        const std::size_t slash = rest.find('/');
-        parts[count++] = rest.substr(0, slash);
-        if (slash == std::string_view::npos) {
-            break;
-        }
-        rest.remove_prefix(slash + 1);
-    }
-    const std::optional<int> year = ParseNumberInRange(parts[0], 1, 9999);
-    if (!year) {
-        return false;
-    }
-    date.year = *year;
-    const std::optional<int> month = count > 1 ? ParseNumberInRange(parts[1], 1, 12) : std::nullopt;
-    date.month = month.value_or(12);
-    const int lastDay = DaysInMonth(date.year, date.month);
-    const std::optional<int> day =
-        month && count > 2 ? ParseNumberInRange(parts[2], 1, lastDay) : std::nullopt;
-    date.day = day.value_or(lastDay);
-    return true;
-}
-
-std::vector<bool> LivingPersons(const PersonArray& persons, CalendarDate today) {
-    const FamilyLinks links(persons);
-    std::vector<bool> living(persons.size(), false);
+std::vector<bool> LivingPersons(const PersonArray& persons, const LifeEventArray& events,
+                                CalendarDate today, const LivingRule& rule) {
+    const bool withEvents = events.size() == persons.size();
+    // The latest day each person can have been born on, when anything tells.
+    std::vector<std::optional<CalendarDate>> bornBy(persons.size());
     for (std::size_t i = 0; i < persons.size(); ++i) {
-        const CPerson& person = persons[i];
-        if (!Blank(person.m_deathDate)) {
-            continue;
+        bornBy[i] = withEvents ? events[i].BornBy() : LatestDayOfStoredDate(persons[i].m_birthDate);
+    }
+    const auto bornBefore = [&](std::int32_t person, int years) {
+        const std::optional<CalendarDate>& born = bornBy[static_cast<std::size_t>(person)];
+        return born && *born < today.YearsBefore(years);
+    };
+    const FamilyLinks links(persons);
+    std::vector<bool> living(persons.size(), true);
+    const auto provenDead = [&](std::int32_t person) {
+        const auto i = static_cast<std::size_t>(person);
+        if (!Blank(persons[i].m_deathDate) || (withEvents && events[i].died) ||
+            bornBefore(person, rule.bornYears)) {
+            return true;
         }
-        CalendarDate birth;
-        if (ReadStoredDate(person.m_birthDate, birth)) {
-            living[i] = WithinYears(birth, today, 100);
-            continue;
-        }
-        for (const std::int32_t child : links.Children(static_cast<std::int32_t>(i))) {
-            CalendarDate childBirth;
-            if (ReadStoredDate(links.Person(child).m_birthDate, childBirth) &&
-                WithinYears(childBirth, today, 75)) {
-                living[i] = true;
-                break;
+        for (const std::int32_t parent : links.Parents(person)) {
+            if (bornBefore(parent, rule.parentBornYears)) {
+                return true;
             }
         }
+        for (const std::int32_t spouse : links.Spouses(person)) {
+            if (bornBefore(spouse, rule.spouseBornYears)) {
+                return true;
+            }
+        }
+        for (const std::int32_t child : links.Children(person)) {
+            if (bornBefore(child, rule.childBornYears)) {
+                return true;
+            }
+            for (const std::int32_t grandchild : links.Children(child)) {
+                if (bornBefore(grandchild, rule.grandchildBornYears)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        living[i] = !provenDead(static_cast<std::int32_t>(i));
     }
     return living;
 }
 
-std::size_t HideLivingPersons(PersonArray& persons, CalendarDate today) {
-    const std::vector<bool> living = LivingPersons(persons, today);
+std::size_t HideLivingPersons(PersonArray& persons, const std::vector<bool>& living) {
     std::size_t hidden = 0;
-    for (std::size_t i = 0; i < persons.size(); ++i) {
+    for (std::size_t i = 0; i < persons.size() && i < living.size(); ++i) {
         if (living[i]) {
             CPerson& person = persons[i];
             person.m_firstName = kLivingName;
@@ -97,4 +75,11 @@ std::size_t HideLivingPersons(PersonArray& persons, CalendarDate today) {
         }
     }
     return hidden;
+}
+
+CalendarDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }

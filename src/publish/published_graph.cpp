@@ -1,20 +1,26 @@
 #include "publish/published_graph.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <vector>
 
 #include "base/number_parse.h"
+#include "family/person_name.h"
 #include "family/velk_file.h"
 #include "kinship/family_links.h"
 #include "kinship/path_graph.h"
 #include "layout/graph_layout.h"
 #include "layout/graph_options.h"
+#include "publish/living_persons.h"
 
 namespace {
 
-constexpr std::string_view kMagic = "velkaro-page 1";
+constexpr std::string_view kMagic = "velkaro-page 2";
+// Cards and lines a page may hold: more than any graph the memory budget lets be laid out.
+constexpr std::size_t kMostCards = 50000000;
 constexpr std::string_view kViewWords[] = {"home", "top", "side", "front"};
 
 // Numbers travel as the bits of a float in hexadecimal: exact, and the same in any locale.
@@ -40,6 +46,27 @@ bool ReadHex(std::string_view text, float& value) {
     }
     std::memcpy(&value, &bits, sizeof value);
     return value == value;  // no NaN
+}
+
+// The shortest decimal that reads back as the same float.
+void AppendFloat(std::string& text, float value) {
+    char digits[32];
+#ifdef VELKARO_NO_FLOAT_CHARCONV
+    const int length = std::snprintf(digits, sizeof digits, "%.9g", static_cast<double>(value));
+    text.append(digits, static_cast<std::size_t>(std::max(length, 0)));
+#else
+    const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, result.ptr);
+#endif
+}
+
+bool ReadFloat(std::string_view word, float& value) {
+    const std::optional<float> read = ParseNumberInRange(word, -3.0e38f, 3.0e38f);
+    if (!read) {
+        return false;
+    }
+    value = *read;
+    return true;
 }
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -74,13 +101,6 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
         text += "option " + std::to_string(i) + " " +
                 Hex(static_cast<float>(OptionValue(options[i], graph.settings))) + "\n";
     }
-    if (graph.maxPersons != PublishedGraph::kDefaultMaxPersons) {
-        text += "most " + std::to_string(graph.maxPersons) + "\n";
-    }
-    if (graph.relationship) {
-        text += "relationship " + std::to_string(graph.relationship->first) + " " +
-                std::to_string(graph.relationship->second) + "\n";
-    }
     if (graph.pose) {
         text += "pose";
         for (const float value : graph.pose->camera) {
@@ -96,6 +116,29 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
     }
     if (graph.selectedPerson) {
         text += "selected " + std::to_string(*graph.selectedPerson) + "\n";
+    }
+    if (graph.loopPerson >= 0) {
+        text += "loop " + std::to_string(graph.loopPerson) + "\n";
+    }
+    text.reserve(text.size() + graph.cards.size() * 16 + graph.lines.size() * 28);
+    text += "cards " + std::to_string(graph.cards.size()) + "\n";
+    for (const CGraphPerson& card : graph.cards) {
+        text += std::to_string(card.m_nNumber);
+        for (const float value : {card.m_x, card.m_y, card.m_z}) {
+            text += ' ';
+            AppendFloat(text, value);
+        }
+        text += '\n';
+    }
+    text += "lines " + std::to_string(graph.lines.size()) + "\n";
+    for (const CGraphRelationship& line : graph.lines) {
+        text += line.m_kind;
+        for (const float value :
+             {line.m_x1, line.m_y1, line.m_z1, line.m_x2, line.m_y2, line.m_z2}) {
+            text += ' ';
+            AppendFloat(text, value);
+        }
+        text += line.m_path ? " 1\n" : " 0\n";
     }
     ArchiveBytes family;
     std::string error;
@@ -130,9 +173,13 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
             error = "the page's line \"" + std::string(line.substr(0, 60)) + "\" is wrong";
             return false;
         };
+        // The person numbers of the cards, the selection and the loop, read before the
+        // family they number.
+        const auto person = [&](std::string_view word) {
+            return ParseNumberInRange<std::int32_t>(word, -1, INT32_MAX);
+        };
         if (key == "start" && words.size() == 2) {
-            const std::optional<long long> number =
-                ParseNumberInRange<long long>(words[1], -1, INT32_MAX);
+            const std::optional<std::int32_t> number = person(words[1]);
             if (!number) {
                 return wrong();
             }
@@ -146,19 +193,6 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 return wrong();
             }
             SetOptionValue(options[*index], value, read.settings);
-        } else if (key == "most" && words.size() == 2) {
-            const auto most = ParseNumberInRange<std::size_t>(words[1], 1, 100000000);
-            if (!most) {
-                return wrong();
-            }
-            read.maxPersons = *most;
-        } else if (key == "relationship" && words.size() == 3) {
-            const auto a = ParseNumberInRange<std::int32_t>(words[1], 0, INT32_MAX);
-            const auto b = ParseNumberInRange<std::int32_t>(words[2], 0, INT32_MAX);
-            if (!a || !b) {
-                return wrong();
-            }
-            read.relationship = std::pair{*a, *b};
         } else if (key == "view" && words.size() == 2) {
             const std::optional<PageView> view = PageViewOf(words[1]);
             if (!view) {
@@ -180,11 +214,66 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
             }
             read.pose = pose;
         } else if (key == "selected" && words.size() == 2) {
-            const auto person = ParseNumberInRange<std::int32_t>(words[1], 0, INT32_MAX);
-            if (!person) {
+            const std::optional<std::int32_t> number = person(words[1]);
+            if (!number || *number < 0) {
                 return wrong();
             }
-            read.selectedPerson = *person;
+            read.selectedPerson = *number;
+        } else if (key == "loop" && words.size() == 2) {
+            const std::optional<std::int32_t> number = person(words[1]);
+            if (!number || *number < 0) {
+                return wrong();
+            }
+            read.loopPerson = *number;
+        } else if (key == "cards" && words.size() == 2) {
+            const std::optional<std::size_t> count = ParseNumberInRange<std::size_t>(
+                words[1], 0, std::min(kMostCards, bytes.size() / 8));
+            if (!count) {
+                return wrong();
+            }
+            read.cards.reserve(*count);
+            for (std::size_t i = 0; i < *count; ++i) {
+                CGraphPerson card;
+                std::optional<std::int32_t> number;
+                if (!nextLine(line)) {
+                    error = "the page's cards are cut short";
+                    return false;
+                }
+                const std::vector<std::string_view> place = Words(line);
+                if (place.size() != 4 || !(number = person(place[0])) ||
+                    !ReadFloat(place[1], card.m_x) || !ReadFloat(place[2], card.m_y) ||
+                    !ReadFloat(place[3], card.m_z)) {
+                    return wrong();
+                }
+                card.m_nNumber = *number;
+                read.cards.push_back(card);
+            }
+        } else if (key == "lines" && words.size() == 2) {
+            const std::optional<std::size_t> count = ParseNumberInRange<std::size_t>(
+                words[1], 0, std::min(kMostCards, bytes.size() / 16));
+            if (!count) {
+                return wrong();
+            }
+            read.lines.reserve(*count);
+            for (std::size_t i = 0; i < *count; ++i) {
+                CGraphRelationship relation;
+                if (!nextLine(line)) {
+                    error = "the page's lines are cut short";
+                    return false;
+                }
+                const std::vector<std::string_view> ends = Words(line);
+                if (ends.size() != 8 || ends[0].size() != 1 ||
+                    std::string_view("CMSP").find(ends[0][0]) == std::string_view::npos ||
+                    !ReadFloat(ends[1], relation.m_x1) || !ReadFloat(ends[2], relation.m_y1) ||
+                    !ReadFloat(ends[3], relation.m_z1) || !ReadFloat(ends[4], relation.m_x2) ||
+                    !ReadFloat(ends[5], relation.m_y2) || !ReadFloat(ends[6], relation.m_z2) ||
+                    (ends[7] != "0" && ends[7] != "1")) {
+                    return wrong();
+                }
+                relation.m_kind = ends[0][0];
+                relation.m_path = ends[7] == "1";
+                read.lines.push_back(relation);
+            }
         } else if (key == "family" && words.size() == 2) {
             const auto size = ParseNumberInRange<std::size_t>(words[1], 0, bytes.size());
             if (!size || *size != bytes.size()) {
@@ -196,14 +285,28 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 error = "the page's family cannot be read: " + velkError;
                 return false;
             }
-            if (start >= static_cast<long long>(read.persons.size())) {
-                error = "the page's starting person is no person of it";
+            const auto known = [&](long long number) {
+                return number < static_cast<long long>(read.persons.size());
+            };
+            if (!known(start) || !known(read.loopPerson) ||
+                (read.selectedPerson && !known(*read.selectedPerson))) {
+                error = "the page names a person it does not hold";
                 return false;
             }
+            for (CGraphPerson& card : read.cards) {
+                if (!known(card.m_nNumber)) {
+                    error = "a card of the page stands for a person it does not hold";
+                    return false;
+                }
+                const CPerson* shown = card.m_nNumber >= 0
+                                           ? &read.persons[static_cast<std::size_t>(card.m_nNumber)]
+                                           : nullptr;
+                card = LabelledGraphPerson(shown, read.settings, card.m_x, card.m_y, card.m_z);
+            }
             if (start >= 0) {
-                const CPerson& person = read.persons[static_cast<std::size_t>(start)];
+                const CPerson& first = read.persons[static_cast<std::size_t>(start)];
                 read.settings.m_strStartPerson =
-                    StartPersonEntry(person.m_lastName, person.m_firstName, start);
+                    StartPersonEntry(first.m_lastName, first.m_firstName, start);
             }
             graph = std::move(read);
             return true;
@@ -215,81 +318,176 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
     return false;
 }
 
-Graph LayOutPublished(const PublishedGraph& page) {
-    if (page.relationship) {
-        const FamilyLinks links(page.persons);
-        const auto [a, b] = *page.relationship;
+Graph PageGraph(const PublishedGraph& page) {
+    Graph graph;
+    graph.settings = page.settings;
+    graph.askedSettings = page.settings;
+    graph.persons = page.cards;
+    graph.relationships = page.lines;
+    graph.loopPerson = page.loopPerson;
+    if (page.loopPerson >= 0) {
+        graph.loopMessage =
+            LoopMessage(page.persons[static_cast<std::size_t>(page.loopPerson)], std::nullopt);
+    }
+    return graph;
+}
+
+std::size_t HideLivingOnCards(Graph& graph, const PersonArray& persons,
+                              const std::vector<bool>& living) {
+    std::vector<bool> counted(persons.size(), false);
+    std::size_t hidden = 0;
+    for (CGraphPerson& card : graph.persons) {
+        const auto number = static_cast<std::size_t>(card.m_nNumber);
+        if (card.m_nNumber < 0 || number >= persons.size() || number >= living.size() ||
+            !living[number]) {
+            continue;
+        }
+        PersonArray one{persons[number]};
+        HideLivingPersons(one, {true});
+        card = LabelledGraphPerson(&one.front(), graph.settings, card.m_x, card.m_y, card.m_z);
+        if (!counted[number]) {
+            counted[number] = true;
+            ++hidden;
+        }
+    }
+    return hidden;
+}
+
+PageCount CountPagePersons(const Graph& graph, const std::vector<bool>& living) {
+    std::vector<std::int32_t> numbers;
+    numbers.reserve(graph.persons.size());
+    for (const CGraphPerson& card : graph.persons) {
+        if (card.m_nNumber >= 0) {
+            numbers.push_back(card.m_nNumber);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    PageCount count;
+    count.persons = numbers.size();
+    for (const std::int32_t number : numbers) {
+        if (static_cast<std::size_t>(number) < living.size() &&
+            living[static_cast<std::size_t>(number)]) {
+            ++count.living;
+        }
+    }
+    return count;
+}
+
+Graph LayOutGraph(const PersonArray& persons, const C3DFilterDialogValue& settings,
+                  const std::optional<std::pair<std::int32_t, std::int32_t>>& relationship,
+                  std::size_t maxPersons) {
+    if (relationship) {
+        const FamilyLinks links(persons);
+        const auto [a, b] = *relationship;
         if (!links.IsPerson(a) || !links.IsPerson(b)) {
             return {};
         }
         return LayOutRelationship(links, FindRelationship(links, a, b),
-                                  RelationshipGraphSettings(links, page.settings, a));
+                                  RelationshipGraphSettings(links, settings, a));
     }
-    return GraphLayout(page.persons, page.settings, page.maxPersons).Run();
+    return GraphLayout(persons, settings, maxPersons).Run();
 }
 
 namespace {
 
-// The two graphs place the same labels at the same places, with the same lines; person
-// numbers compared through `renumbered` (old number to new).
-bool SameGraph(const Graph& before, const Graph& after,
-               const std::vector<std::int32_t>& renumbered) {
-    if (before.persons.size() != after.persons.size() ||
-        before.relationships != after.relationships) {
-        return false;
-    }
-    for (std::size_t i = 0; i < before.persons.size(); ++i) {
-        CGraphPerson expected = before.persons[i];
-        if (expected.m_nNumber >= 0) {
-            expected.m_nNumber = renumbered[static_cast<std::size_t>(expected.m_nNumber)];
-        }
-        if (!(expected == after.persons[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-}  // namespace
-
-bool ChoosePagePersons(const PersonArray& persons, const Graph& graph, PublishedGraph& page) {
-    const FamilyLinks links(persons);
-    std::vector<bool> kept(persons.size(), false);
+// The persons beyond the cards that the relationships between card persons go through: each
+// ancestor of a card person from whom card persons descend through two of their children or
+// more (the common ancestors the relationship words count from), and the ancestors between
+// those and the card persons. True a person of the family.
+std::vector<bool> LinksBetweenCards(const FamilyLinks& links, const std::vector<bool>& onCard) {
+    const std::size_t count = onCard.size();
+    // Every ancestor of a card person.
+    std::vector<bool> above(count, false);
     std::vector<std::int32_t> pending;
-    const auto keep = [&](std::int32_t person) {
-        if (links.IsPerson(person) && !kept[static_cast<std::size_t>(person)]) {
-            kept[static_cast<std::size_t>(person)] = true;
-            pending.push_back(person);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (onCard[i]) {
+            pending.push_back(static_cast<std::int32_t>(i));
         }
-    };
-    for (const CGraphPerson& card : graph.persons) {
-        keep(card.m_nNumber);
     }
-    // Every ancestor of the graph's persons.
     while (!pending.empty()) {
         const std::int32_t person = pending.back();
         pending.pop_back();
         for (const std::int32_t parent : links.Parents(person)) {
-            keep(parent);
-        }
-    }
-    // And their spouses.
-    std::vector<bool> withSpouses = kept;
-    for (std::size_t i = 0; i < persons.size(); ++i) {
-        if (kept[i]) {
-            for (const std::int32_t spouse : links.Spouses(static_cast<std::int32_t>(i))) {
-                withSpouses[static_cast<std::size_t>(spouse)] = true;
+            if (!above[static_cast<std::size_t>(parent)]) {
+                above[static_cast<std::size_t>(parent)] = true;
+                pending.push_back(parent);
             }
         }
     }
+    const auto towardsCards = [&](std::int32_t person) {
+        const auto i = static_cast<std::size_t>(person);
+        return onCard[i] || above[i];
+    };
+    std::vector<bool> needed(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!above[i] || onCard[i]) {
+            continue;
+        }
+        int branches = 0;
+        for (const std::int32_t child : links.Children(static_cast<std::int32_t>(i))) {
+            branches += towardsCards(child) ? 1 : 0;
+        }
+        needed[i] = branches >= 2;
+    }
+    // Down from each needed ancestor to the cards: the ancestors on the way.
+    std::vector<bool> kept = needed;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (needed[i]) {
+            pending.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    while (!pending.empty()) {
+        const std::int32_t person = pending.back();
+        pending.pop_back();
+        for (const std::int32_t child : links.Children(person)) {
+            const auto c = static_cast<std::size_t>(child);
+            if (above[c] && !onCard[c] && !kept[c]) {
+                kept[c] = true;
+                pending.push_back(child);
+            }
+        }
+    }
+    return kept;
+}
+
+}  // namespace
+
+PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
+                           const std::vector<bool>& living, std::size_t& hidden) {
+    // The persons on the cards, in file order, then, without a name, a date or a sex, those
+    // beyond them whom relationships between them go through.
+    std::vector<bool> onCard(persons.size(), false);
+    for (const CGraphPerson& card : graph.persons) {
+        if (card.m_nNumber >= 0 && static_cast<std::size_t>(card.m_nNumber) < persons.size()) {
+            onCard[static_cast<std::size_t>(card.m_nNumber)] = true;
+        }
+    }
+    const FamilyLinks links(persons);
+    const std::vector<bool> between = LinksBetweenCards(links, onCard);
     std::vector<std::int32_t> renumbered(persons.size(), -1);
-    PublishedGraph fewer = page;
-    fewer.persons.clear();
-    for (std::size_t i = 0; i < persons.size(); ++i) {
-        if (withSpouses[i]) {
-            renumbered[i] = static_cast<std::int32_t>(fewer.persons.size());
-            fewer.persons.push_back(persons[i]);
-            fewer.persons.back().m_number = renumbered[i];
+    PublishedGraph page;
+    std::vector<bool> hide;
+    for (const bool cards : {true, false}) {
+        for (std::size_t i = 0; i < persons.size(); ++i) {
+            if (cards ? !onCard[i] : !between[i]) {
+                continue;
+            }
+            renumbered[i] = static_cast<std::int32_t>(page.persons.size());
+            CPerson person = persons[i];
+            // Text stays text: no control in a name reorders what the page shows after it.
+            person.m_firstName = WithoutBidiControls(person.m_firstName);
+            person.m_lastName = WithoutBidiControls(person.m_lastName);
+            if (!cards) {
+                person.m_firstName.clear();
+                person.m_lastName.clear();
+                person.m_gender = " ";
+                person.m_birthDate = " ";
+                person.m_deathDate = " ";
+            }
+            person.m_number = renumbered[i];
+            page.persons.push_back(std::move(person));
+            hide.push_back(cards && i < living.size() && living[i]);
         }
     }
     const auto renumber = [&](std::int32_t person) {
@@ -297,23 +495,57 @@ bool ChoosePagePersons(const PersonArray& persons, const Graph& graph, Published
                    ? renumbered[static_cast<std::size_t>(person)]
                    : -1;
     };
-    const std::int32_t start = renumber(StartPersonNumber(page.settings.m_strStartPerson));
-    if (start >= 0) {
-        const CPerson& person = fewer.persons[static_cast<std::size_t>(start)];
-        fewer.settings.m_strStartPerson =
-            StartPersonEntry(person.m_lastName, person.m_firstName, start);
+    // Only the families that join two of them stay, numbered anew: nothing tells of a family
+    // whose other members are not on the page.
+    std::map<std::int32_t, int> members;
+    for (const CPerson& person : page.persons) {
+        std::vector<std::int32_t> own(person.m_spouseFamily.begin(), person.m_spouseFamily.end());
+        own.push_back(person.m_childFamily);
+        std::sort(own.begin(), own.end());
+        own.erase(std::unique(own.begin(), own.end()), own.end());
+        for (const std::int32_t family : own) {
+            if (family != 0) {
+                ++members[family];
+            }
+        }
     }
-    if (page.relationship) {
-        fewer.relationship =
-            std::pair{renumber(page.relationship->first), renumber(page.relationship->second)};
+    std::map<std::int32_t, std::int32_t> families;
+    for (const auto& [family, count] : members) {
+        if (count >= 2) {
+            families.emplace(family, static_cast<std::int32_t>(families.size() + 1));
+        }
     }
-    if (start >= 0 &&
-        (!fewer.relationship ||
-         (fewer.relationship->first >= 0 && fewer.relationship->second >= 0)) &&
-        SameGraph(graph, LayOutPublished(fewer), renumbered)) {
-        page = std::move(fewer);
-        return true;
+    const auto family = [&](std::int32_t number) {
+        const auto found = families.find(number);
+        return found == families.end() ? 0 : found->second;
+    };
+    for (CPerson& person : page.persons) {
+        for (std::int32_t& spouse : person.m_spouseFamily) {
+            spouse = family(spouse);
+        }
+        person.m_childFamily = family(person.m_childFamily);
     }
-    page.persons = persons;
-    return false;
+    hidden = HideLivingPersons(page.persons, hide);
+
+    page.settings = graph.settings;
+    const std::int32_t start =
+        renumber(graph.relationship ? graph.relationship->first
+                                    : StartPersonNumber(graph.settings.m_strStartPerson));
+    page.settings.m_strStartPerson =
+        start >= 0
+            ? StartPersonEntry(page.persons[static_cast<std::size_t>(start)].m_lastName,
+                               page.persons[static_cast<std::size_t>(start)].m_firstName, start)
+            : std::string();
+    page.loopPerson = renumber(graph.loopPerson);
+    page.cards.reserve(graph.persons.size());
+    for (const CGraphPerson& card : graph.persons) {
+        CGraphPerson place;
+        place.m_x = card.m_x;
+        place.m_y = card.m_y;
+        place.m_z = card.m_z;
+        place.m_nNumber = renumber(card.m_nNumber);
+        page.cards.push_back(place);
+    }
+    page.lines = graph.relationships;
+    return page;
 }

@@ -1,17 +1,21 @@
-// What a published web page holds of a family: the persons the graph needs, the settings it
-// was laid out with, and where the viewer starts (a preset view, or the 3D window's camera
-// and selection). Written by the desktop, read by the page's viewer; both lay the graph out
-// from it with the same code.
+// What a published web page holds of a family: the graph as the window laid it out (its
+// cards' places and lines), the persons on its cards and nothing of anybody else, and where
+// the viewer starts (a preset view, or the 3D window's camera and selection). Written by the
+// desktop, read by the page's viewer, which draws the graph as it is given.
 //
-//   velkaro-page 1
+//   velkaro-page 2
 //   start N                  the starting person (a number of the page's persons)
 //   option I VALUE           graph option I of the options table (one line each)
-//   most N                   the layout places at most N persons (when not the default)
-//   relationship A B         a relationship's graph of A and B (instead of a layout)
 //   view home|top|side|front the view the page opens with, or:
 //   pose C00 .. C33 T00 .. T33 FRONT BACK FIELD   the camera's and the tree frame's matrices
 //   selected PERSON          the person whose (first) card is selected when the page opens
+//   loop PERSON              the person the family's loop runs through
+//   cards N                  then N lines "PERSON X Y Z" (-1: nobody stands behind the card)
+//   lines N                  then N lines "KIND X1 Y1 Z1 X2 Y2 Z2 PATH"
 //   family BYTES             then that many bytes: a document file (.velk) of the persons
+//
+// Numbers of places are written as the shortest decimal that reads back as the same float,
+// hexadecimal bits for the camera's matrices; both read the same in any locale.
 #pragma once
 
 #include <array>
@@ -20,6 +24,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "family/person.h"
 #include "layout/graph.h"
@@ -38,29 +43,56 @@ struct PagePose {
 };
 
 struct PublishedGraph {
+    // Exactly the persons on the cards, in file order, numbered anew; then, as anonymous
+    // numbers (no name, date or sex), the persons beyond the cards through whom the
+    // relationships between card persons go (their common ancestors and those between).
+    // Family numbers are numbered anew too, and only those that join two of them are kept.
     PersonArray persons;
+    // The settings the graph was laid out with (its look and scale), the start person one of
+    // `persons` when on a card.
     C3DFilterDialogValue settings;
-    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
-    std::size_t maxPersons = kDefaultMaxPersons;
+    // The cards (places and person numbers; their labels are made from `persons` on reading)
+    // and the lines, as laid out.
+    GraphPersonArray cards;
+    GraphRelationshipArray lines;
+    std::int32_t loopPerson = -1;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
-    // A person, not a card: hiding the living changes their brothers' and sisters' order.
     std::optional<std::int32_t> selectedPerson;
-
-    static constexpr std::size_t kDefaultMaxPersons = GraphLayout::kDefaultMaxPlacedPersons;
 };
 
 std::string WritePublishedGraph(const PublishedGraph& graph);
 // False, with what is wrong in `error`, for anything but what WritePublishedGraph writes.
+// The cards' labels are made from the persons as a layout makes them.
 bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::string& error);
 
-// The graph the page shows: the layout of its settings, or the relationship's graph.
-Graph LayOutPublished(const PublishedGraph& page);
+// The graph the page shows.
+Graph PageGraph(const PublishedGraph& page);
 
-// The page's persons for a graph laid out from `persons` with `settings` (or the
-// relationship's graph of the two): those the graph shows, all their ancestors (for the
-// relationships the page tells) and the spouses of those, in file order, numbered anew. The
-// settings' start person and the relationship are renumbered to match. When the graph of the
-// fewer persons does not come out the same as `graph` (positions and labels), the page holds
-// every person instead. True when it holds fewer.
-bool ChoosePagePersons(const PersonArray& persons, const Graph& graph, PublishedGraph& page);
+// The page's data for `graph`, laid out from `persons`: the persons on its cards (those that
+// `living` marks shown as "Living", with nothing else of them) and the anonymous links
+// between them, the places and lines, the start, selection and loop person renumbered. `living`
+// holds one entry a person, or none. `hidden` is how many persons of the page are shown as
+// "Living".
+PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
+                           const std::vector<bool>& living, std::size_t& hidden);
+
+// The cards of the persons `living` marks (one entry a person of `persons`, which the graph
+// was laid out from) labelled "Living" with no dates, as a page shows them: for a picture
+// meant for sharing. How many persons are so shown.
+std::size_t HideLivingOnCards(Graph& graph, const PersonArray& persons,
+                              const std::vector<bool>& living);
+
+// How many persons the page of `graph` holds (those on its cards), and how many of them
+// `living` (one entry a person of the family) marks.
+struct PageCount {
+    std::size_t persons = 0;
+    std::size_t living = 0;
+};
+PageCount CountPagePersons(const Graph& graph, const std::vector<bool>& living);
+
+// The layout of `settings`, or the relationship's graph of the two persons, from `persons`:
+// the graph the 3D window shows for them.
+Graph LayOutGraph(const PersonArray& persons, const C3DFilterDialogValue& settings,
+                  const std::optional<std::pair<std::int32_t, std::int32_t>>& relationship,
+                  std::size_t maxPersons = GraphLayout::kDefaultMaxPlacedPersons);

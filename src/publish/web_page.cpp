@@ -1,13 +1,14 @@
 #include "publish/web_page.h"
 
+#include <nettle/sha2.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 
+#include "family/person_name.h"
 #include "publish/living_persons.h"
 
 namespace {
@@ -42,6 +43,17 @@ bool Packed(const std::string& bytes, std::string& packed) {
     }
     packed.resize(size);
     return true;
+}
+
+// How a content security policy names an inline script it lets run: 'sha256-...'.
+std::string ScriptHash(std::string_view script) {
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, script.size(), reinterpret_cast<const std::uint8_t*>(script.data()));
+    std::uint8_t digest[SHA256_DIGEST_SIZE];
+    sha256_digest(&context, sizeof digest, digest);
+    return "'sha256-" +
+           Base64(std::string_view(reinterpret_cast<const char*>(digest), sizeof digest)) + "'";
 }
 
 }  // namespace
@@ -101,13 +113,6 @@ std::string Base64(std::string_view bytes) {
     return text;
 }
 
-CalendarDate Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-}
-
 bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::string& error) {
     const struct {
         const char* name;
@@ -125,9 +130,10 @@ bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::s
     return true;
 }
 
-bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
-                 const WebViewerFiles& files, std::string& html, PublishReport& report,
-                 std::string& error, PublishProgress progress, void* progressContext) {
+bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
+                 const PublishRequest& request, const WebViewerFiles& files, std::string& html,
+                 PublishReport& report, std::string& error, PublishProgress progress,
+                 void* progressContext) {
     const auto goOn = [&](int percent) {
         if (progress && !progress(progressContext, percent)) {
             error = "stopped";
@@ -139,20 +145,11 @@ bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
         error = "the web viewer's scripts cannot be put in a page";
         return false;
     }
-    PersonArray persons = family;
-    report.hiddenPersons = request.hideLiving ? HideLivingPersons(persons, Today()) : 0;
-    PublishedGraph page;
-    page.settings = request.settings;
-    page.relationship = request.relationship;
-    page.maxPersons = request.maxPersons;
-    page.view = request.view;
-    page.pose = request.pose;
-    page.selectedPerson = request.selectedPerson;
-    page.persons = persons;
     if (!goOn(10)) {
         return false;
     }
-    const Graph graph = LayOutPublished(page);
+    const Graph graph =
+        LayOutGraph(family, request.settings, request.relationship, request.maxPersons);
     if (graph.persons.empty()) {
         error = "the graph shows nobody";
         return false;
@@ -162,8 +159,25 @@ bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
     if (!goOn(40)) {
         return false;
     }
-    ChoosePagePersons(persons, graph, page);
-    report.pagePersons = page.persons.size();
+    const std::vector<bool> living =
+        request.hideLiving
+            ? LivingPersons(family, events, request.today.value_or(Today()), request.livingRule)
+            : std::vector<bool>();
+    PublishedGraph page = PageOfGraph(family, graph, living, report.hiddenPersons);
+    page.view = request.view;
+    page.pose = request.pose;
+    if (request.selectedPerson && *request.selectedPerson >= 0 &&
+        static_cast<std::size_t>(*request.selectedPerson) < family.size()) {
+        // The page's number of the person, when on a card.
+        for (std::size_t card = 0; card < graph.persons.size(); ++card) {
+            if (graph.persons[card].m_nNumber == *request.selectedPerson) {
+                page.selectedPerson = page.cards[card].m_nNumber;
+                break;
+            }
+        }
+    }
+    report.pagePersons = CountPagePersons(graph, {}).persons;
+    report.linkPersons = page.persons.size() - report.pagePersons;
     if (!goOn(70)) {
         return false;
     }
@@ -176,11 +190,13 @@ bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
     if (!goOn(90)) {
         return false;
     }
-    const std::string title = HtmlEscaped(request.title);
+    const std::string title = HtmlEscaped(WithoutBidiControls(request.title));
+    // The page runs its own two scripts and nothing else, even were anything to slip past
+    // the escaping.
+    const std::string hashes = ScriptHash(files.module) + " " + ScriptHash(files.viewer);
     const std::pair<std::string_view, const std::string*> places[] = {
-        {"@VELKARO_TITLE@", &title},
-        {"@VELKARO_VERSION@", &request.version},
-        {"@VELKARO_MODULE@", &files.module},
+        {"@VELKARO_SCRIPT_HASHES@", &hashes},    {"@VELKARO_TITLE@", &title},
+        {"@VELKARO_VERSION@", &request.version}, {"@VELKARO_MODULE@", &files.module},
         {"@VELKARO_VIEWER@", &files.viewer},
     };
     const std::string data = Base64(packed);

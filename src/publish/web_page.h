@@ -27,19 +27,25 @@ struct PublishRequest {
     // The settings the graph is asked with (start person included).
     C3DFilterDialogValue settings;
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
-    std::size_t maxPersons = PublishedGraph::kDefaultMaxPersons;
+    std::size_t maxPersons = GraphLayout::kDefaultMaxPlacedPersons;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
     std::optional<std::int32_t> selectedPerson;
     std::string title;
-    bool hideLiving = false;
+    // Private unless asked: the living are shown as "Living" (see LivingPersons).
+    bool hideLiving = true;
+    LivingRule livingRule;
+    // The day the living are judged on: today, unless given.
+    std::optional<CalendarDate> today;
     std::string version;
 };
 
 struct PublishReport {
     std::size_t cards = 0;
-    std::size_t pagePersons = 0;
-    std::size_t hiddenPersons = 0;
+    std::size_t pagePersons = 0;    // the persons on the cards, all the page holds
+    std::size_t hiddenPersons = 0;  // of them, those shown as "Living"
+    // The anonymous numbers beyond the cards that relationships between them go through.
+    std::size_t linkPersons = 0;
     std::size_t dataBytes = 0;  // the packed graph, before base64
     std::string loopMessage;
 };
@@ -47,17 +53,16 @@ struct PublishReport {
 // Tells how far publishing has come (0 to 100); false stops it.
 using PublishProgress = bool (*)(void* context, int percent);
 
-// The page for `family` (hidden where living, when asked); false with the reason in
+// The page of the graph `request` asks of `family` (the living shown as "Living", when asked;
+// `events` is the family's life events, one a person, or none); false with the reason in
 // `error` (an empty graph, a viewer file that would break the page, packing failed, or
 // stopped by `progress`).
-bool MakeWebPage(const PersonArray& family, const PublishRequest& request,
-                 const WebViewerFiles& files, std::string& html, PublishReport& report,
-                 std::string& error, PublishProgress progress = nullptr,
+bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
+                 const PublishRequest& request, const WebViewerFiles& files, std::string& html,
+                 PublishReport& report, std::string& error, PublishProgress progress = nullptr,
                  void* progressContext = nullptr);
 
 // Text as HTML shows it: & < > " ' written as references.
 std::string HtmlEscaped(const std::string& text);
 // RFC 4648 base64.
 std::string Base64(std::string_view bytes);
-// Today in the local calendar.
-CalendarDate Today();

@@ -16,6 +16,7 @@
 #include "framework/message_box.h"
 #include "framework/modal_dialog.h"
 #include "layout/document_data.h"
+#include "publish/living_persons.h"
 #include "scene/c3d_view.h"
 #include "scene/export_image_dialog.h"
 #include "scene/graph_picture.h"
@@ -94,6 +95,9 @@ void C3DView::OnExportImage() {
     job.request.markStart = true;  // the window marks its starting person from the start
     job.request.selectCard = m_scene->SelectedCard();
     job.path = QDir::toNativeSeparators(*path).toStdString();
+    if (sizes.HideLiving()) {
+        job.living = LivingPersons(document->m_persons, document->m_lifeEvents, Today());
+    }
 
     QProgressDialog progress(
         Velkaro::tr("Drawing the picture, %1 x %2 pixels...").arg(size.width()).arg(size.height()),

@@ -35,8 +35,9 @@ std::array<float, 16> Cells(const rm::Matrix& matrix) {
     return cells;
 }
 
-// "Corvel Tellwyn, All in One (Bloodline)", with "Living" for a living starting person.
-QString DefaultTitle(const PersonArray& persons, const Graph& graph) {
+// "Corvel Tellwyn, All in One (Bloodline)"; only "Living" for a living starting person.
+QString DefaultTitle(const PersonArray& persons, const std::vector<bool>& living,
+                     const Graph& graph) {
     const std::int32_t start = graph.relationship
                                    ? graph.relationship->first
                                    : StartPersonNumber(graph.askedSettings.m_strStartPerson);
@@ -47,11 +48,12 @@ QString DefaultTitle(const PersonArray& persons, const Graph& graph) {
     if (start < 0 || static_cast<std::size_t>(start) >= persons.size()) {
         return type;
     }
-    const bool living = LivingPersons(persons, Today())[static_cast<std::size_t>(start)];
-    const QString name =
-        living ? Velkaro::tr("Living")
-               : QString::fromStdString(DisplayName(persons[static_cast<std::size_t>(start)]));
-    return name + ", " + type;
+    if (static_cast<std::size_t>(start) < living.size() &&
+        living[static_cast<std::size_t>(start)]) {
+        return Velkaro::tr("Living");
+    }
+    return QString::fromStdString(DisplayName(persons[static_cast<std::size_t>(start)])) + ", " +
+           type;
 }
 
 }  // namespace
@@ -63,7 +65,11 @@ void C3DView::OnPublishPage() {
         return;
     }
     const Graph& graph = m_scene->GetGraph();
-    PublishPageDialog dialog(DefaultTitle(document->m_persons, graph), this);
+    const std::vector<bool> living =
+        LivingPersons(document->m_persons, document->m_lifeEvents, Today());
+    const PageCount count = CountPagePersons(graph, living);
+    PublishPageDialog dialog(DefaultTitle(document->m_persons, living, graph), count.persons,
+                             count.living, this);
     framework::ModalDialog<PublishPageDialog>::Show(dialog);
     if (dialog.result() != QDialog::Accepted) {
         return;
@@ -138,7 +144,7 @@ void C3DView::OnPublishPage() {
     // The persons stay as they are meanwhile: the progress box keeps the user from commands.
     std::thread packing([&] {
         made = MakeWebPage(
-            document->m_persons, page, files, html, report, error,
+            document->m_persons, document->m_lifeEvents, page, files, html, report, error,
             [](void* data, int done) {
                 auto* c = static_cast<Context*>(data);
                 c->percent->store(done);
@@ -166,8 +172,11 @@ void C3DView::OnPublishPage() {
         fail(error);
         return;
     }
-    SetStatusText(Velkaro::tr("Published %1 cards as a web page of %2 KB to %3")
+    SetStatusText(Velkaro::tr("Published %1 cards as a web page of %2 KB to %3: %L4 persons on "
+                              "the page, %L5 of them shown as Living")
                       .arg(report.cards)
                       .arg((html.size() + 1023) / 1024)
-                      .arg(QDir::toNativeSeparators(*path)));
+                      .arg(QDir::toNativeSeparators(*path))
+                      .arg(static_cast<qulonglong>(report.pagePersons))
+                      .arg(static_cast<qulonglong>(report.hiddenPersons)));
 }

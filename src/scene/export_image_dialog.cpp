@@ -51,7 +51,12 @@ ExportImageDialog::ExportImageDialog(QSize window, QWidget* parent)
       m_window(window),
       m_width(new QSpinBox(this)),
       m_height(new QSpinBox(this)),
-      m_keep(new QCheckBox(Velkaro::tr("&Keep the window's proportions"), this)) {
+      m_keep(new QCheckBox(Velkaro::tr("&Keep the window's proportions"), this)),
+      m_hideLiving(new QCheckBox(Velkaro::tr("&Hide living persons"), this)) {
+    m_hideLiving->setToolTip(
+        Velkaro::tr("For a picture to share: persons the family file does "
+                    "not prove dead show as \"Living\" with no dates, as on "
+                    "a published web page."));
     setWindowTitle(Velkaro::tr("Export Image"));
     for (QSpinBox* box : {m_width, m_height}) {
         box->setRange(kSmallest, kLargest);
@@ -75,6 +80,7 @@ ExportImageDialog::ExportImageDialog(QSize window, QWidget* parent)
     form->addRow(Velkaro::tr("&Height:"), m_height);
     layout->addLayout(form);
     layout->addWidget(m_keep);
+    layout->addWidget(m_hideLiving);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttons->button(QDialogButtonBox::Ok)->setText(Velkaro::tr("&Export..."));
@@ -122,4 +128,8 @@ void ExportImageDialog::Follow(bool fromWidth) {
 
 QSize ExportImageDialog::ChosenSize() const {
     return {m_width->value(), m_height->value()};
+}
+
+bool ExportImageDialog::HideLiving() const {
+    return m_hideLiving->isChecked();
 }

@@ -25,6 +25,9 @@ public:
     QSpinBox* WidthBox() const { return m_width; }
     QSpinBox* HeightBox() const { return m_height; }
     QCheckBox* KeepProportions() const { return m_keep; }
+    // Whether the picture is meant for sharing: the living show as "Living" (off at first).
+    bool HideLiving() const;
+    QCheckBox* HideLivingBox() const { return m_hideLiving; }
 
 private:
     void Follow(bool fromWidth);
@@ -33,6 +36,7 @@ private:
     QSpinBox* m_width;
     QSpinBox* m_height;
     QCheckBox* m_keep;
+    QCheckBox* m_hideLiving;
     bool m_following = false;
     // The side last set by following the other one, and its value (-1: the other side).
     int m_followedWidth = -1;

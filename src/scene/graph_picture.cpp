@@ -7,6 +7,7 @@
 #include "family/file_io.h"
 #include "kinship/path_graph.h"
 #include "layout/graph_layout.h"
+#include "publish/published_graph.h"
 
 bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error) {
     const QImage image = OffscreenGraphImage(scene);
@@ -31,6 +32,7 @@ bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job,
     } else {
         graph = GraphLayout(persons, job.settings).Run();
     }
+    HideLivingOnCards(graph, persons, job.living);
     OffscreenGraphReport report;
     std::string reported;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(

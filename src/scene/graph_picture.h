@@ -22,6 +22,9 @@ struct GraphPictureJob {
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
     OffscreenGraphRequest request;
     std::string path;
+    // One entry a person, for a picture meant for sharing: those marked show as "Living"
+    // with no dates, as a published page shows them. Empty: everyone as they are.
+    std::vector<bool> living;
 };
 
 // Runs the job on the calling thread, which may be any thread: the picture has a rendering

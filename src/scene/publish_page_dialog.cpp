@@ -10,16 +10,27 @@
 
 #include "base/translation.h"
 
-PublishPageDialog::PublishPageDialog(const QString& title, QWidget* parent)
+PublishPageDialog::PublishPageDialog(const QString& title, std::size_t persons, std::size_t living,
+                                     QWidget* parent)
     : QDialog(parent),
       m_title(new QLineEdit(title, this)),
-      m_hideLiving(new QCheckBox(Velkaro::tr("&Hide living persons"), this)) {
+      m_hideLiving(new QCheckBox(Velkaro::tr("&Hide living persons"), this)),
+      m_count(new QLabel(this)) {
     setWindowTitle(Velkaro::tr("Publish as Web Page"));
     m_hideLiving->setChecked(true);
     m_hideLiving->setToolTip(
-        Velkaro::tr("Persons without a death date born less than 100 years ago, or without a "
-                    "birth date and with a child born less than 75 years ago, show as "
-                    "\"Living\" with no dates; the page holds nothing more of them."));
+        Velkaro::tr("Only persons the family file proves dead show with their names and dates: "
+                    "a death, burial or cremation recorded, or a birth of theirs or of a close "
+                    "relative's long enough ago. Everyone else, a person of whom nothing is "
+                    "known too, shows as \"Living\" with no dates; the page holds nothing more "
+                    "of them."));
+    const auto count = [this, persons, living] {
+        m_count->setText(Velkaro::tr("%L1 persons on the page, %L2 of them shown as Living")
+                             .arg(static_cast<qulonglong>(persons))
+                             .arg(static_cast<qulonglong>(HideLiving() ? living : 0)));
+    };
+    count();
+    connect(m_hideLiving, &QCheckBox::toggled, this, count);
     auto* layout = new QVBoxLayout(this);
     auto* about = new QLabel(
         Velkaro::tr("One web page that shows this graph in 3D in any current browser, from a "
@@ -32,6 +43,7 @@ PublishPageDialog::PublishPageDialog(const QString& title, QWidget* parent)
     form->addRow(Velkaro::tr("&Title:"), m_title);
     layout->addLayout(form);
     layout->addWidget(m_hideLiving);
+    layout->addWidget(m_count);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttons->button(QDialogButtonBox::Ok)->setText(Velkaro::tr("&Publish..."));
@@ -42,6 +54,10 @@ PublishPageDialog::PublishPageDialog(const QString& title, QWidget* parent)
 
 QString PublishPageDialog::Title() const {
     return m_title->text().trimmed();
+}
+
+QString PublishPageDialog::CountText() const {
+    return m_count->text();
 }
 
 bool PublishPageDialog::HideLiving() const {

@@ -1,23 +1,29 @@
 // File > Publish as Web Page in a 3D window: the page's title, and whether living persons
-// are hidden (on at first: a page is meant to be shared).
+// are hidden (on at first: a page is meant to be shared), with how many persons the page
+// holds and how many of them it shows as "Living".
 #pragma once
 
 #include <QDialog>
 #include <QString>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 
 class PublishPageDialog : public QDialog {
 public:
-    PublishPageDialog(const QString& title, QWidget* parent = nullptr);
+    // `persons` on the graph's cards, `living` of them living.
+    PublishPageDialog(const QString& title, std::size_t persons, std::size_t living,
+                      QWidget* parent = nullptr);
 
     QString Title() const;
     bool HideLiving() const;
     QLineEdit* TitleBox() const { return m_title; }
     QCheckBox* HideLivingBox() const { return m_hideLiving; }
+    QString CountText() const;
 
 private:
     QLineEdit* m_title;
     QCheckBox* m_hideLiving;
+    QLabel* m_count;
 };

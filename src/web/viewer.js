@@ -21,6 +21,218 @@
   };
   const PRESETS = { home: 10, side: 11, top: 12, front: 13 };
 
+  // ---- Words -----------------------------------------------------------------------------------
+
+  // The page's own words in the reader's language: the first of the browser's languages the
+  // page speaks, else English (the words as the page is written). Names are data, not words.
+  const WORDS = {
+    de: {
+      'The family as a 3D graph': 'Die Familie als 3D-Graph',
+      'Graph': 'Graph',
+      'Find a person': 'Person suchen',
+      'Home': 'Start', 'Top': 'Oben', 'Side': 'Seite', 'Front': 'Vorne', 'Fit': 'Alles',
+      'Home view (1)': 'Startansicht (1)',
+      'Top view (2)': 'Ansicht von oben (2)',
+      'Side view (3)': 'Seitenansicht (3)',
+      'Front view (4)': 'Vorderansicht (4)',
+      'Fit the whole graph in the window (0)': 'Den ganzen Graphen ins Fenster einpassen (0)',
+      'How are these two related?': 'Wie sind diese beiden verwandt?',
+      'Click two persons, then ask': 'Zwei Personen anklicken, dann fragen',
+      'Keys and mouse': 'Tasten und Maus',
+      'Close the answer': 'Antwort schließen',
+      'Close the keys': 'Tastenübersicht schließen',
+      'Arrow keys': 'Pfeiltasten',
+      'Page Up, Page Down, Home, End': 'Bild auf, Bild ab, Pos1, Ende',
+      '+ and \u2212': '+ und \u2212',
+      'Drag': 'Ziehen',
+      'Wheel, pinch': 'Mausrad, Zwei-Finger-Zoom',
+      'Click': 'Klick',
+      'Double click': 'Doppelklick',
+      'Escape': 'Esc',
+      'move the camera': 'die Kamera bewegen',
+      'turn the graph': 'den Graphen drehen',
+      'zoom in and out': 'heran- und wegzoomen',
+      'home, top, side and front view': 'Start-, Drauf-, Seiten- und Vorderansicht',
+      'fit the whole graph in the window': 'den ganzen Graphen ins Fenster einpassen',
+      'turn the camera': 'die Kamera schwenken',
+      'zoom towards the pointer': 'zum Zeiger hin zoomen',
+      'select a person (two for how they are related)':
+        'eine Person auswählen (zwei für ihre Verwandtschaft)',
+      'fly to the person': 'zur Person fliegen',
+      'show or hide these keys': 'diese Tasten zeigen oder ausblenden',
+      'clear the selection and close this box': 'die Auswahl aufheben und dieses Feld schließen',
+      'Relationships are told from the persons and families this page holds.':
+        'Verwandtschaften ergeben sich aus den Personen und Familien, die diese Seite enthält.',
+      'Picked %1 and %2.': 'Gewählt: %1 und %2.',
+      'Picked %1. Click a second person.': 'Gewählt: %1. Eine zweite Person anklicken.',
+      'Nobody of this graph': 'Niemand in diesem Graphen',
+      '%1 of %2 shown: type more of the name to find the others.':
+        '%1 von %2 gezeigt: mehr vom Namen eingeben, um die anderen zu finden.',
+      '%1 cards. Press ? for the keys.': '%1 Karten. ? zeigt die Tasten.',
+      'Note: %1': 'Hinweis: %1',
+      'Starting the viewer...': 'Die Anzeige startet...',
+      'Unpacking the family...': 'Die Familie wird entpackt...',
+      'Reading the graph...': 'Der Graph wird gelesen...',
+      'This page shows the family as a 3D graph, which needs WebGL 2. This browser does not offer it, or has it turned off. A current Firefox, Chrome, Edge or Safari shows it.':
+        'Diese Seite zeigt die Familie als 3D-Graphen, wofür sie WebGL 2 braucht. Dieser Browser bietet es nicht an oder hat es ausgeschaltet. Ein aktueller Firefox, Chrome, Edge oder Safari zeigt sie.',
+      'This browser is too old to unpack the family this page holds. A current Firefox, Chrome, Edge or Safari shows it.':
+        'Dieser Browser ist zu alt, um die Familie dieser Seite zu entpacken. Ein aktueller Firefox, Chrome, Edge oder Safari zeigt sie.',
+      'The family in this page cannot be read: %1': 'Die Familie dieser Seite lässt sich nicht lesen: %1',
+      'The graphics card stopped drawing this page. Reload it to go on.':
+        'Die Grafikkarte zeichnet diese Seite nicht mehr. Laden Sie sie neu, um weiterzumachen.',
+      'The graph cannot be shown: %1': 'Der Graph lässt sich nicht zeigen: %1',
+      'An unknown person\'s relationships are not known.':
+        'Die Verwandtschaften einer unbekannten Person sind nicht bekannt.',
+    },
+    fr: {
+      'The family as a 3D graph': 'La famille en graphe 3D',
+      'Graph': 'Graphe',
+      'Find a person': 'Chercher une personne',
+      'Home': 'Accueil', 'Top': 'Dessus', 'Side': 'Côté', 'Front': 'Face', 'Fit': 'Tout',
+      'Home view (1)': 'Vue d\'accueil (1)',
+      'Top view (2)': 'Vue de dessus (2)',
+      'Side view (3)': 'Vue de côté (3)',
+      'Front view (4)': 'Vue de face (4)',
+      'Fit the whole graph in the window (0)': 'Faire tenir tout le graphe dans la fenêtre (0)',
+      'How are these two related?': 'Quel est le lien entre ces deux personnes\u00a0?',
+      'Click two persons, then ask': 'Cliquez sur deux personnes, puis demandez',
+      'Keys and mouse': 'Touches et souris',
+      'Close the answer': 'Fermer la réponse',
+      'Close the keys': 'Fermer les touches',
+      'Arrow keys': 'Flèches',
+      'Page Up, Page Down, Home, End': 'Page préc., Page suiv., Origine, Fin',
+      '+ and \u2212': '+ et \u2212',
+      'Drag': 'Glisser',
+      'Wheel, pinch': 'Molette, pincement',
+      'Click': 'Clic',
+      'Double click': 'Double-clic',
+      'Escape': 'Échap',
+      'move the camera': 'déplacer la caméra',
+      'turn the graph': 'tourner le graphe',
+      'zoom in and out': 'zoomer et dézoomer',
+      'home, top, side and front view': 'vue d\'accueil, de dessus, de côté et de face',
+      'fit the whole graph in the window': 'faire tenir tout le graphe dans la fenêtre',
+      'turn the camera': 'tourner la caméra',
+      'zoom towards the pointer': 'zoomer vers le pointeur',
+      'select a person (two for how they are related)':
+        'choisir une personne (deux pour leur lien de parenté)',
+      'fly to the person': 'voler jusqu\'à la personne',
+      'show or hide these keys': 'afficher ou masquer ces touches',
+      'clear the selection and close this box': 'effacer la sélection et fermer cette fenêtre',
+      'Relationships are told from the persons and families this page holds.':
+        'Les liens de parenté se lisent dans les personnes et les familles que contient cette page.',
+      'Picked %1 and %2.': 'Choisis\u00a0: %1 et %2.',
+      'Picked %1. Click a second person.': 'Choisi\u00a0: %1. Cliquez sur une deuxième personne.',
+      'Nobody of this graph': 'Personne de ce graphe',
+      '%1 of %2 shown: type more of the name to find the others.':
+        '%1 sur %2 affichés\u00a0: tapez davantage du nom pour trouver les autres.',
+      '%1 cards. Press ? for the keys.': '%1 cartes. Appuyez sur ? pour les touches.',
+      'Note: %1': 'Remarque\u00a0: %1',
+      'Starting the viewer...': 'Démarrage de l\'afficheur...',
+      'Unpacking the family...': 'Décompression de la famille...',
+      'Reading the graph...': 'Lecture du graphe...',
+      'This page shows the family as a 3D graph, which needs WebGL 2. This browser does not offer it, or has it turned off. A current Firefox, Chrome, Edge or Safari shows it.':
+        'Cette page montre la famille en graphe 3D, ce qui demande WebGL 2. Ce navigateur ne le propose pas, ou l\'a désactivé. Un Firefox, Chrome, Edge ou Safari récent l\'affiche.',
+      'This browser is too old to unpack the family this page holds. A current Firefox, Chrome, Edge or Safari shows it.':
+        'Ce navigateur est trop ancien pour décompresser la famille de cette page. Un Firefox, Chrome, Edge ou Safari récent l\'affiche.',
+      'The family in this page cannot be read: %1': 'La famille de cette page est illisible\u00a0: %1',
+      'The graphics card stopped drawing this page. Reload it to go on.':
+        'La carte graphique a cessé de dessiner cette page. Rechargez-la pour continuer.',
+      'The graph cannot be shown: %1': 'Le graphe ne peut pas être affiché\u00a0: %1',
+      'An unknown person\'s relationships are not known.':
+        'Les liens de parenté d\'une personne inconnue ne sont pas connus.',
+    },
+    es: {
+      'The family as a 3D graph': 'La familia como grafo 3D',
+      'Graph': 'Grafo',
+      'Find a person': 'Buscar una persona',
+      'Home': 'Inicio', 'Top': 'Arriba', 'Side': 'Lado', 'Front': 'Frente', 'Fit': 'Todo',
+      'Home view (1)': 'Vista inicial (1)',
+      'Top view (2)': 'Vista desde arriba (2)',
+      'Side view (3)': 'Vista lateral (3)',
+      'Front view (4)': 'Vista frontal (4)',
+      'Fit the whole graph in the window (0)': 'Encajar todo el grafo en la ventana (0)',
+      'How are these two related?': '¿Qué parentesco tienen estos dos?',
+      'Click two persons, then ask': 'Haga clic en dos personas y pregunte',
+      'Keys and mouse': 'Teclas y ratón',
+      'Close the answer': 'Cerrar la respuesta',
+      'Close the keys': 'Cerrar las teclas',
+      'Arrow keys': 'Flechas',
+      'Page Up, Page Down, Home, End': 'RePág, AvPág, Inicio, Fin',
+      '+ and \u2212': '+ y \u2212',
+      'Drag': 'Arrastrar',
+      'Wheel, pinch': 'Rueda, pellizco',
+      'Click': 'Clic',
+      'Double click': 'Doble clic',
+      'Escape': 'Esc',
+      'move the camera': 'mover la cámara',
+      'turn the graph': 'girar el grafo',
+      'zoom in and out': 'acercar y alejar',
+      'home, top, side and front view': 'vista inicial, desde arriba, lateral y frontal',
+      'fit the whole graph in the window': 'encajar todo el grafo en la ventana',
+      'turn the camera': 'girar la cámara',
+      'zoom towards the pointer': 'acercar hacia el puntero',
+      'select a person (two for how they are related)':
+        'elegir una persona (dos para su parentesco)',
+      'fly to the person': 'volar hasta la persona',
+      'show or hide these keys': 'mostrar u ocultar estas teclas',
+      'clear the selection and close this box': 'quitar la selección y cerrar este cuadro',
+      'Relationships are told from the persons and families this page holds.':
+        'Los parentescos se deducen de las personas y familias que contiene esta página.',
+      'Picked %1 and %2.': 'Elegidos: %1 y %2.',
+      'Picked %1. Click a second person.': 'Elegido: %1. Haga clic en una segunda persona.',
+      'Nobody of this graph': 'Nadie de este grafo',
+      '%1 of %2 shown: type more of the name to find the others.':
+        '%1 de %2 mostrados: escriba más del nombre para encontrar a los demás.',
+      '%1 cards. Press ? for the keys.': '%1 tarjetas. Pulse ? para ver las teclas.',
+      'Note: %1': 'Nota: %1',
+      'Starting the viewer...': 'Iniciando el visor...',
+      'Unpacking the family...': 'Desempaquetando la familia...',
+      'Reading the graph...': 'Leyendo el grafo...',
+      'This page shows the family as a 3D graph, which needs WebGL 2. This browser does not offer it, or has it turned off. A current Firefox, Chrome, Edge or Safari shows it.':
+        'Esta página muestra la familia como un grafo 3D, que necesita WebGL 2. Este navegador no lo ofrece o lo tiene desactivado. Un Firefox, Chrome, Edge o Safari actual lo muestra.',
+      'This browser is too old to unpack the family this page holds. A current Firefox, Chrome, Edge or Safari shows it.':
+        'Este navegador es demasiado antiguo para desempaquetar la familia de esta página. Un Firefox, Chrome, Edge o Safari actual lo muestra.',
+      'The family in this page cannot be read: %1': 'No se puede leer la familia de esta página: %1',
+      'The graphics card stopped drawing this page. Reload it to go on.':
+        'La tarjeta gráfica dejó de dibujar esta página. Recárguela para continuar.',
+      'The graph cannot be shown: %1': 'No se puede mostrar el grafo: %1',
+      'An unknown person\'s relationships are not known.':
+        'No se conocen los parentescos de una persona desconocida.',
+    },
+  };
+  const LANGUAGE = (navigator.languages && navigator.languages.length
+    ? navigator.languages : [navigator.language || 'en'])
+    .map((code) => String(code).slice(0, 2).toLowerCase())
+    .find((code) => code === 'en' || code in WORDS) || 'en';
+  // The text in the reader's language, %1, %2, ... filled in.
+  const tr = (text, ...values) => {
+    let words = (WORDS[LANGUAGE] || {})[text] || text;
+    values.forEach((value, i) => { words = words.split('%' + (i + 1)).join(value); });
+    return words;
+  };
+  // A name set apart from the words around it (Unicode's first-strong isolate): a name in a
+  // right-to-left script keeps its place in the line, and nothing in it reorders the rest.
+  const isolated = (name) => '\u2068' + name + '\u2069';
+  const collator = new Intl.Collator(LANGUAGE);
+
+  // The page's written words (texts, tips, labels) in the reader's language.
+  function translatePage() {
+    document.documentElement.lang = LANGUAGE;
+    if (LANGUAGE === 'en') return;
+    for (const element of document.body.querySelectorAll('*')) {
+      for (const attribute of ['title', 'aria-label', 'placeholder']) {
+        const text = element.getAttribute(attribute);
+        if (text) element.setAttribute(attribute, tr(text));
+      }
+      // The title is the publisher's, not the page's words.
+      if (!element.children.length && element.textContent.trim() &&
+          element.tagName !== 'SCRIPT' && element.id !== 'title') {
+        element.textContent = tr(element.textContent.trim());
+      }
+    }
+  }
+
   function showProblem(text) {
     const box = $('problem');
     box.textContent = text;
@@ -704,7 +916,7 @@
       if (card < 0) return '';
       const label = this.labels[this.cards[card * 4 + 3]];
       const dates = label.lines[2].trim();
-      return this.name(card) + (dates ? ', ' + dates : '');
+      return isolated(this.name(card)) + (dates ? ', ' + dates : '');
     }
 
     pick(card) {
@@ -717,10 +929,10 @@
       $('relate').disabled = this.picked.length < 2;
       $('answer').hidden = true;
       if (this.picked.length === 2) {
-        statusLine.textContent = 'Picked ' + this.name(this.picked[0]) + ' and ' +
-          this.name(this.picked[1]) + '.';
+        statusLine.textContent = tr('Picked %1 and %2.', isolated(this.name(this.picked[0])),
+                                    isolated(this.name(this.picked[1])));
       } else if (card >= 0) {
-        statusLine.textContent = 'Picked ' + this.describe(card) + '. Click a second person.';
+        statusLine.textContent = tr('Picked %1. Click a second person.', this.describe(card));
       }
       this.wake();
     }
@@ -869,10 +1081,9 @@
     });
     $('relate').addEventListener('click', () => {
       if (viewer.picked.length < 2) return;
-      const language = (navigator.language || 'en').slice(0, 2);
       const sentence = viewer.callText('_velkaro_relationship', viewer.picked[0],
-                                       viewer.picked[1], language);
-      $('answer-text').textContent = sentence;
+                                       viewer.picked[1], LANGUAGE);
+      $('answer-text').textContent = tr(sentence);
       answer.hidden = false;
     });
 
@@ -908,26 +1119,28 @@
       // A last line "+N": N more persons than those listed.
       const more = lines.length && lines[lines.length - 1][0] === '+'
         ? Number(lines.pop().slice(1)) : 0;
-      const found = lines;
-      for (const entry of found) {
-        const [card, name] = entry.split('\t');
+      // As the reader's language sorts names.
+      const found = lines.map((entry) => entry.split('\t'))
+        .sort((a, b) => collator.compare(a[1], b[1]));
+      for (const [card, name] of found) {
         const item = document.createElement('li');
         item.setAttribute('role', 'option');
-        item.textContent = name;
+        item.textContent = isolated(name);
         item.addEventListener('click', () => choose(Number(card)));
         item.dataset.card = card;
         results.appendChild(item);
       }
       if (!found.length) {
         const item = document.createElement('li');
-        item.textContent = 'Nobody of this graph';
+        item.textContent = tr('Nobody of this graph');
         results.appendChild(item);
       }
       if (more) {
         const item = document.createElement('li');
         item.className = 'more';
-        item.textContent = found.length + ' of ' + (found.length + more) +
-          ' shown: type more of the name to find the others.';
+        item.textContent = tr('%1 of %2 shown: type more of the name to find the others.',
+                              found.length.toLocaleString(LANGUAGE),
+                              (found.length + more).toLocaleString(LANGUAGE));
         results.appendChild(item);
       }
       results.hidden = false;
@@ -953,14 +1166,14 @@
   async function start() {
     const gl = canvas.getContext('webgl2', { antialias: false, preserveDrawingBuffer: true });
     if (!gl) {
-      showProblem('This page shows the family as a 3D graph, which needs WebGL 2. This browser ' +
-                  'does not offer it, or has it turned off. A current Firefox, Chrome, Edge or ' +
-                  'Safari shows it.');
+      showProblem(tr('This page shows the family as a 3D graph, which needs WebGL 2. This ' +
+                     'browser does not offer it, or has it turned off. A current Firefox, ' +
+                     'Chrome, Edge or Safari shows it.'));
       return;
     }
     if (typeof DecompressionStream === 'undefined') {
-      showProblem('This browser is too old to unpack the family this page holds. A current ' +
-                  'Firefox, Chrome, Edge or Safari shows it.');
+      showProblem(tr('This browser is too old to unpack the family this page holds. A ' +
+                     'current Firefox, Chrome, Edge or Safari shows it.'));
       return;
     }
     const marks = (window.velkaroMarks = { start: performance.now() });
@@ -972,20 +1185,20 @@
       statusLine.textContent = text;
       return new Promise((resolve) => setTimeout(resolve, 0));  // shown before the next step
     };
-    await progress('Starting the viewer...');
+    await progress(tr('Starting the viewer...'));
     const module = await VelkaroViewer();
     marks.module = performance.now();
-    await progress('Unpacking the family...');
+    await progress(tr('Unpacking the family...'));
     const data = await inflate(base64Bytes($('velkaro-data').textContent));
     marks.inflated = performance.now();
-    await progress('Laying out the graph...');
+    await progress(tr('Reading the graph...'));
     const address = module._malloc(data.length);
     module.HEAPU8.set(data, address);
     const loaded = module._velkaro_load(address, data.length);
     module._free(address);
     if (!loaded) {
-      showProblem('The family in this page cannot be read: ' +
-                  module.UTF8ToString(module._velkaro_text()));
+      showProblem(tr('The family in this page cannot be read: %1',
+                     module.UTF8ToString(module._velkaro_text())));
       return;
     }
     marks.loaded = performance.now();
@@ -1036,12 +1249,13 @@
     new ResizeObserver(() => viewer.wake()).observe(canvas);
     canvas.addEventListener('webglcontextlost', (event) => {
       event.preventDefault();
-      showProblem('The graphics card stopped drawing this page. Reload it to go on.');
+      showProblem(tr('The graphics card stopped drawing this page. Reload it to go on.'));
     });
     wireInput(viewer);
     controls.forEach((control) => { control.disabled = control.id === 'relate'; });
     const loop = module.UTF8ToString(module._velkaro_loop_message());
-    viewer.restingStatus = loop ? 'Note: ' + loop : viewer.cardCount + ' cards. Press ? for the keys.';
+    viewer.restingStatus = loop ? tr('Note: %1', loop)
+      : tr('%1 cards. Press ? for the keys.', viewer.cardCount.toLocaleString(LANGUAGE));
     statusLine.textContent = viewer.restingStatus;
     window.velkaroViewer = viewer;
     window.velkaroReady = true;
@@ -1049,5 +1263,6 @@
     canvas.focus();
   }
 
-  start().catch((error) => showProblem('The graph cannot be shown: ' + error.message));
+  translatePage();
+  start().catch((error) => showProblem(tr('The graph cannot be shown: %1', error.message)));
 })();

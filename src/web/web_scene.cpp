@@ -53,7 +53,7 @@ bool WebScene::Load(std::string_view pageData, std::string& error) {
     if (!ReadPublishedGraph(pageData, m_page, error)) {
         return false;
     }
-    Graph graph = LayOutPublished(m_page);
+    Graph graph = PageGraph(m_page);
     m_loopMessage = graph.loopMessage;
     m_page.settings = graph.settings;
     m_links = std::make_unique<FamilyLinks>(m_page.persons);
@@ -399,8 +399,12 @@ std::string WebScene::Relationship(std::size_t cardA, std::size_t cardB,
         return "An unknown person's relationships are not known.";
     }
     const ::Relationship found = FindRelationship(*m_links, a, b);
+    // The page holds its card persons' common ancestors beyond the cards without their names.
+    const auto onCard = [this](std::int32_t person) {
+        return std::find(m_cardPersons.begin(), m_cardPersons.end(), person) != m_cardPersons.end();
+    };
     return RelationshipSentence(*m_links, found, a, b,
                                 KinLanguageOf(language).value_or(KinLanguage::English),
-                                NameMarks::Isolated) +
+                                NameMarks::Isolated, onCard) +
            ".";
 }

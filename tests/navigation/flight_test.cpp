@@ -191,18 +191,21 @@ PageRequest Request(const PersonArray& persons, std::int32_t start, GraphType ty
 }
 
 std::unique_ptr<WebScene> OpenPage(const PageRequest& request, int width, int height) {
-    PublishedGraph page;
-    page.persons = *request.persons;
-    page.settings.m_nGraphType = GraphTypeNumber(request.type);
-    page.settings.m_nGenerationsAbove = request.generations;
-    page.settings.m_nGenerationsBelow = request.generations;
-    page.settings.m_bEachPersonOnce = request.eachPersonOnce;
+    C3DFilterDialogValue settings;
+    settings.m_nGraphType = GraphTypeNumber(request.type);
+    settings.m_nGenerationsAbove = request.generations;
+    settings.m_nGenerationsBelow = request.generations;
+    settings.m_bEachPersonOnce = request.eachPersonOnce;
     const CPerson& start = (*request.persons)[static_cast<std::size_t>(request.start)];
-    page.settings.m_strStartPerson =
+    settings.m_strStartPerson =
         StartPersonEntry(start.m_lastName, start.m_firstName, request.start);
+    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
     if (request.relatedTo) {
-        page.relationship = std::pair{request.start, *request.relatedTo};
+        relationship = std::pair{request.start, *request.relatedTo};
     }
+    std::size_t hidden = 0;
+    const PublishedGraph page = PageOfGraph(
+        *request.persons, LayOutGraph(*request.persons, settings, relationship), {}, hidden);
     auto scene = std::make_unique<WebScene>();
     std::string error;
     EXPECT_TRUE(scene->Load(WritePublishedGraph(page), error)) << error;

@@ -4,7 +4,11 @@
 
 #include <zlib.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "family/gedcom_import.h"
+#include "family/person_name.h"
 #include "layout/graph_layout.h"
 #include "publish/living_persons.h"
 #include "publish/published_graph.h"
@@ -39,102 +43,398 @@ C3DFilterDialogValue Settings(const PersonArray& persons, int type, std::int32_t
     return settings;
 }
 
-TEST(StoredDates, ReadAsTheImportWritesThem) {
+// The latest day each date may mean: who may be living rests on it, so every reading errs
+// late.
+TEST(LatestDays, OfDatesAsWrittenAndAsStored) {
     struct Case {
         const char* text;
-        bool read;
-        int year, month, day;
+        std::optional<CalendarDate> latest;
+    } written[] = {
+        {"17 DEC 1926", CalendarDate{1926, 12, 17}},
+        {"DEC 1926", CalendarDate{1926, 12, 31}},
+        {"1926", CalendarDate{1926, 12, 31}},
+        {"feb 1904", CalendarDate{1904, 2, 29}},  // a leap year's February, any case
+        {"ABT 1900", CalendarDate{1910, 12, 31}},
+        {"EST 3 MAR 1900", CalendarDate{1910, 3, 3}},
+        {"BEF 1900", CalendarDate{1900, 12, 31}},
+        {"BET 1890 AND 1900", CalendarDate{1900, 12, 31}},
+        {"FROM 1890 TO MAY 1900", CalendarDate{1900, 5, 31}},
+        {"TO 1900", CalendarDate{1900, 12, 31}},
+        {"INT 1900 (about then)", CalendarDate{1900, 12, 31}},
+        {"@#DJULIAN@ 10 FEB 1700", CalendarDate{1700, 3, 31}},  // up to 13 days behind
+        {"@#DGREGORIAN@ 1700", CalendarDate{1700, 12, 31}},
+        {"1699/00", CalendarDate{1700, 12, 31}},  // a year of two reckonings
+        {"44 B.C.", CalendarDate{1, 1, 1}},
+        {"AFT 1900", std::nullopt},  // no latest day
+        {"FROM 1900", std::nullopt},
+        {"@#DHEBREW@ 5660", std::nullopt},
+        {"(the year of the flood)", std::nullopt},
+        {"32 DEC 1900", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : written) {
+        EXPECT_EQ(LatestDayOfGedcomDate(c.text), c.latest) << c.text;
+    }
+    const Case stored[] = {
+        {"1917/05/29", CalendarDate{1917, 5, 29}},
+        {"1960//", CalendarDate{1960, 12, 31}},
+        {"1900/02/", CalendarDate{1900, 2, 28}},
+        {"1917/13/01", CalendarDate{1917, 12, 31}},  // a month that is none: the year
+        {"1880/ABT/", CalendarDate{1890, 12, 31}},   // as the import writes "ABT 1880"
+        {"1910/AND/190", CalendarDate{1910, 12, 31}},
+        {"1900/AFT/", std::nullopt},
+        {"1900/FRO/", std::nullopt},
+        {" ", std::nullopt},
+    };
+    for (const Case& c : stored) {
+        EXPECT_EQ(LatestDayOfStoredDate(c.text), c.latest) << c.text;
+    }
+}
+
+// The day the tests judge on: the offsets' edges fall a day either side of it.
+constexpr CalendarDate kToday{2027, 1, 4};
+
+struct Family {
+    PersonArray persons;
+    LifeEventArray events;
+};
+
+Family ImportWithEvents(const std::string& gedcom) {
+    Family family;
+    GedcomImportSummary summary;
+    EXPECT_TRUE(ImportGedcom(gedcom, family.persons, summary, {}, &family.events));
+    return family;
+}
+
+// The import keeps what proves a death or bounds a birth beyond the record's two dates.
+TEST(LifeEvents, TheImportKeepsWhatBoundsABirthAndRecordsADeath) {
+    const Family family = ImportWithEvents(R"(0 @I1@ INDI
+1 NAME Christened /Only/
+1 CHR
+2 DATE 5 MAY 1901
+1 BAPM
+2 DATE 1899
+0 @I2@ INDI
+1 NAME Buried /Only/
+1 BURI
+2 PLAC Oxford
+0 @I3@ INDI
+1 NAME Died /Undated/
+1 DEAT Y
+0 @I4@ INDI
+1 NAME Born /After/
+1 BIRT
+2 DATE AFT 1800
+0 @I5@ INDI
+1 NAME Born /About/
+1 BIRT
+2 DATE ABT 1800
+1 CREM
+)");
+    ASSERT_EQ(family.events.size(), 5u);
+    EXPECT_EQ(family.events[0].BornBy(), (CalendarDate{1899, 12, 31}));
+    EXPECT_FALSE(family.events[0].died);
+    EXPECT_TRUE(family.events[1].died);
+    EXPECT_TRUE(family.events[2].died);
+    EXPECT_EQ(family.events[2].BornBy(), std::nullopt);
+    EXPECT_EQ(family.events[3].BornBy(), std::nullopt) << "after 1800 proves nothing";
+    EXPECT_EQ(family.events[4].BornBy(), (CalendarDate{1810, 12, 31}));
+    EXPECT_TRUE(family.events[4].died);
+    // The records themselves stay as the import has always written them.
+    EXPECT_EQ(family.persons[3].m_birthDate, "1800/AFT/");
+    EXPECT_EQ(family.persons[2].m_deathDate, " ");
+}
+
+// A person is shown only when the family proves them dead: each offset of the rule a day
+// either side of its edge, seen on 4 January 2027.
+TEST(LivingPersons, OnlyThoseProvenDeadAreShown) {
+    struct Case {
+        const char* what;
+        const char* gedcom;  // person @I1@ is the one judged
+        bool living;
     } cases[] = {
-        {"1917/05/29", true, 1917, 5, 29},
-        {"1960//", true, 1960, 12, 31},      // a year alone: its last day
-        {"1904/02/", true, 1904, 2, 29},     // a leap year's February
-        {"1900/02/", true, 1900, 2, 28},     // not a leap year
-        {"1917/13/01", true, 1917, 12, 31},  // a month that is none counts as unknown
-        {" ", false, 0, 0, 0},
-        {"", false, 0, 0, 0},
-        {"ABT 1900", false, 0, 0, 0},
+        {"born 110 years and a day ago", "0 @I1@ INDI\n1 BIRT\n2 DATE 3 JAN 1917\n", false},
+        {"born 110 years ago today", "0 @I1@ INDI\n1 BIRT\n2 DATE 4 JAN 1917\n", true},
+        {"christened 110 years and a day ago", "0 @I1@ INDI\n1 CHR\n2 DATE 3 JAN 1917\n", false},
+        {"born in 1925, no death", "0 @I1@ INDI\n1 BIRT\n2 DATE 1925\n", true},
+        {"a death without a date", "0 @I1@ INDI\n1 DEAT Y\n", false},
+        {"a burial without a date", "0 @I1@ INDI\n1 BURI\n", false},
+        {"nothing known", "0 @I1@ INDI\n1 NAME Nobody /Known/\n", true},
+        {"a parent born 155 years and a day ago",
+         "0 @I1@ INDI\n1 FAMC @F1@\n0 @I2@ INDI\n1 BIRT\n2 DATE 3 JAN 1872\n1 FAMS @F1@\n"
+         "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n",
+         false},
+        {"a parent born 155 years ago today",
+         "0 @I1@ INDI\n1 FAMC @F1@\n0 @I2@ INDI\n1 BIRT\n2 DATE 4 JAN 1872\n1 FAMS @F1@\n", true},
+        {"a child born 95 years and a day ago",
+         "0 @I1@ INDI\n1 FAMS @F1@\n0 @I2@ INDI\n1 BIRT\n2 DATE 3 JAN 1932\n1 FAMC @F1@\n", false},
+        {"a child born 95 years ago today",
+         "0 @I1@ INDI\n1 FAMS @F1@\n0 @I2@ INDI\n1 BIRT\n2 DATE 4 JAN 1932\n1 FAMC @F1@\n", true},
+        {"a spouse born 120 years and a day ago",
+         "0 @I1@ INDI\n1 FAMS @F1@\n0 @I2@ INDI\n1 BIRT\n2 DATE 3 JAN 1907\n1 FAMS @F1@\n", false},
+        {"a spouse born 120 years ago today",
+         "0 @I1@ INDI\n1 FAMS @F1@\n0 @I2@ INDI\n1 BIRT\n2 DATE 4 JAN 1907\n1 FAMS @F1@\n", true},
+        {"a grandchild born 75 years and a day ago",
+         "0 @I1@ INDI\n1 FAMS @F1@\n0 @I2@ INDI\n1 FAMC @F1@\n1 FAMS @F2@\n"
+         "0 @I3@ INDI\n1 BIRT\n2 DATE 3 JAN 1952\n1 FAMC @F2@\n",
+         false},
+        {"a grandchild born 75 years ago today",
+         "0 @I1@ INDI\n1 FAMS @F1@\n0 @I2@ INDI\n1 FAMC @F1@\n1 FAMS @F2@\n"
+         "0 @I3@ INDI\n1 BIRT\n2 DATE 4 JAN 1952\n1 FAMC @F2@\n",
+         true},
+        {"born after 1800", "0 @I1@ INDI\n1 BIRT\n2 DATE AFT 1800\n", true},
     };
     for (const Case& c : cases) {
-        CalendarDate date;
-        EXPECT_EQ(ReadStoredDate(c.text, date), c.read) << c.text;
-        if (c.read) {
-            EXPECT_EQ(date.year, c.year) << c.text;
-            EXPECT_EQ(date.month, c.month) << c.text;
-            EXPECT_EQ(date.day, c.day) << c.text;
+        const Family family = ImportWithEvents(c.gedcom);
+        ASSERT_FALSE(family.persons.empty()) << c.what;
+        EXPECT_EQ(LivingPersons(family.persons, family.events, kToday)[0], c.living) << c.what;
+    }
+    // Read from a document file there are no life events: the two dates decide, and a person
+    // of whom they tell nothing is living.
+    const Family dated = ImportWithEvents(
+        "0 @I1@ INDI\n1 DEAT Y\n0 @I2@ INDI\n1 BIRT\n2 DATE 1900\n0 @I3@ INDI\n1 DEAT\n2 DATE "
+        "1990\n");
+    EXPECT_EQ(LivingPersons(dated.persons, {}, kToday), (std::vector<bool>{true, false, false}));
+    // The rule's own years are a setting.
+    LivingRule rule;
+    rule.bornYears = 130;
+    EXPECT_EQ(LivingPersons(dated.persons, dated.events, kToday, rule),
+              (std::vector<bool>{false, true, false}));
+}
+
+// ---- What a published page holds ------------------------------------------------------------
+
+WebViewerFiles PageFiles() {
+    WebViewerFiles files;
+    files.page =
+        "<title>@VELKARO_TITLE@</title><meta content=\"@VELKARO_SCRIPT_HASHES@\">"
+        "<script>@VELKARO_DATA@</script><script>@VELKARO_MODULE@</script>"
+        "<script>@VELKARO_VIEWER@</script>";
+    files.module = "var m = 1;";
+    files.viewer = "var v = 2;";
+    return files;
+}
+
+// The page's data as its viewer reads it: out of the page, unpacked and read.
+PublishedGraph DecodePage(const std::string& html) {
+    const std::string data =
+        html.substr(html.find("<script>") + 8, html.find("</script>") - html.find("<script>") - 8);
+    std::string packed;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char c : data) {
+        const std::size_t digit =
+            std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/")
+                .find(c);
+        if (digit == std::string_view::npos) {
+            break;
+        }
+        bits = bits << 6 | static_cast<std::uint32_t>(digit);
+        if ((count += 6) >= 8) {
+            count -= 8;
+            packed += static_cast<char>(bits >> count & 0xFF);
+        }
+    }
+    std::string bytes(64u << 20, '\0');
+    uLongf size = static_cast<uLongf>(bytes.size());
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(bytes.data()), &size,
+                         reinterpret_cast<const Bytef*>(packed.data()),
+                         static_cast<uLong>(packed.size())),
+              Z_OK);
+    bytes.resize(size);
+    PublishedGraph page;
+    std::string error;
+    EXPECT_TRUE(ReadPublishedGraph(bytes, page, error)) << error;
+    return page;
+}
+
+struct Published {
+    std::string html;
+    PublishReport report;
+    PublishedGraph page;
+};
+
+Published Publish(const Family& family, PublishRequest request) {
+    request.today = kToday;
+    Published published;
+    std::string error;
+    EXPECT_TRUE(MakeWebPage(family.persons, family.events, request, PageFiles(), published.html,
+                            published.report, error))
+        << error;
+    published.page = DecodePage(published.html);
+    return published;
+}
+
+// The names a page holds, "Living" ones left out.
+std::vector<std::string> NamesOnPage(const PublishedGraph& page) {
+    std::vector<std::string> names;
+    for (const CPerson& person : page.persons) {
+        if (person.m_firstName != kLivingName) {
+            names.push_back(DisplayName(person));
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Small families published as a relative would get them: exactly the persons proven dead are
+// named in the page's data, and the living are there only as "Living".
+TEST(PublishedPrivacy, TheDataNamesOnlyThoseProvenDead) {
+    struct Case {
+        const char* what;
+        const char* gedcom;  // the graph: @I1@'s bloodline, two generations up and down
+        std::vector<std::string> named;
+    } cases[] = {
+        {"an undated child of parents born in 1980 and 1981",
+         "0 @I1@ INDI\n1 NAME Ada /Young/\n1 SEX F\n1 BIRT\n2 DATE 1980\n1 FAMS @F1@\n"
+         "0 @I2@ INDI\n1 NAME Bob /Young/\n1 SEX M\n1 BIRT\n2 DATE 1981\n1 FAMS @F1@\n"
+         "0 @I3@ INDI\n1 NAME Cy /Young/\n1 SEX M\n1 FAMC @F1@\n",
+         {}},
+        {"a christening of 2001, a baptism of 2005",
+         "0 @I1@ INDI\n1 NAME Dee /Chr/\n1 SEX F\n1 CHR\n2 DATE 2001\n1 FAMS @F1@\n"
+         "0 @I2@ INDI\n1 NAME Eve /Bap/\n1 SEX M\n1 BAPM\n2 DATE 2005\n1 FAMC @F1@\n",
+         {}},
+        {"a marriage of 2015 and its spouse",
+         "0 @I1@ INDI\n1 NAME Fay /Wed/\n1 SEX F\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Gus /Wed/\n1 "
+         "SEX M\n1 FAMS @F1@\n"
+         "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 MARR\n2 DATE 2015\n",
+         {}},
+        {"born in 1925, no death; her undated dead husband",
+         "0 @I1@ INDI\n1 NAME Hal /Old/\n1 SEX F\n1 BIRT\n2 DATE 1925\n1 FAMS @F1@\n"
+         "0 @I2@ INDI\n1 NAME Ivo /Old/\n1 SEX M\n1 DEAT Y\n1 FAMS @F1@\n",
+         {"Ivo Old"}},
+        {"a family without a single date",
+         "0 @I1@ INDI\n1 NAME Jo /None/\n1 SEX F\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Kit /None/\n1 "
+         "SEX M\n"
+         "1 FAMC @F1@\n",
+         {}},
+        {"christened 1850, buried, and their child born 1880",
+         "0 @I1@ INDI\n1 NAME Lou /Past/\n1 SEX F\n1 CHR\n2 DATE 1850\n1 FAMS @F1@\n"
+         "0 @I2@ INDI\n1 NAME Mo /Past/\n1 SEX M\n1 BURI\n1 FAMS @F1@\n"
+         "0 @I3@ INDI\n1 NAME Ned /Past/\n1 SEX M\n1 BIRT\n2 DATE 1880\n1 FAMC @F1@\n",
+         {"Lou Past", "Mo Past", "Ned Past"}},
+    };
+    for (const Case& c : cases) {
+        const Family family = ImportWithEvents(c.gedcom);
+        PublishRequest request;
+        request.settings = Settings(family.persons, 3, 0, 2, 2);
+        const Published published = Publish(family, request);
+        EXPECT_EQ(published.report.pagePersons, family.persons.size()) << c.what;
+        EXPECT_EQ(NamesOnPage(published.page), c.named) << c.what;
+        EXPECT_EQ(published.report.hiddenPersons, family.persons.size() - c.named.size()) << c.what;
+        // Not a date of the living in the page either.
+        for (const CPerson& person : published.page.persons) {
+            if (person.m_firstName == kLivingName) {
+                EXPECT_EQ(person.m_birthDate, " ") << c.what;
+                EXPECT_EQ(person.m_lastName, "") << c.what;
+            }
         }
     }
 }
 
-// A family seen on 18 December 2026: who counts as living.
-TEST(LivingPersons, FollowTheHundredAndSeventyFiveYearRules) {
-    const PersonArray persons = Import(R"(0 @I1@ INDI
-1 NAME Born /Hundred-One/
-1 BIRT
-2 DATE 17 DEC 1926
-1 FAMS @F1@
+// The page holds the persons on its cards and nothing of anybody else; its family links join
+// only them.
+TEST(PublishedPrivacy, APageHoldsOnlyThePersonsOnItsCards) {
+    // A grandmother born in 1948 above the parents: the one-generation ancestor graph of the
+    // child shows three cards.
+    const Family family = ImportWithEvents(R"(0 @I1@ INDI
+1 NAME Child /Ash/
+1 FAMC @F1@
 0 @I2@ INDI
-1 NAME Born /Ninety-Nine/
-1 BIRT
-2 DATE 19 DEC 1926
+1 NAME Father /Ash/
+1 SEX M
+1 FAMS @F1@
+1 FAMC @F2@
 0 @I3@ INDI
-1 NAME Born /Recently-Died/
-1 BIRT
-2 DATE 1980
-1 DEAT
-2 DATE 2020
+1 NAME Mother /Ash/
+1 SEX F
+1 FAMS @F1@
 0 @I4@ INDI
-1 NAME Undated /Parent/
+1 NAME Grandmother /Ash/
+1 SEX F
+1 BIRT
+2 DATE 1948
 1 FAMS @F2@
 0 @I5@ INDI
-1 NAME Undated /Old-Parent/
-1 FAMS @F1@
-0 @I6@ INDI
-1 NAME Child /Seventy-Four/
-1 BIRT
-2 DATE 1952
+1 NAME Aunt /Ash/
 1 FAMC @F2@
-0 @I7@ INDI
-1 NAME Child /Of-1926/
-1 BIRT
-2 DATE 1 JAN 1940
-1 FAMC @F1@
-0 @I8@ INDI
-1 NAME Nothing /Known/
-0 @I9@ INDI
-1 NAME Year /Only/
-1 BIRT
-2 DATE 1926
-0 @F1@ FAM
-1 HUSB @I1@
-1 WIFE @I5@
-1 CHIL @I7@
-0 @F2@ FAM
-1 HUSB @I4@
-1 CHIL @I6@
 )");
-    ASSERT_EQ(persons.size(), 9u);
-    const std::vector<bool> living = LivingPersons(persons, {2026, 12, 18});
-    const std::vector<bool> expected = {
-        false,  // born 101 years ago, a day over
-        true,   // born a day less than 100 years ago
-        false,  // died
-        true,   // no birth date, a child born 74 years ago
-        false,  // no birth date, a child born 86 years ago
-        true,   // born 74 years ago
-        true,   // born 86 years ago, no death date
-        false,  // nothing known: nothing to hide
-        true,   // "1926" may be 31 December 1926
-    };
-    EXPECT_EQ(living, expected);
+    PublishRequest request;
+    request.settings = Settings(family.persons, 1, 0, 1, 0);
+    request.hideLiving = false;
+    const Published published = Publish(family, request);
+    EXPECT_EQ(published.report.cards, 3u);
+    EXPECT_EQ(published.report.pagePersons, 3u);
+    EXPECT_EQ(NamesOnPage(published.page),
+              (std::vector<std::string>{"Child Ash", "Father Ash", "Mother Ash"}));
+    EXPECT_EQ(published.html.find("Grandmother"), std::string::npos);
+    // Only the family that joins them stays: not the father's own parents' family.
+    for (const CPerson& person : published.page.persons) {
+        EXPECT_LE(person.m_childFamily, 1);
+        for (const std::int32_t spouse : person.m_spouseFamily) {
+            EXPECT_LE(spouse, 1);
+        }
+    }
+    // The title of a living starting person is theirs no more.
+    request.hideLiving = true;
+    request.title = "Living";
+    EXPECT_EQ(Publish(family, request).report.hiddenPersons, 3u);
+}
 
-    PersonArray hidden = persons;
-    EXPECT_EQ(HideLivingPersons(hidden, {2026, 12, 18}), 5u);
-    EXPECT_EQ(hidden[1].m_firstName, kLivingName);
-    EXPECT_EQ(hidden[1].m_lastName, "");
-    EXPECT_EQ(hidden[1].m_birthDate, " ");
-    EXPECT_EQ(hidden[0].m_lastName, persons[0].m_lastName);
-    // The families stay: the graph keeps its shape.
-    EXPECT_EQ(hidden[5].m_childFamily, persons[5].m_childFamily);
+// No control character in a name or the title can reorder what the page shows after it.
+TEST(PublishedPrivacy, TextStaysText) {
+    const Family family =
+        ImportWithEvents("0 @I1@ INDI\n1 NAME Ann\u202Egnp.exe /\u2067Ash/\n1 DEAT Y\n");
+    PublishRequest request;
+    request.settings = Settings(family.persons, 1, 0, 1, 0);
+    request.title = "Harlan\u202E Tellwyn";
+    const Published published = Publish(family, request);
+    EXPECT_EQ(NamesOnPage(published.page), (std::vector<std::string>{"Anngnp.exe Ash"}));
+    EXPECT_EQ(published.html.find("\u202E"), std::string::npos);
+    EXPECT_NE(published.html.find("<title>Harlan Tellwyn</title>"), std::string::npos);
+}
+
+// On royal92, where cousins marry, the page shows the window's graph exactly (places, labels,
+// lines) from the persons on its cards alone, for each type and with each person once.
+TEST(PublishedPrivacy, ThePageShowsTheWindowsGraphFromItsCardsAlone) {
+    const PersonArray persons = Royal92();
+    struct Case {
+        int type, above, below;
+        bool eachOnce;
+    } cases[] = {
+        {0, 4, 0, false}, {1, 5, 0, false}, {2, 0, 3, false}, {3, 2, 2, false}, {3, 3, 3, true}};
+    for (const Case& c : cases) {
+        C3DFilterDialogValue settings = Settings(persons, c.type, 0, c.above, c.below);  // Victoria
+        settings.m_bEachPersonOnce = c.eachOnce;
+        const Graph graph = LayOutGraph(persons, settings, std::nullopt);
+        ASSERT_FALSE(graph.persons.empty());
+        std::size_t hidden = 0;
+        PublishedGraph page = PageOfGraph(persons, graph, {}, hidden);
+        page.selectedPerson = 1;
+        PublishedGraph read;
+        std::string error;
+        ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
+        // The card persons first; then the common ancestors beyond the cards that relationships
+        // between card persons go through, as numbers without a name, date or sex.
+        const std::size_t named = CountPagePersons(graph, {}).persons;
+        ASSERT_GE(read.persons.size(), named) << "type " << c.type;
+        for (std::size_t i = named; i < read.persons.size(); ++i) {
+            const CPerson& link = read.persons[i];
+            EXPECT_EQ(link.m_firstName + link.m_lastName + link.m_gender + link.m_birthDate +
+                          link.m_deathDate,
+                      "   ")
+                << "type " << c.type;
+        }
+        const Graph shown = PageGraph(read);
+        ASSERT_EQ(shown.persons.size(), graph.persons.size()) << "type " << c.type;
+        EXPECT_EQ(shown.relationships, graph.relationships) << "type " << c.type;
+        for (std::size_t i = 0; i < graph.persons.size(); ++i) {
+            CGraphPerson expected = graph.persons[i];
+            expected.m_nNumber = shown.persons[i].m_nNumber;
+            ASSERT_EQ(shown.persons[i], expected) << "type " << c.type << ", card " << i;
+        }
+        EXPECT_EQ(StartPersonNumber(read.settings.m_strStartPerson) >= 0, true);
+    }
 }
 
 TEST(PublishedGraph, ReadsBackWhatItWrote) {
@@ -144,12 +444,19 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.settings = Settings(page.persons, 3, 1, 4, 2);
     page.settings.m_fDistanceX = 1.25f;
     page.settings.m_nBackground = 1;
-    page.relationship = std::pair{1, 0};
+    page.cards.push_back(LabelledGraphPerson(&page.persons[1], page.settings, 0, 0, 0));
+    page.cards.push_back(LabelledGraphPerson(&page.persons[0], page.settings, -0.1f, 1, 3e-7f));
+    page.cards.push_back(LabelledGraphPerson(nullptr, page.settings, 2.5f, -1, 0));
+    CGraphRelationship line;
+    line.m_kind = CGraphRelationship::kMarriage;
+    line.m_x2 = 1.0f / 3;
+    line.m_path = true;
+    page.lines.push_back(line);
+    page.loopPerson = 0;
     page.pose = PagePose{};
     page.pose->camera[12] = -3.5f;
     page.pose->tree[5] = 0.1f;
     page.selectedPerson = 1;
-    page.maxPersons = 500;
     PublishedGraph read;
     std::string error;
     ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
@@ -159,31 +466,43 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.settings.m_fDistanceX, 1.25f);
     EXPECT_EQ(read.settings.m_nBackground, 1);
     EXPECT_EQ(StartPersonNumber(read.settings.m_strStartPerson), 1);
-    EXPECT_EQ(read.relationship, page.relationship);
+    EXPECT_EQ(read.cards, page.cards) << "places to the bit, labels made again";
+    EXPECT_EQ(read.lines, page.lines);
+    EXPECT_EQ(read.loopPerson, 0);
+    EXPECT_EQ(PageGraph(read).loopMessage,
+              "the family file has a loop: Ann Ash is their own ancestor");
     ASSERT_TRUE(read.pose);
     EXPECT_EQ(read.pose->camera, page.pose->camera);
     EXPECT_EQ(read.pose->tree, page.pose->tree);
     EXPECT_EQ(read.selectedPerson, 1);
-    EXPECT_EQ(read.maxPersons, 500u);
 }
 
 TEST(PublishedGraph, RefusesDamagedData) {
     PublishedGraph page;
     page.persons = Import("0 @I1@ INDI\n1 NAME Ann /Ash/\n");
     page.settings = Settings(page.persons, 1, 0, 2, 0);
+    page.cards.push_back(LabelledGraphPerson(&page.persons[0], page.settings, 0, 0, 0));
     const std::string good = WritePublishedGraph(page);
     const std::string damaged[] = {
         "",
-        "velkaro-page 2\n",
-        good.substr(0, good.size() - 1),              // the family cut short
-        good + "x",                                   // bytes after the family
-        "velkaro-page 1\nstart 5\nfamily 0\n",        // no such person
-        "velkaro-page 1\noption 999 00000000\n",      // no such option
-        "velkaro-page 1\noption 0 7fc00000\n",        // not a number
-        "velkaro-page 1\npose 1 2 3\n",               // a short pose
-        "velkaro-page 1\nview sideways\nfamily 0\n",  // no such view
-        "velkaro-page 1\nstart 0\n",                  // no family
-        "velkaro-page 1\n\nfamily 0\n",               // an empty line
+        "velkaro-page 1\n",                                      // the version before
+        good.substr(0, good.size() - 1),                         // the family cut short
+        good + "x",                                              // bytes after the family
+        "velkaro-page 2\nstart 5\nfamily 0\n",                   // no such person
+        "velkaro-page 2\noption 999 00000000\n",                 // no such option
+        "velkaro-page 2\noption 0 7fc00000\n",                   // not a number
+        "velkaro-page 2\npose 1 2 3\n",                          // a short pose
+        "velkaro-page 2\nview sideways\nfamily 0\n",             // no such view
+        "velkaro-page 2\nstart 0\n",                             // no family
+        "velkaro-page 2\n\nfamily 0\n",                          // an empty line
+        "velkaro-page 2\ncards 1\n0 1 2\nfamily 0\n",            // a card without its z
+        "velkaro-page 2\ncards 1\n0 1 2 nan\nfamily 0\n",        // a place that is no number
+        "velkaro-page 2\ncards 2\n-1 0 0 0\n",                   // cards cut short
+        "velkaro-page 2\ncards 1\n3 0 0 0\nfamily 0\n",          // a card of nobody held
+        "velkaro-page 2\nlines 1\nX 0 0 0 1 1 1 0\nfamily 0\n",  // no such kind
+        "velkaro-page 2\nlines 1\nC 0 0 0 1 1 1 2\nfamily 0\n",  // no such path mark
+        "velkaro-page 2\nloop 0\nfamily 0\n",                    // a loop through nobody held
+        "velkaro-page 2\ncards 99999999999\n",  // more cards than the data can hold
     };
     for (const std::string& bytes : damaged) {
         PublishedGraph read;
@@ -193,47 +512,11 @@ TEST(PublishedGraph, RefusesDamagedData) {
     }
 }
 
-// The page holds the graph's persons, their ancestors and the spouses of those, and its
-// viewer lays out the same graph from them: on royal92, where cousins marry, for each type.
-TEST(PagePersons, LayOutTheSameGraphWithFewerPersons) {
-    const PersonArray persons = Royal92();
-    struct Case {
-        int type, above, below;
-        bool eachOnce;
-    } cases[] = {
-        {0, 4, 0, false}, {1, 5, 0, false}, {2, 0, 3, false}, {3, 2, 2, false}, {3, 3, 3, true}};
-    for (const Case& c : cases) {
-        PublishedGraph page;
-        page.settings = Settings(persons, c.type, 0, c.above, c.below);  // Victoria
-        page.settings.m_bEachPersonOnce = c.eachOnce;
-        page.persons = persons;
-        page.selectedPerson = 1;  // Albert, Victoria's husband
-        const Graph graph = LayOutPublished(page);
-        ASSERT_FALSE(graph.persons.empty());
-        EXPECT_TRUE(ChoosePagePersons(persons, graph, page)) << "type " << c.type;
-        EXPECT_LT(page.persons.size(), persons.size() / 2) << "type " << c.type;
-        // Read back as the viewer reads it, the graph is the same but for the numbers.
-        PublishedGraph read;
-        std::string error;
-        ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
-        ASSERT_TRUE(read.selectedPerson);
-        EXPECT_EQ(read.persons[static_cast<std::size_t>(*read.selectedPerson)].m_firstName,
-                  persons[1].m_firstName);
-        const Graph shown = LayOutPublished(read);
-        ASSERT_EQ(shown.persons.size(), graph.persons.size()) << "type " << c.type;
-        EXPECT_EQ(shown.relationships, graph.relationships) << "type " << c.type;
-        for (std::size_t i = 0; i < graph.persons.size(); ++i) {
-            EXPECT_EQ(shown.persons[i].m_strFirstName, graph.persons[i].m_strFirstName);
-            EXPECT_EQ(shown.persons[i].m_x, graph.persons[i].m_x);
-            EXPECT_EQ(shown.persons[i].m_z, graph.persons[i].m_z);
-        }
-    }
-}
-
 TEST(WebPage, PutsTheGraphInTheTemplateOnce) {
     WebViewerFiles files;
     files.page =
         "<title>@VELKARO_TITLE@</title><p>@VELKARO_VERSION@ @other@"
+        "<meta content=\"@VELKARO_SCRIPT_HASHES@\">"
         "<script>@VELKARO_DATA@</script><script>@VELKARO_MODULE@</script>"
         "<script>@VELKARO_VIEWER@</script>";
     files.module = "var m = 1;";
@@ -246,13 +529,18 @@ TEST(WebPage, PutsTheGraphInTheTemplateOnce) {
     std::string html;
     PublishReport report;
     std::string error;
-    ASSERT_TRUE(MakeWebPage(persons, request, files, html, report, error)) << error;
+    ASSERT_TRUE(MakeWebPage(persons, {}, request, files, html, report, error)) << error;
     EXPECT_NE(html.find("<title>&lt;script&gt;alert(&#39;@VELKARO_DATA@&#39;)&lt;/script&gt; &amp; "
                         "Co</title>"),
               std::string::npos)
         << html;
     EXPECT_NE(html.find("<p>9.9 @other@"), std::string::npos);
     EXPECT_NE(html.find("var v = '@VELKARO_DATA@';"), std::string::npos);
+    // The content security policy lets the page's own two scripts run, by their SHA-256.
+    EXPECT_NE(html.find("<meta content=\"'sha256-eva2YFlgHt13vcE9Pa5/5ZUYIyresEL63tS3NzIYFOQ=' "
+                        "'sha256-TZrsAIi42V7O+7GVmHz6MKjFqF6AOXLiJ8bOVaST7Iw='\">"),
+              std::string::npos)
+        << html;
     EXPECT_EQ(report.cards, 1u);
     // The data: base64 of the zlib-packed page data, which reads back.
     const std::size_t start = html.find("<script>") + 8;
@@ -264,7 +552,7 @@ TEST(WebPage, PutsTheGraphInTheTemplateOnce) {
 
     // A viewer script that would end its element early is refused.
     files.viewer = "x = '</SCRIPT>';";
-    EXPECT_FALSE(MakeWebPage(persons, request, files, html, report, error));
+    EXPECT_FALSE(MakeWebPage(persons, {}, request, files, html, report, error));
 }
 
 TEST(WebPage, Base64AsTheStandardWritesIt) {

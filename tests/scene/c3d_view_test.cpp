@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
 #include "scene/export_image_dialog.h"
+#include "scene/publish_page_dialog.h"
 #include "scene/result_code_text.h"
 
 namespace {
@@ -395,3 +397,18 @@ TEST(ExportImageSizes, ATypedSizeStaysAsTyped) {
     QTest::keyClick(height, Qt::Key_Tab);
     EXPECT_EQ(dialog.ChosenSize(), QSize(4000, 2949));
 }
+
+namespace {
+
+// Publish as Web Page says how many persons the page holds and how many of them it shows as
+// "Living", as the box to hide them is set; a picture to export shows everyone at first.
+TEST(PublishPageDialog, CountsWhatThePageHolds) {
+    PublishPageDialog dialog("Corvel Tellwyn, All in One (Bloodline)", 1304, 410);
+    EXPECT_TRUE(dialog.HideLiving()) << "private by default";
+    EXPECT_EQ(dialog.CountText(), "1,304 persons on the page, 410 of them shown as Living");
+    dialog.HideLivingBox()->setChecked(false);
+    EXPECT_EQ(dialog.CountText(), "1,304 persons on the page, 0 of them shown as Living");
+    EXPECT_FALSE(ExportImageDialog(QSize(640, 480)).HideLiving());
+}
+
+}  // namespace

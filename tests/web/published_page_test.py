@@ -89,8 +89,9 @@ def sample_family(args, out):
     graph = ["--type", "bloodline", "--start", "17", "--above", "2", "--below", "2"]
     print(run(args.cli, "publish", args.family, "-o", html, *graph).strip())
     expected = os.path.join(out, "tellwyn_render.png")
+    # The page hides the living unless asked, as render does when asked.
     run(args.cli, "render", args.family, "-o", expected, "--size", "%dx%d" % (WIDTH, HEIGHT),
-        "--mark-start", *graph)
+        "--mark-start", "--hide-living", *graph)
     size = os.path.getsize(html)
     check(size < 1.5e6, "the sample family's page is %d bytes, over 1.5 MB" % size)
 
@@ -195,9 +196,18 @@ def sample_family(args, out):
             time.sleep(1.3)
         browser.evaluate("document.getElementById('relate').click()")
         answer = browser.evaluate("document.getElementById('answer-text').textContent")
-        expected_sentence = run(args.cli, "relationship", args.family, "17", "56").splitlines()[0]
+        # Their common ancestors are not on the page's cards: the page holds them as numbers,
+        # and leaves them unnamed.
+        told = run(args.cli, "relationship", args.family, "17", "56").splitlines()[0]
+        expected_sentence = told.split(";")[0] + "."
         check(answer == expected_sentence, "the page answered %r, the command line %r"
-              % (answer, expected_sentence))
+              % (answer, told))
+
+        # Only the page's own scripts run: no inline script but by its hash, no eval.
+        policy = browser.evaluate("document.querySelector('meta[http-equiv]').content")
+        scripts = policy.split("script-src")[1].split(";")[0]
+        check("'unsafe-inline'" not in scripts and "'unsafe-eval'" not in scripts and
+              scripts.count("'sha256-") == 2, "the page's script policy is %r" % scripts)
 
         problems = browser.problems()
         check(not problems, "the page reported problems: %s" % problems[:3])
@@ -211,7 +221,7 @@ def sample_family(args, out):
 def every_script(args, out):
     html = os.path.join(out, "world_names.html")
     run(args.cli, "publish", args.names, "-o", html, "--type", "descendant", "--start", "0",
-        "--below", "2")
+        "--below", "2", "--show-living")
     # On a screen of twice the pixels, as phones and many laptops have.
     browser = Browser(640, 480, scale=2)
     try:
@@ -274,17 +284,103 @@ def hidden_living(args, out):
     family = os.path.join(out, "living.ged")
     open(family, "w", encoding="utf-8").write(LIVING_FAMILY)
     html = os.path.join(out, "living.html")
-    print(run(args.cli, "publish", family, "-o", html, "--hide-living", "--type", "descendant",
-              "--start", "0", "--below", "3").strip())
+    # Private by default: nothing asked, the living are hidden.
+    said = run(args.cli, "publish", family, "-o", html, "--type", "descendant", "--start", "0",
+               "--below", "3").strip()
+    print(said)
+    check("4 persons on the page, 3 of them shown as Living" in said, "publish said %r" % said)
     data = page_data(html)
     html_text = open(html, "rb").read()
-    for secret in (b"Ysolde", b"Varnquist", b"Brannoc", b"Quillfeather", b"1987"):
+    # Born in 1921 without a death date: not proven dead. Without a date: living too.
+    for secret in (b"Ysolde", b"Varnquist", b"Brannoc", b"Quillfeather", b"1987", b"Uncle",
+                   b"1921"):
         check(secret not in data, "a living person's %r is in the page's data" % secret)
         check(secret not in html_text, "a living person's %r is in the page" % secret)
-    # The dead and those born over 100 years ago keep their names and dates.
-    for kept in (b"Grandsire", b"1890", b"Uncle", b"1921"):
+    # The dead keep their names and dates.
+    for kept in (b"Grandsire", b"1890"):
         check(kept in data, "%r is missing from the page" % kept)
-    check(data.count(b"Living") == 2, "not two persons shown as Living")
+    check(data.count(b"Living") == 3, "not three persons shown as Living")
+    run(args.cli, "publish", family, "-o", html, "--type", "descendant", "--start", "0",
+        "--below", "3", "--show-living")
+    check(b"Ysolde" in page_data(html), "--show-living hid the living")
+
+
+BIDI_FAMILY = """0 HEAD
+1 CHAR UTF-8
+0 @I1@ INDI
+1 NAME Ann\u202egnp.exe /Tellwyn/
+1 SEX F
+1 BIRT
+2 DATE 1850
+1 DEAT Y
+1 FAMS @F1@
+0 @I2@ INDI
+1 NAME \u05d3\u05d5\u05d3 /\u05db\u05d4\u05df/
+1 SEX M
+1 BIRT
+2 DATE 1848
+1 DEAT Y
+1 FAMS @F1@
+0 TRLR
+"""
+
+
+def text_stays_text(args, out):
+    """A right-to-left override in a name reorders nothing the page shows after it, and a
+    right-to-left name keeps the line's order: the status line is laid out, and its parts
+    compared."""
+    family = os.path.join(out, "bidi.ged")
+    open(family, "w", encoding="utf-8").write(BIDI_FAMILY)
+    html = os.path.join(out, "bidi.html")
+    run(args.cli, "publish", family, "-o", html, "--type", "descendant", "--start", "0",
+        "--below", "1", "--title", "Ann\u202e Tellwyn")
+    check("\u202e" not in open(html, encoding="utf-8").read(), "the page holds U+202E")
+    browser = Browser(800, 600)
+    try:
+        browser.open("file://" + html)
+        settle(browser)
+        for card in range(2):
+            browser.evaluate("velkaroViewer.pick(-1); velkaroViewer.pick(%d)" % card)
+            # The status line's name and the text after it, as the browser lays them out.
+            parts = browser.evaluate(
+                "(() => { const line = document.getElementById('status');"
+                " const text = line.firstChild, s = text.data;"
+                " const open = s.indexOf('\\u2068'), close = s.indexOf('\\u2069');"
+                " if (open < 0 || close < open) return null;"
+                " const box = (a, b) => { const r = document.createRange();"
+                " r.setStart(text, a); r.setEnd(text, b); return r.getBoundingClientRect(); };"
+                " const name = box(open, close + 1), after = box(close + 1, s.length);"
+                " return [s, name.left, name.right, after.left]; })()")
+            check(parts is not None, "the status line sets no name apart: %r"
+                  % browser.evaluate("document.getElementById('status').textContent"))
+            if parts:
+                line, name_left, name_right, after_left = parts
+                check(after_left >= name_right - 1,
+                      "the text after the name is laid out before it: %r" % line)
+                check(line.endswith("Click a second person."), "the line reads %r" % line)
+        check(not browser.problems(), "problems: %s" % browser.problems()[:3])
+    finally:
+        browser.close()
+
+
+def in_german(args, out):
+    """A German browser gets the page's controls, help and status line in German."""
+    html = os.path.join(out, "tellwyn.html")
+    browser = Browser(800, 600, extra=["--lang=de-DE", "--accept-lang=de-DE,de"])
+    try:
+        browser.open("file://" + html)
+        settle(browser)
+        words = browser.evaluate(
+            "[document.documentElement.lang, document.getElementById('fit').textContent,"
+            " document.getElementById('query').placeholder,"
+            " document.querySelector('#help dd').textContent,"
+            " document.getElementById('status').textContent]")
+        check(words[:4] == ["de", "Alles", "Person suchen", "die Kamera bewegen"],
+              "a German browser got %r" % words)
+        check("Karten" in words[4], "the German status line reads %r" % words[4])
+        check(not browser.problems(), "problems: %s" % browser.problems()[:3])
+    finally:
+        browser.close()
 
 
 def start_card_at(browser):
@@ -418,7 +514,8 @@ def main():
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
-    for part in (sample_family, flying, every_script, hidden_living, without_webgl):
+    for part in (sample_family, flying, every_script, hidden_living, text_stays_text, in_german,
+                 without_webgl):
         print("--", part.__name__)
         part(args, args.out)
     if failures:
