@@ -357,10 +357,13 @@ PageCount CountPagePersons(const Graph& graph, const std::vector<bool>& living) 
     std::vector<std::int32_t> numbers;
     numbers.reserve(graph.persons.size());
     for (const CGraphPerson& card : graph.persons) {
-        if (card.m_nNumber >= 0) {
-            numbers.push_back(card.m_nNumber);
-        }
+        numbers.push_back(card.m_nNumber);
     }
+    return CountPagePersons(std::move(numbers), living);
+}
+
+PageCount CountPagePersons(std::vector<std::int32_t> numbers, const std::vector<bool>& living) {
+    numbers.erase(std::remove(numbers.begin(), numbers.end(), -1), numbers.end());
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
     PageCount count;

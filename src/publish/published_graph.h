@@ -90,6 +90,8 @@ struct PageCount {
     std::size_t living = 0;
 };
 PageCount CountPagePersons(const Graph& graph, const std::vector<bool>& living);
+// The same from the person numbers of the cards (-1: nobody).
+PageCount CountPagePersons(std::vector<std::int32_t> cardPersons, const std::vector<bool>& living);
 
 // The layout of `settings`, or the relationship's graph of the two persons, from `persons`:
 // the graph the 3D window shows for them.

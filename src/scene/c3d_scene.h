@@ -110,6 +110,7 @@ public:
     std::size_t LabelCount() const { return m_labels.size(); }
     // The number of the person a card shows; -1 for a place nobody stands behind.
     std::int32_t CardNumber(std::size_t card) const { return m_cardNumbers.at(card); }
+    const std::vector<std::int32_t>& CardNumbers() const { return m_cardNumbers; }
     // Outlines the card (a rim in kOutlineColor round it), or none; the last selection goes.
     void SelectCard(std::optional<std::size_t> card);
     std::optional<std::size_t> SelectedCard() const { return m_selected; }

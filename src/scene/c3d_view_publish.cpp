@@ -67,7 +67,8 @@ void C3DView::OnPublishPage() {
     const Graph& graph = m_scene->GetGraph();
     const std::vector<bool> living =
         LivingPersons(document->m_persons, document->m_lifeEvents, Today());
-    const PageCount count = CountPagePersons(graph, living);
+    // The scene keeps its cards' persons, not the graph's records.
+    const PageCount count = CountPagePersons(m_scene->CardNumbers(), living);
     PublishPageDialog dialog(DefaultTitle(document->m_persons, living, graph), count.persons,
                              count.living, this);
     framework::ModalDialog<PublishPageDialog>::Show(dialog);

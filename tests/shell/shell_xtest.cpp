@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QIcon>
 #include <QLabel>
@@ -51,6 +52,7 @@
 #include "scene/command_ids.h"
 #include "scene/export_image_dialog.h"
 #include "scene/graph_find_dialog.h"
+#include "scene/publish_page_dialog.h"
 #include "shell/about_box.h"
 #include "shell/file_types.h"
 #include "shell/filter_tree_dialog.h"
@@ -644,6 +646,33 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     ASSERT_TRUE(second->GetScene()->SelectedCard().has_value());
     EXPECT_EQ(second->GetScene()->CardNumber(*second->GetScene()->SelectedCard()), sought);
     EXPECT_TRUE(boxes.empty());
+}
+
+// File > Publish as Web Page from a graph window: the box says how many persons the page holds
+// and how many it shows as "Living", and the page is written.
+TEST_F(Shell, PublishingFromTheWindowCountsThePagesPersons) {
+    Start({kFamily});
+    auto* view = OpenBloodlineOfFirstRow();
+    ASSERT_NE(view, nullptr);
+    Wait(500);
+    QTemporaryDir folder;
+    QString counted;
+    framework::ModalDialog<PublishPageDialog>::SetHandler([&](PublishPageDialog& dialog) {
+        counted = dialog.CountText();
+        EXPECT_TRUE(dialog.HideLiving());
+        dialog.accept();
+    });
+    framework::SetFileDialogHandler([&](const framework::FileDialogRequest&) {
+        return std::optional<QString>(folder.filePath("page.html"));
+    });
+    view->OnPublishPage();
+    framework::ModalDialog<PublishPageDialog>::SetHandler({});
+    framework::SetFileDialogHandler({});
+    const std::size_t cards = view->GetScene()->CardCount();
+    EXPECT_EQ(counted.toStdString(),
+              std::to_string(cards) + " persons on the page, 0 of them shown as Living")
+        << "every person of the graph family died long ago";
+    EXPECT_GT(QFileInfo(folder.filePath("page.html")).size(), 100000);
 }
 
 // File > Export Image (Ctrl+E): the picture is what the window shows, from its camera after a
