@@ -169,7 +169,11 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     out << "Published " << report.cards << " cards to \"" << output << "\", " << html.size()
         << " bytes: " << report.pagePersons << " persons on the page, " << report.hiddenPersons
         << " of them shown as Living"
-        << (request.hideLiving ? "" : " (--show-living: the living are shown as they are)")
-        << ".\n";
+        << (request.hideLiving ? "" : " (--show-living: the living are shown as they are)");
+    if (report.linkPersons > 0) {
+        out << "; relationships between them go through " << report.linkPersons
+            << " more, held as numbers without a name, date or sex";
+    }
+    out << ".\n";
     return 0;
 }

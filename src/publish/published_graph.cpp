@@ -20,6 +20,7 @@ namespace {
 
 constexpr std::string_view kMagic = "velkaro-page 2";
 // Cards and lines a page may hold: more than any graph the memory budget lets be laid out.
+// Each takes a line of 8 bytes at least ("0 0 0 0", "C 0 0 0"), which bounds a count too.
 constexpr std::size_t kMostCards = 50000000;
 constexpr std::string_view kViewWords[] = {"home", "top", "side", "front"};
 
@@ -49,10 +50,12 @@ bool ReadHex(std::string_view text, float& value) {
 }
 
 // The shortest decimal that reads back as the same float.
-void AppendFloat(std::string& text, float value) {
-    char digits[32];
+// The shortest decimal that reads back as the same double. A step between two floats is
+// exact as a double, and adding the steps up in doubles gives each float back exactly.
+void AppendNumber(std::string& text, double value) {
+    char digits[40];
 #ifdef VELKARO_NO_FLOAT_CHARCONV
-    const int length = std::snprintf(digits, sizeof digits, "%.9g", static_cast<double>(value));
+    const int length = std::snprintf(digits, sizeof digits, "%.17g", value);
     text.append(digits, static_cast<std::size_t>(std::max(length, 0)));
 #else
     const std::to_chars_result result = std::to_chars(digits, digits + sizeof digits, value);
@@ -60,14 +63,25 @@ void AppendFloat(std::string& text, float value) {
 #endif
 }
 
-bool ReadFloat(std::string_view word, float& value) {
-    const std::optional<float> read = ParseNumberInRange(word, -3.0e38f, 3.0e38f);
+bool ReadNumber(std::string_view word, double& value) {
+    const std::optional<double> read = ParseNumberInRange(word, -1.0e38, 1.0e38);
     if (!read) {
         return false;
     }
     value = *read;
     return true;
 }
+
+// A place as a float, from the steps added up; false beyond what a float holds.
+bool ToFloat(double value, float& place) {
+    if (!(value >= -3.0e38 && value <= 3.0e38)) {
+        return false;
+    }
+    place = static_cast<float>(value);
+    return true;
+}
+
+using Place = std::array<float, 3>;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -120,23 +134,51 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
     if (graph.loopPerson >= 0) {
         text += "loop " + std::to_string(graph.loopPerson) + "\n";
     }
-    text.reserve(text.size() + graph.cards.size() * 16 + graph.lines.size() * 28);
+    // Each card as the step from the card before it, each line's end as the card that stands
+    // there, counted from the line's own number: a graph's neighbours are neighbours in its
+    // lists, so the text repeats itself and packs small.
+    text.reserve(text.size() + graph.cards.size() * 12 + graph.lines.size() * 10);
     text += "cards " + std::to_string(graph.cards.size()) + "\n";
-    for (const CGraphPerson& card : graph.cards) {
+    std::map<Place, std::size_t> cardAt;
+    Place previous{0, 0, 0};
+    for (std::size_t i = 0; i < graph.cards.size(); ++i) {
+        const CGraphPerson& card = graph.cards[i];
+        const Place place{card.m_x, card.m_y, card.m_z};
+        cardAt.try_emplace(place, i);
         text += std::to_string(card.m_nNumber);
-        for (const float value : {card.m_x, card.m_y, card.m_z}) {
+        for (std::size_t axis = 0; axis < 3; ++axis) {
             text += ' ';
-            AppendFloat(text, value);
+            const double step = static_cast<double>(place[axis]) - previous[axis];
+            // Far from the card before (1e20 after 1), a step may not add up to the place:
+            // the place itself then, after "=".
+            if (static_cast<float>(previous[axis] + step) == place[axis]) {
+                AppendNumber(text, step);
+            } else {
+                text += '=';
+                AppendNumber(text, place[axis]);
+            }
         }
         text += '\n';
+        previous = place;
     }
     text += "lines " + std::to_string(graph.lines.size()) + "\n";
-    for (const CGraphRelationship& line : graph.lines) {
+    for (std::size_t i = 0; i < graph.lines.size(); ++i) {
+        const CGraphRelationship& line = graph.lines[i];
         text += line.m_kind;
-        for (const float value :
-             {line.m_x1, line.m_y1, line.m_z1, line.m_x2, line.m_y2, line.m_z2}) {
-            text += ' ';
-            AppendFloat(text, value);
+        for (const Place end :
+             {Place{line.m_x1, line.m_y1, line.m_z1}, Place{line.m_x2, line.m_y2, line.m_z2}}) {
+            const auto card = cardAt.find(end);
+            if (card != cardAt.end()) {
+                text += ' ' + std::to_string(static_cast<long long>(card->second) -
+                                             static_cast<long long>(i));
+                continue;
+            }
+            // No card stands there: the place itself.
+            text += " @";
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                text += axis ? "," : "";
+                AppendNumber(text, end[axis]);
+            }
         }
         text += line.m_path ? " 1\n" : " 0\n";
     }
@@ -232,6 +274,7 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 return wrong();
             }
             read.cards.reserve(*count);
+            double at[3] = {0, 0, 0};
             for (std::size_t i = 0; i < *count; ++i) {
                 CGraphPerson card;
                 std::optional<std::int32_t> number;
@@ -240,21 +283,69 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                     return false;
                 }
                 const std::vector<std::string_view> place = Words(line);
+                // A step from the card before, or "=" and the place itself.
+                const auto axis = [&](std::string_view word, double& sum, float& value) {
+                    double read = 0;
+                    const bool itself = word.starts_with("=");
+                    if (!ReadNumber(itself ? word.substr(1) : word, read)) {
+                        return false;
+                    }
+                    return ToFloat(itself ? read : sum + read, value);
+                };
                 if (place.size() != 4 || !(number = person(place[0])) ||
-                    !ReadFloat(place[1], card.m_x) || !ReadFloat(place[2], card.m_y) ||
-                    !ReadFloat(place[3], card.m_z)) {
+                    !axis(place[1], at[0], card.m_x) || !axis(place[2], at[1], card.m_y) ||
+                    !axis(place[3], at[2], card.m_z)) {
                     return wrong();
                 }
+                // The sum goes on from the float the card stands at, as it was written.
+                at[0] = card.m_x;
+                at[1] = card.m_y;
+                at[2] = card.m_z;
                 card.m_nNumber = *number;
                 read.cards.push_back(card);
             }
         } else if (key == "lines" && words.size() == 2) {
             const std::optional<std::size_t> count = ParseNumberInRange<std::size_t>(
-                words[1], 0, std::min(kMostCards, bytes.size() / 16));
+                words[1], 0, std::min(kMostCards, bytes.size() / 8));
             if (!count) {
                 return wrong();
             }
             read.lines.reserve(*count);
+            // A line's end: the card that many from the line's number, or "@X,Y,Z".
+            const auto end = [&](std::string_view word, std::size_t index, Place& place) {
+                if (word.starts_with("@")) {
+                    const std::vector<std::string_view> axes = [&] {
+                        std::vector<std::string_view> parts;
+                        std::string_view rest = word.substr(1);
+                        while (true) {
+                            const std::size_t comma = rest.find(',');
+                            parts.push_back(rest.substr(0, comma));
+                            if (comma == std::string_view::npos) {
+                                return parts;
+                            }
+                            rest.remove_prefix(comma + 1);
+                        }
+                    }();
+                    double value = 0;
+                    for (std::size_t axis = 0; axis < 3; ++axis) {
+                        if (axes.size() != 3 || !ReadNumber(axes[axis], value) ||
+                            !ToFloat(value, place[axis])) {
+                            return false;
+                        }
+                    }
+                    return true;
+                }
+                const std::optional<long long> offset = ParseNumberInRange<long long>(
+                    word, -static_cast<long long>(index),
+                    static_cast<long long>(read.cards.size()) - static_cast<long long>(index) - 1);
+                if (!offset) {
+                    return false;
+                }
+                const CGraphPerson& card =
+                    read.cards[static_cast<std::size_t>(static_cast<long long>(index) + *offset)];
+                place = {card.m_x, card.m_y, card.m_z};
+                return true;
+            };
             for (std::size_t i = 0; i < *count; ++i) {
                 CGraphRelationship relation;
                 if (!nextLine(line)) {
@@ -262,16 +353,22 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                     return false;
                 }
                 const std::vector<std::string_view> ends = Words(line);
-                if (ends.size() != 8 || ends[0].size() != 1 ||
+                Place from{};
+                Place to{};
+                if (ends.size() != 4 || ends[0].size() != 1 ||
                     std::string_view("CMSP").find(ends[0][0]) == std::string_view::npos ||
-                    !ReadFloat(ends[1], relation.m_x1) || !ReadFloat(ends[2], relation.m_y1) ||
-                    !ReadFloat(ends[3], relation.m_z1) || !ReadFloat(ends[4], relation.m_x2) ||
-                    !ReadFloat(ends[5], relation.m_y2) || !ReadFloat(ends[6], relation.m_z2) ||
-                    (ends[7] != "0" && ends[7] != "1")) {
+                    !end(ends[1], i, from) || !end(ends[2], i, to) ||
+                    (ends[3] != "0" && ends[3] != "1")) {
                     return wrong();
                 }
                 relation.m_kind = ends[0][0];
-                relation.m_path = ends[7] == "1";
+                relation.m_x1 = from[0];
+                relation.m_y1 = from[1];
+                relation.m_z1 = from[2];
+                relation.m_x2 = to[0];
+                relation.m_y2 = to[1];
+                relation.m_z2 = to[2];
+                relation.m_path = ends[3] == "1";
                 read.lines.push_back(relation);
             }
         } else if (key == "family" && words.size() == 2) {

@@ -10,11 +10,15 @@
 //   pose C00 .. C33 T00 .. T33 FRONT BACK FIELD   the camera's and the tree frame's matrices
 //   selected PERSON          the person whose (first) card is selected when the page opens
 //   loop PERSON              the person the family's loop runs through
-//   cards N                  then N lines "PERSON X Y Z" (-1: nobody stands behind the card)
-//   lines N                  then N lines "KIND X1 Y1 Z1 X2 Y2 Z2 PATH"
+//   cards N                  then N lines "PERSON DX DY DZ": the card's person (-1: nobody)
+//                            and the step from the card before it (the first from 0 0 0), or
+//                            "=" and the place itself
+//   lines N                  then N lines "KIND FROM TO PATH": each end the card that stands
+//                            there, counted from the line's number (-1: the card before the
+//                            line's own), or "@X,Y,Z" where no card stands
 //   family BYTES             then that many bytes: a document file (.velk) of the persons
 //
-// Numbers of places are written as the shortest decimal that reads back as the same float,
+// Places are written as the shortest decimals that read back as the same numbers,
 // hexadecimal bits for the camera's matrices; both read the same in any locale.
 #pragma once
 

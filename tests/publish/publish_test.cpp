@@ -447,10 +447,22 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.cards.push_back(LabelledGraphPerson(&page.persons[1], page.settings, 0, 0, 0));
     page.cards.push_back(LabelledGraphPerson(&page.persons[0], page.settings, -0.1f, 1, 3e-7f));
     page.cards.push_back(LabelledGraphPerson(nullptr, page.settings, 2.5f, -1, 0));
+    // Far from the card before: a step would not add up to the place.
+    page.cards.push_back(LabelledGraphPerson(nullptr, page.settings, 1e20f, 1, 0));
+    page.cards.push_back(LabelledGraphPerson(nullptr, page.settings, 1, 1e-20f, 0));
     CGraphRelationship line;
     line.m_kind = CGraphRelationship::kMarriage;
-    line.m_x2 = 1.0f / 3;
+    line.m_x2 = 1.0f / 3;  // no card there
     line.m_path = true;
+    page.lines.push_back(line);
+    line.m_kind = CGraphRelationship::kChild;
+    line.m_x1 = -0.1f;  // from the second card to the third
+    line.m_y1 = 1;
+    line.m_z1 = 3e-7f;
+    line.m_x2 = 2.5f;
+    line.m_y2 = -1;
+    line.m_z2 = 0;
+    line.m_path = false;
     page.lines.push_back(line);
     page.loopPerson = 0;
     page.pose = PagePose{};
@@ -485,23 +497,27 @@ TEST(PublishedGraph, RefusesDamagedData) {
     const std::string good = WritePublishedGraph(page);
     const std::string damaged[] = {
         "",
-        "velkaro-page 1\n",                                      // the version before
-        good.substr(0, good.size() - 1),                         // the family cut short
-        good + "x",                                              // bytes after the family
-        "velkaro-page 2\nstart 5\nfamily 0\n",                   // no such person
-        "velkaro-page 2\noption 999 00000000\n",                 // no such option
-        "velkaro-page 2\noption 0 7fc00000\n",                   // not a number
-        "velkaro-page 2\npose 1 2 3\n",                          // a short pose
-        "velkaro-page 2\nview sideways\nfamily 0\n",             // no such view
-        "velkaro-page 2\nstart 0\n",                             // no family
-        "velkaro-page 2\n\nfamily 0\n",                          // an empty line
-        "velkaro-page 2\ncards 1\n0 1 2\nfamily 0\n",            // a card without its z
-        "velkaro-page 2\ncards 1\n0 1 2 nan\nfamily 0\n",        // a place that is no number
-        "velkaro-page 2\ncards 2\n-1 0 0 0\n",                   // cards cut short
-        "velkaro-page 2\ncards 1\n3 0 0 0\nfamily 0\n",          // a card of nobody held
-        "velkaro-page 2\nlines 1\nX 0 0 0 1 1 1 0\nfamily 0\n",  // no such kind
-        "velkaro-page 2\nlines 1\nC 0 0 0 1 1 1 2\nfamily 0\n",  // no such path mark
-        "velkaro-page 2\nloop 0\nfamily 0\n",                    // a loop through nobody held
+        "velkaro-page 1\n",                              // the version before
+        good.substr(0, good.size() - 1),                 // the family cut short
+        good + "x",                                      // bytes after the family
+        "velkaro-page 2\nstart 5\nfamily 0\n",           // no such person
+        "velkaro-page 2\noption 999 00000000\n",         // no such option
+        "velkaro-page 2\noption 0 7fc00000\n",           // not a number
+        "velkaro-page 2\npose 1 2 3\n",                  // a short pose
+        "velkaro-page 2\nview sideways\nfamily 0\n",     // no such view
+        "velkaro-page 2\nstart 0\n",                     // no family
+        "velkaro-page 2\n\nfamily 0\n",                  // an empty line
+        "velkaro-page 2\ncards 1\n0 1 2\nfamily 0\n",    // a card without its z
+        "velkaro-page 2\ncards 1\n0 1 2 =\nfamily 0\n",  // a place without its number
+        "velkaro-page 2\ncards 2\n0 3e38 0 0\n0 3e38 0 0\nfamily 0\n",         // beyond a float
+        "velkaro-page 2\ncards 1\n-1 0 0 0\nlines 1\nC 0 1 0\nfamily 0\n",     // no card 1
+        "velkaro-page 2\ncards 1\n-1 0 0 0\nlines 1\nC 0 @1,2 0\nfamily 0\n",  // @ short
+        "velkaro-page 2\ncards 1\n0 1 2 nan\nfamily 0\n",          // a place that is no number
+        "velkaro-page 2\ncards 2\n-1 0 0 0\n",                     // cards cut short
+        "velkaro-page 2\ncards 1\n3 0 0 0\nfamily 0\n",            // a card of nobody held
+        "velkaro-page 2\nlines 1\nX @0,0,0 @1,1,1 0\nfamily 0\n",  // no such kind
+        "velkaro-page 2\nlines 1\nC @0,0,0 @1,1,1 2\nfamily 0\n",  // no such path mark
+        "velkaro-page 2\nloop 0\nfamily 0\n",                      // a loop through nobody held
         "velkaro-page 2\ncards 99999999999\n",  // more cards than the data can hold
     };
     for (const std::string& bytes : damaged) {
