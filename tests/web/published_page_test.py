@@ -303,6 +303,9 @@ def hidden_living(args, out):
     run(args.cli, "publish", family, "-o", html, "--type", "descendant", "--start", "0",
         "--below", "3", "--show-living")
     check(b"Ysolde" in page_data(html), "--show-living hid the living")
+    # A living starting person's page is titled "Living", without other words of theirs.
+    run(args.cli, "publish", family, "-o", html, "--type", "ancestor", "--start", "2")
+    check(b"<title>Living</title>" in open(html, "rb").read(), "a living person's page title")
 
 
 BIDI_FAMILY = """0 HEAD
