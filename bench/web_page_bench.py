@@ -5,9 +5,9 @@ same graph at the same size in the same run (velkaro_scene_bench).
 
 The graphs are the scene benchmark's: the bloodline of person 70000 of a generated family of
 100,000 persons, cut at 1,000, 10,000 and 100,000 persons; and royal92's bloodline of Victoria
-at 20/20 (891,502 cards), against the collapse benchmark's desktop frames of it. Frame rates come from the wall clock while
-the camera zooms out from the home view (as the scene benchmark's camera does), medians of
-five runs of a second; Chromium runs without its frame-rate limit, and each of its frames
+at 20/20 (891,502 cards), against the collapse benchmark's desktop frames of it. Frame rates
+come from the wall clock while the camera zooms out from the home view (as the scene
+benchmark's camera does), medians of five runs of a second; Chromium runs without its frame-rate limit, and each of its frames
 waits until it is drawn (gl.finish), as each of the desktop's does. The first frame is timed
 from the start of the page's loading: the first load in a new browser, and the median of three
 loads after it; the labels are done when the page has painted every label it paints (those of

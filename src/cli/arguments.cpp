@@ -22,12 +22,23 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Optio
             return parsed;
         }
     }
+    std::string lastSwitch;
     for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& word = args[i];
+        std::string word = args[i];
         // A lone "-" is an operand, as it is for most programs.
         if (word.size() < 2 || word[0] != '-') {
             parsed.arguments.operands.push_back(word);
+            parsed.arguments.afterSwitch.push_back(lastSwitch);
+            lastSwitch.clear();
             continue;
+        }
+        lastSwitch.clear();
+        // "--above=3": the value after the sign.
+        std::optional<std::string> joined;
+        if (const std::size_t sign = word.find('=');
+            word.starts_with("--") && sign != std::string::npos) {
+            joined = word.substr(sign + 1);
+            word.resize(sign);
         }
         const std::optional<OptionKind> kind = lookup ? lookup(word) : std::nullopt;
         if (!kind) {
@@ -36,7 +47,17 @@ ParsedArguments ParseArguments(const std::vector<std::string>& args, const Optio
             return parsed;
         }
         if (*kind == OptionKind::Switch) {
+            if (joined) {
+                parsed.outcome = ParsedArguments::Outcome::Wrong;
+                parsed.problem = word + " takes no value";
+                return parsed;
+            }
             parsed.arguments.options.emplace_back(word, std::string());
+            lastSwitch = word;
+            continue;
+        }
+        if (joined) {
+            parsed.arguments.options.emplace_back(word, *joined);
             continue;
         }
         if (i + 1 >= args.size()) {

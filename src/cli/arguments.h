@@ -27,6 +27,8 @@ OptionLookup OptionsOf(std::vector<CommandOption> table);
 
 struct Arguments {
     std::vector<std::string> operands;
+    // For each operand, the switch right before it ("--see-thru yes"), else empty.
+    std::vector<std::string> afterSwitch;
     // Each option with its value (empty for a switch), in the order given.
     std::vector<std::pair<std::string, std::string>> options;
 };
@@ -43,5 +45,6 @@ struct ParsedArguments {
 };
 
 // Reads the words after the command's name (args[0]): a word that begins with "-" is an
-// option the lookup must know, anything else an operand.
+// option the lookup must know ("--above=3" as "--above 3"; a switch takes no "=value"),
+// anything else an operand.
 ParsedArguments ParseArguments(const std::vector<std::string>& args, const OptionLookup& lookup);

@@ -23,11 +23,11 @@ constexpr std::string_view kUsage =
     "  velkaro-cli persons FILE [--format json|tsv]\n"
     "                                          the persons of a .ged or .velk file\n"
     "  velkaro-cli layout FILE [options]       the graph records of a layout (layout --help)\n"
-    "  velkaro-cli render FILE -o OUT.png [options]\n"
+    "  velkaro-cli render FILE -o OUT.png|OUT.jpg|OUT.webp [options]\n"
     "                                          render a graph offscreen (render --help)\n"
     "  velkaro-cli publish FILE -o OUT.html [options]\n"
     "                                          a graph as one web page (publish --help)\n"
-    "  velkaro-cli relationship FILE A B [--format json|text]\n"
+    "  velkaro-cli relationship FILE A B [--format json|text] [--lang en|de|fr|es]\n"
     "                                          how person A is related to person B\n"
     "  velkaro-cli COMMAND --help              a command's usage and options\n"
     "  velkaro-cli --version                   the program's version\n";

@@ -115,6 +115,14 @@ std::optional<std::string> TakeLayoutOption(const std::string& option, const std
     return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings);
 }
 
+std::string Counted(std::size_t count, const std::string& thing) {
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
+std::string PersonsRange(std::size_t count) {
+    return count == 0 ? std::string("no persons") : "persons 0 to " + std::to_string(count - 1);
+}
+
 bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
                    std::ostream& err, const std::string& command, FamilyData* family) {
     FamilyData loaded;
@@ -129,10 +137,8 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph&
         const auto index = static_cast<std::size_t>(options.start);
         const std::size_t count = document.m_persons.size();
         if (index >= count) {
-            err << "velkaro-cli " << command << ": no person " << options.start << " ("
-                << (count == 0 ? std::string("the file holds no persons")
-                               : "the file holds persons 0 to " + std::to_string(count - 1))
-                << ")\n";
+            err << "velkaro-cli " << command << ": no person " << options.start
+                << " (the file holds " << PersonsRange(count) << ")\n";
             return false;
         }
         settings.m_strStartPerson =
@@ -185,6 +191,12 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
     };
     const std::vector<std::string>& operands = parsed.arguments.operands;
     if (operands.size() != 1) {
+        // "--see-thru yes": a switch given a value reads as a second file.
+        for (std::size_t i = 1; i < operands.size(); ++i) {
+            if (!parsed.arguments.afterSwitch[i].empty()) {
+                return wrong(parsed.arguments.afterSwitch[i] + " takes no value");
+            }
+        }
         return wrong(operands.empty() ? "needs a file" : "more than one file");
     }
     path = operands.front();

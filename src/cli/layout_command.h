@@ -44,5 +44,10 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
 bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
                    std::ostream& err, const std::string& command, FamilyData* family = nullptr);
 
+// "1 person", "2 persons".
+std::string Counted(std::size_t count, const std::string& thing);
+// "persons 0 to 61", or "no persons".
+std::string PersonsRange(std::size_t count);
+
 // "usage: HEAD ITEM ITEM ...", wrapped before 88 characters, following lines indented.
 std::string UsageText(const std::string& head, const std::vector<std::string>& items);

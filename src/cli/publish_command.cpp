@@ -115,6 +115,12 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
             << " (the file holds " << persons.size() << " persons)\n";
         return 1;
     }
+    if (request.selectedPerson &&
+        static_cast<std::size_t>(*request.selectedPerson) >= persons.size()) {
+        err << "velkaro-cli publish: no person " << *request.selectedPerson
+            << " to select (the file holds " << PersonsRange(persons.size()) << ")\n";
+        return 1;
+    }
     request.settings = options.settings;
     request.maxPersons = static_cast<std::size_t>(options.maxPersons);
     const std::int32_t first = start >= 0 ? static_cast<std::int32_t>(start) : 0;
@@ -166,9 +172,9 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         err << "velkaro-cli publish: " << error << "\n";
         return 1;
     }
-    out << "Published " << report.cards << " cards to \"" << output << "\", " << html.size()
-        << " bytes: " << report.pagePersons << " persons on the page, " << report.hiddenPersons
-        << " of them shown as Living"
+    out << "Published " << Counted(report.cards, "card") << " to \"" << output << "\", "
+        << html.size() << " bytes: " << Counted(report.pagePersons, "person") << " on the page, "
+        << report.hiddenPersons << " of them shown as Living"
         << (request.hideLiving ? "" : " (--show-living: the living are shown as they are)");
     if (report.linkPersons > 0) {
         out << "; relationships between them go through " << report.linkPersons

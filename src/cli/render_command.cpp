@@ -98,6 +98,12 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         out << Usage();
         return 0;
     }
+    if (parsed.outcome == ParsedArguments::Outcome::Run && !output.empty() &&
+        PictureFormatOf(output).empty()) {
+        err << "velkaro-cli render: cannot write \"" << output
+            << "\": a picture is written as PNG (.png), JPEG (.jpg, .jpeg) or WebP (.webp)\n";
+        return 2;
+    }
     if (parsed.outcome == ParsedArguments::Outcome::Wrong || output.empty()) {
         err << "velkaro-cli render: "
             << (parsed.outcome == ParsedArguments::Outcome::Wrong ? parsed.problem
@@ -116,6 +122,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     }
     // A picture meant for sharing shows the living as a published page does.
+    if (select && static_cast<std::size_t>(*select) >= family.m_persons.size()) {
+        err << "velkaro-cli render: no person " << *select << " to select (the file holds "
+            << PersonsRange(family.m_persons.size()) << ")\n";
+        return 1;
+    }
     const std::size_t hidden =
         hideLiving ? HideLivingOnCards(
                          graph, family.m_persons,
@@ -171,8 +182,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "velkaro-cli render: " << error << "\n";
         return 1;
     }
-    out << "Rendered " << persons << " persons and " << lines << " lines, " << width << " x "
-        << height << ", with " << report.deviceName << " to \"" << output << "\""
-        << (hideLiving ? ", " + std::to_string(hidden) + " persons shown as Living" : "") << ".\n";
+    out << "Rendered " << Counted(persons, "person") << " and " << Counted(lines, "line") << ", "
+        << width << " x " << height << ", with " << report.deviceName << " to \"" << output << "\""
+        << (hideLiving ? ", " + Counted(hidden, "person") + " shown as Living" : "") << ".\n";
     return 0;
 }

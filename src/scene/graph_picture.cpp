@@ -2,20 +2,40 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 
 #include "family/file_io.h"
 #include "kinship/path_graph.h"
 #include "layout/graph_layout.h"
 #include "publish/published_graph.h"
 
+std::string PictureFormatOf(const std::string& path) {
+    const QString suffix = QFileInfo(QString::fromStdString(path)).suffix().toLower();
+    if (suffix == "png") {
+        return "PNG";
+    }
+    if (suffix == "jpg" || suffix == "jpeg") {
+        return "JPEG";
+    }
+    if (suffix == "webp" && QImageWriter::supportedImageFormats().contains("webp")) {
+        return "WEBP";
+    }
+    return {};
+}
+
 bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error) {
     const QImage image = OffscreenGraphImage(scene);
+    std::string format = PictureFormatOf(path);
+    if (format.empty()) {
+        format = "PNG";
+    }
     // Encoded in memory, then written as documents are: a full disk leaves the earlier image.
     QByteArray png;
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
-        error = "cannot encode the image as PNG";
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format.c_str())) {
+        error = "cannot encode the image as " + format;
         return false;
     }
     return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);

@@ -8,8 +8,13 @@
 #include "layout/graph_settings.h"
 #include "scene/offscreen_graph.h"
 
-// What the scene's offscreen device shows, encoded as PNG and written so that a failure
-// leaves an earlier file as it was; false with `error`.
+// The image format a picture's file name asks for: "PNG" (.png), "JPEG" (.jpg, .jpeg) or
+// "WEBP" (.webp, where Qt has a writer for it); empty for any other name.
+std::string PictureFormatOf(const std::string& path);
+
+// What the scene's offscreen device shows, encoded as the name asks (PNG for a name that asks
+// for no format) and written so that a failure leaves an earlier file as it was; false with
+// `error`.
 bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error);
 
 // A 3D window's picture: its graph laid out again from the same persons with the window's

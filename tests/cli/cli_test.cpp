@@ -286,6 +286,44 @@ TEST(CliLayout, TheLoopWarningNamesThePersonInUtf8) {
 // Every command reads its words one way: --help prints its usage, an unknown option, an
 // option without its value and a wrong number are refused with status 2 before any file is
 // read. (Empty where a command has no such option.)
+// Scripts rely on the command line: what it cannot do it refuses, saying why, before any work.
+TEST(Cli, RefusesWhatItCannotDo) {
+    const std::string family = TestDataPath("small_family.ged");  // persons 0 to 8
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string error;
+    } cases[] = {
+        {{"render", family, "-o", "x.png", "--select", "500"},
+         1,
+         "velkaro-cli render: no person 500 to select (the file holds persons 0 to 8)\n"},
+        {{"publish", family, "-o", "x.html", "--select", "9"},
+         1,
+         "velkaro-cli publish: no person 9 to select (the file holds persons 0 to 8)\n"},
+        {{"render", family, "-o", "x.tif"},
+         2,
+         "velkaro-cli render: cannot write \"x.tif\": a picture is written as PNG (.png), "
+         "JPEG (.jpg, .jpeg) or WebP (.webp)\n"},
+        {{"render", family, "--hide-living", "maybe", "-o", "x.png"},
+         2,
+         "velkaro-cli render: --hide-living takes no value\n"},
+        {{"publish", family, "--show-living=yes", "-o", "x.html"},
+         2,
+         "velkaro-cli publish: --show-living takes no value\n"},
+        {{"layout", family, "--above=x"}, 2, "velkaro-cli layout: --above takes a whole number"},
+        {{"layout", family, "other.ged"}, 2, "velkaro-cli layout: more than one file\n"},
+    };
+    for (const Case& c : cases) {
+        const CliRun run = RunTool(c.words);
+        EXPECT_EQ(run.status, c.status) << c.words[0] << " " << c.words[2];
+        EXPECT_EQ(run.err.rfind(c.error, 0), 0u) << run.err;
+    }
+    // "--above=1" is "--above 1".
+    const CliRun joined = RunTool({"layout", family, "--above=1", "--format", "tsv"});
+    EXPECT_EQ(joined.out, RunTool({"layout", family, "--above", "1", "--format", "tsv"}).out);
+    EXPECT_EQ(joined.status, 0) << joined.err;
+}
+
 TEST(Cli, EveryCommandTakesHelpAndRefusesWrongArguments) {
     struct Case {
         std::string command;
