@@ -382,6 +382,10 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 error = "the page's family cannot be read: " + velkError;
                 return false;
             }
+            // The page numbers its persons by their place, whatever a damaged file says.
+            for (std::size_t i = 0; i < read.persons.size(); ++i) {
+                read.persons[i].m_number = static_cast<std::int32_t>(i);
+            }
             const auto known = [&](long long number) {
                 return number < static_cast<long long>(read.persons.size());
             };

@@ -487,6 +487,16 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.pose->camera, page.pose->camera);
     EXPECT_EQ(read.pose->tree, page.pose->tree);
     EXPECT_EQ(read.selectedPerson, 1);
+
+    // A person's number that is not their place (the fuzzer's 6094851) is their place again:
+    // the cards still stand for them, and the page reads back the same.
+    page.persons[1].m_number = 6094851;
+    ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
+    EXPECT_EQ(read.persons[1].m_number, 1);
+    EXPECT_EQ(read.cards[0].m_nNumber, 1);
+    PublishedGraph again;
+    ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(read), again, error)) << error;
+    EXPECT_EQ(again.cards, read.cards);
 }
 
 TEST(PublishedGraph, RefusesDamagedData) {
