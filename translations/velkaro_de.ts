@@ -1119,5 +1119,9 @@ Trotzdem exportieren?</translation>
         <source>For a picture to share: persons the family file does not prove dead show as &quot;Living&quot; with no dates, as on a published web page.</source>
         <translation>Für ein Bild zum Weitergeben: Personen, deren Tod die Familiendatei nicht belegt, erscheinen als „Living“ ohne Daten, wie auf einer veröffentlichten Webseite.</translation>
     </message>
+    <message>
+        <source>Cannot import: %1</source>
+        <translation>Import nicht möglich: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1119,5 +1119,9 @@ Export it all the same?</source>
         <source>For a picture to share: persons the family file does not prove dead show as &quot;Living&quot; with no dates, as on a published web page.</source>
         <translation>Para una imagen que compartir: las personas cuya muerte no prueba el archivo de familia aparecen como «Living» sin fechas, como en una página web publicada.</translation>
     </message>
+    <message>
+        <source>Cannot import: %1</source>
+        <translation>No se puede importar: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1119,5 +1119,9 @@ L&apos;exporter quand même ?</translation>
         <source>For a picture to share: persons the family file does not prove dead show as &quot;Living&quot; with no dates, as on a published web page.</source>
         <translation>Pour une image à partager : les personnes dont le fichier de famille ne prouve pas le décès apparaissent comme « Living » sans dates, comme sur une page web publiée.</translation>
     </message>
+    <message>
+        <source>Cannot import: %1</source>
+        <translation>Importation impossible : %1</translation>
+    </message>
 </context>
 </TS>

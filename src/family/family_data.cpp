@@ -41,7 +41,14 @@ bool FamilyData::LoadFileInMemory(const std::string& path, std::string& error) {
     }
     PersonArray loaded;
     if (!ReadVelk(contents.Bytes(), loaded, error)) {
-        error = "\"" + path + "\" is not a readable Velkaro document: " + error;
+        // What the file is comes first, what the reader met after.
+        const std::string kind = FileKindOf(
+            contents.Bytes().substr(0, std::min<std::size_t>(256, contents.Bytes().size())));
+        error = kind.empty()
+                    ? "\"" + path + "\" is not a readable Velkaro document: " + error
+                    : "\"" + path + "\" is not a Velkaro document (" +
+                          (kind == "empty" ? std::string("it is empty") : "it looks like " + kind) +
+                          "): " + error;
         return false;
     }
     DeleteContents();
@@ -75,9 +82,17 @@ bool FamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportS
     // A file without a single person is the wrong file (a photo, a letter, a file of
     // families only): taking it would throw away the persons held now for nothing.
     if (imported.empty()) {
-        error = IsGedcomFile(path)
-                    ? "\"" + path + "\" holds no persons: the GEDCOM file has no individual records"
-                    : "no individual records in \"" + path + "\": is it a GEDCOM file?";
+        const std::string kind = FileKindOfFile(path);
+        if (kind == "a GEDCOM file") {
+            error = "\"" + path + "\" holds no persons: the GEDCOM file has no individual records";
+        } else if (kind.empty() || kind == "a text file") {
+            error = "no individual records in \"" + path + "\": is it a GEDCOM file?";
+        } else {
+            // What the file is comes first.
+            error = "\"" + path + "\" is not a GEDCOM file (" +
+                    (kind == "empty" ? std::string("it is empty") : "it looks like " + kind) +
+                    "): it holds no individual records";
+        }
         return false;
     }
     DeleteContents();

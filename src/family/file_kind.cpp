@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -46,6 +47,73 @@ bool LooksLikeGedcom(std::string_view head) {
     head.remove_prefix(tag);
     return head.starts_with("HEAD") &&
            (head.size() == 4 || head[4] == '\r' || head[4] == '\n' || head[4] == ' ');
+}
+
+std::string FileKindOf(std::string_view head) {
+    using namespace std::string_view_literals;
+    if (head.empty()) {
+        return "empty";
+    }
+    static constexpr struct {
+        std::string_view magic;
+        std::string_view kind;
+    } kKinds[] = {
+        {"\x89PNG\r\n\x1a\n", "a PNG picture"},
+        {"\xFF\xD8\xFF", "a JPEG picture"},
+        {"GIF87a", "a GIF picture"},
+        {"GIF89a", "a GIF picture"},
+        {"BM", "a BMP picture"},
+        {"II*\0"sv, "a TIFF picture"},
+        {"MM\0*"sv, "a TIFF picture"},
+        {"%PDF-", "a PDF document"},
+        {"PK\x03\x04", "a ZIP archive (GEDZIP archives are not read yet)"},
+        {"PK\x05\x06", "an empty ZIP archive"},
+        {"\x1F\x8B", "a gzip-packed file"},
+        {"SQLite format 3", "an SQLite database"},
+        {"\x7F"
+         "ELF",
+         "a program"},
+    };
+    for (const auto& [magic, kind] : kKinds) {
+        if (head.starts_with(magic)) {
+            return std::string(kind);
+        }
+    }
+    if (head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP") {
+        return "a WebP picture";
+    }
+    if (LooksLikeGedcom(head)) {
+        return "a GEDCOM file";
+    }
+    // A document begins with the number of its persons and the class of the first: "CPerson"
+    // shows within its first bytes.
+    if (head.substr(0, 32).find("CPerson") != std::string_view::npos) {
+        return {};
+    }
+    // Text: no control bytes but line ends and tabs (UTF-8 and other 8-bit texts alike).
+    const bool text = std::all_of(head.begin(), head.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 || byte == '\n' || byte == '\r' || byte == '\t';
+    });
+    return text ? "a text file" : std::string();
+}
+
+std::string FileKindOfFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return {};
+    }
+    struct stat info {};
+    std::array<char, kHeadBytes> head{};
+    ssize_t got = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        do {
+            got = ::read(fd, head.data(), head.size());
+        } while (got < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    return got < 0 ? std::string()
+                   : FileKindOf(std::string_view(head.data(), static_cast<std::size_t>(got)));
 }
 
 bool IsGedcomFile(const std::string& path) {

@@ -149,7 +149,8 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
 
 void CVelkaroApp::OpenOrImport(const QString& path) {
     if (IsGedcomFile(path.toStdString()) || path.endsWith(".ged", Qt::CaseInsensitive)) {
-        ImportIntoNewDocument(path);
+        // After a failed import the program starts as without a file: an empty list.
+        ImportIntoNewDocument(path, true);
         return;
     }
     if (!OpenDocumentFile(path) && m_pListTemplate->GetDocuments().empty()) {
@@ -171,18 +172,23 @@ std::optional<framework::Document*> CVelkaroApp::OpenOtherFile(const QString& pa
     return ImportIntoNewDocument(path);
 }
 
-framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path) {
+framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path, bool keepOnFailure) {
     OnFileNew();
     const auto& documents = m_pListTemplate->GetDocuments();
     auto* document =
         documents.empty() ? nullptr : dynamic_cast<CVelkaroDoc*>(documents.back().get());
     std::string error;
     if (document && !document->ImportFile(path.toStdString(), error)) {
+        // The new window goes with the failed import: nothing is left of it but the message,
+        // which names the file once (the reason names it already).
+        if (!keepOnFailure) {
+            document->CloseFrames();
+        }
         framework::ShowMessage(
             m_mainWindow,
-            Velkaro::tr("Cannot import \"%1\": %2")
-                .arg(path, QString::fromStdString(
-                               error.empty() ? Velkaro::tr("cancelled").toStdString() : error)),
+            error.empty()
+                ? Velkaro::tr("Cannot import \"%1\": %2").arg(path, Velkaro::tr("cancelled"))
+                : Velkaro::tr("Cannot import: %1").arg(QString::fromStdString(error)),
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
         return nullptr;
     }

@@ -39,9 +39,9 @@ public:
 
 private:
     void OnAppAbout();
-    // Imports the GEDCOM file into a new person list; its document, or null after a box
-    // that says why not.
-    framework::Document* ImportIntoNewDocument(const QString& path);
+    // A new person list of the family imported from `path`; null after the message when the
+    // import failed, its window closed unless `keepOnFailure` (at start-up: an empty list).
+    framework::Document* ImportIntoNewDocument(const QString& path, bool keepOnFailure = false);
 
     std::unique_ptr<framework::Profile> m_profile;
     CMainFrame* m_mainWindow = nullptr;

@@ -86,11 +86,16 @@ TEST(Cli, ImportOfAFileWithoutPersonsWritesNothing) {
         0);
     const std::string good = ReadFileForTest(folder.File("doc.velk"));
     WriteFileForTest(folder.File("empty.ged"), "");
-    for (const std::string& input : {folder.File("doc.velk"), folder.File("empty.ged")}) {
+    const std::pair<std::string, std::string> wrong[] = {
+        {folder.File("doc.velk"), "velkaro-cli: no individual records in \"" +
+                                      folder.File("doc.velk") + "\": is it a GEDCOM file?\n"},
+        {folder.File("empty.ged"), "velkaro-cli: \"" + folder.File("empty.ged") +
+                                       "\" is not a GEDCOM file (it is empty): it holds no "
+                                       "individual records\n"}};
+    for (const auto& [input, message] : wrong) {
         const CliRun run = RunTool({"import", input, "-o", folder.File("doc.velk")});
         EXPECT_EQ(run.status, 1) << input;
-        EXPECT_EQ(run.err, "velkaro-cli: no individual records in \"" + input +
-                               "\": is it a GEDCOM file?\n");
+        EXPECT_EQ(run.err, message);
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(ReadFileForTest(folder.File("doc.velk")), good) << "the document is untouched";
     }

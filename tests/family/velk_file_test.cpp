@@ -178,33 +178,69 @@ TEST(FamilyDocument, FailedLoadKeepsTheEarlierFamily) {
     EXPECT_EQ(family.m_persons, PersonArray{Rose()});
 }
 
-// The wrong file picked for an import (a photo, families only, nothing) is refused: the
-// persons held stay.
-TEST(FamilyDocument, ImportOfAFileWithoutPersonsKeepsTheFamily) {
+// The wrong file picked for an import or an open (a photo, a PDF, an archive, random bytes,
+// families only, nothing) is refused with what the file is first, and the persons held stay.
+TEST(FamilyDocument, WrongFilesSayWhatTheyAreAndKeepTheFamily) {
     TemporaryFolder folder;
     FamilyData family;
     family.m_persons = {Rose()};
-    const std::string notGedcom = "\": is it a GEDCOM file?";
-    const std::string noPersons = "\" holds no persons: the GEDCOM file has no individual records";
+    std::string random(4000, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<char>((i * 2654435761u) >> 13);
+    }
+    ArchiveBytes document;
+    std::string written;
+    ASSERT_TRUE(WriteVelk({Rose(), Rose()}, document, written));
+    const std::string truncated(document.data(), document.size() - 3);
     const struct {
         const char* name;
         std::string text;
-        const std::string& errorEnd;
+        std::string import;  // how the import's message begins, after the file's name
+        std::string open;    // and the open's
     } files[] = {
+        {"photo.png", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s,
+         "\" is not a GEDCOM file (it looks like a PNG picture): it holds no individual records",
+         "\" is not a Velkaro document (it looks like a PNG picture): byte 0: "},
         {"photo.ged",
          "\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00\xFF\xDB"s,
-         notGedcom},
-        {"families.ged", "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n"s, noPersons},
-        {"empty.ged", ""s, notGedcom},
+         "\" is not a GEDCOM file (it looks like a JPEG picture)",
+         "\" is not a Velkaro document (it looks like a JPEG picture)"},
+        {"letter.pdf", "%PDF-1.7\n%\xE2\xE3\xCF\xD3\n1 0 obj"s,
+         "\" is not a GEDCOM file (it looks like a PDF document)",
+         "\" is not a Velkaro document (it looks like a PDF document)"},
+        {"family.zip", "PK\x03\x04\x14\0\0\0\x08\0"s,
+         "\" is not a GEDCOM file (it looks like a ZIP archive",
+         "\" is not a Velkaro document (it looks like a ZIP archive"},
+        {"noise.bin", random, "\": is it a GEDCOM file?",
+         "\" is not a readable Velkaro document: byte 0: "},
+        {"families.ged", "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n"s,
+         "\" holds no persons: the GEDCOM file has no individual records",
+         "\" is not a Velkaro document (it looks like a GEDCOM file)"},
+        {"empty.ged", ""s, "\" is not a GEDCOM file (it is empty)",
+         "\" is not a Velkaro document (it is empty)"},
+        {"cut.velk", truncated, "\": is it a GEDCOM file?",
+         "\" is not a readable Velkaro document: byte "},
     };
-    for (const auto& [name, text, errorEnd] : files) {
-        WriteFileForTest(folder.File(name), text);
+    for (const auto& [name, text, import, open] : files) {
+        const std::string path = folder.File(name);
+        WriteFileForTest(path, text);
         std::string error;
         GedcomImportSummary summary;
-        EXPECT_FALSE(family.ImportGedcomFile(folder.File(name), summary, error)) << name;
-        EXPECT_TRUE(error.ends_with(folder.File(name) + errorEnd)) << error;
+        EXPECT_FALSE(family.ImportGedcomFile(path, summary, error)) << name;
+        const std::string quoted = "\"" + path;
+        const std::size_t at = error.find(quoted);
+        ASSERT_NE(at, std::string::npos) << error;
+        EXPECT_EQ(error.find(quoted, at + 1), std::string::npos) << "the name once: " << error;
+        EXPECT_EQ(error.compare(at + quoted.size(), import.size(), import), 0) << error;
+        EXPECT_EQ(family.m_persons, PersonArray{Rose()}) << name;
+        EXPECT_FALSE(family.LoadFile(path, error)) << name;
+        EXPECT_EQ(error.rfind(quoted + open, 0), 0u) << error;
         EXPECT_EQ(family.m_persons, PersonArray{Rose()}) << name;
     }
+    // A folder is no file.
+    std::string error;
+    EXPECT_FALSE(family.LoadFile(folder.File(""), error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(FamilyDocument, SaveAndLoadRoundTrip) {

@@ -217,6 +217,32 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     EXPECT_NE(Active<CVelkaroView>(), nullptr) << "an empty list all the same";
 }
 
+// File > Open of a GEDCOM file without individuals, answered Yes to "Import it?": the message
+// names the file once, and no window is left behind.
+TEST_F(Shell, AFailedImportLeavesNoWindow) {
+    Start({kFamily});
+    const QString families = settings.filePath("families.ged");
+    {
+        QFile file(families);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n");
+    }
+    const std::size_t windows = main->GetMdiArea()->subWindowList().size();
+    framework::SetMessageHandler([this](const framework::MessageRequest& request) {
+        boxes.push_back(request.text.toStdString());
+        return framework::MessageAnswer::Yes;
+    });
+    boxes.clear();
+    EXPECT_EQ(app->OpenDocumentFile(families), nullptr);
+    Wait(100);  // closed windows go once the events are done
+    ASSERT_EQ(boxes.size(), 2u) << "the question, then the reason";
+    const std::string name = families.toStdString();
+    EXPECT_NE(boxes[1].find(name), std::string::npos) << boxes[1];
+    EXPECT_EQ(boxes[1].find(name, boxes[1].find(name) + 1), std::string::npos)
+        << "the file once: " << boxes[1];
+    EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), windows) << "no empty window left";
+}
+
 TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
     Start({});
     std::vector<std::string> opened;
@@ -1171,7 +1197,9 @@ TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
     });
     EXPECT_TRUE(app->RouteCommand(ID_FILE_IMPORT));
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_NE(boxes[0].find("no individual records in"), std::string::npos) << boxes[0];
+    EXPECT_NE(boxes[0].find("is not a GEDCOM file (it looks like a JPEG picture)"),
+              std::string::npos)
+        << boxes[0];
     EXPECT_EQ(list->GetModel()->rowCount(), 20);
     EXPECT_EQ(document->GetPathName(), velk.toStdString()) << "still the document's file";
     EXPECT_FALSE(document->IsModified());
