@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -222,6 +223,16 @@ std::vector<QAction*> MenuActions(const QMenuBar* bar) {
 // Marks the Window menu's entries of open windows, made anew each time it opens.
 constexpr const char* kWindowListItem = "velkaroWindowListItem";
 
+// A file name or window title as a menu item shows it: elided in the middle beyond about 60
+// letters (a 255-byte name would push the shortcuts off the screen), an "&" in it shown as
+// itself, not as a mnemonic.
+QString MenuText(const QMenu& menu, int number, const QString& text) {
+    const QFontMetrics metrics(menu.font());
+    QString shown = metrics.elidedText(text, Qt::ElideMiddle, metrics.averageCharWidth() * 60);
+    shown.replace("&", "&&");
+    return QString("&%1 %2").arg(number).arg(shown);
+}
+
 }  // namespace
 
 void MainFrame::SetMenu(const MenuResource& menu) {
@@ -319,7 +330,8 @@ void MainFrame::UpdateWindowList(QMenu* menu) {
     for (int i = 0; i < windows.size(); ++i) {
         QMdiSubWindow* window = windows[i];
         const QString title = window->windowTitle().remove("[*]");
-        QAction* item = menu->addAction(QString("&%1 %2").arg(i + 1).arg(title));
+        QAction* item = menu->addAction(MenuText(*menu, i + 1, title));
+        item->setStatusTip(title);  // the whole of an elided title
         item->setProperty(kWindowListItem, true);
         item->setCheckable(true);
         // The active window, or the one last active while a menu or another program has
@@ -354,10 +366,11 @@ void MainFrame::UpdateRecentFiles(QMenu* menu) {
                                   : QStringList();
     std::vector<QAction*> fresh;
     for (int i = 0; i < std::max<qsizetype>(1, files.size()); ++i) {
+        const QString file = i < files.size() ? QDir::toNativeSeparators(files[i]) : QString();
         const QString text =
-            i < files.size() ? QString("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i]))
-                             : Velkaro::tr("Recent File");
+            i < files.size() ? MenuText(*menu, i + 1, file) : Velkaro::tr("Recent File");
         auto* action = new QAction(text, menu);
+        action->setStatusTip(file);  // the whole of an elided name
         action->setData(ID_FILE_MRU_FILE1 + i);
         const int id = ID_FILE_MRU_FILE1 + i;
         connect(action, &QAction::triggered, this, [id] {

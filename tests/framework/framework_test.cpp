@@ -662,6 +662,20 @@ TEST_F(Framework, MenusFollowTheActiveWindowAndListRecentFiles) {
         texts << action->text();
     }
     EXPECT_EQ(texts, (QStringList{"&New", "&1 /a.velk", "&2 /b.velk", "E&xit"}));
+    // A 255-letter name is elided in the middle, its "&" shown as itself; the whole name is
+    // the item's status tip.
+    const QString longName = "/" + QString(120, 'a') + "&" + QString(130, 'b') + ".velk";
+    profile.AddRecentFile(longName);
+    emit file->aboutToShow();
+    const QAction* longest = m_main->FindMenuAction(ID_FILE_MRU_FILE1);
+    ASSERT_NE(longest, nullptr);
+    EXPECT_TRUE(longest->text().startsWith("&1 /aaa")) << longest->text().toStdString();
+    EXPECT_TRUE(longest->text().endsWith("bbb.velk")) << longest->text().toStdString();
+    EXPECT_TRUE(longest->text().contains(QChar(0x2026))) << "elided in the middle";
+    EXPECT_LT(longest->text().size(), 90);
+    EXPECT_EQ(longest->statusTip(), longName);
+    profile.RemoveRecentFile(longName);
+    emit file->aboutToShow();
     EXPECT_TRUE(m_main->FindMenuAction(ID_FILE_MRU_FILE1 + 1)->isEnabled());
     // A recent file that is gone leaves the list once it fails to open.
     SetMessageHandler([](const MessageRequest&) { return MessageAnswer::Ok; });
