@@ -1123,5 +1123,9 @@ Trotzdem exportieren?</translation>
         <source>Cannot import: %1</source>
         <translation>Import nicht möglich: %1</translation>
     </message>
+    <message>
+        <source>These two are not related: there is no path between them to show.</source>
+        <translation>Diese beiden sind nicht verwandt: Es gibt keinen Weg zwischen ihnen, der sich zeigen ließe.</translation>
+    </message>
 </context>
 </TS>

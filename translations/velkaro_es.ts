@@ -1123,5 +1123,9 @@ Export it all the same?</source>
         <source>Cannot import: %1</source>
         <translation>No se puede importar: %1</translation>
     </message>
+    <message>
+        <source>These two are not related: there is no path between them to show.</source>
+        <translation>Estos dos no están emparentados: no hay ningún camino entre ellos que mostrar.</translation>
+    </message>
 </context>
 </TS>

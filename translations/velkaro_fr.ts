@@ -1123,5 +1123,9 @@ L&apos;exporter quand même ?</translation>
         <source>Cannot import: %1</source>
         <translation>Importation impossible : %1</translation>
     </message>
+    <message>
+        <source>These two are not related: there is no path between them to show.</source>
+        <translation>Ces deux personnes ne sont pas apparentées : il n'y a aucun chemin à montrer entre elles.</translation>
+    </message>
 </context>
 </TS>

@@ -28,9 +28,10 @@ std::vector<std::int32_t> FindInGraph(PersonSearch& search, const std::vector<ch
 
 QString ListedPerson(const CPerson& person, std::int32_t number) {
     // The name set apart, so that a right-to-left name leaves the number at the line's end.
-    const QString name =
-        QString::fromStdString(DecodeForDisplay(person.m_lastName + ", " + person.m_firstName))
-            .simplified();
+    // "Tellwyn, Corvel"; one of the names alone where the other is empty.
+    const QString last = QString::fromStdString(DecodeForDisplay(person.m_lastName)).simplified();
+    const QString first = QString::fromStdString(DecodeForDisplay(person.m_firstName)).simplified();
+    const QString name = last.isEmpty() || first.isEmpty() ? last + first : last + ", " + first;
     return QString::fromStdString(Isolated(name.toStdString())) + QString(" (%1)").arg(number);
 }
 

@@ -39,7 +39,8 @@ RelationshipDialog::RelationshipDialog(const FamilyLinks& links, PersonSearch& s
     m_answer->setMinimumHeight(m_answer->fontMetrics().height() * 3);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Close, Qt::Horizontal, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(Velkaro::tr("Show in &3D"));
+    m_show = buttons->button(QDialogButtonBox::Ok);
+    m_show->setText(Velkaro::tr("Show in &3D"));
     layout->addWidget(label);
     layout->addWidget(m_field);
     layout->addWidget(m_matches);
@@ -49,7 +50,11 @@ RelationshipDialog::RelationshipDialog(const FamilyLinks& links, PersonSearch& s
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_field, &QLineEdit::textChanged, this, [this](const QString& text) { Refresh(text); });
     connect(m_matches, &QListWidget::currentRowChanged, this, [this](int row) { Answer(row); });
-    connect(m_matches, &QListWidget::itemActivated, this, &QDialog::accept);
+    connect(m_matches, &QListWidget::itemActivated, this, [this] {
+        if (m_show->isEnabled()) {
+            accept();
+        }
+    });
     Refresh({});
     resize(520, 420);
 }
@@ -79,10 +84,18 @@ void RelationshipDialog::Refresh(const QString& text) {
 void RelationshipDialog::Answer(int row) {
     if (row < 0 || static_cast<std::size_t>(row) >= m_found.size()) {
         m_answer->setText(m_found.empty() ? Velkaro::tr("Nobody found.") : QString());
+        m_show->setEnabled(false);
+        m_show->setToolTip(QString());
         return;
     }
     const std::int32_t other = m_found[static_cast<std::size_t>(row)];
     const Relationship relationship = FindRelationship(m_links, m_first, other);
+    // Two unrelated persons have no path to show.
+    const bool related = relationship.kind != Relationship::Kind::Unrelated;
+    m_show->setEnabled(related);
+    m_show->setToolTip(related ? QString()
+                               : Velkaro::tr("These two are not related: there is no path "
+                                             "between them to show."));
     m_answer->setText(
         QString::fromStdString(RelationshipSentence(m_links, relationship, m_first, other,
                                                     ProgramKinLanguage(), NameMarks::Isolated)) +

@@ -15,6 +15,7 @@
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 
 class RelationshipDialog : public QDialog {
 public:
@@ -28,6 +29,8 @@ public:
     QListWidget* Matches() const { return m_matches; }
     // The sentence for the person current in the list.
     QLabel* Answer() const { return m_answer; }
+    // "Show in 3D": off, with the reason as its tip, where there is no path to show.
+    QPushButton* ShowButton() const { return m_show; }
 
     static constexpr std::size_t kMostListed = 200;
 
@@ -41,6 +44,7 @@ private:
     QLineEdit* m_field;
     QListWidget* m_matches;
     QLabel* m_answer;
+    QPushButton* m_show = nullptr;
     std::vector<std::int32_t> m_found;
 };
 

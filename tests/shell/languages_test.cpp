@@ -6,6 +6,9 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -16,6 +19,7 @@
 #include "scene/command_ids.h"
 #include "scene/graph_find_dialog.h"
 #include "shell/program_language.h"
+#include "shell/relationship_dialog.h"
 #include "shell/shell_resources.h"
 
 namespace {
@@ -122,6 +126,38 @@ TEST(RightToLeftNames, KeepTheNumberAtTheLinesEnd) {
     EXPECT_EQ(Isolated("Иван Петров"), "Иван Петров");
     EXPECT_EQ(Isolated("محمد العلي"), "\u2068محمد العلي\u2069");
     EXPECT_EQ(Isolated(""), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The relationship box lists a person without a surname by the given names alone, and offers
+// no graph of two persons who are not related.
+TEST(RelationshipBox, ListsNamesWholeAndShowsOnlyWhatIsRelated) {
+    PersonArray persons(3);
+    persons[0].m_firstName = "Victoria";
+    persons[0].m_lastName = "Hanover";
+    persons[0].m_spouseFamily[0] = 1;
+    persons[1].m_firstName = "Albert Augustus Charles";
+    persons[1].m_lastName = " ";
+    persons[1].m_spouseFamily[0] = 1;
+    persons[2].m_firstName = "Nobody";
+    persons[2].m_lastName = "Else";
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        persons[i].m_number = static_cast<std::int32_t>(i);
+    }
+    EXPECT_EQ(ListedPerson(persons[1], 1).toStdString(), "Albert Augustus Charles (1)");
+    EXPECT_EQ(ListedPerson(persons[0], 0).toStdString(), "Hanover, Victoria (0)");
+    const FamilyLinks links(persons);
+    PersonSearch search(persons);
+    RelationshipDialog dialog(links, search, 0);
+    dialog.Field()->setText("Albert");
+    EXPECT_TRUE(dialog.ShowButton()->isEnabled()) << "her husband";
+    dialog.Field()->setText("Nobody");
+    ASSERT_EQ(dialog.Matches()->count(), 1);
+    EXPECT_FALSE(dialog.ShowButton()->isEnabled());
+    EXPECT_FALSE(dialog.ShowButton()->toolTip().isEmpty());
 }
 
 }  // namespace
