@@ -1127,5 +1127,9 @@ Trotzdem exportieren?</translation>
         <source>These two are not related: there is no path between them to show.</source>
         <translation>Diese beiden sind nicht verwandt: Es gibt keinen Weg zwischen ihnen, der sich zeigen ließe.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
 </context>
 </TS>

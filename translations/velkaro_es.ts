@@ -1127,5 +1127,9 @@ Export it all the same?</source>
         <source>These two are not related: there is no path between them to show.</source>
         <translation>Estos dos no están emparentados: no hay ningún camino entre ellos que mostrar.</translation>
     </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
 </context>
 </TS>

@@ -1125,7 +1125,11 @@ L&apos;exporter quand même ?</translation>
     </message>
     <message>
         <source>These two are not related: there is no path between them to show.</source>
-        <translation>Ces deux personnes ne sont pas apparentées : il n'y a aucun chemin à montrer entre elles.</translation>
+        <translation>Ces deux personnes ne sont pas apparentées : il n&apos;y a aucun chemin à montrer entre elles.</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
     </message>
 </context>
 </TS>

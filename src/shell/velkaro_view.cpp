@@ -97,9 +97,10 @@ void CVelkaroView::OnInitialUpdate() {
     if (!document) {
         return;
     }
-    // A new document is called "Data"; Save proposes Data.velk in the documents folder.
+    // A new document is "Untitled" in the user's language; Save proposes Untitled.velk in the
+    // documents folder.
     if (document->GetPathName().empty()) {
-        document->SetTitle("Data");
+        document->SetTitle(Velkaro::tr("Untitled").toStdString());
     }
     if (!m_model) {
         m_model = std::make_unique<PersonListModel>(*document);

@@ -160,7 +160,7 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     Start({});
     auto* list = Active<CVelkaroView>();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->GetDocument()->GetTitle(), "Data");
+    EXPECT_EQ(list->GetDocument()->GetTitle(), "Untitled");
     EXPECT_EQ(list->GetModel()->rowCount(), 0);
     EXPECT_EQ(list->GetModel()->columnCount(), 8);
     EXPECT_EQ(MenuTitles(),
