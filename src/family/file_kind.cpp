@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -20,6 +21,28 @@ std::string Narrowed(std::string_view text, bool bigEndian) {
         narrow += text[i];
     }
     return narrow;
+}
+
+// The first bytes of the regular file at `path`; none for anything that cannot be read (a
+// named pipe is not waited on).
+std::optional<std::string> FileHead(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    std::array<char, kHeadBytes> head{};
+    ssize_t got = -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        do {
+            got = ::read(fd, head.data(), head.size());
+        } while (got < 0 && errno == EINTR);
+    }
+    ::close(fd);
+    if (got < 0) {
+        return std::nullopt;
+    }
+    return std::string(head.data(), static_cast<std::size_t>(got));
 }
 
 }  // namespace
@@ -99,36 +122,11 @@ std::string FileKindOf(std::string_view head) {
 }
 
 std::string FileKindOfFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return {};
-    }
-    struct stat info {};
-    std::array<char, kHeadBytes> head{};
-    ssize_t got = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        do {
-            got = ::read(fd, head.data(), head.size());
-        } while (got < 0 && errno == EINTR);
-    }
-    ::close(fd);
-    return got < 0 ? std::string()
-                   : FileKindOf(std::string_view(head.data(), static_cast<std::size_t>(got)));
+    const std::optional<std::string> head = FileHead(path);
+    return head ? FileKindOf(*head) : std::string();
 }
 
 bool IsGedcomFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        return false;
-    }
-    struct stat info {};
-    std::array<char, kHeadBytes> head{};
-    ssize_t got = -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        do {
-            got = ::read(fd, head.data(), head.size());
-        } while (got < 0 && errno == EINTR);
-    }
-    ::close(fd);
-    return got > 0 && LooksLikeGedcom(std::string_view(head.data(), static_cast<std::size_t>(got)));
+    const std::optional<std::string> head = FileHead(path);
+    return head && !head->empty() && LooksLikeGedcom(*head);
 }
