@@ -1,7 +1,6 @@
 #include "rm/gl/renderer.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <tuple>
@@ -112,11 +111,6 @@ struct Renderer::Branch {
     Matrix bakedPlace;  // the place a baked branch was built at
     // What takes the branch's coordinates to the world, as of this frame (none when baked).
     Matrix place;
-    // Where it stood at the last upload, and whether a draw of it there took in other
-    // branches standing at the same place (many frames of a card each, say): then moving it
-    // takes a new upload.
-    mutable Matrix uploadedPlace;
-    mutable bool merged = false;
     std::vector<std::pair<const Mesh*, std::uint64_t>> meshes;
     std::vector<std::pair<const Texture*, std::uint64_t>> textures;
     Color ambient{0, 0, 0, 1};
@@ -313,8 +307,6 @@ std::vector<const Renderer::Branch*> Renderer::UpdateBranches(const Frame& scene
         }
         if (!branch->baked) {
             branch->place = place;
-            m_instancesChanged =
-                m_instancesChanged || (branch->merged && !(branch->place == branch->uploadedPlace));
         }
         branch->seen = true;
         branches.push_back(branch.get());
@@ -334,23 +326,16 @@ std::vector<const Renderer::Branch*> Renderer::UpdateBranches(const Frame& scene
 void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
     // Every kept branch is current now, so all it draws is alive: what is not may go.
     ReleaseUnused();
-    // Draws of the same group and page from branches at the same place become one draw.
-    const auto cells = [](const Matrix& m) {
-        std::array<float, 16> all{};
-        for (int i = 0; i < 16; ++i) {
-            all[static_cast<std::size_t>(i)] = m.At(i / 4, i % 4);
-        }
-        return all;
-    };
-    std::map<std::tuple<std::array<float, 16>, const GpuGroup*, int, bool>,
-             std::vector<const Draw*>>
-        byKind;
+    // Draws of the same group and page from the baked branches (all in world space) become one
+    // draw; a large branch's draws stay its own, for it moves by itself. The branches' order
+    // keeps the draws' order the same from run to run.
+    std::map<std::tuple<int, const GpuGroup*, int, bool>, std::vector<const Draw*>> byKind;
     std::map<const Draw*, const Branch*> owners;
-    for (const Branch* branch : branches) {
-        branch->uploadedPlace = branch->place;
-        branch->merged = false;
+    for (std::size_t b = 0; b < branches.size(); ++b) {
+        const Branch* branch = branches[b];
+        const int owner = branch->baked ? -1 : static_cast<int>(b);
         for (const Draw& draw : branch->draws) {
-            byKind[{cells(branch->place), draw.group, draw.page, draw.mirrored}].push_back(&draw);
+            byKind[{owner, draw.group, draw.page, draw.mirrored}].push_back(&draw);
             owners[&draw] = branch;
         }
     }
@@ -362,10 +347,6 @@ void Renderer::UploadInstances(const std::vector<const Branch*>& branches) {
         merged.branch = owners[parts.front()];
         merged.instances = 0;
         for (const Draw* part : parts) {
-            if (owners[part] != merged.branch) {
-                owners[part]->merged = true;
-                merged.branch->merged = true;
-            }
             merged.instances += part->instances;
             merged.mayBeLines = merged.mayBeLines || part->mayBeLines;
             merged.mayBePoints = merged.mayBePoints || part->mayBePoints;
