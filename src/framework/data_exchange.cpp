@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QRadioButton>
 
 #include "base/translation.h"
@@ -12,8 +13,16 @@ namespace framework {
 
 namespace {
 
+// The user's locale, its decimal separator and no group separators ("1.5" is not 15 in
+// German).
+QLocale UserLocale() {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return locale;
+}
+
 QString Number(double value) {
-    return QString::number(value, 'g', 7);
+    return UserLocale().toString(value, 'g', 7);
 }
 
 bool Fail(QLineEdit* edit, const QString& message) {
@@ -46,8 +55,13 @@ bool ReadInteger(QLineEdit* edit, int& value, int minimum, int maximum) {
 }
 
 bool ReadNumber(QLineEdit* edit, float& value, float minimum, float maximum) {
+    // The user's decimal separator ("1,5" in German), or the point any keyboard has.
+    const QString text = edit->text().trimmed();
     bool ok = false;
-    const double read = edit->text().trimmed().toDouble(&ok);
+    double read = UserLocale().toDouble(text, &ok);
+    if (!ok) {
+        read = text.toDouble(&ok);
+    }
     // Written so that "nan" fails too: it compares false with every bound.
     if (!ok || !(read >= minimum && read <= maximum)) {
         return Fail(edit, NumberRangeMessage(minimum, maximum));

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QListWidget>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -812,8 +813,23 @@ TEST(DataExchange, OutOfRangeValuesShowTheStandardMessage) {
     distance->setText("1.25");
     EXPECT_TRUE(ReadNumber(distance, factor, 1, 5));
     EXPECT_FLOAT_EQ(factor, 1.25f);
+    // In German the comma is the decimal separator, and the point still reads; numbers show
+    // with the comma. "1.500" is not fifteen hundred.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    for (const auto& [typed, read] : {std::pair{"1,5", 1.5f}, std::pair{"2.5", 2.5f}}) {
+        distance->setText(typed);
+        EXPECT_TRUE(ReadNumber(distance, factor, 1, 5)) << typed;
+        EXPECT_FLOAT_EQ(factor, read) << typed;
+    }
+    WriteNumber(distance, 1.25f);
+    EXPECT_EQ(distance->text(), "1,25");
+    QLocale::setDefault(QLocale::c());
+    distance->setText("1,5");
+    EXPECT_FALSE(ReadNumber(distance, factor, 1, 5)) << "no decimal comma in English";
+    distance->setText("1.25");
+    EXPECT_TRUE(ReadNumber(distance, factor, 1, 5));
 
-    ASSERT_EQ(shown.size(), 8u);
+    ASSERT_EQ(shown.size(), 9u);
     EXPECT_EQ(shown[0].text, "Please enter an integer between 0 and 999.");
     EXPECT_EQ(shown[1].text, "Please enter an integer between 0 and 999.");
     EXPECT_EQ(shown[2].text, "Please enter a number between 1 and 5.");
