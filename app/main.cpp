@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Velkaro");
     QApplication::setOrganizationName("Quenvik, Inc");
-    QApplication::setApplicationVersion(VELKARO_SHORT_VERSION);
+    // About says the version --version prints.
+    QApplication::setApplicationVersion(VELKARO_VERSION);
     QApplication::setWindowIcon(ProgramIcon());
     QGuiApplication::setDesktopFileName("velkaro");
     // The windows in the desktop's language where the program has it (German, French,
