@@ -1,6 +1,7 @@
 #include "shell/relationship_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -96,7 +97,12 @@ void RelationshipDialog::Answer(int row) {
     m_show->setToolTip(related ? QString()
                                : Velkaro::tr("These two are not related: there is no path "
                                              "between them to show."));
+    // The sentence runs in the windows' direction, whatever script its first name is in (a
+    // Hebrew name first would turn the whole line right to left): a mark of that direction
+    // comes first, and each name is isolated inside.
+    const QChar direction(QGuiApplication::layoutDirection() == Qt::RightToLeft ? 0x200F : 0x200E);
     m_answer->setText(
+        direction +
         QString::fromStdString(RelationshipSentence(m_links, relationship, m_first, other,
                                                     ProgramKinLanguage(), NameMarks::Isolated)) +
         ".");

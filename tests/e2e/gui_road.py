@@ -707,7 +707,8 @@ class Road:
             lambda: [l.name for l in self.viewer.all("label")
                      if "Harlan Wynn" in (l.name or "") and " is the " in l.name],
             "the Relationship box to answer")[0]
-        if not answer.startswith(f"{chosen_first} {chosen_last} is the "):
+        # The sentence begins with a mark of the window's direction (left to right).
+        if not answer.startswith(f"\u200e{chosen_first} {chosen_last} is the "):
             raise RoadFailure(f"the Relationship box said '{answer}'")
         self.shot("relationship_asked")
         self.screen.key("Return")

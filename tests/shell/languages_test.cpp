@@ -6,9 +6,12 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
 
@@ -158,6 +161,40 @@ TEST(RelationshipBox, ListsNamesWholeAndShowsOnlyWhatIsRelated) {
     ASSERT_EQ(dialog.Matches()->count(), 1);
     EXPECT_FALSE(dialog.ShowButton()->isEnabled());
     EXPECT_FALSE(dialog.ShowButton()->toolTip().isEmpty());
+}
+
+// A sentence that begins with a Hebrew name still runs left to right in an English window:
+// laid out as the box lays out its answer, the line is left to right and the full stop ends
+// it on the right.
+TEST(RelationshipBox, TheSentenceRunsInTheWindowsDirection) {
+    PersonArray persons(2);
+    persons[0].m_firstName = "דוד";
+    persons[0].m_lastName = "כהן";
+    persons[0].m_gender = "M";
+    persons[0].m_childFamily = 1;
+    persons[1].m_firstName = "Иван";
+    persons[1].m_lastName = "Петров";
+    persons[1].m_gender = "M";
+    persons[1].m_spouseFamily[0] = 1;
+    persons[1].m_number = 1;
+    const FamilyLinks links(persons);
+    PersonSearch search(persons);
+    RelationshipDialog dialog(links, search, 0);
+    dialog.Field()->setText("Петров");
+    const QString answer = dialog.Answer()->text();
+    ASSERT_TRUE(answer.contains("is the son of")) << answer.toStdString();
+    QTextDocument document;
+    document.setDefaultFont(dialog.Answer()->font());
+    document.setPlainText(answer);
+    document.setTextWidth(2000);
+    ASSERT_GT(document.size().width(), 0) << "laid out";
+    const QTextBlock block = document.firstBlock();
+    EXPECT_EQ(block.textDirection(), Qt::LeftToRight) << answer.toStdString();
+    const QTextLine line = block.layout()->lineAt(0);
+    ASSERT_TRUE(line.isValid());
+    const int stop = static_cast<int>(answer.lastIndexOf('.'));
+    const int is = static_cast<int>(answer.indexOf("is the"));
+    EXPECT_GT(line.cursorToX(stop), line.cursorToX(is)) << "the full stop after the words";
 }
 
 }  // namespace

@@ -807,9 +807,10 @@ TEST_F(Shell, RelationshipNamesItAndOpensThePathsGraph) {
         }
     });
     QTest::keyClick(table, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(answer.toStdString(),
-              "Hugo Holm is the first cousin once removed of Axel Holm; common ancestors: Per "
-              "Holm and Anna Sjö.");
+    EXPECT_EQ(
+        answer.toStdString(),
+        "\u200EHugo Holm is the first cousin once removed of Axel Holm; common ancestors: Per "
+        "Holm and Anna Sjö.");
     auto* view = Active<C3DView>();
     ASSERT_NE(view, nullptr) << "Show in 3D opened the path's graph";
     auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument());
@@ -826,9 +827,10 @@ TEST_F(Shell, RelationshipNamesItAndOpensThePathsGraph) {
     main->GetMdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
     view->setFocus();
     QTest::keyClick(view, Qt::Key_R, Qt::ControlModifier);
-    EXPECT_EQ(answer.toStdString(),
-              "Axel Holm is the first cousin once removed of Hugo Holm; common ancestors: Per "
-              "Holm and Anna Sjö.");
+    EXPECT_EQ(
+        answer.toStdString(),
+        "\u200EAxel Holm is the first cousin once removed of Hugo Holm; common ancestors: Per "
+        "Holm and Anna Sjö.");
     framework::ModalDialog<RelationshipDialog>::SetHandler({});
     EXPECT_TRUE(boxes.empty());
 }
