@@ -83,17 +83,22 @@ bool ToFloat(double value, float& place) {
 
 using Place = std::array<float, 3>;
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    while (!line.empty()) {
-        const std::size_t blank = line.find(' ');
-        words.push_back(line.substr(0, blank));
-        if (blank == std::string_view::npos) {
+// The parts of `text` between `separator`s ("a b" is "a" and "b").
+std::vector<std::string_view> Parts(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    while (!text.empty()) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos) {
             break;
         }
-        line.remove_prefix(blank + 1);
+        text.remove_prefix(at + 1);
     }
-    return words;
+    return parts;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    return Parts(line, ' ');
 }
 
 }  // namespace
@@ -314,18 +319,7 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
             // A line's end: the card that many from the line's number, or "@X,Y,Z".
             const auto end = [&](std::string_view word, std::size_t index, Place& place) {
                 if (word.starts_with("@")) {
-                    const std::vector<std::string_view> axes = [&] {
-                        std::vector<std::string_view> parts;
-                        std::string_view rest = word.substr(1);
-                        while (true) {
-                            const std::size_t comma = rest.find(',');
-                            parts.push_back(rest.substr(0, comma));
-                            if (comma == std::string_view::npos) {
-                                return parts;
-                            }
-                            rest.remove_prefix(comma + 1);
-                        }
-                    }();
+                    const std::vector<std::string_view> axes = Parts(word.substr(1), ',');
                     double value = 0;
                     for (std::size_t axis = 0; axis < 3; ++axis) {
                         if (axes.size() != 3 || !ReadNumber(axes[axis], value) ||

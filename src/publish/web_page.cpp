@@ -160,9 +160,10 @@ bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
         return false;
     }
     const std::vector<bool> living =
-        request.hideLiving
-            ? LivingPersons(family, events, request.today.value_or(Today()), request.livingRule)
-            : std::vector<bool>();
+        !request.hideLiving ? std::vector<bool>()
+        : request.living
+            ? *request.living
+            : LivingPersons(family, events, request.today.value_or(Today()), request.livingRule);
     PublishedGraph page = PageOfGraph(family, graph, living, report.hiddenPersons);
     page.view = request.view;
     page.pose = request.pose;

@@ -37,6 +37,9 @@ struct PublishRequest {
     LivingRule livingRule;
     // The day the living are judged on: today, unless given.
     std::optional<CalendarDate> today;
+    // Who is living (one entry a person), where the caller has decided it already with
+    // LivingPersons; else MakeWebPage decides.
+    std::optional<std::vector<bool>> living;
     std::string version;
 };
 
