@@ -20,6 +20,7 @@ std::string LayoutUsage() {
     for (std::string& item : GraphOptionsUsage(true)) {
         items.push_back(std::move(item));
     }
+    items.push_back("[--lang en|de|fr|es]");
     items.push_back("[--format json|tsv]");
     items.push_back("[--max-persons N]");
     return UsageText("velkaro-cli layout FILE", items);
@@ -112,6 +113,15 @@ std::optional<std::string> TakeLayoutOption(const std::string& option, const std
         options.maxPersons = *most;
         return std::nullopt;
     }
+    if (option == "--lang") {
+        const std::optional<Language> language =
+            value.size() == 2 ? LanguageOf(value) : std::nullopt;
+        if (!language) {
+            return "--lang is en, de, fr or es";
+        }
+        options.settings.m_labelLanguage = *language;
+        return std::nullopt;
+    }
     return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings);
 }
 
@@ -173,7 +183,7 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
             if (const std::optional<OptionKind> kind = ownLookup(word)) {
                 return kind;
             }
-            if (word == "--start" || word == "--max-persons") {
+            if (word == "--start" || word == "--max-persons" || word == "--lang") {
                 return OptionKind::Value;
             }
             if (IsGraphOptionWord(word, layoutOnly)) {

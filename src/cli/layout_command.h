@@ -14,7 +14,7 @@
 int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The options every command that lays a family out takes: the start person, the graph type,
-// generations, pedigree, labels and the placement limit.
+// generations, pedigree, labels, the date line's language and the placement limit.
 struct LayoutOptions {
     C3DFilterDialogValue settings;  // the options form's defaults
     // Only the graph options that change the layout (layout); all of them (render).

@@ -89,9 +89,9 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         (word == "--format" ? format : languageCode) = value;
     }
     // Only the sentence and the relationship's name change language: the rest is for scripts.
-    const std::optional<KinLanguage> asked =
-        languageCode.size() == 2 ? KinLanguageOf(languageCode) : std::nullopt;
-    const KinLanguage language = asked.value_or(KinLanguage::English);
+    const std::optional<Language> asked =
+        languageCode.size() == 2 ? LanguageOf(languageCode) : std::nullopt;
+    const Language language = asked.value_or(Language::English);
     const std::vector<std::string>& operands = parsed.arguments.operands;
     std::int32_t a = -1;
     std::int32_t b = -1;

@@ -4,15 +4,15 @@
 
 namespace {
 
-const KinWords& WordsOf(KinLanguage language) {
+const KinWords& WordsOf(Language language) {
     switch (language) {
-        case KinLanguage::German:
+        case Language::German:
             return GermanKinWords();
-        case KinLanguage::French:
+        case Language::French:
             return FrenchKinWords();
-        case KinLanguage::Spanish:
+        case Language::Spanish:
             return SpanishKinWords();
-        case KinLanguage::English:
+        case Language::English:
             break;
     }
     return EnglishKinWords();
@@ -120,31 +120,11 @@ std::optional<KinWord> RelationshipWord(const FamilyLinks& links, const Relation
 
 }  // namespace
 
-std::optional<KinLanguage> KinLanguageOf(std::string_view code) {
-    if (code.size() < 2 || (code.size() > 2 && std::isalpha(static_cast<unsigned char>(code[2])))) {
-        return std::nullopt;
-    }
-    const std::string_view language = code.substr(0, 2);
-    if (language == "en") {
-        return KinLanguage::English;
-    }
-    if (language == "de") {
-        return KinLanguage::German;
-    }
-    if (language == "fr") {
-        return KinLanguage::French;
-    }
-    if (language == "es") {
-        return KinLanguage::Spanish;
-    }
-    return std::nullopt;
-}
-
 Sex SexOf(std::string_view gender) {
     return gender == "M" ? Sex::Male : gender == "F" ? Sex::Female : Sex::Neutral;
 }
 
-std::string BloodName(int up, int down, Sex sex, BloodKind kind, KinLanguage language) {
+std::string BloodName(int up, int down, Sex sex, BloodKind kind, Language language) {
     if (up < 0 || down < 0 || (up == 0 && down == 0)) {
         return "";
     }
@@ -152,14 +132,14 @@ std::string BloodName(int up, int down, Sex sex, BloodKind kind, KinLanguage lan
 }
 
 std::string RelationshipName(const FamilyLinks& links, const Relationship& relationship,
-                             KinLanguage language) {
+                             Language language) {
     const std::optional<KinWord> word = RelationshipWord(links, relationship, WordsOf(language));
     return word ? word->text : "";
 }
 
 std::string RelationshipSentence(const FamilyLinks& links, const Relationship& relationship,
-                                 std::int32_t a, std::int32_t b, KinLanguage language,
-                                 NameMarks marks, const std::function<bool(std::int32_t)>& named) {
+                                 std::int32_t a, std::int32_t b, Language language, NameMarks marks,
+                                 const std::function<bool(std::int32_t)>& named) {
     const KinWords& words = WordsOf(language);
     const auto nameOf = [marks](const CPerson& person) {
         return marks == NameMarks::Isolated ? Isolated(DisplayName(person)) : DisplayName(person);

@@ -10,27 +10,22 @@
 #include <string>
 #include <string_view>
 
+#include "base/language.h"
 #include "family/person_name.h"
 #include "kinship/kin_words.h"
 #include "kinship/relationship.h"
-
-enum class KinLanguage { English, German, French, Spanish };
-
-// "en", "de", "fr", "es", also as the start of a locale name ("de_AT.UTF-8", "fr-CA");
-// nothing for other languages.
-std::optional<KinLanguage> KinLanguageOf(std::string_view code);
 
 Sex SexOf(std::string_view gender);
 
 // What a person of `sex` is to someone they share ancestors with, the person `up` generations
 // below those ancestors and the other `down` (both 0 is no relation: empty).
 std::string BloodName(int up, int down, Sex sex, BloodKind kind = BloodKind::Full,
-                      KinLanguage language = KinLanguage::English);
+                      Language language = Language::English);
 
 // What the relationship's first person is to its second; empty when they are unrelated or
 // the same person.
 std::string RelationshipName(const FamilyLinks& links, const Relationship& relationship,
-                             KinLanguage language = KinLanguage::English);
+                             Language language = Language::English);
 
 // How the sentence writes names: as they are, or each set apart (Isolated) so that a
 // right-to-left name keeps the sentence's order, as the windows show it.
@@ -42,6 +37,6 @@ enum class NameMarks { Plain, Isolated };
 // go unnamed; the sentence leaves them out.
 std::string RelationshipSentence(const FamilyLinks& links, const Relationship& relationship,
                                  std::int32_t a, std::int32_t b,
-                                 KinLanguage language = KinLanguage::English,
+                                 Language language = Language::English,
                                  NameMarks marks = NameMarks::Plain,
                                  const std::function<bool(std::int32_t)>& named = {});

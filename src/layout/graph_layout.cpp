@@ -4,25 +4,9 @@
 #include <array>
 
 #include "family/person_name.h"
+#include "layout/card_dates.h"
 #include "layout/family_loops.h"
 #include "layout/placement.h"
-
-namespace {
-
-std::string DateLabel(const CPerson& person, const C3DFilterDialogValue& settings) {
-    if (settings.m_bShowBirthDate && settings.m_bShowDeathDate) {
-        return "b. " + person.m_birthDate + " d. " + person.m_deathDate;
-    }
-    if (settings.m_bShowBirthDate) {
-        return "b. " + person.m_birthDate;
-    }
-    if (settings.m_bShowDeathDate) {
-        return "d. " + person.m_deathDate;
-    }
-    return " ";
-}
-
-}  // namespace
 
 std::string LoopMessage(const CPerson& person, std::optional<std::int32_t> number) {
     std::string name = DisplayName(person);
@@ -44,7 +28,7 @@ CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogVal
         placed.m_strSex = person->m_gender;
         placed.m_strFirstName = settings.m_bShowFirstName ? person->m_firstName : " ";
         placed.m_strLastName = settings.m_bShowLastName ? person->m_lastName : " ";
-        placed.m_strDates = DateLabel(*person, settings);
+        placed.m_strDates = CardDateLine(*person, settings);
         placed.m_nNumber = person->m_number;
     } else {
         placed.m_strSex = " ";

@@ -94,6 +94,19 @@ std::vector<GraphOption> MakeTable() {
     flag(&Settings::m_bShowLastName, "Last Name", "last");
     flag(&Settings::m_bShowBirthDate, "Birth Date", "birth");
     flag(&Settings::m_bShowDeathDate, "Death Date", "death");
+    table.push_back({K::Flag,
+                     nullptr,
+                     &Settings::m_bReadableDates,
+                     nullptr,
+                     0,
+                     0,
+                     1,
+                     "Readable dates",
+                     {},
+                     "--readable-dates",
+                     F::Switch,
+                     {},
+                     true});
     choice(&Settings::m_nSeeThru, 0, "Person See Thru", {"No ", "Yes"}, "--see-thru", F::Switch, {},
            false);
     choice(&Settings::m_nBackground, 0, "Graph Background", {"Black", "White"}, "--background",

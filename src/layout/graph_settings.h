@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/language.h"
+
 // The options' texts, defaults and ranges are in the table of graph options
 // (layout/graph_options.h); a new value starts at the table's defaults.
 class C3DFilterDialogValue {
@@ -28,6 +30,12 @@ public:
     bool m_bShowDeathDate;
     bool m_bShowFirstName;
     bool m_bShowLastName;
+    // "Readable dates": the date line as people write dates ("b. 9 Nov 1841") rather than as
+    // the record stores them ("b. 1841/11/09").
+    bool m_bReadableDates;
+    // The language of the cards' date line: the windows' language in the program, English
+    // unless asked on the command line.
+    Language m_labelLanguage = Language::English;
     // "Graph Background": 0 "Black", 1 "White"
     int m_nBackground;
     // Spacing factors for children (x), generations (y) and marriages (z).

@@ -120,6 +120,7 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
         text += "option " + std::to_string(i) + " " +
                 Hex(static_cast<float>(OptionValue(options[i], graph.settings))) + "\n";
     }
+    text += "lang " + std::string(LanguageCode(graph.settings.m_labelLanguage)) + "\n";
     if (graph.pose) {
         text += "pose";
         for (const float value : graph.pose->camera) {
@@ -240,6 +241,13 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 return wrong();
             }
             SetOptionValue(options[*index], value, read.settings);
+        } else if (key == "lang" && words.size() == 2) {
+            const std::optional<Language> language =
+                words[1].size() == 2 ? LanguageOf(words[1]) : std::nullopt;
+            if (!language) {
+                return wrong();
+            }
+            read.settings.m_labelLanguage = *language;
         } else if (key == "view" && words.size() == 2) {
             const std::optional<PageView> view = PageViewOf(words[1]);
             if (!view) {

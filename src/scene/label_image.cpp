@@ -132,6 +132,12 @@ int LabelTextWidth(const QString& text) {
 
 }  // namespace
 
+double LabelLineScale(int textWidth) {
+    constexpr int kRoom = kLabelWidth - 1;  // inside the right border
+    return textWidth > kRoom ? std::max(kNarrowestLabelLine, static_cast<double>(kRoom) / textWidth)
+                             : 1.0;
+}
+
 QFont LabelFont(const QString& text) {
     QFont font(LabelFamily(text));
     font.setPointSize(12);
@@ -156,7 +162,13 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
     const QString lines[3] = {Display(firstName), Display(lastName), Display(dates)};
     for (int line = 2; line >= 0; --line) {
         painter.setFont(LabelFont(lines[line]));
+        // A line wider than the card is narrowed to fit (to 60% at most, then cut), so that a
+        // long date line in German or French keeps its last year.
+        const double scale = LabelLineScale(painter.fontMetrics().horizontalAdvance(lines[line]));
+        painter.save();
+        painter.scale(scale, 1.0);
         TextOut(painter, 0, 20 * line, lines[line]);
+        painter.restore();
     }
     return image;
 }
@@ -173,7 +185,8 @@ std::vector<std::uint32_t> DrawFarPersonLabel(const std::string& firstName,
     const std::string* lines[3] = {&firstName, &lastName, &dates};
     for (int line = 0; line < 3; ++line) {
         // The full label's cell: 17 rows from row 20 * line, as wide as the text.
-        const int advance = LabelTextWidth(Display(*lines[line]));
+        const int measured = LabelTextWidth(Display(*lines[line]));
+        const int advance = static_cast<int>(measured * LabelLineScale(measured));
         const int cellWidth = std::min(width, (advance * width + kLabelWidth - 1) / kLabelWidth);
         const int top = line * 20 * height / kLabelHeight;
         const int bottom = std::max(top + 1, (line * 20 + 17) * height / kLabelHeight);

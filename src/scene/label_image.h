@@ -15,6 +15,11 @@
 
 constexpr int kLabelWidth = 256;
 constexpr int kLabelHeight = 64;
+// A line wider than the label is drawn narrower, down to this share of its width, then cut.
+constexpr double kNarrowestLabelLine = 0.6;
+
+// How much narrower a line of `textWidth` pixels is drawn: 1 when it fits.
+double LabelLineScale(int textWidth);
 
 // Border white for the starting person, dark blue (0, 0, 200) for everyone else; the three
 // lines at y 0, 20 and 40 in their LabelFont, white

@@ -21,7 +21,10 @@
 #include "shell/velkaro_doc.h"
 #include "shell/velkaro_view.h"
 
-bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& settings) {
+bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& asked) {
+    // The cards speak the windows' language, and the picture and page made from them too.
+    C3DFilterDialogValue settings = asked;
+    settings.m_labelLanguage = ProgramTextLanguage();
     document.m_settings = settings;
     Graph graph = GraphLayout(document.m_persons, settings).Run();
     if (!settings.m_bEachPersonOnce &&
@@ -98,13 +101,14 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyL
         framework::ShowMessage(
             owner,
             QString::fromStdString(RelationshipSentence(
-                links, relationship, a, b, ProgramKinLanguage(), NameMarks::Isolated)) +
+                links, relationship, a, b, ProgramTextLanguage(), NameMarks::Isolated)) +
                 ".",
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Information);
         return false;
     }
-    document.SetGraph(LayOutRelationship(links, relationship,
-                                         RelationshipGraphSettings(links, document.m_settings, a)));
+    C3DFilterDialogValue settings = RelationshipGraphSettings(links, document.m_settings, a);
+    settings.m_labelLanguage = ProgramTextLanguage();
+    document.SetGraph(LayOutRelationship(links, relationship, settings));
     return OpenWindowOfGraph(owner, document);
 }
 

@@ -65,6 +65,6 @@ QString ProgramNumber(unsigned long long number) {
     return QLocale(g_language).toString(number);
 }
 
-KinLanguage ProgramKinLanguage() {
-    return KinLanguageOf(g_language.toStdString()).value_or(KinLanguage::English);
+Language ProgramTextLanguage() {
+    return LanguageOf(g_language.toStdString()).value_or(Language::English);
 }

@@ -21,7 +21,7 @@ QString InstallProgramTranslation(QCoreApplication& application,
 QString ProgramLanguage();
 
 // How relationships are told in that language.
-KinLanguage ProgramKinLanguage();
+Language ProgramTextLanguage();
 
 // A count as the windows' language writes it: "1,304" in English, "1.304" in German.
 QString ProgramNumber(unsigned long long number);

@@ -104,7 +104,7 @@ void RelationshipDialog::Answer(int row) {
     m_answer->setText(
         direction +
         QString::fromStdString(RelationshipSentence(m_links, relationship, m_first, other,
-                                                    ProgramKinLanguage(), NameMarks::Isolated)) +
+                                                    ProgramTextLanguage(), NameMarks::Isolated)) +
         ".");
 }
 

@@ -10,6 +10,8 @@
 
   const LABEL_WIDTH = 256;
   const LABEL_HEIGHT = 64;
+  // A line wider than the card is drawn narrower, down to this share, then cut.
+  const NARROWEST_LINE = 0.6;
   // At most this many labels are drawn in full at a time (those nearest the camera); the
   // others show their cells' colours, which is all that shows from afar.
   const MOST_FULL_LABELS = 512;
@@ -503,10 +505,17 @@
     for (let line = 2; line >= 0; --line) {
       const text = lines[line];
       const width = context.measureText(text).width;
+      // A line wider than the card is drawn narrower (to 60% at most, then cut), as the
+      // program draws it.
+      const room = LABEL_WIDTH - 1;
+      const scale = width > room ? Math.max(NARROWEST_LINE, room / width) : 1;
+      context.save();
+      context.scale(scale, 1);
       context.fillStyle = male ? 'rgb(50,50,255)' : 'rgb(200,50,50)';
       context.fillRect(0, 20 * line, Math.round(width), ascent + descent);
       context.fillStyle = '#fff';
       context.fillText(text, 0, 20 * line + ascent);
+      context.restore();
     }
   }
 
@@ -588,7 +597,9 @@
           }
           width += advance;
         }
-        return Math.min(1, width / LABEL_WIDTH);
+        const room = LABEL_WIDTH - 1;
+        const scale = width > room ? Math.max(NARROWEST_LINE, room / width) : 1;
+        return Math.min(1, (width * scale) / LABEL_WIDTH);
       };
       const widths = this.labels.map((label) => label.lines.map(widthOf));
       // Each card's place, its label's layer (far labels until the layers are given out) and

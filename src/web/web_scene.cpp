@@ -404,7 +404,7 @@ std::string WebScene::Relationship(std::size_t cardA, std::size_t cardB,
         return std::find(m_cardPersons.begin(), m_cardPersons.end(), person) != m_cardPersons.end();
     };
     return RelationshipSentence(*m_links, found, a, b,
-                                KinLanguageOf(language).value_or(KinLanguage::English),
+                                LanguageOf(language).value_or(Language::English),
                                 NameMarks::Isolated, onCard) +
            ".";
 }

@@ -208,53 +208,53 @@ TEST_F(Family, EachLanguageNamesTheRelationshipsByItsOwnRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " to " + c.b);
         const Relationship r = Find(c.a, c.b);
-        EXPECT_EQ(RelationshipName(*links, r, KinLanguage::German), c.german);
-        EXPECT_EQ(RelationshipName(*links, r, KinLanguage::French), c.french);
-        EXPECT_EQ(RelationshipName(*links, r, KinLanguage::Spanish), c.spanish);
+        EXPECT_EQ(RelationshipName(*links, r, Language::German), c.german);
+        EXPECT_EQ(RelationshipName(*links, r, Language::French), c.french);
+        EXPECT_EQ(RelationshipName(*links, r, Language::Spanish), c.spanish);
     }
 }
 
 TEST_F(Family, EachLanguageTellsTheWholeSentence) {
     links = std::make_unique<FamilyLinks>(d.m_persons);
     struct Case {
-        KinLanguage language;
+        Language language;
         const char* a;
         const char* b;
         const char* sentence;
     };
     const Case cases[] = {
-        {KinLanguage::German, "Dan", "Finn",
+        {Language::German, "Dan", "Finn",
          "Dan ist der Doppelcousin 1. Grades von Finn; gemeinsame Vorfahren: Adam, Eve, Otto und "
          "Olga"},
-        {KinLanguage::German, "Dan", "Hal",
+        {Language::German, "Dan", "Hal",
          "Dan ist der Halbbruder von Hal; gemeinsamer Vorfahr: Bob"},
-        {KinLanguage::German, "Gail", "Adam", "Gail ist die Enkelin von Adam"},
-        {KinLanguage::German, "Zed", "Dan",
+        {Language::German, "Gail", "Adam", "Gail ist die Enkelin von Adam"},
+        {Language::German, "Zed", "Dan",
          "Zed und Dan sind nicht verwandt: keine Linie aus Eltern, Kindern und Ehen verbindet sie"},
-        {KinLanguage::German, "Dan", "Dan", "Dan und Dan sind dieselbe Person"},
+        {Language::German, "Dan", "Dan", "Dan und Dan sind dieselbe Person"},
         // The article elides before a vowel, and so does "de" before a name.
-        {KinLanguage::French, "Dan", "Finn",
+        {Language::French, "Dan", "Finn",
          "Dan est le double cousin germain de Finn\u00A0; ancêtres communs\u00A0: Adam, Eve, Otto "
          "et Olga"},
-        {KinLanguage::French, "Dora", "Dan",
+        {Language::French, "Dora", "Dan",
          "Dora est la tante de Dan\u00A0; ancêtres "
          "communs\u00A0: Adam et Eve"},
-        {KinLanguage::French, "Dan", "Ella",
+        {Language::French, "Dan", "Ella",
          "Dan est le frère d'Ella\u00A0; ancêtres "
          "communs\u00A0: Bob et Beth"},
-        {KinLanguage::French, "Dave", "Dan", "Dave est le mari de la tante de Dan"},
-        {KinLanguage::French, "Gail", "Hugo",
+        {Language::French, "Dave", "Dan", "Dave est le mari de la tante de Dan"},
+        {Language::French, "Gail", "Hugo",
          "Gail est la tante à la mode de Bretagne de Hugo\u00A0; ancêtres communs\u00A0: Adam et "
          "Eve"},
-        {KinLanguage::French, "Zed", "Dan",
+        {Language::French, "Zed", "Dan",
          "Zed et Dan n'ont aucun lien de parenté\u00A0: aucune lignée de parents, d'enfants et de "
          "mariages ne les relie"},
-        {KinLanguage::Spanish, "Dan", "Finn",
+        {Language::Spanish, "Dan", "Finn",
          "Dan es el doble primo hermano de Finn; antepasados comunes: Adam, Eve, Otto y Olga"},
-        {KinLanguage::Spanish, "Dave", "Dan", "Dave es el esposo de la tía de Dan"},
-        {KinLanguage::Spanish, "Beth", "Cara",
+        {Language::Spanish, "Dave", "Dan", "Dave es el esposo de la tía de Dan"},
+        {Language::Spanish, "Beth", "Cara",
          "Beth es la hermana de Cara; antepasados comunes: Otto y Olga"},
-        {KinLanguage::Spanish, "Dan", "Dan", "Dan y Dan son la misma persona"},
+        {Language::Spanish, "Dan", "Dan", "Dan y Dan son la misma persona"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " to " + c.b);
@@ -262,7 +262,7 @@ TEST_F(Family, EachLanguageTellsTheWholeSentence) {
                                        c.language),
                   c.sentence);
     }
-    EXPECT_EQ(RelationshipSentence(*links, Find("Dan", "Ella"), 0, 999, KinLanguage::German),
+    EXPECT_EQ(RelationshipSentence(*links, Find("Dan", "Ella"), 0, 999, Language::German),
               "Diese Person gibt es nicht.");
 }
 
@@ -370,16 +370,16 @@ TEST(BloodNames, GenerationsAndSexesMakeTheWords) {
 // Far generations, unknown sexes and half relations in each language.
 TEST(BloodNames, EachLanguageCountsGenerationsItsOwnWay) {
     struct Case {
-        KinLanguage language;
+        Language language;
         int up;
         int down;
         Sex sex;
         BloodKind kind;
         const char* name;
     };
-    constexpr KinLanguage de = KinLanguage::German;
-    constexpr KinLanguage fr = KinLanguage::French;
-    constexpr KinLanguage es = KinLanguage::Spanish;
+    constexpr Language de = Language::German;
+    constexpr Language fr = Language::French;
+    constexpr Language es = Language::Spanish;
     constexpr BloodKind full = BloodKind::Full;
     constexpr BloodKind half = BloodKind::Half;
     const Case cases[] = {
@@ -425,14 +425,14 @@ TEST(BloodNames, EachLanguageCountsGenerationsItsOwnWay) {
     }
 }
 
-TEST(KinLanguages, AreReadFromLanguageCodesAndLocaleNames) {
-    EXPECT_EQ(KinLanguageOf("de"), KinLanguage::German);
-    EXPECT_EQ(KinLanguageOf("fr_CA.UTF-8"), KinLanguage::French);
-    EXPECT_EQ(KinLanguageOf("es-MX"), KinLanguage::Spanish);
-    EXPECT_EQ(KinLanguageOf("en"), KinLanguage::English);
-    EXPECT_EQ(KinLanguageOf("nl"), std::nullopt);
-    EXPECT_EQ(KinLanguageOf("deu"), std::nullopt);
-    EXPECT_EQ(KinLanguageOf(""), std::nullopt);
+TEST(Languages, AreReadFromLanguageCodesAndLocaleNames) {
+    EXPECT_EQ(LanguageOf("de"), Language::German);
+    EXPECT_EQ(LanguageOf("fr_CA.UTF-8"), Language::French);
+    EXPECT_EQ(LanguageOf("es-MX"), Language::Spanish);
+    EXPECT_EQ(LanguageOf("en"), Language::English);
+    EXPECT_EQ(LanguageOf("nl"), std::nullopt);
+    EXPECT_EQ(LanguageOf("deu"), std::nullopt);
+    EXPECT_EQ(LanguageOf(""), std::nullopt);
 }
 
 // A loop in the file (a person their own ancestor) and pedigree collapse end the search.
@@ -535,11 +535,10 @@ TEST(Relationships, RightToLeftNamesAreSetApartInTheSentenceWhenAsked) {
     const int son = d.Add("Adam", "M", 1);
     const FamilyLinks links(d.m_persons);
     const Relationship r = FindRelationship(links, father, son);
-    EXPECT_EQ(
-        RelationshipSentence(links, r, father, son, KinLanguage::English, NameMarks::Isolated),
-        "\u2068דוד\u2069 is the father of Adam");
+    EXPECT_EQ(RelationshipSentence(links, r, father, son, Language::English, NameMarks::Isolated),
+              "\u2068דוד\u2069 is the father of Adam");
     EXPECT_EQ(RelationshipSentence(links, FindRelationship(links, son, father), son, father,
-                                   KinLanguage::French, NameMarks::Isolated),
+                                   Language::French, NameMarks::Isolated),
               "Adam est le fils de \u2068דוד\u2069");
     EXPECT_EQ(RelationshipSentence(links, r, father, son), "דוד is the father of Adam");
 }

@@ -41,7 +41,7 @@ TEST(GraphOptions, EachOptionHasItsOwnMemberAndItsNames) {
             }
         }
     }
-    EXPECT_EQ(members.size(), 14u);
+    EXPECT_EQ(members.size(), 15u);
 }
 
 TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {

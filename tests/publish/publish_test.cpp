@@ -444,6 +444,9 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.settings = Settings(page.persons, 3, 1, 4, 2);
     page.settings.m_fDistanceX = 1.25f;
     page.settings.m_nBackground = 1;
+    page.settings.m_bReadableDates = true;
+    page.settings.m_labelLanguage = Language::German;
+    page.persons[0].m_birthDate = "1880/ABT/";
     page.cards.push_back(LabelledGraphPerson(&page.persons[1], page.settings, 0, 0, 0));
     page.cards.push_back(LabelledGraphPerson(&page.persons[0], page.settings, -0.1f, 1, 3e-7f));
     page.cards.push_back(LabelledGraphPerson(nullptr, page.settings, 2.5f, -1, 0));
@@ -479,6 +482,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.settings.m_nBackground, 1);
     EXPECT_EQ(StartPersonNumber(read.settings.m_strStartPerson), 1);
     EXPECT_EQ(read.cards, page.cards) << "places to the bit, labels made again";
+    EXPECT_EQ(read.cards[1].m_strDates, "geb. um 1880");
     EXPECT_EQ(read.lines, page.lines);
     EXPECT_EQ(read.loopPerson, 0);
     EXPECT_EQ(PageGraph(read).loopMessage,
@@ -515,6 +519,7 @@ TEST(PublishedGraph, RefusesDamagedData) {
         "velkaro-page 2\noption 0 7fc00000\n",           // not a number
         "velkaro-page 2\npose 1 2 3\n",                  // a short pose
         "velkaro-page 2\nview sideways\nfamily 0\n",     // no such view
+        "velkaro-page 2\nlang nl\nfamily 0\n",           // no such language
         "velkaro-page 2\nstart 0\n",                     // no family
         "velkaro-page 2\n\nfamily 0\n",                  // an empty line
         "velkaro-page 2\ncards 1\n0 1 2\nfamily 0\n",    // a card without its z

@@ -15,6 +15,7 @@
 #include "cli/render_command.h"
 #include "graph_lines.h"
 #include "image_compare.h"
+#include "layout/card_dates.h"
 #include "layout/graph_settings.h"
 #include "rm/faults.h"
 #include "rm/gl/offscreen_device.h"
@@ -791,6 +792,16 @@ TEST(RenderCommand, OutlinesTheStartAndASelectedPerson) {
 // shaped without Qt's warning for fonts that lack a script, and drawn as reviewed (with
 // Debian's Noto fonts). Hebrew and Arabic run right to left within their line.
 std::vector<std::string> g_warnings;
+
+std::vector<std::uint32_t> SheetPixels(const QImage& sheet) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(sheet.constScanLine(y));
+        pixels.insert(pixels.end(), row, row + sheet.width());
+    }
+    return pixels;
+}
+
 void KeepWarning(QtMsgType, const QMessageLogContext&, const QString& message) {
     g_warnings.push_back(message.toStdString());
 }
@@ -832,13 +843,37 @@ TEST(PersonLabels, NamesInEveryScriptAreDrawnInAFontThatHasThem) {
     }
     qInstallMessageHandler(previous);
     EXPECT_TRUE(g_warnings.empty()) << g_warnings.front();
-    std::vector<std::uint32_t> pixels;
-    for (int y = 0; y < sheet.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(sheet.constScanLine(y));
-        pixels.insert(pixels.end(), row, row + sheet.width());
+    const ImageCompareResult result = CompareWithBaseline("labels_world_names.png", sheet.width(),
+                                                          sheet.height(), SheetPixels(sheet));
+    EXPECT_TRUE(result.ok) << result.message;
+}
+
+// The cards' date line in each language, as the record stores the dates and readable, as
+// reviewed: the words and month names fit the label and keep their accents.
+TEST(PersonLabels, TheDateLineInEachLanguage) {
+    CPerson victoria;
+    victoria.m_firstName = "Victoria";
+    victoria.m_lastName = "Hanover";
+    victoria.m_gender = "F";
+    victoria.m_birthDate = "1819/05/24";
+    victoria.m_deathDate = "1901/01/22";
+    const Language languages[] = {Language::English, Language::German, Language::French,
+                                  Language::Spanish};
+    QImage sheet(kLabelWidth * 2, kLabelHeight * 4, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 2; ++column) {
+            C3DFilterDialogValue settings;
+            settings.m_labelLanguage = languages[row];
+            settings.m_bReadableDates = column == 1;
+            const QImage label =
+                DrawPersonLabel(victoria.m_firstName, victoria.m_lastName,
+                                CardDateLine(victoria, settings), "F", false, QImage::Format_RGB32);
+            QPainter(&sheet).drawImage(column * kLabelWidth, row * kLabelHeight, label);
+        }
     }
-    const ImageCompareResult result =
-        CompareWithBaseline("labels_world_names.png", sheet.width(), sheet.height(), pixels);
+    const ImageCompareResult result = CompareWithBaseline("labels_date_lines.png", sheet.width(),
+                                                          sheet.height(), SheetPixels(sheet));
     EXPECT_TRUE(result.ok) << result.message;
 }
 

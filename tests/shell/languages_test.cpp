@@ -36,12 +36,12 @@ TEST(ProgramLanguage, TheDesktopsLanguagePicksTheTranslationElseEnglish) {
     EXPECT_EQ(InstallProgramTranslation(application, {"en-US", "de"}), "en");
     EXPECT_EQ(InstallProgramTranslation(application, {"C"}), "en");
     EXPECT_EQ(Velkaro::tr("&File"), "&File");
-    EXPECT_EQ(ProgramKinLanguage(), KinLanguage::English);
+    EXPECT_EQ(ProgramTextLanguage(), Language::English);
 
     // Dutch, then Austrian German, finds German; the menus, the form's texts and the
     // relationships follow.
     EXPECT_EQ(InstallProgramTranslation(application, {"nl-NL", "de-AT", "de"}), "de");
-    EXPECT_EQ(ProgramKinLanguage(), KinLanguage::German);
+    EXPECT_EQ(ProgramTextLanguage(), Language::German);
     const framework::MenuResource menu = MainMenu();
     ASSERT_FALSE(menu.empty());
     EXPECT_EQ(menu.front().text, "&Datei");
