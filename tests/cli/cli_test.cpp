@@ -317,6 +317,12 @@ TEST(Cli, RefusesWhatItCannotDo) {
          "velkaro-cli publish: --show-living takes no value\n"},
         {{"layout", family, "--above=x"}, 2, "velkaro-cli layout: --above takes a whole number"},
         {{"layout", family, "other.ged"}, 2, "velkaro-cli layout: more than one file\n"},
+        {{"render", family, "--lang", "nl", "-o", "x.png"},
+         2,
+         "velkaro-cli render: --lang is en, de, fr or es\n"},
+        {{"publish", family, "--readable-dates=1", "-o", "x.html"},
+         2,
+         "velkaro-cli publish: --readable-dates takes no value\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunTool(c.words);
@@ -327,6 +333,11 @@ TEST(Cli, RefusesWhatItCannotDo) {
     const CliRun joined = RunTool({"layout", family, "--above=1", "--format", "tsv"});
     EXPECT_EQ(joined.out, RunTool({"layout", family, "--above", "1", "--format", "tsv"}).out);
     EXPECT_EQ(joined.status, 0) << joined.err;
+    // The date line in the language asked, readable when asked.
+    const CliRun german = RunTool({"layout", family, "--lang", "de", "--readable-dates",
+                                   "--format", "tsv", "--start", "0"});
+    EXPECT_NE(german.out.find("\tgeb. "), std::string::npos) << german.out;
+    EXPECT_EQ(german.out.find("\tb. "), std::string::npos) << german.out;
 }
 
 TEST(Cli, EveryCommandTakesHelpAndRefusesWrongArguments) {
