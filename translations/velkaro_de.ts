@@ -1131,5 +1131,125 @@ Trotzdem exportieren?</translation>
         <source>Untitled</source>
         <translation>Unbenannt</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>a PNG picture</source>
+        <translation>ein PNG-Bild</translation>
+    </message>
+    <message>
+        <source>a JPEG picture</source>
+        <translation>ein JPEG-Bild</translation>
+    </message>
+    <message>
+        <source>a GIF picture</source>
+        <translation>ein GIF-Bild</translation>
+    </message>
+    <message>
+        <source>a BMP picture</source>
+        <translation>ein BMP-Bild</translation>
+    </message>
+    <message>
+        <source>a TIFF picture</source>
+        <translation>ein TIFF-Bild</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>ein WebP-Bild</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>ein PDF-Dokument</translation>
+    </message>
+    <message>
+        <source>a ZIP archive (GEDZIP archives are not read yet)</source>
+        <translation>ein ZIP-Archiv (GEDZIP-Archive werden noch nicht gelesen)</translation>
+    </message>
+    <message>
+        <source>an empty ZIP archive</source>
+        <translation>ein leeres ZIP-Archiv</translation>
+    </message>
+    <message>
+        <source>a gzip-packed file</source>
+        <translation>eine mit gzip gepackte Datei</translation>
+    </message>
+    <message>
+        <source>an SQLite database</source>
+        <translation>eine SQLite-Datenbank</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>ein Programm</translation>
+    </message>
+    <message>
+        <source>a GEDCOM file</source>
+        <translation>eine GEDCOM-Datei</translation>
+    </message>
+    <message>
+        <source>a text file</source>
+        <translation>eine Textdatei</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>die Datei ist leer</translation>
+    </message>
+    <message>
+        <source>it looks like %1</source>
+        <translation>anscheinend %1</translation>
+    </message>
+    <message>
+        <source>cannot open &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is a folder</source>
+        <translation>„%1“ kann nicht gelesen werden: es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>„%1“ kann nicht gelesen werden: es ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Velkaro document (%2): %3</source>
+        <translation>„%1“ ist kein Velkaro-Dokument (%2): %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable Velkaro document: %2</source>
+        <translation>„%1“ ist kein lesbares Velkaro-Dokument: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no persons: the GEDCOM file has no individual records</source>
+        <translation>„%1“ enthält keine Personen: die GEDCOM-Datei hat keine Personendatensätze</translation>
+    </message>
+    <message>
+        <source>no individual records in &quot;%1&quot;: is it a GEDCOM file?</source>
+        <translation>keine Personendatensätze in „%1“: ist es eine GEDCOM-Datei?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GEDCOM file (%2): it holds no individual records</source>
+        <translation>„%1“ ist keine GEDCOM-Datei (%2): sie enthält keine Personendatensätze</translation>
+    </message>
+    <message>
+        <source>not enough memory to open &quot;%1&quot;</source>
+        <translation>nicht genug Speicher, um „%1“ zu öffnen</translation>
+    </message>
+    <message>
+        <source>not enough memory to import &quot;%1&quot;</source>
+        <translation>nicht genug Speicher, um „%1“ zu importieren</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>der Import wurde abgebrochen</translation>
+    </message>
+    <message>
+        <source>Readable dates</source>
+        <translation>Datum ausgeschrieben</translation>
+    </message>
 </context>
 </TS>

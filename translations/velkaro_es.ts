@@ -1131,5 +1131,125 @@ Export it all the same?</source>
         <source>Untitled</source>
         <translation>Sin título</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>a PNG picture</source>
+        <translation>una imagen PNG</translation>
+    </message>
+    <message>
+        <source>a JPEG picture</source>
+        <translation>una imagen JPEG</translation>
+    </message>
+    <message>
+        <source>a GIF picture</source>
+        <translation>una imagen GIF</translation>
+    </message>
+    <message>
+        <source>a BMP picture</source>
+        <translation>una imagen BMP</translation>
+    </message>
+    <message>
+        <source>a TIFF picture</source>
+        <translation>una imagen TIFF</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>una imagen WebP</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>un documento PDF</translation>
+    </message>
+    <message>
+        <source>a ZIP archive (GEDZIP archives are not read yet)</source>
+        <translation>un archivo ZIP (los archivos GEDZIP aún no se leen)</translation>
+    </message>
+    <message>
+        <source>an empty ZIP archive</source>
+        <translation>un archivo ZIP vacío</translation>
+    </message>
+    <message>
+        <source>a gzip-packed file</source>
+        <translation>un archivo comprimido con gzip</translation>
+    </message>
+    <message>
+        <source>an SQLite database</source>
+        <translation>una base de datos SQLite</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programa</translation>
+    </message>
+    <message>
+        <source>a GEDCOM file</source>
+        <translation>un archivo GEDCOM</translation>
+    </message>
+    <message>
+        <source>a text file</source>
+        <translation>un archivo de texto</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it looks like %1</source>
+        <translation>parece %1</translation>
+    </message>
+    <message>
+        <source>cannot open &quot;%1&quot;: %2</source>
+        <translation>no se puede abrir «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>no se puede leer «%1»: %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is a folder</source>
+        <translation>no se puede leer «%1»: es una carpeta</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>no se puede leer «%1»: no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Velkaro document (%2): %3</source>
+        <translation>«%1» no es un documento de Velkaro (%2): %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable Velkaro document: %2</source>
+        <translation>«%1» no es un documento de Velkaro legible: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no persons: the GEDCOM file has no individual records</source>
+        <translation>«%1» no contiene personas: el archivo GEDCOM no tiene registros de individuos</translation>
+    </message>
+    <message>
+        <source>no individual records in &quot;%1&quot;: is it a GEDCOM file?</source>
+        <translation>no hay registros de individuos en «%1»: ¿es un archivo GEDCOM?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GEDCOM file (%2): it holds no individual records</source>
+        <translation>«%1» no es un archivo GEDCOM (%2): no contiene registros de individuos</translation>
+    </message>
+    <message>
+        <source>not enough memory to open &quot;%1&quot;</source>
+        <translation>no hay memoria suficiente para abrir «%1»</translation>
+    </message>
+    <message>
+        <source>not enough memory to import &quot;%1&quot;</source>
+        <translation>no hay memoria suficiente para importar «%1»</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>la importación se canceló</translation>
+    </message>
+    <message>
+        <source>Readable dates</source>
+        <translation>Fechas legibles</translation>
+    </message>
 </context>
 </TS>

@@ -1131,5 +1131,125 @@ L&apos;exporter quand même ?</translation>
         <source>Untitled</source>
         <translation>Sans titre</translation>
     </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>a PNG picture</source>
+        <translation>une image PNG</translation>
+    </message>
+    <message>
+        <source>a JPEG picture</source>
+        <translation>une image JPEG</translation>
+    </message>
+    <message>
+        <source>a GIF picture</source>
+        <translation>une image GIF</translation>
+    </message>
+    <message>
+        <source>a BMP picture</source>
+        <translation>une image BMP</translation>
+    </message>
+    <message>
+        <source>a TIFF picture</source>
+        <translation>une image TIFF</translation>
+    </message>
+    <message>
+        <source>a WebP picture</source>
+        <translation>une image WebP</translation>
+    </message>
+    <message>
+        <source>a PDF document</source>
+        <translation>un document PDF</translation>
+    </message>
+    <message>
+        <source>a ZIP archive (GEDZIP archives are not read yet)</source>
+        <translation>une archive ZIP (les archives GEDZIP ne sont pas encore lues)</translation>
+    </message>
+    <message>
+        <source>an empty ZIP archive</source>
+        <translation>une archive ZIP vide</translation>
+    </message>
+    <message>
+        <source>a gzip-packed file</source>
+        <translation>un fichier compressé par gzip</translation>
+    </message>
+    <message>
+        <source>an SQLite database</source>
+        <translation>une base de données SQLite</translation>
+    </message>
+    <message>
+        <source>a program</source>
+        <translation>un programme</translation>
+    </message>
+    <message>
+        <source>a GEDCOM file</source>
+        <translation>un fichier GEDCOM</translation>
+    </message>
+    <message>
+        <source>a text file</source>
+        <translation>un fichier texte</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it looks like %1</source>
+        <translation>on dirait %1</translation>
+    </message>
+    <message>
+        <source>cannot open &quot;%1&quot;: %2</source>
+        <translation>impossible d&apos;ouvrir « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>impossible de lire « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is a folder</source>
+        <translation>impossible de lire « %1 » : c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: it is not a regular file</source>
+        <translation>impossible de lire « %1 » : ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Velkaro document (%2): %3</source>
+        <translation>« %1 » n&apos;est pas un document Velkaro (%2) : %3</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a readable Velkaro document: %2</source>
+        <translation>« %1 » n&apos;est pas un document Velkaro lisible : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds no persons: the GEDCOM file has no individual records</source>
+        <translation>« %1 » ne contient aucune personne : le fichier GEDCOM n&apos;a aucun enregistrement d&apos;individu</translation>
+    </message>
+    <message>
+        <source>no individual records in &quot;%1&quot;: is it a GEDCOM file?</source>
+        <translation>aucun enregistrement d&apos;individu dans « %1 » : est-ce un fichier GEDCOM ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a GEDCOM file (%2): it holds no individual records</source>
+        <translation>« %1 » n&apos;est pas un fichier GEDCOM (%2) : il ne contient aucun enregistrement d&apos;individu</translation>
+    </message>
+    <message>
+        <source>not enough memory to open &quot;%1&quot;</source>
+        <translation>pas assez de mémoire pour ouvrir « %1 »</translation>
+    </message>
+    <message>
+        <source>not enough memory to import &quot;%1&quot;</source>
+        <translation>pas assez de mémoire pour importer « %1 »</translation>
+    </message>
+    <message>
+        <source>the import was cancelled</source>
+        <translation>l&apos;importation a été annulée</translation>
+    </message>
+    <message>
+        <source>Readable dates</source>
+        <translation>Dates lisibles</translation>
+    </message>
 </context>
 </TS>

@@ -18,37 +18,52 @@ namespace {
 // Runs `read`; an allocation that fails on the way is reported, not thrown on: the persons
 // held stay as they were.
 template <typename Read>
-bool WithinMemory(const std::string& what, const std::string& path, std::string& error,
+bool WithinMemory(FileProblem::Code outOfMemory, const std::string& path, FileProblem& problem,
                   Read&& read) {
     try {
         return read();
     } catch (const std::bad_alloc&) {
-        error = "not enough memory to " + what + " \"" + path + "\"";
+        problem = {outOfMemory, path, FileKind::Unknown, {}};
         return false;
     }
+}
+
+// The same with the problem in English.
+template <typename Run>
+bool InEnglish(std::string& error, Run&& run) {
+    FileProblem problem;
+    if (!run(problem)) {
+        error = problem.Text();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-bool FamilyData::LoadFile(const std::string& path, std::string& error) {
-    return WithinMemory("open", path, error, [&] { return LoadFileInMemory(path, error); });
+bool FamilyData::LoadFile(const std::string& path, FileProblem& problem) {
+    return WithinMemory(FileProblem::Code::OutOfMemoryOpening, path, problem,
+                        [&] { return LoadFileInMemory(path, problem); });
 }
 
-bool FamilyData::LoadFileInMemory(const std::string& path, std::string& error) {
+bool FamilyData::LoadFile(const std::string& path, std::string& error) {
+    return InEnglish(error, [&](FileProblem& problem) { return LoadFile(path, problem); });
+}
+
+bool FamilyData::LoadFileInMemory(const std::string& path, FileProblem& problem) {
     FileContents contents;
-    if (!ReadWholeFile(path, contents, error)) {
+    if (!ReadWholeFile(path, contents, problem)) {
         return false;
     }
     PersonArray loaded;
+    std::string error;
     if (!ReadVelk(contents.Bytes(), loaded, error)) {
         // What the file is comes first, what the reader met after.
-        const std::string kind = FileKindOf(
+        const FileKind kind = FileKindOfHead(
             contents.Bytes().substr(0, std::min<std::size_t>(256, contents.Bytes().size())));
-        error = kind.empty()
-                    ? "\"" + path + "\" is not a readable Velkaro document: " + error
-                    : "\"" + path + "\" is not a Velkaro document (" +
-                          (kind == "empty" ? std::string("it is empty") : "it looks like " + kind) +
-                          "): " + error;
+        problem = {kind == FileKind::Unknown ? FileProblem::Code::DamagedDocument
+                                             : FileProblem::Code::NotADocument,
+                   path, kind, error};
         return false;
     }
     DeleteContents();
@@ -66,33 +81,36 @@ bool FamilyData::SaveFile(const std::string& path, std::string& error) const {
 }
 
 bool FamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
+                                  FileProblem& problem, const GedcomImportProgress& progress) {
+    return WithinMemory(FileProblem::Code::OutOfMemoryImporting, path, problem,
+                        [&] { return ImportGedcomFileInMemory(path, summary, problem, progress); });
+}
+
+bool FamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
                                   std::string& error, const GedcomImportProgress& progress) {
-    return WithinMemory("import", path, error,
-                        [&] { return ImportGedcomFileInMemory(path, summary, error, progress); });
+    return InEnglish(error, [&](FileProblem& problem) {
+        return ImportGedcomFile(path, summary, problem, progress);
+    });
 }
 
 bool FamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
-                                          std::string& error,
+                                          FileProblem& problem,
                                           const GedcomImportProgress& progress) {
     PersonArray imported;
     LifeEventArray events;
-    if (!::ImportGedcomFile(path, imported, summary, error, progress, &events)) {
+    if (!::ImportGedcomFile(path, imported, summary, problem, progress, &events)) {
         return false;
     }
     // A file without a single person is the wrong file (a photo, a letter, a file of
     // families only): taking it would throw away the persons held now for nothing.
     if (imported.empty()) {
-        const std::string kind = FileKindOfFile(path);
-        if (kind == "a GEDCOM file") {
-            error = "\"" + path + "\" holds no persons: the GEDCOM file has no individual records";
-        } else if (kind.empty() || kind == "a text file") {
-            error = "no individual records in \"" + path + "\": is it a GEDCOM file?";
-        } else {
-            // What the file is comes first.
-            error = "\"" + path + "\" is not a GEDCOM file (" +
-                    (kind == "empty" ? std::string("it is empty") : "it looks like " + kind) +
-                    "): it holds no individual records";
-        }
+        const FileKind kind = FileKindOfFile(path);
+        const FileProblem::Code code =
+            kind == FileKind::GedcomFile ? FileProblem::Code::NoPersons
+            : kind == FileKind::Unknown || kind == FileKind::TextFile
+                ? FileProblem::Code::NoIndividualRecords
+                : FileProblem::Code::NotAGedcomFile;  // what the file is comes first
+        problem = {code, path, kind, {}};
         return false;
     }
     DeleteContents();

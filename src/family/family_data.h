@@ -20,14 +20,17 @@ public:
     virtual void DeleteContents();
 
     // Each of these either succeeds or leaves the persons exactly as they were, with
-    // `error` saying what went wrong.
+    // `problem` (or `error`, in English) saying what went wrong.
+    bool LoadFile(const std::string& path, FileProblem& problem);
     bool LoadFile(const std::string& path, std::string& error);
     bool SaveFile(const std::string& path, std::string& error) const;
+    bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
+                          FileProblem& problem, const GedcomImportProgress& progress = {});
     bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary, std::string& error,
                           const GedcomImportProgress& progress = {});
 
 private:
-    bool LoadFileInMemory(const std::string& path, std::string& error);
+    bool LoadFileInMemory(const std::string& path, FileProblem& problem);
     bool ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
-                                  std::string& error, const GedcomImportProgress& progress);
+                                  FileProblem& problem, const GedcomImportProgress& progress);
 };

@@ -147,23 +147,26 @@ FileContents::~FileContents() {
     FreeLargeBlock(m_data, m_capacity);
 }
 
-bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error) {
+bool ReadWholeFile(const std::string& path, FileContents& contents, FileProblem& problem) {
     // Non-blocking, so that opening a named pipe returns at once and is refused below
     // instead of waiting for a writer that never comes (reads of files never block).
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        error = "cannot open " + Quoted(path) + ": " + SystemError(errno);
+        problem = {FileProblem::Code::CannotOpen, path, FileKind::Unknown, SystemError(errno)};
         return false;
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        error = "cannot read " + Quoted(path) + ": " + SystemError(errno);
+        problem = {FileProblem::Code::CannotRead, path, FileKind::Unknown, SystemError(errno)};
         ::close(fd);
         return false;
     }
     if (!S_ISREG(info.st_mode)) {
-        error = "cannot read " + Quoted(path) + ": " +
-                (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
+        problem = {
+            S_ISDIR(info.st_mode) ? FileProblem::Code::IsFolder : FileProblem::Code::NotRegularFile,
+            path,
+            FileKind::Unknown,
+            {}};
         ::close(fd);
         return false;
     }
@@ -185,7 +188,7 @@ bool ReadWholeFile(const std::string& path, FileContents& contents, std::string&
             if (errno == EINTR) {
                 continue;
             }
-            error = "cannot read " + Quoted(path) + ": " + SystemError(errno);
+            problem = {FileProblem::Code::CannotRead, path, FileKind::Unknown, SystemError(errno)};
             ::close(fd);
             FreeLargeBlock(data, capacity);
             return false;
@@ -200,6 +203,15 @@ bool ReadWholeFile(const std::string& path, FileContents& contents, std::string&
     contents.m_data = data;
     contents.m_size = filled;
     contents.m_capacity = capacity;
+    return true;
+}
+
+bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error) {
+    FileProblem problem;
+    if (!ReadWholeFile(path, contents, problem)) {
+        error = problem.Text();
+        return false;
+    }
     return true;
 }
 

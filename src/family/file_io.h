@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "family/file_problem.h"
+
 // The bytes of a whole file, in memory of their own.
 class FileContents {
 public:
@@ -15,13 +17,15 @@ public:
     std::string_view Bytes() const { return {m_data, m_size}; }
 
 private:
-    friend bool ReadWholeFile(const std::string&, FileContents&, std::string&);
+    friend bool ReadWholeFile(const std::string&, FileContents&, FileProblem&);
     char* m_data = nullptr;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
 };
 
-// Reads the whole regular file at `path`. On failure `error` says which file and why.
+// Reads the whole regular file at `path`. On failure `problem` (or `error`, in English) says
+// which file and why.
+bool ReadWholeFile(const std::string& path, FileContents& contents, FileProblem& problem);
 bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error);
 
 // Replaces the file at `path` with `bytes` so that a failure at any point leaves the old file

@@ -72,58 +72,100 @@ bool LooksLikeGedcom(std::string_view head) {
            (head.size() == 4 || head[4] == '\r' || head[4] == '\n' || head[4] == ' ');
 }
 
-std::string FileKindOf(std::string_view head) {
+FileKind FileKindOfHead(std::string_view head) {
     using namespace std::string_view_literals;
     if (head.empty()) {
-        return "empty";
+        return FileKind::Empty;
     }
     static constexpr struct {
         std::string_view magic;
-        std::string_view kind;
+        FileKind kind;
     } kKinds[] = {
-        {"\x89PNG\r\n\x1a\n", "a PNG picture"},
-        {"\xFF\xD8\xFF", "a JPEG picture"},
-        {"GIF87a", "a GIF picture"},
-        {"GIF89a", "a GIF picture"},
-        {"BM", "a BMP picture"},
-        {"II*\0"sv, "a TIFF picture"},
-        {"MM\0*"sv, "a TIFF picture"},
-        {"%PDF-", "a PDF document"},
-        {"PK\x03\x04", "a ZIP archive (GEDZIP archives are not read yet)"},
-        {"PK\x05\x06", "an empty ZIP archive"},
-        {"\x1F\x8B", "a gzip-packed file"},
-        {"SQLite format 3", "an SQLite database"},
+        {"\x89PNG\r\n\x1a\n", FileKind::PngPicture},
+        {"\xFF\xD8\xFF", FileKind::JpegPicture},
+        {"GIF87a", FileKind::GifPicture},
+        {"GIF89a", FileKind::GifPicture},
+        {"BM", FileKind::BmpPicture},
+        {"II*\0"sv, FileKind::TiffPicture},
+        {"MM\0*"sv, FileKind::TiffPicture},
+        {"%PDF-", FileKind::PdfDocument},
+        {"PK\x03\x04", FileKind::ZipArchive},
+        {"PK\x05\x06", FileKind::EmptyZipArchive},
+        {"\x1F\x8B", FileKind::GzipFile},
+        {"SQLite format 3", FileKind::SqliteDatabase},
         {"\x7F"
          "ELF",
-         "a program"},
+         FileKind::Program},
     };
     for (const auto& [magic, kind] : kKinds) {
         if (head.starts_with(magic)) {
-            return std::string(kind);
+            return kind;
         }
     }
     if (head.size() >= 12 && head.substr(0, 4) == "RIFF" && head.substr(8, 4) == "WEBP") {
-        return "a WebP picture";
+        return FileKind::WebpPicture;
     }
     if (LooksLikeGedcom(head)) {
-        return "a GEDCOM file";
+        return FileKind::GedcomFile;
     }
     // A document begins with the number of its persons and the class of the first: "CPerson"
     // shows within its first bytes.
     if (head.substr(0, 32).find("CPerson") != std::string_view::npos) {
-        return {};
+        return FileKind::Unknown;
     }
     // Text: no control bytes but line ends and tabs (UTF-8 and other 8-bit texts alike).
     const bool text = std::all_of(head.begin(), head.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte >= 0x20 || byte == '\n' || byte == '\r' || byte == '\t';
     });
-    return text ? "a text file" : std::string();
+    return text ? FileKind::TextFile : FileKind::Unknown;
 }
 
-std::string FileKindOfFile(const std::string& path) {
+std::string_view FileKindText(FileKind kind) {
+    switch (kind) {
+        case FileKind::Unknown:
+            return "";
+        case FileKind::Empty:
+            return "empty";
+        case FileKind::PngPicture:
+            return "a PNG picture";
+        case FileKind::JpegPicture:
+            return "a JPEG picture";
+        case FileKind::GifPicture:
+            return "a GIF picture";
+        case FileKind::BmpPicture:
+            return "a BMP picture";
+        case FileKind::TiffPicture:
+            return "a TIFF picture";
+        case FileKind::WebpPicture:
+            return "a WebP picture";
+        case FileKind::PdfDocument:
+            return "a PDF document";
+        case FileKind::ZipArchive:
+            return "a ZIP archive (GEDZIP archives are not read yet)";
+        case FileKind::EmptyZipArchive:
+            return "an empty ZIP archive";
+        case FileKind::GzipFile:
+            return "a gzip-packed file";
+        case FileKind::SqliteDatabase:
+            return "an SQLite database";
+        case FileKind::Program:
+            return "a program";
+        case FileKind::GedcomFile:
+            return "a GEDCOM file";
+        case FileKind::TextFile:
+            return "a text file";
+    }
+    return "";
+}
+
+std::string FileKindOf(std::string_view head) {
+    return std::string(FileKindText(FileKindOfHead(head)));
+}
+
+FileKind FileKindOfFile(const std::string& path) {
     const std::optional<std::string> head = FileHead(path);
-    return head ? FileKindOf(*head) : std::string();
+    return head ? FileKindOfHead(*head) : FileKind::Unknown;
 }
 
 bool IsGedcomFile(const std::string& path) {

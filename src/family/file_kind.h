@@ -12,10 +12,32 @@ bool LooksLikeGedcom(std::string_view head);
 // pipe is not waited on).
 bool IsGedcomFile(const std::string& path);
 
-// What the first bytes say a file is, as a message says it ("a PNG picture", "a PDF
-// document", "a ZIP archive", "a GEDCOM file", "a text file", "empty"); empty when they say
-// nothing a user would know, or when the file may be a Velkaro document.
-std::string FileKindOf(std::string_view head);
+// What a file's first bytes say it is. Unknown when they say nothing a user would know, or
+// when the file may be a Velkaro document.
+enum class FileKind {
+    Unknown,
+    Empty,
+    PngPicture,
+    JpegPicture,
+    GifPicture,
+    BmpPicture,
+    TiffPicture,
+    WebpPicture,
+    PdfDocument,
+    ZipArchive,
+    EmptyZipArchive,
+    GzipFile,
+    SqliteDatabase,
+    Program,
+    GedcomFile,
+    TextFile,
+};
+FileKind FileKindOfHead(std::string_view head);
+// The same for the file at `path` (its first bytes); Unknown when it cannot be read.
+FileKind FileKindOfFile(const std::string& path);
 
-// The same for the file at `path` (its first bytes); empty when it cannot be read.
-std::string FileKindOfFile(const std::string& path);
+// The kind as an English message says it: "a PNG picture", "a GEDCOM file", "empty"; empty
+// for Unknown.
+std::string_view FileKindText(FileKind kind);
+// FileKindText(FileKindOfHead(head)).
+std::string FileKindOf(std::string_view head);

@@ -348,12 +348,12 @@ const char* EncodingName(TextEncoding encoding) {
 }
 
 // Runs the passes over fresh line sources until one numbers the families; false when the
-// import was cancelled or a source could not be made (`error` set).
-using LineSourceFactory = std::function<std::unique_ptr<GedcomLineSource>(std::string& error)>;
+// import was cancelled or a source could not be made (`problem` set).
+using LineSourceFactory = std::function<std::unique_ptr<GedcomLineSource>(FileProblem& problem)>;
 
 bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
                TextEncoding encoding, PersonArray& persons, GedcomImportSummary& summary,
-               std::string& error, const GedcomImportProgress& progress,
+               FileProblem& problem, const GedcomImportProgress& progress,
                LifeEventArray* lifeEvents) {
     summary = GedcomImportSummary{};
     summary.characterSet = EncodingName(encoding);
@@ -367,7 +367,7 @@ bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
          {FamilyNumbering::AsInFile, FamilyNumbering::ByFirstAppearance}) {
         imported.clear();
         events.clear();
-        std::unique_ptr<GedcomLineSource> lines = makeLines(error);
+        std::unique_ptr<GedcomLineSource> lines = makeLines(problem);
         if (!lines) {
             return false;
         }
@@ -375,8 +375,8 @@ bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
         GedcomPass pass(*lines, numbering, progress, lifeEvents ? &events : nullptr);
         result = pass.Run(imported, passSummary);
         if (const auto* file = dynamic_cast<const GedcomFileLines*>(lines.get());
-            file && !file->ReadError().empty()) {
-            error = file->ReadError();
+            file && file->ReadProblem()) {
+            problem = *file->ReadProblem();
             return false;
         }
         if (result != PassResult::NeedsRenumbering) {
@@ -386,7 +386,7 @@ bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
         }
     }
     if (result == PassResult::Cancelled) {
-        error = "the import was cancelled";
+        problem = {FileProblem::Code::Cancelled, {}, FileKind::Unknown, {}};
         return false;
     }
     if (!summary.convertedToUtf8 && EqualsIgnoringCase(summary.characterSet, "ANSEL")) {
@@ -402,17 +402,17 @@ bool RunPasses(const LineSourceFactory& makeLines, std::size_t expectedPersons,
 }
 
 bool ImportText(std::string_view text, TextEncoding encoding, PersonArray& persons,
-                GedcomImportSummary& summary, std::string& error,
+                GedcomImportSummary& summary, FileProblem& problem,
                 const GedcomImportProgress& progress, LifeEventArray* lifeEvents) {
     std::string converted;
     if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
         converted = Utf16ToUtf8(text, encoding == TextEncoding::Utf16BE);
         text = converted;
     }
-    const auto makeLines = [&](std::string&) -> std::unique_ptr<GedcomLineSource> {
+    const auto makeLines = [&](FileProblem&) -> std::unique_ptr<GedcomLineSource> {
         return std::make_unique<GedcomLineSplitter>(text);
     };
-    return RunPasses(makeLines, EstimateIndividuals(text), encoding, persons, summary, error,
+    return RunPasses(makeLines, EstimateIndividuals(text), encoding, persons, summary, problem,
                      progress, lifeEvents);
 }
 
@@ -422,16 +422,27 @@ bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSumma
                   const GedcomImportProgress& progress, LifeEventArray* lifeEvents) {
     std::size_t markBytes = 0;
     const TextEncoding encoding = DetectEncoding(text, markBytes);
-    std::string error;
-    return ImportText(text.substr(markBytes), encoding, persons, summary, error, progress,
+    FileProblem problem;
+    return ImportText(text.substr(markBytes), encoding, persons, summary, problem, progress,
                       lifeEvents);
 }
 
 bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
                       std::string& error, const GedcomImportProgress& progress,
                       LifeEventArray* lifeEvents) {
+    FileProblem problem;
+    if (!ImportGedcomFile(path, persons, summary, problem, progress, lifeEvents)) {
+        error = problem.Text();
+        return false;
+    }
+    return true;
+}
+
+bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
+                      FileProblem& problem, const GedcomImportProgress& progress,
+                      LifeEventArray* lifeEvents) {
     auto first = std::make_unique<GedcomFileLines>();
-    if (!first->Open(path, error)) {
+    if (!first->Open(path, problem)) {
         return false;
     }
     std::size_t markBytes = 0;
@@ -439,10 +450,10 @@ bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImpor
     if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
         // Rare enough to convert in memory as a whole.
         FileContents contents;
-        if (!ReadWholeFile(path, contents, error)) {
+        if (!ReadWholeFile(path, contents, problem)) {
             return false;
         }
-        return ImportText(contents.Bytes().substr(markBytes), encoding, persons, summary, error,
+        return ImportText(contents.Bytes().substr(markBytes), encoding, persons, summary, problem,
                           progress, lifeEvents);
     }
     // Size the person array from the first block: how many bytes an individual takes there.
@@ -456,11 +467,11 @@ bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImpor
                                      static_cast<double>(inHead) * 1.25) +
             16;
     }
-    const auto makeLines = [&](std::string& openError) -> std::unique_ptr<GedcomLineSource> {
+    const auto makeLines = [&](FileProblem& openProblem) -> std::unique_ptr<GedcomLineSource> {
         std::unique_ptr<GedcomFileLines> lines = std::move(first);
         if (!lines) {
             lines = std::make_unique<GedcomFileLines>();
-            if (!lines->Open(path, openError)) {
+            if (!lines->Open(path, openProblem)) {
                 return nullptr;
             }
         }
@@ -474,5 +485,5 @@ bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImpor
     return RunPasses(makeLines,
                      std::min<std::uint64_t>(
                          {expected, size / kSmallestPersonBytes + 1, MostPersonsToReserve()}),
-                     encoding, persons, summary, error, progress, lifeEvents);
+                     encoding, persons, summary, problem, progress, lifeEvents);
 }

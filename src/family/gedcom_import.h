@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "family/file_problem.h"
 #include "family/life_dates.h"
 #include "family/person.h"
 
@@ -47,7 +48,11 @@ bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSumma
                   const GedcomImportProgress& progress = {}, LifeEventArray* lifeEvents = nullptr);
 
 // The same for a file, read a block at a time. False when the file cannot be read or the
-// import was cancelled; `error` then says why and `persons` is left as it was.
+// import was cancelled; `problem` (or `error`, in English) then says why and `persons` is
+// left as it was.
+bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
+                      FileProblem& problem, const GedcomImportProgress& progress = {},
+                      LifeEventArray* lifeEvents = nullptr);
 bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
                       std::string& error, const GedcomImportProgress& progress = {},
                       LifeEventArray* lifeEvents = nullptr);

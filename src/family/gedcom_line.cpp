@@ -57,31 +57,31 @@ GedcomFileLines::~GedcomFileLines() {
     }
 }
 
-bool GedcomFileLines::Open(const std::string& path, std::string& error) {
-    const std::string quoted = "\"" + path + "\"";
+bool GedcomFileLines::Open(const std::string& path, FileProblem& problem) {
     m_path = path;
+    const auto failed = [&](FileProblem::Code code, std::string detail) {
+        problem = {code, path, FileKind::Unknown, std::move(detail)};
+        return false;
+    };
     // Non-blocking, so that opening a named pipe returns at once and is refused below
     // instead of waiting for a writer that never comes (reads of files never block).
     m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (m_fd < 0) {
-        error = "cannot open " + quoted + ": " + std::strerror(errno);
-        return false;
+        return failed(FileProblem::Code::CannotOpen, std::strerror(errno));
     }
     struct stat info {};
     if (::fstat(m_fd, &info) != 0) {
-        error = "cannot read " + quoted + ": " + std::strerror(errno);
-        return false;
+        return failed(FileProblem::Code::CannotRead, std::strerror(errno));
     }
     if (!S_ISREG(info.st_mode)) {
-        error = "cannot read " + quoted + ": " +
-                (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file");
-        return false;
+        return failed(
+            S_ISDIR(info.st_mode) ? FileProblem::Code::IsFolder : FileProblem::Code::NotRegularFile,
+            {});
     }
     m_size = static_cast<std::uint64_t>(info.st_size);
     m_buffer.resize(kBlockSize);
     if (!Fill()) {
-        error = "cannot read " + quoted + ": " + std::strerror(errno);
-        return false;
+        return failed(FileProblem::Code::CannotRead, std::strerror(errno));
     }
     return true;
 }
@@ -165,7 +165,8 @@ bool GedcomFileLines::Next(std::string_view& line) {
             return false;
         }
         if (!Fill()) {
-            m_readError = "cannot read \"" + m_path + "\": " + std::strerror(errno);
+            m_readProblem = FileProblem{FileProblem::Code::CannotRead, m_path, FileKind::Unknown,
+                                        std::strerror(errno)};
             m_eof = true;
         }
     }

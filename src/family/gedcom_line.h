@@ -3,8 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "family/file_problem.h"
 
 // Hands out the lines of a text one by one. LF, CR LF and a lone CR each end a line; the
 // line end is not part of the line. A line stays valid until the next call.
@@ -40,8 +43,8 @@ public:
     GedcomFileLines(const GedcomFileLines&) = delete;
     GedcomFileLines& operator=(const GedcomFileLines&) = delete;
 
-    // Opens a regular file and reads its first block. On failure `error` says why.
-    bool Open(const std::string& path, std::string& error);
+    // Opens a regular file and reads its first block. On failure `problem` says why.
+    bool Open(const std::string& path, FileProblem& problem);
     // The start of the file as read so far (at least its first bytes, when it has them).
     std::string_view Head() const;
     // Skips bytes at the start of the file (a byte-order mark).
@@ -51,13 +54,13 @@ public:
     std::uint64_t Offset() const override { return m_consumed; }
     std::uint64_t Size() const override { return m_size; }
     // Set when reading failed after Open; the lines then end early.
-    const std::string& ReadError() const { return m_readError; }
+    const std::optional<FileProblem>& ReadProblem() const { return m_readProblem; }
 
 private:
     bool Fill();
 
     std::string m_path;
-    std::string m_readError;
+    std::optional<FileProblem> m_readProblem;
     int m_fd = -1;
     bool m_eof = false;
     std::uint64_t m_size = 0;

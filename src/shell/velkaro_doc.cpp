@@ -18,6 +18,7 @@
 #include "framework/text_order.h"
 #include "guide/demo_guide.h"
 #include "layout/start_person_list.h"
+#include "shell/file_problem_text.h"
 #include "shell/shell_ids.h"
 
 namespace {
@@ -80,7 +81,12 @@ bool CVelkaroDoc::OnOpenDocument(const std::string& path, std::string& error) {
     std::error_code sizeUnknown;
     const framework::BusyCursor busy(
         std::filesystem::file_size(path, sizeUnknown) > kBusyFileBytes && !sizeUnknown);
-    return LoadFile(path, error);
+    FileProblem problem;
+    if (!LoadFile(path, problem)) {
+        error = FileProblemText(problem).toStdString();
+        return false;
+    }
+    return true;
 }
 
 bool CVelkaroDoc::OnSaveDocument(const std::string& path, std::string& error) {
@@ -92,8 +98,9 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
     framework::MainFrame* main = application ? application->GetMainFrame() : nullptr;
     std::unique_ptr<QProgressDialog> progress;
     GedcomImportSummary summary;
+    FileProblem problem;
     const bool imported =
-        ImportGedcomFile(path, summary, error, [&](std::uint64_t done, std::uint64_t total) {
+        ImportGedcomFile(path, summary, problem, [&](std::uint64_t done, std::uint64_t total) {
             if (total < kProgressFromBytes) {
                 return true;
             }
@@ -110,6 +117,10 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
             return !progress->wasCanceled();
         });
     if (!imported) {
+        // A cancelled import needs no message.
+        error = problem.code == FileProblem::Code::Cancelled
+                    ? std::string()
+                    : FileProblemText(problem).toStdString();
         return false;
     }
     // The persons are the GEDCOM file's now, in no document file yet: Save asks for a name

@@ -31,7 +31,8 @@ public:
     // Open Evaluation Data (32791): a document chosen in the program's data folder, where
     // the sample family lies, replaces this one's persons.
     void OnOpenEvaluationData();
-    // The import without the file dialog (the command line and tests use it).
+    // The import without the file dialog (the command line and tests use it). `error` says
+    // why it failed, in the windows' language; empty when the user cancelled.
     bool ImportFile(const std::string& path, std::string& error);
 
     // The persons in the order of the options form's list: sorted once for the persons held

@@ -334,8 +334,8 @@ TEST(Cli, RefusesWhatItCannotDo) {
     EXPECT_EQ(joined.out, RunTool({"layout", family, "--above", "1", "--format", "tsv"}).out);
     EXPECT_EQ(joined.status, 0) << joined.err;
     // The date line in the language asked, readable when asked.
-    const CliRun german = RunTool({"layout", family, "--lang", "de", "--readable-dates",
-                                   "--format", "tsv", "--start", "0"});
+    const CliRun german = RunTool(
+        {"layout", family, "--lang", "de", "--readable-dates", "--format", "tsv", "--start", "0"});
     EXPECT_NE(german.out.find("\tgeb. "), std::string::npos) << german.out;
     EXPECT_EQ(german.out.find("\tb. "), std::string::npos) << german.out;
 }

@@ -21,6 +21,7 @@
 #include "layout/graph_options.h"
 #include "scene/command_ids.h"
 #include "scene/graph_find_dialog.h"
+#include "shell/file_problem_text.h"
 #include "shell/program_language.h"
 #include "shell/relationship_dialog.h"
 #include "shell/shell_resources.h"
@@ -68,6 +69,38 @@ TEST(ProgramLanguage, EveryTextOfTheOptionsTableIsTranslatedInEachLanguage) {
             }
         }
     }
+}
+
+// Why a file could not be opened or imported comes from the core as a code with its
+// particulars; the windows word every code in their language, with the file named once and
+// the reader's technical detail kept after the first words.
+TEST(ProgramLanguage, EveryFileProblemIsToldInEachLanguage) {
+    using Code = FileProblem::Code;
+    const std::string path = "/home/ana/Familie.velk";
+    const std::string detail = "byte 0: the file says it holds 20617 persons";
+    QCoreApplication& application = *QCoreApplication::instance();
+    for (const QString& language : ProgramTranslations()) {
+        ASSERT_EQ(InstallProgramTranslation(application, {language}), language);
+        for (int code = 0; code <= static_cast<int>(Code::Cancelled); ++code) {
+            const FileProblem problem{static_cast<Code>(code), path, FileKind::PngPicture, detail};
+            const std::string english = problem.Text();
+            const std::string told = FileProblemText(problem).toStdString();
+            EXPECT_NE(told, english) << language.toStdString() << ": " << english;
+            const bool named = english.find(path) != std::string::npos;
+            EXPECT_EQ(told.find(path) != std::string::npos, named) << told;
+            EXPECT_EQ(told.find(path), told.rfind(path)) << "the file once: " << told;
+            EXPECT_EQ(told.find(detail) != std::string::npos,
+                      english.find(detail) != std::string::npos)
+                << told;
+        }
+    }
+    InstallProgramTranslation(application, {"fr"});
+    EXPECT_EQ(FileProblemText({Code::NoPersons, "a.ged", FileKind::GedcomFile, {}}),
+              "« a.ged » ne contient aucune personne : le fichier GEDCOM n'a aucun "
+              "enregistrement d'individu");
+    InstallProgramTranslation(application, {"de"});
+    EXPECT_EQ(FileProblemText({Code::NotADocument, "x.png", FileKind::PngPicture, "byte 0"}),
+              "„x.png“ ist kein Velkaro-Dokument (anscheinend ein PNG-Bild): byte 0");
 }
 
 TEST(NameOrder, EachLanguageOrdersNamesItsOwnWay) {
