@@ -860,10 +860,6 @@ Trotzdem exportieren?</translation>
         <translation>Beispieldaten lesen</translation>
     </message>
     <message>
-        <source>Velkaro Files</source>
-        <translation>Velkaro-Dateien</translation>
-    </message>
-    <message>
         <source>Import GEDCOM File</source>
         <translation>GEDCOM-Datei importieren</translation>
     </message>
@@ -1250,6 +1246,10 @@ Trotzdem exportieren?</translation>
     <message>
         <source>Readable dates</source>
         <translation>Datum ausgeschrieben</translation>
+    </message>
+    <message>
+        <source>Velkaro family</source>
+        <translation>Velkaro-Familie</translation>
     </message>
 </context>
 </TS>

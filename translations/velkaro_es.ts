@@ -860,10 +860,6 @@ Export it all the same?</source>
         <translation>Leer los datos de ejemplo</translation>
     </message>
     <message>
-        <source>Velkaro Files</source>
-        <translation>Archivos de Velkaro</translation>
-    </message>
-    <message>
         <source>Import GEDCOM File</source>
         <translation>Importar archivo GEDCOM</translation>
     </message>
@@ -1250,6 +1246,10 @@ Export it all the same?</source>
     <message>
         <source>Readable dates</source>
         <translation>Fechas legibles</translation>
+    </message>
+    <message>
+        <source>Velkaro family</source>
+        <translation>Familia de Velkaro</translation>
     </message>
 </context>
 </TS>

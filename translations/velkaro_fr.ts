@@ -860,10 +860,6 @@ L&apos;exporter quand même ?</translation>
         <translation>Lire les données d&apos;exemple</translation>
     </message>
     <message>
-        <source>Velkaro Files</source>
-        <translation>Fichiers Velkaro</translation>
-    </message>
-    <message>
         <source>Import GEDCOM File</source>
         <translation>Importer un fichier GEDCOM</translation>
     </message>
@@ -1250,6 +1246,10 @@ L&apos;exporter quand même ?</translation>
     <message>
         <source>Readable dates</source>
         <translation>Dates lisibles</translation>
+    </message>
+    <message>
+        <source>Velkaro family</source>
+        <translation>Famille Velkaro</translation>
     </message>
 </context>
 </TS>

@@ -71,9 +71,9 @@ void Application::OnFileOpen() {
     request.owner = m_mainFrame;
     request.title = Velkaro::tr("Open");
     for (const auto& docTemplate : m_templates) {
-        std::string filter;
-        if (docTemplate->GetDocString(filter, DocTemplate::filterName)) {
-            request.filter = QString::fromStdString(filter) + ";;" + Velkaro::tr("All Files (*)");
+        const QString fileType = docTemplate->FileTypeText();
+        if (!fileType.isEmpty()) {
+            request.filter = fileType + ";;" + Velkaro::tr("All Files (*)");
             break;
         }
     }

@@ -35,6 +35,15 @@ bool DocTemplate::GetDocString(std::string& text, DocStringIndex index) const {
     return !text.empty();
 }
 
+QString DocTemplate::FileTypeText() const {
+    if (!m_fileTypeText.isEmpty()) {
+        return m_fileTypeText;
+    }
+    std::string filter;
+    GetDocString(filter, filterName);
+    return QString::fromStdString(filter);
+}
+
 Document* DocTemplate::OpenDocumentFile(const std::string* path, std::string& error) {
     if (!m_makeDocument) {
         error = "this window cannot hold a document of its own";

@@ -3,6 +3,8 @@
 // filter name, filter extension, file type id, file type name), separated by line feeds.
 #pragma once
 
+#include <QString>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,6 +43,11 @@ public:
     int GetResourceId() const { return m_resourceId; }
     // False (and `text` empty) for a field the strings leave out or empty.
     bool GetDocString(std::string& text, DocStringIndex index) const;
+    // The file type as the file boxes offer it ("Family (*.fam)"): the words given here, in
+    // the user's language, where the strings' filterName is the program's own text.
+    void SetFileTypeText(QString text) { m_fileTypeText = std::move(text); }
+    // The file type text, else the strings' filterName; empty when the template has none.
+    QString FileTypeText() const;
     void SetMainFrame(MainFrame* mainFrame) { m_mainFrame = mainFrame; }
     // The menu bar of this template's windows.
     void SetMenu(std::vector<MenuItem> menu) { m_menu = std::move(menu); }
@@ -71,6 +78,7 @@ private:
     ViewFactory m_makeView;
     MainFrame* m_mainFrame = nullptr;
     std::vector<MenuItem> m_menu;
+    QString m_fileTypeText;
     std::vector<std::unique_ptr<Document>> m_documents;
     int m_untitledCount = 0;
 };

@@ -30,17 +30,17 @@ bool Document::DoSave(bool askForName) {
     QWidget* owner = m_views.empty() ? nullptr : m_views.front()->window();
     if (askForName) {
         std::string extension;
-        std::string filter;
+        QString filter;
         if (m_template) {
             m_template->GetDocString(extension, DocTemplate::filterExt);
-            m_template->GetDocString(filter, DocTemplate::filterName);
+            filter = m_template->FileTypeText();
         }
         FileDialogRequest request;
         request.owner = owner;
         request.open = false;
         request.title = Velkaro::tr("Save As");
         request.defaultExtension = QString::fromStdString(extension).remove(0, 1);
-        request.filter = QString::fromStdString(filter);
+        request.filter = filter;
         const QString folder = WritableFolder(
             !m_pathName.empty() ? QFileInfo(QString::fromStdString(m_pathName)).absolutePath()
                                 : StartFolder(),
@@ -77,12 +77,15 @@ bool Document::DoSave(bool askForName) {
         return false;
     }
     SetPathName(path);
-    m_modified = false;
+    SetModifiedFlag(false);
     if (Application* application = Application::Instance()) {
         application->AddToRecentFileList(QString::fromStdString(path));
         if (MainFrame* main = application->GetMainFrame()) {
-            main->SetMessageText(Velkaro::tr("Saved %1").arg(QString::fromStdString(path)),
-                                 kDoneMessageMs);
+            // The whole path, however the file was named when it was opened.
+            main->SetMessageText(
+                Velkaro::tr("Saved %1")
+                    .arg(QFileInfo(QString::fromStdString(path)).absoluteFilePath()),
+                kDoneMessageMs);
         }
     }
     return true;
@@ -181,10 +184,19 @@ void Document::UpdateAllViews(View* sender, long hint) {
 
 bool Document::OnNewDocument() {
     DeleteContents();
-    m_modified = false;
+    SetModifiedFlag(false);
     m_pathName.clear();
     m_fileStamp = {};
     return true;
+}
+
+void Document::SetModifiedFlag(bool modified) {
+    m_modified = modified;
+    for (View* view : m_views) {
+        if (QWidget* frame = view->parentWidget()) {
+            frame->setWindowModified(modified);
+        }
+    }
 }
 
 bool Document::OnOpenDocument(const std::string&, std::string& error) {

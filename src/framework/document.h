@@ -31,7 +31,8 @@ public:
     const std::string& GetTitle() const { return m_title; }
     void SetTitle(const std::string& title);
     bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // Marks the document changed since its last save; its windows' titles show a "*".
+    void SetModifiedFlag(bool modified = true);
 
     // Each view's window title anew (a view more or less renumbers them).
     void UpdateViewTitles();

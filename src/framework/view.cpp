@@ -34,14 +34,16 @@ void View::OnTitleChanged() {
     if (!m_document || !parentWidget()) {
         return;
     }
-    // Several windows on one document are told apart by their number: "Tellwyn.velk:2".
-    QString title = QString::fromStdString(m_document->GetTitle());
+    // Several windows on one document are told apart by their number: "Tellwyn.velk:2"; the
+    // "*" of unsaved changes follows the name: "Tellwyn*:2".
+    QString title = QString::fromStdString(m_document->GetTitle()) + "[*]";
     const std::vector<View*>& views = m_document->GetViews();
     if (views.size() > 1) {
         const auto position = std::find(views.begin(), views.end(), this) - views.begin();
         title += ":" + QString::number(position + 1);
     }
-    parentWidget()->setWindowTitle(title + "[*]");
+    parentWidget()->setWindowTitle(title);
+    parentWidget()->setWindowModified(m_document->IsModified());
 }
 
 }  // namespace framework

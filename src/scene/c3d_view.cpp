@@ -112,8 +112,10 @@ void C3DView::OnTitleChanged() {
         framework::View::OnTitleChanged();
         return;
     }
-    parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) + ": " +
-                                   m_graphCaption + "[*]");
+    // The "*" of unsaved changes after the document's name: "Tellwyn*: Corvel Tellwyn ...".
+    parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) +
+                                   "[*]: " + m_graphCaption);
+    parentWidget()->setWindowModified(GetDocument()->IsModified());
 }
 
 void C3DView::OnInitialUpdate() {

@@ -381,8 +381,9 @@ C3DFilterTreeDialog::~C3DFilterTreeDialog() {
 
 void C3DFilterTreeDialog::OnTitleChanged() {
     if (GetDocument() && parentWidget()) {
-        parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) + ": " +
-                                       Velkaro::tr("Graph Options") + "[*]");
+        parentWidget()->setWindowTitle(QString::fromStdString(GetDocument()->GetTitle()) +
+                                       "[*]: " + Velkaro::tr("Graph Options"));
+        parentWidget()->setWindowModified(GetDocument()->IsModified());
     }
 }
 

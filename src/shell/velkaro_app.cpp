@@ -100,6 +100,7 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
         auto docTemplate =
             std::make_unique<framework::DocTemplate>(t.id, TemplateStrings(t.id), document, t.view);
         docTemplate->SetMenu(TemplateMenu(t.id));
+        docTemplate->SetFileTypeText(Velkaro::tr("Velkaro family") + " (*.velk)");
         *t.member = docTemplate.get();
         AddDocTemplate(std::move(docTemplate));
     }

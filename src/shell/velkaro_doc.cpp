@@ -156,7 +156,7 @@ void CVelkaroDoc::OnOpenEvaluationData() {
     request.open = true;
     request.title = Velkaro::tr("Read Evaluation Data");
     request.defaultExtension = "velk";
-    request.filter = Velkaro::tr("Velkaro Files") + " (*.velk *.Velk)";
+    request.filter = Velkaro::tr("Velkaro family") + " (*.velk *.Velk)";
     request.initialFolder = QString::fromStdString(ProgramDataFolder());
     const std::optional<QString> path = framework::ShowFileDialog(request);
     if (path) {

@@ -341,8 +341,9 @@ class Road:
     def shows_document(name, title):
         """Whether a window's title names the document (numbered when it has several, or
         followed by what a graph window shows)."""
-        return (name == title or re.fullmatch(re.escape(title) + r":\d+", name) is not None
-                or name.startswith(title + ": "))
+        # An unsaved document's name carries a "*" (Qt's modified mark).
+        return (re.fullmatch(re.escape(title) + r"\*?(:\d+)?", name) is not None
+                or re.match(re.escape(title) + r"\*?: ", name) is not None)
 
     def frame(self, title):
         """A window inside the main window by its document's title."""

@@ -297,8 +297,14 @@ TEST_F(Framework, TheWindowMenuListsTheWindows) {
     const QString title = QString::fromStdString(document->GetTitle());
     QList<QMdiSubWindow*> windows = m_main->GetMdiArea()->subWindowList();
     ASSERT_EQ(windows.size(), 2);
-    EXPECT_EQ(windows[0]->windowTitle(), title + ":1[*]");
-    EXPECT_EQ(windows[1]->windowTitle(), title + ":2[*]");
+    EXPECT_EQ(windows[0]->windowTitle(), title + "[*]:1");
+    EXPECT_EQ(windows[1]->windowTitle(), title + "[*]:2");
+    // Unsaved changes show as Qt's "*" in every window of the document, and go with a save.
+    EXPECT_FALSE(windows[0]->isWindowModified());
+    document->SetModifiedFlag(true);
+    EXPECT_TRUE(windows[0]->isWindowModified() && windows[1]->isWindowModified());
+    document->SetModifiedFlag(false);
+    EXPECT_FALSE(windows[1]->isWindowModified());
     m_main->GetMdiArea()->setActiveSubWindow(windows[1]);
 
     m_main->SetMenu(

@@ -495,8 +495,8 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     // The window names the person chosen (the graph's first card is the eldest of their
     // brothers and sisters); the Window menu checks it as the active one.
     EXPECT_EQ(view->parentWidget()->windowTitle().toStdString(),
-              "graph_family: " + QString::fromStdString(first).trimmed().toStdString() +
-                  " Holm, All in One (Bloodline)[*]");
+              "graph_family[*]: " + QString::fromStdString(first).trimmed().toStdString() +
+                  " Holm, All in One (Bloodline)");
     QMenu* windowMenu = main->menuBar()->actions().at(3)->menu();
     emit windowMenu->aboutToShow();
     const QList<QAction*> windowItems = windowMenu->actions();
@@ -986,7 +986,7 @@ TEST_F(Shell, ThePersonListWorksFromTheKeyboard) {
     auto* form = Active<C3DFilterTreeDialog>();
     ASSERT_NE(form, nullptr) << "Return opens the options form";
     QApplication::processEvents();
-    EXPECT_EQ(form->parentWidget()->windowTitle(), "graph_family: Graph Options[*]");
+    EXPECT_EQ(form->parentWidget()->windowTitle(), "graph_family[*]: Graph Options");
     EXPECT_GE(form->width(), form->minimumWidth()) << "the form opens showing its whole layout";
     EXPECT_GE(form->height(), form->minimumHeight());
     EXPECT_GT(form->m_ok->geometry().right(), 0);
@@ -1114,8 +1114,8 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     EXPECT_LE(graph->GetScene()->CardCount(), 3010u);
     EXPECT_TRUE(graph->GetDocument() &&
                 static_cast<CVelkaroDoc*>(graph->GetDocument())->m_settings.m_bEachPersonOnce);
-    EXPECT_TRUE(graph->parentWidget()->windowTitle().endsWith(
-        ", All in One (Bloodline), each person once[*]"))
+    EXPECT_TRUE(
+        graph->parentWidget()->windowTitle().endsWith(", All in One (Bloodline), each person once"))
         << graph->parentWidget()->windowTitle().toStdString();
     framework::SetMessageHandler({});
     qunsetenv("VELKARO_GRAPH_MEMORY_MB");
@@ -1218,6 +1218,7 @@ TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
     ASSERT_EQ(asked.size(), 1u) << "Save asks for a name";
     EXPECT_TRUE(asked[0].initialName.endsWith("/small_family.velk"))
         << asked[0].initialName.toStdString();
+    EXPECT_EQ(asked[0].filter, "Velkaro family (*.velk)");
 
     // Another import over the unsaved one asks first: Cancel keeps it, No replaces it.
     answer = kFamily;
