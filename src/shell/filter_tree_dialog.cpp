@@ -1,5 +1,6 @@
 #include "shell/filter_tree_dialog.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -94,6 +96,9 @@ const GraphOption& OptionOf(T Settings::*member) {
 
 // The form's height in dialog units, as designed.
 constexpr int kFormHeight = 212;
+// The person list's widening, and where the designed options begin (right of the list).
+constexpr int kListWidening = 45;
+constexpr int kOptionsLeft = 115;
 
 // Where the form shows an option, in dialog units, found by the option's caption; in the
 // order Tab visits them. Choices: the group box (x, y, width, height) and each button's row
@@ -186,19 +191,61 @@ int StartPersonModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant StartPersonModel::data(const QModelIndex& index, int role) const {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
+    const bool known = role == Qt::DisplayRole || role == Qt::ToolTipRole || role == NameRole ||
+                       role == NumberRole;
+    if (!known || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    // Each name set apart, so that a right-to-left one leaves the number at the line's end.
     const std::uint32_t person = (*m_order)[static_cast<std::size_t>(index.row())];
     if (person >= m_persons->size()) {
         return {};
     }
     const CPerson& entry = (*m_persons)[person];
-    return QString::fromStdString(
-        Isolated(DecodeForDisplay(entry.m_lastName)) + std::string(kStartEntryNameGap) +
-        Isolated(DecodeForDisplay(entry.m_firstName)) + std::string(kStartEntryNumberGap) +
-        std::to_string(entry.m_number));
+    if (role == NumberRole) {
+        return QString::number(entry.m_number);
+    }
+    // Each name set apart, so that a right-to-left one leaves the number at the line's end.
+    const std::string name = Isolated(DecodeForDisplay(entry.m_lastName)) +
+                             std::string(kStartEntryNameGap) +
+                             Isolated(DecodeForDisplay(entry.m_firstName));
+    if (role != Qt::DisplayRole) {
+        return QString::fromStdString(name);
+    }
+    return QString::fromStdString(name + std::string(kStartEntryNumberGap) +
+                                  std::to_string(entry.m_number));
+}
+
+QSize StartPersonDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+}
+
+void StartPersonDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    // The row's background and focus as the style draws them, then the number at the right
+    // and the name before it, cut at its end where it is too long.
+    QStyleOptionViewItem row = option;
+    initStyleOption(&row, index);
+    row.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &row, painter, widget);
+    const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &row, widget);
+    const QString number = index.data(StartPersonModel::NumberRole).toString();
+    const QString name = index.data(StartPersonModel::NameRole).toString();
+    const QFontMetrics metrics(row.font);
+    const int gap = metrics.horizontalAdvance(QStringLiteral("  "));
+    const int numberWidth = metrics.horizontalAdvance(number);
+    const QString shown =
+        metrics.elidedText(name, Qt::ElideRight, std::max(0, text.width() - numberWidth - gap));
+    painter->save();
+    painter->setPen(row.palette.color(QPalette::Normal, (row.state & QStyle::State_Selected)
+                                                            ? QPalette::HighlightedText
+                                                            : QPalette::Text));
+    painter->setFont(row.font);
+    painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    painter->drawText(text, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine, number);
+    painter->restore();
 }
 
 int StartPersonModel::FindPrefix(const std::string& prefix) const {
@@ -221,7 +268,12 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
         4.0;
     const double unitY = metrics.height() / 8.0;
     // Where the font here is wider than the form's first one, a text keeps its full width.
+    // The person list is wider than the form was first designed with, so that most names
+    // show whole: everything right of it moves over by as much.
     auto place = [&](QWidget* widget, int x, int y, int width, int height) {
+        if (x >= kOptionsLeft) {
+            x += kListWidening;
+        }
         const bool text = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
         const int pixels = static_cast<int>(width * unitX);
         widget->setGeometry(static_cast<int>(x * unitX), static_cast<int>(y * unitY),
@@ -256,9 +308,11 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     // the form's design gives it; an option the design has no place for yet goes below the
     // rest, so none is left without controls.
     label("Starting Person (Select one)", 5, 10, 95, 8);
-    m_startList = static_cast<QListView*>(place(new QListView(this), 5, 25, 105, 175));
+    m_startList =
+        static_cast<QListView*>(place(new QListView(this), 5, 25, 105 + kListWidening, 175));
     m_startModel = new StartPersonModel(m_startList);
     m_startList->setModel(m_startModel);
+    m_startList->setItemDelegate(new StartPersonDelegate(m_startList));
     m_startList->setUniformItemSizes(true);  // a million entries list at once
     m_startList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_startList->setAccessibleName(qtext("Starting Person (Select one)"));
@@ -368,7 +422,8 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
             "QPushButton:focus { border: 2px solid palette(highlight); }"
             "QPushButton:pressed { background: palette(midlight); }");
     }
-    setMinimumSize(static_cast<int>(392 * unitX), static_cast<int>(bottom * unitY));
+    setMinimumSize(static_cast<int>((392 + kListWidening) * unitX),
+                   static_cast<int>(bottom * unitY));
 }
 
 C3DFilterTreeDialog::~C3DFilterTreeDialog() {

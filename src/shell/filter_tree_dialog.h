@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QStyledItemDelegate>
 
 #include <memory>
 #include <string>
@@ -29,6 +30,9 @@ public:
     // again).
     void SetPersons(const PersonArray* persons,
                     std::shared_ptr<const std::vector<std::uint32_t>> order);
+    // Besides the entry's text: the name alone (the tooltip's and NameRole) and the number
+    // (NumberRole), which the list draws apart so that a long name is cut, not the number.
+    enum Role { NameRole = Qt::UserRole + 1, NumberRole };
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     std::string Entry(int row) const;
@@ -39,6 +43,16 @@ public:
 private:
     const PersonArray* m_persons = nullptr;
     std::shared_ptr<const std::vector<std::uint32_t>> m_order;
+};
+
+// Draws a start-person entry as its name and, at the row's right, its number.
+class StartPersonDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+    // As high as a line and no wider than the list: a long name is cut, never scrolled to.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
 
 class C3DFilterTreeDialog : public framework::View {

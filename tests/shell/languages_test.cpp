@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTextBlock>
@@ -22,6 +23,7 @@
 #include "scene/command_ids.h"
 #include "scene/graph_find_dialog.h"
 #include "shell/file_problem_text.h"
+#include "shell/filter_tree_dialog.h"
 #include "shell/program_language.h"
 #include "shell/relationship_dialog.h"
 #include "shell/shell_resources.h"
@@ -101,6 +103,32 @@ TEST(ProgramLanguage, EveryFileProblemIsToldInEachLanguage) {
     InstallProgramTranslation(application, {"de"});
     EXPECT_EQ(FileProblemText({Code::NotADocument, "x.png", FileKind::PngPicture, "byte 0"}),
               "„x.png“ ist kein Velkaro-Dokument (anscheinend ein PNG-Bild): byte 0");
+}
+
+// The form's person list cuts a long name at its end and keeps the number whole at the
+// row's right, where a short name's number stands; the tooltip shows the whole name.
+TEST(StartPersonList, ALongNameIsCutNotItsNumber) {
+    const auto drawn = [](const char* lastName) {
+        PersonArray persons(1);
+        persons[0].m_lastName = lastName;
+        persons[0].m_firstName = "Γεωργία";
+        persons[0].m_number = 12345;
+        QListView list;
+        StartPersonModel model;
+        model.SetPersons(&persons, std::make_shared<const std::vector<std::uint32_t>>(1, 0));
+        list.setModel(&model);
+        list.setItemDelegate(new StartPersonDelegate(&list));
+        list.resize(180, 60);
+        const QString tip = model.data(model.index(0), Qt::ToolTipRole).toString();
+        return std::pair{list.grab().toImage(), tip};
+    };
+    const auto [shortName, shortTip] = drawn("Ek");
+    const auto [longName, longTip] = drawn("Παπαδοπούλου-Καραγιαννοπούλου");
+    EXPECT_EQ(longTip, QString::fromUtf8("Παπαδοπούλου-Καραγιαννοπούλου,  Γεωργία"));
+    // The number's corner of the first row: the same pixels for both names.
+    const QRect number(longName.width() - 42, 2, 40, 14);
+    EXPECT_EQ(longName.copy(number), shortName.copy(number));
+    EXPECT_NE(longName.copy(0, 2, 100, 14), shortName.copy(0, 2, 100, 14));
 }
 
 TEST(NameOrder, EachLanguageOrdersNamesItsOwnWay) {
