@@ -1251,5 +1251,33 @@ Trotzdem exportieren?</translation>
         <source>Velkaro family</source>
         <translation>Velkaro-Familie</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 marriages; only the first %3 are kept</source>
+        <translation>%1: %2 Ehen; nur die ersten %3 werden übernommen</translation>
+    </message>
+    <message>
+        <source>1 more person has more than five marriages; the later ones are not kept</source>
+        <translation>1 weitere Person hat mehr als fünf Ehen; die späteren werden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>%1 more persons have more than five marriages; the later ones are not kept</source>
+        <translation>%1 weitere Personen haben mehr als fünf Ehen; die späteren werden nicht übernommen</translation>
+    </message>
+    <message>
+        <source>%1 is a child in more than one family; only the last is kept</source>
+        <translation>%1 ist Kind in mehr als einer Familie; nur die letzte wird übernommen</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 weitere</translation>
+    </message>
+    <message>
+        <source>%1 persons are a child in more than one family, and only the last of each is kept: %2</source>
+        <translation>%1 Personen sind Kind in mehr als einer Familie, und nur die letzte wird jeweils übernommen: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1251,5 +1251,33 @@ Export it all the same?</source>
         <source>Velkaro family</source>
         <translation>Familia de Velkaro</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 marriages; only the first %3 are kept</source>
+        <translation>%1: %2 matrimonios; solo se conservan los %3 primeros</translation>
+    </message>
+    <message>
+        <source>1 more person has more than five marriages; the later ones are not kept</source>
+        <translation>1 persona más tiene más de cinco matrimonios; los posteriores no se conservan</translation>
+    </message>
+    <message>
+        <source>%1 more persons have more than five marriages; the later ones are not kept</source>
+        <translation>%1 personas más tienen más de cinco matrimonios; los posteriores no se conservan</translation>
+    </message>
+    <message>
+        <source>%1 is a child in more than one family; only the last is kept</source>
+        <translation>%1 es hijo en más de una familia; solo se conserva la última</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 más</translation>
+    </message>
+    <message>
+        <source>%1 persons are a child in more than one family, and only the last of each is kept: %2</source>
+        <translation>%1 personas son hijos en más de una familia, y solo se conserva la última de cada una: %2</translation>
+    </message>
 </context>
 </TS>

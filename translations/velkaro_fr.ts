@@ -1251,5 +1251,33 @@ L&apos;exporter quand même ?</translation>
         <source>Velkaro family</source>
         <translation>Famille Velkaro</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 marriages; only the first %3 are kept</source>
+        <translation>%1 : %2 mariages ; seuls les %3 premiers sont conservés</translation>
+    </message>
+    <message>
+        <source>1 more person has more than five marriages; the later ones are not kept</source>
+        <translation>1 autre personne a plus de cinq mariages ; les suivants ne sont pas conservés</translation>
+    </message>
+    <message>
+        <source>%1 more persons have more than five marriages; the later ones are not kept</source>
+        <translation>%1 autres personnes ont plus de cinq mariages ; les suivants ne sont pas conservés</translation>
+    </message>
+    <message>
+        <source>%1 is a child in more than one family; only the last is kept</source>
+        <translation>%1 est enfant dans plus d&apos;une famille ; seule la dernière est conservée</translation>
+    </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 autres</translation>
+    </message>
+    <message>
+        <source>%1 persons are a child in more than one family, and only the last of each is kept: %2</source>
+        <translation>%1 personnes sont enfants dans plus d&apos;une famille, et seule la dernière de chacune est conservée : %2</translation>
+    </message>
 </context>
 </TS>

@@ -28,41 +28,70 @@ std::string NotKept(int kept, int marriages) {
 
 }  // namespace
 
-std::vector<std::string> ImportNotes(const GedcomImportSummary& summary,
-                                     const PersonArray& persons) {
-    std::vector<std::string> notes;
+std::vector<ImportNote> ImportNoteList(const GedcomImportSummary& summary) {
+    std::vector<ImportNote> notes;
     const auto& cut = summary.marriagesNotKept;
     for (std::size_t i = 0; i < cut.size() && i < kNamed; ++i) {
-        notes.push_back(NameAndNumber(persons, cut[i].person) + ": " +
-                        std::to_string(cut[i].marriages) + " marriages, " +
-                        NotKept(cut[i].kept, cut[i].marriages));
+        notes.push_back({ImportNote::Kind::MarriagesNotKept,
+                         {cut[i].person},
+                         cut[i].marriages,
+                         cut[i].kept,
+                         0});
     }
-    static_assert(CPerson::kSpouseFamilySlots == 5, "the words say five");
     if (cut.size() > kNamed) {
-        const std::size_t more = cut.size() - kNamed;
-        notes.push_back(std::to_string(more) +
-                        (more == 1 ? " more person has" : " more persons have") +
-                        " more than five marriages; the later ones are not kept");
+        notes.push_back(
+            {ImportNote::Kind::MorePersonsWithMarriagesNotKept, {}, 0, 0, cut.size() - kNamed});
     }
     const auto& several = summary.severalParentFamilies;
-    if (several.size() == 1) {
-        notes.push_back(NameAndNumber(persons, several[0]) +
-                        " is a child in more than one family; only the last is kept");
-    } else if (several.size() > 1) {
-        std::string note = std::to_string(several.size()) +
-                           " persons are a child in more than one family, and only the last of "
-                           "each is kept: ";
+    if (!several.empty()) {
         const std::size_t named = std::min(several.size(), kNamed);
-        for (std::size_t i = 0; i < named; ++i) {
-            if (i > 0) {
-                note += i + 1 == named && named == several.size() ? " and " : ", ";
-            }
-            note += NameAndNumber(persons, several[i]);
-        }
-        if (named < several.size()) {
-            note += " and " + std::to_string(several.size() - named) + " more";
-        }
-        notes.push_back(note);
+        notes.push_back({ImportNote::Kind::ChildInSeveralFamilies,
+                         std::vector<std::int32_t>(several.begin(), several.begin() + named), 0, 0,
+                         several.size() - named});
     }
     return notes;
+}
+
+std::string ImportNoteText(const ImportNote& note, const PersonArray& persons) {
+    switch (note.kind) {
+        case ImportNote::Kind::MarriagesNotKept:
+            return NameAndNumber(persons, note.persons.empty() ? -1 : note.persons.front()) + ": " +
+                   std::to_string(note.marriages) + " marriages, " +
+                   NotKept(note.kept, note.marriages);
+        case ImportNote::Kind::MorePersonsWithMarriagesNotKept:
+            static_assert(CPerson::kSpouseFamilySlots == 5, "the words say five");
+            return std::to_string(note.more) +
+                   (note.more == 1 ? " more person has" : " more persons have") +
+                   " more than five marriages; the later ones are not kept";
+        case ImportNote::Kind::ChildInSeveralFamilies:
+            break;
+    }
+    const std::size_t total = note.persons.size() + note.more;
+    if (total == 1 && !note.persons.empty()) {
+        return NameAndNumber(persons, note.persons.front()) +
+               " is a child in more than one family; only the last is kept";
+    }
+    std::string text = std::to_string(total) +
+                       " persons are a child in more than one family, and only the last of "
+                       "each is kept: ";
+    const std::size_t named = note.persons.size();
+    for (std::size_t i = 0; i < named; ++i) {
+        if (i > 0) {
+            text += i + 1 == named && note.more == 0 ? " and " : ", ";
+        }
+        text += NameAndNumber(persons, note.persons[i]);
+    }
+    if (note.more > 0) {
+        text += " and " + std::to_string(note.more) + " more";
+    }
+    return text;
+}
+
+std::vector<std::string> ImportNotes(const GedcomImportSummary& summary,
+                                     const PersonArray& persons) {
+    std::vector<std::string> texts;
+    for (const ImportNote& note : ImportNoteList(summary)) {
+        texts.push_back(ImportNoteText(note, persons));
+    }
+    return texts;
 }

@@ -19,6 +19,7 @@
 #include "guide/demo_guide.h"
 #include "layout/start_person_list.h"
 #include "shell/file_problem_text.h"
+#include "shell/import_note_text.h"
 #include "shell/shell_ids.h"
 
 namespace {
@@ -136,11 +137,11 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
         main->SetMessageText(DescribeImport(summary), framework::kDoneMessageMs);
     }
     // What the document could not keep of the file explains answers that look wrong later.
-    if (const std::vector<std::string> notes = ImportNotes(summary, m_persons); !notes.empty()) {
+    if (const std::vector<ImportNote> notes = ImportNoteList(summary); !notes.empty()) {
         QString text = Velkaro::tr("Not everything in %1 could be kept:")
                            .arg(QString::fromStdString(path.substr(path.rfind('/') + 1)));
-        for (const std::string& note : notes) {
-            text += "\n" + QString::fromStdString(note) + ".";
+        for (const ImportNote& note : notes) {
+            text += "\n" + ImportNoteWords(note, m_persons) + ".";
         }
         framework::ShowMessage(main, text, "Velkaro", framework::MessageButtons::Ok,
                                framework::MessageIcon::Warning);

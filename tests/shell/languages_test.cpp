@@ -24,6 +24,7 @@
 #include "scene/graph_find_dialog.h"
 #include "shell/file_problem_text.h"
 #include "shell/filter_tree_dialog.h"
+#include "shell/import_note_text.h"
 #include "shell/program_language.h"
 #include "shell/relationship_dialog.h"
 #include "shell/shell_resources.h"
@@ -103,6 +104,25 @@ TEST(ProgramLanguage, EveryFileProblemIsToldInEachLanguage) {
     InstallProgramTranslation(application, {"de"});
     EXPECT_EQ(FileProblemText({Code::NotADocument, "x.png", FileKind::PngPicture, "byte 0"}),
               "„x.png“ ist kein Velkaro-Dokument (anscheinend ein PNG-Bild): byte 0");
+}
+
+// What an import could not keep is told in the windows' language too, lists as it lists.
+TEST(ProgramLanguage, ImportNotesAreToldInTheWindowsLanguage) {
+    PersonArray persons(2);
+    persons[0].m_firstName = "Henry";
+    persons[0].m_lastName = "Tudor";
+    persons[1].m_firstName = "Ann";
+    persons[1].m_lastName = "Boleyn";
+    ASSERT_EQ(InstallProgramTranslation(*QCoreApplication::instance(), {"de"}), "de");
+    EXPECT_EQ(ImportNoteWords({ImportNote::Kind::MarriagesNotKept, {0}, 7, 5, 0}, persons),
+              "Henry Tudor (0): 7 Ehen; nur die ersten 5 werden übernommen");
+    EXPECT_EQ(ImportNoteWords({ImportNote::Kind::ChildInSeveralFamilies, {0, 1}, 0, 0, 4}, persons),
+              "6 Personen sind Kind in mehr als einer Familie, und nur die letzte wird jeweils "
+              "übernommen: Henry Tudor (0), Ann Boleyn (1) und 4 weitere");
+    ASSERT_EQ(InstallProgramTranslation(*QCoreApplication::instance(), {"fr"}), "fr");
+    EXPECT_EQ(
+        ImportNoteWords({ImportNote::Kind::ChildInSeveralFamilies, {1}, 0, 0, 0}, persons),
+        "Ann Boleyn (1) est enfant dans plus d'une famille ; seule la dernière est conservée");
 }
 
 // The form's person list cuts a long name at its end and keeps the number whole at the
