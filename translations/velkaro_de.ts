@@ -1212,10 +1212,6 @@ Trotzdem exportieren?</translation>
         <translation>„%1“ kann nicht gelesen werden: es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a Velkaro document (%2): %3</source>
-        <translation>„%1“ ist kein Velkaro-Dokument (%2): %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a readable Velkaro document: %2</source>
         <translation>„%1“ ist kein lesbares Velkaro-Dokument: %2</translation>
     </message>
@@ -1278,6 +1274,10 @@ Trotzdem exportieren?</translation>
     <message>
         <source>%1 persons are a child in more than one family, and only the last of each is kept: %2</source>
         <translation>%1 Personen sind Kind in mehr als einer Familie, und nur die letzte wird jeweils übernommen: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Velkaro document (%2)</source>
+        <translation>„%1“ ist kein Velkaro-Dokument (%2)</translation>
     </message>
 </context>
 </TS>

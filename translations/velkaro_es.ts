@@ -1212,10 +1212,6 @@ Export it all the same?</source>
         <translation>no se puede leer «%1»: no es un archivo normal</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a Velkaro document (%2): %3</source>
-        <translation>«%1» no es un documento de Velkaro (%2): %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a readable Velkaro document: %2</source>
         <translation>«%1» no es un documento de Velkaro legible: %2</translation>
     </message>
@@ -1278,6 +1274,10 @@ Export it all the same?</source>
     <message>
         <source>%1 persons are a child in more than one family, and only the last of each is kept: %2</source>
         <translation>%1 personas son hijos en más de una familia, y solo se conserva la última de cada una: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Velkaro document (%2)</source>
+        <translation>«%1» no es un documento de Velkaro (%2)</translation>
     </message>
 </context>
 </TS>

@@ -1212,10 +1212,6 @@ L&apos;exporter quand même ?</translation>
         <translation>impossible de lire « %1 » : ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a Velkaro document (%2): %3</source>
-        <translation>« %1 » n&apos;est pas un document Velkaro (%2) : %3</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is not a readable Velkaro document: %2</source>
         <translation>« %1 » n&apos;est pas un document Velkaro lisible : %2</translation>
     </message>
@@ -1278,6 +1274,10 @@ L&apos;exporter quand même ?</translation>
     <message>
         <source>%1 persons are a child in more than one family, and only the last of each is kept: %2</source>
         <translation>%1 personnes sont enfants dans plus d&apos;une famille, et seule la dernière de chacune est conservée : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a Velkaro document (%2)</source>
+        <translation>« %1 » n&apos;est pas un document Velkaro (%2)</translation>
     </message>
 </context>
 </TS>

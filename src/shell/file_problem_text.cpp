@@ -64,8 +64,10 @@ QString FileProblemText(const FileProblem& problem) {
         case Code::NotRegularFile:
             return Velkaro::tr("cannot read \"%1\": it is not a regular file").arg(path);
         case Code::NotADocument:
-            return Velkaro::tr("\"%1\" is not a Velkaro document (%2): %3")
-                .arg(path, WhatItIs(problem.kind), detail);
+            // What the file is says it all: where a picture's bytes fail the document reader
+            // is of no use to anyone.
+            return Velkaro::tr("\"%1\" is not a Velkaro document (%2)")
+                .arg(path, WhatItIs(problem.kind));
         case Code::DamagedDocument:
             return Velkaro::tr("\"%1\" is not a readable Velkaro document: %2").arg(path, detail);
         case Code::NoPersons:

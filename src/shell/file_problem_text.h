@@ -5,8 +5,9 @@
 
 #include "family/file_problem.h"
 
-// "„x.png“ ist kein Velkaro-Dokument (es sieht wie ein PNG-Bild aus): …": the first words
-// translated, the reader's technical detail after them as it came.
+// "„x.png“ ist kein Velkaro-Dokument (anscheinend ein PNG-Bild)": translated, with the
+// system's or the reader's technical detail after the words as it came, where it helps (a
+// damaged document's, not a picture's).
 QString FileProblemText(const FileProblem& problem);
 
 // "a PNG picture" in the windows' language; empty for an unknown kind.

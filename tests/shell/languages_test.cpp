@@ -92,8 +92,10 @@ TEST(ProgramLanguage, EveryFileProblemIsToldInEachLanguage) {
             const bool named = english.find(path) != std::string::npos;
             EXPECT_EQ(told.find(path) != std::string::npos, named) << told;
             EXPECT_EQ(told.find(path), told.rfind(path)) << "the file once: " << told;
+            // The detail where it helps: not for a file that is something else entirely.
             EXPECT_EQ(told.find(detail) != std::string::npos,
-                      english.find(detail) != std::string::npos)
+                      english.find(detail) != std::string::npos &&
+                          problem.code != Code::NotADocument)
                 << told;
         }
     }
@@ -103,7 +105,7 @@ TEST(ProgramLanguage, EveryFileProblemIsToldInEachLanguage) {
               "enregistrement d'individu");
     InstallProgramTranslation(application, {"de"});
     EXPECT_EQ(FileProblemText({Code::NotADocument, "x.png", FileKind::PngPicture, "byte 0"}),
-              "„x.png“ ist kein Velkaro-Dokument (anscheinend ein PNG-Bild): byte 0");
+              "„x.png“ ist kein Velkaro-Dokument (anscheinend ein PNG-Bild)");
 }
 
 // What an import could not keep is told in the windows' language too, lists as it lists.
