@@ -93,9 +93,9 @@ TEST(ProgramLanguage, EveryFileProblemIsToldInEachLanguage) {
             EXPECT_EQ(told.find(path) != std::string::npos, named) << told;
             EXPECT_EQ(told.find(path), told.rfind(path)) << "the file once: " << told;
             // The detail where it helps: not for a file that is something else entirely.
-            EXPECT_EQ(told.find(detail) != std::string::npos,
-                      english.find(detail) != std::string::npos &&
-                          problem.code != Code::NotADocument)
+            EXPECT_EQ(
+                told.find(detail) != std::string::npos,
+                english.find(detail) != std::string::npos && problem.code != Code::NotADocument)
                 << told;
         }
     }
