@@ -3,6 +3,8 @@
 // it also writes screenshots of each window there.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -38,6 +40,7 @@
 
 #include "agent/desktop_character.h"
 #include "agent/voice.h"
+#include "family/family_data.h"
 #include "framework/file_dialog.h"
 #include "framework/message_box.h"
 #include "framework/modal_dialog.h"
@@ -217,30 +220,77 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     EXPECT_NE(Active<CVelkaroView>(), nullptr) << "an empty list all the same";
 }
 
-// File > Open of a GEDCOM file without individuals, answered Yes to "Import it?": the message
-// names the file once, and no window is left behind.
-TEST_F(Shell, AFailedImportLeavesNoWindow) {
+// File > Open of the wrong file (answered Yes where it asks "Import it?"): one message that
+// says first what the file is and names it once, and no window is left behind.
+TEST_F(Shell, AWrongFileLeavesNoWindow) {
     Start({kFamily});
-    const QString families = settings.filePath("families.ged");
-    {
-        QFile file(families);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n");
+    std::string random(4000, '\0');
+    for (std::size_t i = 0; i < random.size(); ++i) {
+        random[i] = static_cast<char>((i * 2654435761u) >> 13);
     }
-    const std::size_t windows = main->GetMdiArea()->subWindowList().size();
+    const std::string document = [this] {
+        FamilyData family;
+        GedcomImportSummary summary;
+        std::string error;
+        const std::string whole = settings.filePath("whole.velk").toStdString();
+        EXPECT_TRUE(family.ImportGedcomFile(kFamily.toStdString(), summary, error) &&
+                    family.SaveFile(whole, error))
+            << error;
+        QFile file(QString::fromStdString(whole));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }();
+    ASSERT_GT(document.size(), 100u);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* words;  // what the message says after the file's name
+    } files[] = {
+        {"photo.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         "\" is not a Velkaro document (it looks like a PNG picture)"},
+        {"letter.pdf", "%PDF-1.7\n1 0 obj", "\" is not a Velkaro document (it looks like a PDF"},
+        {"family.zip", std::string("PK\x03\x04\x14\0\0\0", 8),
+         "\" is not a Velkaro document (it looks like a ZIP archive"},
+        {"empty.velk", "", "\" is not a Velkaro document (it is empty)"},
+        {"noise.velk", random, "\" is not a readable Velkaro document: byte 0"},
+        {"cut.velk", document.substr(0, document.size() / 2),
+         "\" is not a readable Velkaro document: byte "},
+        {"families.ged", "0 HEAD\n0 @F1@ FAM\n1 HUSB @I1@\n0 TRLR\n",
+         "\" holds no persons: the GEDCOM file has no individual records"},
+        {"folder", "", "\": it is a folder"},
+    };
+    const auto windows = [this] { return main->GetMdiArea()->subWindowList().size(); };
+    const auto before = windows();
     framework::SetMessageHandler([this](const framework::MessageRequest& request) {
         boxes.push_back(request.text.toStdString());
         return framework::MessageAnswer::Yes;
     });
-    boxes.clear();
-    EXPECT_EQ(app->OpenDocumentFile(families), nullptr);
-    Wait(100);  // closed windows go once the events are done
-    ASSERT_EQ(boxes.size(), 2u) << "the question, then the reason";
-    const std::string name = families.toStdString();
-    EXPECT_NE(boxes[1].find(name), std::string::npos) << boxes[1];
-    EXPECT_EQ(boxes[1].find(name, boxes[1].find(name) + 1), std::string::npos)
-        << "the file once: " << boxes[1];
-    EXPECT_EQ(main->GetMdiArea()->subWindowList().size(), windows) << "no empty window left";
+    for (const auto& [name, bytes, words] : files) {
+        const QString path = settings.filePath(name);
+        if (std::string_view(name) == "folder") {
+            ASSERT_TRUE(QDir(settings.path()).mkdir(name));
+        } else {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(bytes.data(), static_cast<qint64>(bytes.size())),
+                      static_cast<qint64>(bytes.size()));
+        }
+        boxes.clear();
+        EXPECT_EQ(app->OpenDocumentFile(path), nullptr) << name;
+        ASSERT_FALSE(boxes.empty()) << name;
+        const std::string& message = boxes.back();  // after "Import it?" for a GEDCOM file
+        const std::string quoted = "\"" + path.toStdString();
+        const std::size_t at = message.find(quoted);
+        ASSERT_NE(at, std::string::npos) << message;
+        EXPECT_EQ(message.compare(at + quoted.size(), std::strlen(words), words), 0) << message;
+        EXPECT_EQ(message.find(quoted, at + 1), std::string::npos) << "the file once: " << message;
+        // A failed import's window goes once the events are done.
+        QElapsedTimer waited;
+        waited.start();
+        while (windows() != before && waited.elapsed() < 5000) {
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(windows(), before) << name << ": no empty window left";
+    }
 }
 
 TEST_F(Shell, AboutBoxAndSupportOpenTheVendorsAddresses) {
