@@ -138,13 +138,21 @@ protected:
         EXPECT_TRUE(form->OnOK());
         return Active<C3DView>();
     }
-    // Lets the program run for a while: idle passes draw, labels come in.
-    static void Wait(int ms) {
+    // Lets the program run until `done` holds (idle passes draw, labels come in, a flight
+    // ends), for at most a minute on a loaded machine; whether it held.
+    static bool WaitUntil(const std::function<bool()>& done) {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < ms) {
-            QApplication::processEvents();
+        while (!done() && timer.elapsed() < 60000) {
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
         }
+        return done();
+    }
+    // Until the window has drawn and nothing moves or waits to be drawn.
+    static bool WaitUntilStill(C3DView* view) {
+        return WaitUntil([view] {
+            return view->GetScene() && view->GetScene()->FramesDrawn() > 0 && !view->IsAnimating();
+        });
     }
     void Screenshot(QWidget* widget, const char* name) {
         const QByteArray folder = qgetenv("VELKARO_SCREENSHOTS");
@@ -651,7 +659,7 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     ASSERT_NE(list, nullptr);
     auto* first = OpenBloodlineOfFirstRow();
     ASSERT_NE(first, nullptr);
-    Wait(1500);
+    ASSERT_TRUE(WaitUntilStill(first));
     // A card of somebody other than the starting person.
     C3DScene& scene = *first->GetScene();
     const std::int32_t start = scene.CardNumber(0);
@@ -669,7 +677,8 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     ASSERT_TRUE(other.has_value());
     EXPECT_FALSE(first->DescribeCard(*first->CardAtPoint(*other)).isEmpty());
     QTest::mouseDClick(first, Qt::LeftButton, {}, other->toPoint());
-    QTest::qWait(100);  // the new window opens once the mouse events are over
+    // The new window opens once the mouse events are over.
+    ASSERT_TRUE(WaitUntil([&] { return Active<C3DView>() && Active<C3DView>() != first; }));
     auto* second = Active<C3DView>();
     ASSERT_NE(second, nullptr);
     ASSERT_NE(second, first) << "a window of its own";
@@ -718,7 +727,7 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     framework::ModalDialog<GraphFindDialog>::SetHandler({});
     EXPECT_GE(listed, 1u);
     EXPECT_TRUE(second->GetScene()->Flying());
-    Wait(1500);
+    ASSERT_TRUE(WaitUntil([&] { return !second->GetScene()->Flying(); }));
     ASSERT_TRUE(second->GetScene()->SelectedCard().has_value());
     EXPECT_EQ(second->GetScene()->CardNumber(*second->GetScene()->SelectedCard()), sought);
     EXPECT_TRUE(boxes.empty());
@@ -730,7 +739,7 @@ TEST_F(Shell, PublishingFromTheWindowCountsThePagesPersons) {
     Start({kFamily});
     auto* view = OpenBloodlineOfFirstRow();
     ASSERT_NE(view, nullptr);
-    Wait(500);
+    ASSERT_TRUE(WaitUntilStill(view));
     QTemporaryDir folder;
     QString counted;
     framework::ModalDialog<PublishPageDialog>::SetHandler([&](PublishPageDialog& dialog) {
@@ -759,12 +768,14 @@ TEST_F(Shell, ExportImageSavesWhatTheWindowShows) {
     auto* view = OpenBloodlineOfFirstRow();
     ASSERT_NE(view, nullptr);
     C3DScene& scene = *view->GetScene();
-    Wait(1500);
+    ASSERT_TRUE(WaitUntilStill(view));
+    // A turn of some frames, then the selection drawn.
+    const std::uint64_t before = scene.FramesDrawn();
     scene.Navigation().Set(CameraMotion::RotateRight, true);
-    Wait(400);
+    ASSERT_TRUE(WaitUntil([&] { return scene.FramesDrawn() >= before + 5; }));
     scene.Navigation().Set(CameraMotion::RotateRight, false);
     scene.SelectCard(2);
-    Wait(300);
+    ASSERT_TRUE(WaitUntilStill(view));
     auto* device = dynamic_cast<rm::gl::WidgetDevice*>(scene.Device());
     ASSERT_NE(device, nullptr);
     const QImage frame = device->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
