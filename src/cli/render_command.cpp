@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "base/number_parse.h"
+#include "cli/image_reference.h"
 #include "cli/layout_command.h"
 #include "cli/relationship_command.h"
 #include "layout/graph_options.h"
@@ -25,11 +26,36 @@ std::string Usage() {
                                       "[--mark-start]",
                                       "[--hide-living]",
                                       "[--living-years N]",
-                                      "[--relationship A,B]"};
+                                      "[--relationship A,B]",
+                                      "[--reference IMAGE [--threshold SHARE]]"};
     for (std::string& item : GraphOptionsUsage(false)) {
         items.push_back(std::move(item));
     }
     return UsageText("velkaro-cli render FILE", items);
+}
+
+// The picture written against a reviewed one: a match says so; a difference writes where it is
+// beside the picture (OUT.diff.png) and fails.
+int CheckAgainstReference(const std::string& output, const std::string& reference,
+                          double threshold, std::ostream& out, std::ostream& err) {
+    const QImage expected(QString::fromStdString(reference));
+    if (expected.isNull()) {
+        err << "velkaro-cli render: cannot read the reference \"" << reference << "\"\n";
+        return 1;
+    }
+    const ImageDifference difference =
+        CompareWithReference(QImage(QString::fromStdString(output)), expected, 24, threshold);
+    if (difference.matches) {
+        out << "Matches \"" << reference << "\" (" << difference.differing << " pixels differ).\n";
+        return 0;
+    }
+    const std::string pictured = output.substr(0, output.rfind('.')) + ".diff.png";
+    const bool written =
+        !difference.picture.isNull() && difference.picture.save(QString::fromStdString(pictured));
+    err << "velkaro-cli render: the picture differs from \"" << reference
+        << "\": " << difference.message
+        << (written ? "; where: \"" + pictured + "\"" : std::string()) << "\n";
+    return 1;
 }
 
 }  // namespace
@@ -47,6 +73,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     LivingRule livingRule;
     std::optional<std::int32_t> select;
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
+    std::string reference;
+    double threshold = 0.002;
     const ParsedArguments parsed = ParseLayoutArguments(
         args, options, path,
         {{"-o", OptionKind::Value},
@@ -56,7 +84,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
          {"--relationship", OptionKind::Value},
          {"--living-years", OptionKind::Value},
          {"--hide-living", OptionKind::Switch},
-         {"--mark-start", OptionKind::Switch}},
+         {"--mark-start", OptionKind::Switch},
+         {"--reference", OptionKind::Value},
+         {"--threshold", OptionKind::Value}},
         [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
             if (option == "-o") {
                 output = value;
@@ -89,6 +119,14 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                 livingRule.bornYears = *years;
             } else if (option == "--hide-living") {
                 hideLiving = true;
+            } else if (option == "--reference") {
+                reference = value;
+            } else if (option == "--threshold") {
+                const std::optional<double> share = ParseNumberInRange(value, 0.0, 1.0);
+                if (!share) {
+                    return "--threshold is the share of pixels that may differ, from 0 to 1";
+                }
+                threshold = *share;
             } else {
                 markStart = true;  // --mark-start
             }
@@ -185,5 +223,5 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     out << "Rendered " << Counted(persons, "person") << " and " << Counted(lines, "line") << ", "
         << width << " x " << height << ", with " << report.deviceName << " to \"" << output << "\""
         << (hideLiving ? ", " + Counted(hidden, "person") + " shown as Living" : "") << ".\n";
-    return 0;
+    return reference.empty() ? 0 : CheckAgainstReference(output, reference, threshold, out, err);
 }

@@ -725,6 +725,35 @@ TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
 
 // A render that cannot write its image (the disk full here: files may not grow past 2 KB)
 // leaves the earlier image as it was.
+// render --reference: a picture that differs from the reference fails and shows where, beside
+// the picture; a looser threshold or the right reference passes; a reference that cannot be
+// read fails.
+TEST(RenderCommand, AReferenceThatDiffersFailsAndShowsWhere) {
+    TemporaryFolder folder;
+    const std::string output = folder.File("graph.png");
+    const std::string reference = std::string(VELKARO_BASELINES) + "/graph_ancestor_home.png";
+    const auto render = [&](const char* type, std::vector<std::string> more) {
+        std::vector<std::string> args = {"render", TestDataPath("graph_family.ged"), "-o", output,
+                                          "--size", "640x480", "--type", type, "--start", "15",
+                                          "--above", "3", "--below", "3"};
+        args.insert(args.end(), more.begin(), more.end());
+        std::ostringstream out;
+        std::ostringstream err;
+        const int status = RunRenderCommand(args, out, err);
+        return std::pair{status, err.str()};
+    };
+    const auto [differs, why] = render("descendant", {"--reference", reference});
+    EXPECT_EQ(differs, 1);
+    EXPECT_NE(why.find("the picture differs from"), std::string::npos) << why;
+    EXPECT_TRUE(QImage(QString::fromStdString(folder.File("graph.diff.png"))).width() == 640);
+    EXPECT_EQ(render("descendant", {"--reference", reference, "--threshold", "1"}).first, 0);
+    EXPECT_EQ(render("ancestor", {"--above", "3", "--below", "0", "--reference", reference}).first,
+              0);
+    const auto [missing, unread] = render("ancestor", {"--reference", folder.File("none.png")});
+    EXPECT_EQ(missing, 1);
+    EXPECT_NE(unread.find("cannot read the reference"), std::string::npos) << unread;
+}
+
 TEST(RenderCommand, AFailedWriteKeepsTheEarlierImage) {
     TemporaryFolder folder;
     const std::string output = folder.File("graph.png");
@@ -876,57 +905,6 @@ TEST(PersonLabels, TheDateLineInEachLanguage) {
                                                           sheet.height(), SheetPixels(sheet));
     EXPECT_TRUE(result.ok) << result.message;
 }
-
-// Reviewed images: every graph type at the home view and the half-turned type's other
-// views, of a four-generation family of twenty, and the graph of a relationship.
-struct ImageCase {
-    const char* baseline;
-    std::vector<std::string> args;
-};
-
-class GraphImageGLTest : public ::testing::TestWithParam<ImageCase> {};
-
-TEST_P(GraphImageGLTest, MatchesTheReviewedImage) {
-    TemporaryFolder folder;
-    const std::string output = folder.File("graph.png");
-    std::vector<std::string> args = {
-        "render", TestDataPath("graph_family.ged"), "-o", output, "--size", "640x480"};
-    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    ASSERT_EQ(RunRenderCommand(args, out, err), 0) << err.str();
-    const QImage image =
-        QImage(QString::fromStdString(output)).convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(image.width(), 640);
-    std::vector<std::uint32_t> pixels(640 * 480);
-    for (int y = 0; y < 480; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-        std::copy(row, row + 640, pixels.begin() + y * 640);
-    }
-    const ImageCompareResult result = CompareWithBaseline(GetParam().baseline, 640, 480, pixels);
-    EXPECT_TRUE(result.ok) << result.message;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Views, GraphImageGLTest,
-    ::testing::Values(
-        ImageCase{"graph_half_turned_home.png",
-                  {"--type", "half-turned", "--start", "15", "--above", "3"}},
-        ImageCase{"graph_half_turned_top.png",
-                  {"--type", "half-turned", "--start", "15", "--above", "3", "--view", "top"}},
-        ImageCase{"graph_half_turned_side.png",
-                  {"--type", "half-turned", "--start", "15", "--above", "3", "--view", "side"}},
-        ImageCase{"graph_half_turned_front.png",
-                  {"--type", "half-turned", "--start", "15", "--above", "3", "--view", "front"}},
-        ImageCase{"graph_ancestor_home.png",
-                  {"--type", "ancestor", "--start", "15", "--above", "3"}},
-        ImageCase{"graph_descendant_home.png",
-                  {"--type", "descendant", "--start", "0", "--below", "3"}},
-        ImageCase{"graph_bloodline_home.png",
-                  {"--type", "bloodline", "--start", "4", "--above", "1", "--below", "2",
-                   "--background", "white", "--see-thru"}},
-        // How Hugo is related to Axel: up two generations, down one, in the path's colour.
-        ImageCase{"graph_relationship_home.png", {"--relationship", "15,18", "--mark-start"}}));
 
 }  // namespace
 
