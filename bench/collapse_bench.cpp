@@ -72,7 +72,7 @@ bool LayOut(const FamilyData& family, Graph& graph, int generations, bool once, 
     settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
     settings.m_nGenerationsAbove = generations;
     settings.m_nGenerationsBelow = generations;
-    settings.m_bEachPersonOnce = once;
+    settings.m_eachPersonOnce = once;
     const CPerson& start = family.m_persons.at(0);
     settings.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, 0);
     graph = GraphLayout(family.m_persons, settings, most).Run();

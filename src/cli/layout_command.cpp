@@ -161,7 +161,7 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph&
         err << "velkaro-cli " << command << ": warning: the graph was cut at " << options.maxPersons
             << " placed persons\n";
     }
-    if (!graph.settings.m_bEachPersonOnce &&
+    if (!graph.settings.m_eachPersonOnce &&
         OfferEachPersonOnce(graph.placedPersons, graph.personCards)) {
         err << "velkaro-cli " << command
             << ": warning: " << EachPersonOnceQuestion(graph.placedPersons, graph.personCards)

@@ -36,8 +36,8 @@ std::string Usage() {
 
 // The picture written against a reviewed one: a match says so; a difference writes where it is
 // beside the picture (OUT.diff.png) and fails.
-int CheckAgainstReference(const std::string& output, const std::string& reference,
-                          double threshold, std::ostream& out, std::ostream& err) {
+int CheckAgainstReference(const std::string& output, const std::string& reference, double threshold,
+                          std::ostream& out, std::ostream& err) {
     const QImage expected(QString::fromStdString(reference));
     if (expected.isNull()) {
         err << "velkaro-cli render: cannot read the reference \"" << reference << "\"\n";

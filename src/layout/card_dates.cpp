@@ -158,7 +158,7 @@ std::string ReadableDate(std::string_view stored, Language language) {
 
 std::string CardDateLine(const CPerson& person, const C3DFilterDialogValue& settings) {
     const Language language = settings.m_labelLanguage;
-    const bool readable = settings.m_bReadableDates;
+    const bool readable = settings.m_readableDates;
     if (language == Language::English && !readable) {
         // The record's bytes as they are, as the line has always been.
         if (settings.m_bShowBirthDate && settings.m_bShowDeathDate) {

@@ -102,7 +102,7 @@ void GraphLayout::BeginRun() {
     m_onLoop.clear();
     m_lines.clear();
     m_graph.loopMessage.clear();
-    m_eachPersonOnce = m_graph.settings.m_bEachPersonOnce;
+    m_eachPersonOnce = m_graph.settings.m_eachPersonOnce;
     m_firstCard.assign(m_persons.size(), -1);
     m_ancestorsQueued.clear();
     m_samePersonLines.clear();

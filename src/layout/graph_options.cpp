@@ -75,7 +75,7 @@ std::vector<GraphOption> MakeTable() {
            F::Value, {"half-turned", "ancestor", "descendant", "bloodline"}, true);
     table.push_back({K::Flag,
                      nullptr,
-                     &Settings::m_bEachPersonOnce,
+                     &Settings::m_eachPersonOnce,
                      nullptr,
                      0,
                      0,
@@ -96,7 +96,7 @@ std::vector<GraphOption> MakeTable() {
     flag(&Settings::m_bShowDeathDate, "Death Date", "death");
     table.push_back({K::Flag,
                      nullptr,
-                     &Settings::m_bReadableDates,
+                     &Settings::m_readableDates,
                      nullptr,
                      0,
                      0,

@@ -23,7 +23,7 @@ public:
     int m_nGenerationsBelow;
     // "Each person once": a person the layout has placed is not placed again; a "same
     // person" line runs to their card instead.
-    bool m_bEachPersonOnce;
+    bool m_eachPersonOnce;
     // The person last picked in the person list: surname, ",  ", given names.
     std::string m_strListedPerson;
     bool m_bShowBirthDate;
@@ -32,7 +32,7 @@ public:
     bool m_bShowLastName;
     // "Readable dates": the date line as people write dates ("b. 9 Nov 1841") rather than as
     // the record stores them ("b. 1841/11/09").
-    bool m_bReadableDates;
+    bool m_readableDates;
     // The language of the cards' date line: the windows' language in the program, English
     // unless asked on the command line.
     Language m_labelLanguage = Language::English;

@@ -348,10 +348,10 @@ bool C3DScene::BuildScene() {
         if (!m_buildProgress || done % kProgressStep != 0 || m_buildProgress(done, work)) {
             return true;
         }
-        m_bBuildCancelled = true;
+        m_buildCancelled = true;
         return false;
     };
-    m_bBuildCancelled = false;
+    m_buildCancelled = false;
     for (const CGraphPerson& p : m_graph.persons) {
         if (!goOn()) {
             return false;

@@ -83,7 +83,7 @@ public:
     // build then returns false without a box, and BuildCancelled says so.
     using BuildProgress = std::function<bool(std::size_t done, std::size_t total)>;
     void SetBuildProgress(BuildProgress progress) { m_buildProgress = std::move(progress); }
-    bool BuildCancelled() const { return m_bBuildCancelled; }
+    bool BuildCancelled() const { return m_buildCancelled; }
     // Graphs of more cards than this show the build's progress, with Cancel.
     static constexpr std::size_t kProgressCards = 50000;
     // Device state options, render class then light class; false after a reported failure.
@@ -323,7 +323,7 @@ private:
     int m_farLabelHeight = 8;
     std::int64_t m_lastLabelUpdate = 0;
     // The camera or the graph moved since labels were last matched to the distance.
-    bool m_bLabelsPending = false;
+    bool m_labelsPending = false;
     bool m_bRedraw = true;
     std::int64_t m_lastStatsFrameMs = 0;  // when the last frame was drawn
     std::uint64_t m_framesDrawn = 0;
@@ -341,7 +341,7 @@ private:
     Graph m_graph;
     ErrorBox m_errorBox;
     BuildProgress m_buildProgress;
-    bool m_bBuildCancelled = false;
+    bool m_buildCancelled = false;
     DeviceFactory m_deviceFactory;
     rm::Root m_root;
 };

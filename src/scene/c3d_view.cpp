@@ -102,7 +102,7 @@ QString GraphCaption(const PersonArray& persons, const Graph& graph) {
     const QString type =
         Velkaro::tr(std::string(GraphTypeName(graph.settings.m_nGraphType)).c_str());
     return caption + (caption.isEmpty() ? "" : ", ") + type +
-           (graph.settings.m_bEachPersonOnce ? Velkaro::tr(", each person once") : QString());
+           (graph.settings.m_eachPersonOnce ? Velkaro::tr(", each person once") : QString());
 }
 
 }  // namespace
@@ -369,13 +369,13 @@ void C3DView::OnSize(int cx, int cy) {
         m_scene->RequestRedraw();
     }
     if (!m_scene || cx == 0 || cy == 0 || !m_scene->Viewport() || !m_scene->Device()) {
-        m_bResizePending = true;
+        m_resizePending = true;
         return;
     }
     const rm::Viewport& viewport = *m_scene->Viewport();
     const rm::Device& device = *m_scene->Device();
-    if (viewport.GetWidth() == cx && viewport.GetHeight() == cy && !m_bResizePending) {
-        m_bResizePending = false;
+    if (viewport.GetWidth() == cx && viewport.GetHeight() == cy && !m_resizePending) {
+        m_resizePending = false;
         return;
     }
     if (cx > device.GetWidth() || cy > device.GetHeight()) {
@@ -395,7 +395,7 @@ void C3DView::OnSize(int cx, int cy) {
     } else {
         m_scene->MakeViewport(cx, cy, C3DScene::ViewportUse::Resize);  // reports a failure
     }
-    m_bResizePending = false;
+    m_resizePending = false;
 }
 
 void C3DView::OnDestroy() {

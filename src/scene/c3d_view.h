@@ -157,7 +157,7 @@ private:
     DriverTable m_drivers;
     int m_nCurrentDriver = -1;
     int m_nDisplayBits = 0;
-    bool m_bResizePending = false;
+    bool m_resizePending = false;
     // The last frame took longer than this: the busy cursor shows while the next is drawn.
     static constexpr std::int64_t kSlowFrameMs = 200;
     // A large graph's box stays up from its build until its first picture is on the screen,

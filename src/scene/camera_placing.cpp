@@ -26,7 +26,7 @@ bool C3DScene::FitToView() {
     }
     // (A graph deeper than the back plane: the planes follow it when the frame is drawn.)
     m_bRedraw = true;
-    m_bLabelsPending = m_detailedLabels;
+    m_labelsPending = m_detailedLabels;
     return true;
 }
 
@@ -52,7 +52,7 @@ bool C3DScene::ZoomTowards(int x, int y, float steps) {
         return false;
     }
     m_bRedraw = true;
-    m_bLabelsPending = m_detailedLabels;
+    m_labelsPending = m_detailedLabels;
     return true;
 }
 
@@ -136,6 +136,6 @@ bool C3DScene::SetPose(const ScenePose& pose) {
     m_fFrontClip = pose.front;
     m_fField = pose.field;
     m_bRedraw = true;
-    m_bLabelsPending = m_detailedLabels;
+    m_labelsPending = m_detailedLabels;
     return true;
 }

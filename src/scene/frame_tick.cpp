@@ -75,12 +75,12 @@ void C3DScene::OnMouseMove(int x, int y) {
     }
     if (m_navigator.OnMouseMove(Rig(), x, y, DragTurnPerPixel(CurrentView()), Reporter())) {
         m_bRedraw = true;
-        m_bLabelsPending = m_detailedLabels;
+        m_labelsPending = m_detailedLabels;
     }
 }
 
 bool C3DScene::Animating() const {
-    return m_bRedraw || m_bLabelsPending || Moving();
+    return m_bRedraw || m_labelsPending || Moving();
 }
 
 bool C3DScene::RenderFrame(std::int64_t nowMs) {
@@ -102,7 +102,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     }
     m_bRedraw = false;
     if (moving) {
-        m_bLabelsPending = m_detailedLabels;
+        m_labelsPending = m_detailedLabels;
     }
     rm::Vector pos;
     m_pCamera->GetPosition(m_pScene.get(), pos);
@@ -122,7 +122,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     MotionStep(dt, pos);
     PresetStep();
     if (m_navigator.Flying()) {
-        m_bLabelsPending = m_detailedLabels;
+        m_labelsPending = m_detailedLabels;
         if (const std::optional<std::size_t> arrived = m_navigator.FlightStep(Rig(), nowMs)) {
             SelectCard(*arrived);
         }

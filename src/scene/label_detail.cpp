@@ -118,7 +118,7 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
     if (m_painter) {
         m_painter->Ask(std::move(jobs));
     }
-    m_bLabelsPending = m_painter && (m_painter->Busy() || !m_painted.empty());
+    m_labelsPending = m_painter && (m_painter->Busy() || !m_painted.empty());
     return changed;
 }
 
@@ -158,6 +158,6 @@ bool C3DScene::FinishLabels() {
     }
     m_painter->WaitUntilDone();
     const bool changed = TakePaintedLabels(m_labels.size());
-    m_bLabelsPending = m_painter->Busy() || !m_painted.empty();
+    m_labelsPending = m_painter->Busy() || !m_painted.empty();
     return changed;
 }

@@ -371,7 +371,7 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
         return m_controls[static_cast<std::size_t>(&OptionOf(member) - options.data())];
     };
     m_graphTypes = controlsOf(&Settings::m_nGraphType).radios;
-    m_eachPersonOnce = controlsOf(&Settings::m_bEachPersonOnce).check;
+    m_eachPersonOnce = controlsOf(&Settings::m_eachPersonOnce).check;
     m_pedigree = controlsOf(&Settings::m_nPedigree).radios;
     m_seeThru = controlsOf(&Settings::m_nSeeThru).radios;
     m_background = controlsOf(&Settings::m_nBackground).radios;

@@ -27,7 +27,7 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
     settings.m_labelLanguage = ProgramTextLanguage();
     document.m_settings = settings;
     Graph graph = GraphLayout(document.m_persons, settings).Run();
-    if (!settings.m_bEachPersonOnce &&
+    if (!settings.m_eachPersonOnce &&
         OfferEachPersonOnce(graph.placedPersons, graph.personCards)) {
         const QString question =
             Velkaro::tr("This graph shows %1 persons %2 times. Show each person once?")
@@ -36,7 +36,7 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
                                    framework::MessageIcon::Question) ==
             framework::MessageAnswer::Yes) {
             C3DFilterDialogValue once = settings;
-            once.m_bEachPersonOnce = true;
+            once.m_eachPersonOnce = true;
             return OpenGraphWindow(owner, document, once);
         }
     }

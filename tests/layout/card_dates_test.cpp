@@ -58,7 +58,7 @@ C3DFilterDialogValue Settings(Language language, bool readable, bool birth = tru
                               bool death = true) {
     C3DFilterDialogValue settings;
     settings.m_labelLanguage = language;
-    settings.m_bReadableDates = readable;
+    settings.m_readableDates = readable;
     settings.m_bShowBirthDate = birth;
     settings.m_bShowDeathDate = death;
     return settings;

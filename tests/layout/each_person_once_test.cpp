@@ -26,7 +26,7 @@ Result LayOut(VelkaroDocData& d, int type, int above, int below, bool once) {
     d.m_settings.m_nGraphType = type;
     d.m_settings.m_nGenerationsAbove = above;
     d.m_settings.m_nGenerationsBelow = below;
-    d.m_settings.m_bEachPersonOnce = once;
+    d.m_settings.m_eachPersonOnce = once;
     const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
     d.SetGraph(layout);
     Result run{d.m_graphPersons.size(), 0, layout.loopMessage, layout.cut};

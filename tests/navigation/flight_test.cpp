@@ -195,7 +195,7 @@ std::unique_ptr<WebScene> OpenPage(const PageRequest& request, int width, int he
     settings.m_nGraphType = GraphTypeNumber(request.type);
     settings.m_nGenerationsAbove = request.generations;
     settings.m_nGenerationsBelow = request.generations;
-    settings.m_bEachPersonOnce = request.eachPersonOnce;
+    settings.m_eachPersonOnce = request.eachPersonOnce;
     const CPerson& start = (*request.persons)[static_cast<std::size_t>(request.start)];
     settings.m_strStartPerson =
         StartPersonEntry(start.m_lastName, start.m_firstName, request.start);

@@ -405,7 +405,7 @@ TEST(PublishedPrivacy, ThePageShowsTheWindowsGraphFromItsCardsAlone) {
         {0, 4, 0, false}, {1, 5, 0, false}, {2, 0, 3, false}, {3, 2, 2, false}, {3, 3, 3, true}};
     for (const Case& c : cases) {
         C3DFilterDialogValue settings = Settings(persons, c.type, 0, c.above, c.below);  // Victoria
-        settings.m_bEachPersonOnce = c.eachOnce;
+        settings.m_eachPersonOnce = c.eachOnce;
         const Graph graph = LayOutGraph(persons, settings, std::nullopt);
         ASSERT_FALSE(graph.persons.empty());
         std::size_t hidden = 0;
@@ -444,7 +444,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.settings = Settings(page.persons, 3, 1, 4, 2);
     page.settings.m_fDistanceX = 1.25f;
     page.settings.m_nBackground = 1;
-    page.settings.m_bReadableDates = true;
+    page.settings.m_readableDates = true;
     page.settings.m_labelLanguage = Language::German;
     page.persons[0].m_birthDate = "1880/ABT/";
     page.cards.push_back(LabelledGraphPerson(&page.persons[1], page.settings, 0, 0, 0));

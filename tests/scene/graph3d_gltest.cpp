@@ -894,7 +894,7 @@ TEST(PersonLabels, TheDateLineInEachLanguage) {
         for (int column = 0; column < 2; ++column) {
             C3DFilterDialogValue settings;
             settings.m_labelLanguage = languages[row];
-            settings.m_bReadableDates = column == 1;
+            settings.m_readableDates = column == 1;
             const QImage label =
                 DrawPersonLabel(victoria.m_firstName, victoria.m_lastName,
                                 CardDateLine(victoria, settings), "F", false, QImage::Format_RGB32);

@@ -1174,7 +1174,7 @@ TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     ASSERT_NE(graph, nullptr);
     EXPECT_LE(graph->GetScene()->CardCount(), 3010u);
     EXPECT_TRUE(graph->GetDocument() &&
-                static_cast<CVelkaroDoc*>(graph->GetDocument())->m_settings.m_bEachPersonOnce);
+                static_cast<CVelkaroDoc*>(graph->GetDocument())->m_settings.m_eachPersonOnce);
     EXPECT_TRUE(
         graph->parentWidget()->windowTitle().endsWith(", All in One (Bloodline), each person once"))
         << graph->parentWidget()->windowTitle().toStdString();
