@@ -9,6 +9,7 @@
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "family/family_data.h"
+#include "kinship/graph_request.h"
 #include "layout/graph_layout.h"
 #include "layout/graph_options.h"
 #include "layout/repeated_persons.h"
@@ -133,30 +134,29 @@ std::string PersonsRange(std::size_t count) {
     return count == 0 ? std::string("no persons") : "persons 0 to " + std::to_string(count - 1);
 }
 
-bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
-                   std::ostream& err, const std::string& command, FamilyData* family) {
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options,
+                   std::shared_ptr<const Graph>& laidOut, std::ostream& err,
+                   const std::string& command, FamilyData* family) {
     FamilyData loaded;
     FamilyData& document = family ? *family : loaded;
     if (!LoadFamily(path, document, err)) {
         return false;
     }
-    C3DFilterDialogValue settings = options.settings;
-    if (options.start >= 0) {
+    if (options.start >= 0 &&
+        static_cast<std::size_t>(options.start) >= document.m_persons.size()) {
         // A number that names nobody is a mistake on the command line: an empty graph would
         // look like a person without relatives.
-        const auto index = static_cast<std::size_t>(options.start);
-        const std::size_t count = document.m_persons.size();
-        if (index >= count) {
-            err << "velkaro-cli " << command << ": no person " << options.start
-                << " (the file holds " << PersonsRange(count) << ")\n";
-            return false;
-        }
-        settings.m_strStartPerson =
-            StartPersonEntry(document.m_persons[index].m_lastName,
-                             document.m_persons[index].m_firstName, options.start);
+        err << "velkaro-cli " << command << ": no person " << options.start << " (the file holds "
+            << PersonsRange(document.m_persons.size()) << ")\n";
+        return false;
     }
-    graph = GraphLayout(document.m_persons, settings, static_cast<std::size_t>(options.maxPersons))
-                .Run();
+    GraphRequest request;
+    request.persons = &document.m_persons;
+    request.settings = options.settings;
+    request.startPerson = options.start >= 0 ? static_cast<std::int32_t>(options.start) : 0;
+    request.maxPlacedPersons = static_cast<std::size_t>(options.maxPersons);
+    laidOut = LayOutGraph(request);
+    const Graph& graph = *laidOut;
     if (graph.cut) {
         err << "velkaro-cli " << command << ": warning: the graph was cut at " << options.maxPersons
             << " placed persons\n";
@@ -225,7 +225,6 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
 }
 
 int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    Graph graph;
     LayoutOptions options;
     std::string path;
     std::string format = "json";
@@ -246,9 +245,11 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
         err << "velkaro-cli layout: " << parsed.problem << "\n" << LayoutUsage();
         return 2;
     }
-    if (!LoadAndLayOut(path, options, graph, err, "layout")) {
+    std::shared_ptr<const Graph> laidOut;
+    if (!LoadAndLayOut(path, options, laidOut, err, "layout")) {
         return 1;
     }
+    const Graph& graph = *laidOut;
     std::string text;
     text.reserve(graph.persons.size() * 120 + graph.relationships.size() * 80);
     if (format == "json") {

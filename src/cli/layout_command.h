@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -41,8 +42,9 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
 
 // Loads the family file (into `family` when given) and lays it out; false after writing why
 // to `err`. A cut graph, a loop and a graph that shows persons many times are warnings.
-bool LoadAndLayOut(const std::string& path, const LayoutOptions& options, Graph& graph,
-                   std::ostream& err, const std::string& command, FamilyData* family = nullptr);
+bool LoadAndLayOut(const std::string& path, const LayoutOptions& options,
+                   std::shared_ptr<const Graph>& graph, std::ostream& err,
+                   const std::string& command, FamilyData* family = nullptr);
 
 // "1 person", "2 persons".
 std::string Counted(std::size_t count, const std::string& thing);

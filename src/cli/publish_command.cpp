@@ -12,6 +12,7 @@
 #include "cli/relationship_command.h"
 #include "family/file_io.h"
 #include "family/person_name.h"
+#include "kinship/graph_request.h"
 #include "layout/graph_options.h"
 #include "publish/web_page.h"
 
@@ -40,6 +41,7 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     std::string path;
     std::string output;
     PublishRequest request;
+    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
     std::optional<std::string> title;
     const ParsedArguments parsed = ParseLayoutArguments(
         args, options, path,
@@ -74,7 +76,7 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
                 if (!ParsePersonPair(value, a, b)) {
                     return "--relationship is two person numbers, A,B";
                 }
-                request.relationship.emplace(a, b);
+                relationship.emplace(a, b);
             } else if (option == "--living-years") {
                 const std::optional<int> years = ParseNumberInRange(value, 1, 200);
                 if (!years) {
@@ -105,13 +107,11 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     }
     const PersonArray& persons = document.m_persons;
     const LifeEventArray& events = document.m_lifeEvents;
-    const long long start = request.relationship ? request.relationship->first : options.start;
+    const long long start = relationship ? relationship->first : options.start;
     if (start >= static_cast<long long>(persons.size()) ||
-        (request.relationship &&
-         request.relationship->second >= static_cast<std::int32_t>(persons.size()))) {
+        (relationship && relationship->second >= static_cast<std::int32_t>(persons.size()))) {
         err << "velkaro-cli publish: no person "
-            << (start >= static_cast<long long>(persons.size()) ? start
-                                                                : request.relationship->second)
+            << (start >= static_cast<long long>(persons.size()) ? start : relationship->second)
             << " (the file holds " << persons.size() << " persons)\n";
         return 1;
     }
@@ -121,14 +121,14 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
             << " to select (the file holds " << PersonsRange(persons.size()) << ")\n";
         return 1;
     }
-    request.settings = options.settings;
-    request.maxPersons = static_cast<std::size_t>(options.maxPersons);
     const std::int32_t first = start >= 0 ? static_cast<std::int32_t>(start) : 0;
-    if (!persons.empty()) {
-        const CPerson& person = persons[static_cast<std::size_t>(first)];
-        request.settings.m_strStartPerson =
-            StartPersonEntry(person.m_lastName, person.m_firstName, first);
-    }
+    GraphRequest asked;
+    asked.persons = &persons;
+    asked.settings = options.settings;
+    asked.startPerson = first;
+    asked.relationship = relationship;
+    asked.maxPlacedPersons = static_cast<std::size_t>(options.maxPersons);
+    request.graph = LayOutGraph(asked);
     if (title) {
         request.title = *title;
     } else if (!persons.empty()) {
@@ -137,12 +137,11 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         const bool hidden = request.hideLiving &&
                             LivingPersons(persons, events, Today(),
                                           request.livingRule)[static_cast<std::size_t>(first)];
-        request.title = hidden
-                            ? std::string(kLivingName)
-                            : DisplayName(persons[static_cast<std::size_t>(first)]) + ", " +
-                                  std::string(request.relationship
-                                                  ? "Relationship"
-                                                  : GraphTypeName(request.settings.m_nGraphType));
+        request.title =
+            hidden ? std::string(kLivingName)
+                   : DisplayName(persons[static_cast<std::size_t>(first)]) + ", " +
+                         std::string(relationship ? "Relationship"
+                                                  : GraphTypeName(options.settings.m_nGraphType));
     }
     request.version = VELKARO_VERSION;
     // The data folder is found from the program's own place, which Qt knows once it runs.

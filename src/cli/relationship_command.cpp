@@ -8,6 +8,7 @@
 #include "cli/arguments.h"
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
+#include "kinship/graph_request.h"
 #include "kinship/path_graph.h"
 #include "kinship/relationship_name.h"
 
@@ -165,8 +166,8 @@ bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b) 
 }
 
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
-                               std::int32_t a, std::int32_t b, Graph& graph, std::ostream& err,
-                               const std::string& command, FamilyData* family) {
+                               std::int32_t a, std::int32_t b, std::shared_ptr<const Graph>& graph,
+                               std::ostream& err, const std::string& command, FamilyData* family) {
     FamilyData loaded;
     FamilyData& document = family ? *family : loaded;
     if (!LoadFamily(path, document, err)) {
@@ -182,6 +183,10 @@ bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogVal
             << "\n";
         return false;
     }
-    graph = LayOutRelationship(links, relationship, RelationshipGraphSettings(links, settings, a));
+    GraphRequest request;
+    request.persons = &document.m_persons;
+    request.settings = settings;
+    request.relationship.emplace(a, b);
+    graph = LayOutGraph(request);
     return true;
 }

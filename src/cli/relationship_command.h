@@ -1,6 +1,8 @@
 // velkaro-cli relationship: how two persons of a family file are related.
 #pragma once
 
+#include <memory>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,8 +16,9 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
 // relationship graph (bloodline type, `a` the starting person); false after saying why on
 // `err` (no such person, not related).
 bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogValue& settings,
-                               std::int32_t a, std::int32_t b, Graph& graph, std::ostream& err,
-                               const std::string& command, FamilyData* family = nullptr);
+                               std::int32_t a, std::int32_t b, std::shared_ptr<const Graph>& graph,
+                               std::ostream& err, const std::string& command,
+                               FamilyData* family = nullptr);
 
 // "A,B": two person numbers.
 bool ParsePersonPair(const std::string& text, std::int32_t& a, std::int32_t& b);

@@ -150,7 +150,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             << Usage();
         return 2;
     }
-    Graph graph;
+    std::shared_ptr<const Graph> graph;
     FamilyData family;
     // The graph of how A is related to B, or the layout's.
     if (relationship
@@ -165,18 +165,21 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             << PersonsRange(family.m_persons.size()) << ")\n";
         return 1;
     }
-    const std::size_t hidden =
-        hideLiving ? HideLivingOnCards(
-                         graph, family.m_persons,
-                         LivingPersons(family.m_persons, family.m_lifeEvents, Today(), livingRule))
-                   : 0;
+    std::size_t hidden = 0;
+    if (hideLiving) {
+        auto shown = std::make_shared<Graph>(*graph);
+        hidden = HideLivingOnCards(
+            *shown, family.m_persons,
+            LivingPersons(family.m_persons, family.m_lifeEvents, Today(), livingRule));
+        graph = std::move(shown);
+    }
     family.DeleteContents();
     // Refused before anything is built: a graph beyond the budget would run for minutes and
     // could take all the machine's memory.
-    const std::uint64_t needed = EstimatedGraphBytes(graph.persons, graph.relationships.size());
+    const std::uint64_t needed = EstimatedGraphBytes(graph->persons, graph->relationships.size());
     if (needed > SceneMemoryBudget()) {
         err << "velkaro-cli render: "
-            << GraphTooLargeText(graph.persons.size(), needed, SceneMemoryBudget())
+            << GraphTooLargeText(graph->persons.size(), needed, SceneMemoryBudget())
             << " (--above, --below), or --max-persons sets how many it may place\n";
         return 1;
     }
@@ -202,8 +205,8 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                      : CameraMotion::HomeView;
     request.markStart = markStart;
     request.select = select;
-    const std::size_t persons = graph.persons.size();
-    const std::size_t lines = graph.relationships.size();
+    const std::size_t persons = graph->persons.size();
+    const std::size_t lines = graph->relationships.size();
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(

@@ -58,6 +58,7 @@ Graph LayOutRelationship(const FamilyLinks& links, const Relationship& relations
         return output;
     }
     output.relationship.emplace(path.front().person, path.back().person);
+    output.startPerson = path.front().person;
     PathGraph graph(links, settings, output);
     Place at;
     graph.Person(path[0].person, at);

@@ -7,7 +7,7 @@ void GraphLayout::LayoutAncestors() {
     m_spouses.Rebuild(m_persons);
     FindLoops();
     const C3DFilterDialogValue& settings = m_graph.settings;
-    const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
+    const std::int32_t start = m_graph.startPerson;
     const CPerson* startPerson = FindPerson(start);
     if (!startPerson) {
         return;  // no such person: an empty graph

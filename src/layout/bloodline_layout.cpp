@@ -45,7 +45,7 @@ void GraphLayout::CatchUp(std::int32_t person, const Placement& like, bool withS
 void GraphLayout::LayoutBloodline() {
     BeginRun();
     C3DFilterDialogValue& settings = m_graph.settings;
-    const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
+    const std::int32_t start = m_graph.startPerson;
     const CPerson* startPerson = FindPerson(start);
     if (!startPerson) {
         return;

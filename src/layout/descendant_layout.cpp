@@ -5,7 +5,7 @@
 void GraphLayout::LayoutDescendants() {
     BeginRun();
     const C3DFilterDialogValue& settings = m_graph.settings;
-    const std::int32_t start = StartPersonNumber(settings.m_strStartPerson);
+    const std::int32_t start = m_graph.startPerson;
     if (!FindPerson(start)) {
         return;
     }

@@ -1,21 +1,27 @@
 #include "layout/document_data.h"
 
-void VelkaroDocData::SetGraph(Graph graph) {
-    m_settings = graph.settings;
-    m_askedSettings = graph.askedSettings;
-    m_graphOfRelationship = graph.relationship;
-    m_graphPersons = std::move(graph.persons);
-    m_graphRelationships = std::move(graph.relationships);
+namespace {
+
+const Graph& NoGraph() {
+    static const Graph kNone;
+    return kNone;
 }
 
-Graph VelkaroDocData::CurrentGraph() const {
-    Graph graph;
-    graph.settings = m_settings;
-    graph.askedSettings = m_askedSettings;
-    graph.relationship = m_graphOfRelationship;
-    graph.persons = m_graphPersons;
-    graph.relationships = m_graphRelationships;
-    return graph;
+}  // namespace
+
+void VelkaroDocData::SetGraph(std::shared_ptr<const Graph> graph) {
+    m_graph = std::move(graph);
+    if (m_graph) {
+        m_settings = m_graph->settings;
+    }
+}
+
+const GraphPersonArray& VelkaroDocData::GraphPersons() const {
+    return (m_graph ? *m_graph : NoGraph()).persons;
+}
+
+const GraphRelationshipArray& VelkaroDocData::GraphRelationships() const {
+    return (m_graph ? *m_graph : NoGraph()).relationships;
 }
 
 void VelkaroDocData::DeleteContents() {
@@ -25,7 +31,6 @@ void VelkaroDocData::DeleteContents() {
 }
 
 void VelkaroDocData::DeleteGraph() {
-    // The memory too: a graph may have taken gigabytes.
-    decltype(m_graphPersons)().swap(m_graphPersons);
-    decltype(m_graphRelationships)().swap(m_graphRelationships);
+    // Its memory goes with the last window that shows it: a graph may have taken gigabytes.
+    m_graph.reset();
 }

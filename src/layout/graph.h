@@ -21,6 +21,8 @@ struct Graph {
     C3DFilterDialogValue askedSettings;
     // The two persons (numbers) whose relationship the graph shows; none for a layout's.
     std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
+    // The starting person's number, read once from the settings' start text (-1: nobody).
+    std::int32_t startPerson = -1;
     GraphPersonArray persons;
     GraphRelationshipArray relationships;
     // Placing stopped at the most persons allowed; what was placed is kept.

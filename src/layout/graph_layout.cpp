@@ -49,6 +49,7 @@ Graph GraphLayout::Run() {
     m_graph = Graph{};
     m_graph.settings = m_asked;
     m_graph.askedSettings = m_asked;
+    m_graph.startPerson = StartPersonNumber(m_asked.m_strStartPerson);
     switch (GraphTypeOf(m_graph.settings)) {
         case GraphType::Descendant:
             LayoutDescendants();

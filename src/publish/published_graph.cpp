@@ -427,6 +427,7 @@ Graph PageGraph(const PublishedGraph& page) {
     graph.askedSettings = page.settings;
     graph.persons = page.cards;
     graph.relationships = page.lines;
+    graph.startPerson = StartPersonNumber(page.settings.m_strStartPerson);
     graph.loopPerson = page.loopPerson;
     if (page.loopPerson >= 0) {
         graph.loopMessage =
@@ -478,21 +479,6 @@ PageCount CountPagePersons(std::vector<std::int32_t> numbers, const std::vector<
         }
     }
     return count;
-}
-
-Graph LayOutGraph(const PersonArray& persons, const C3DFilterDialogValue& settings,
-                  const std::optional<std::pair<std::int32_t, std::int32_t>>& relationship,
-                  std::size_t maxPersons) {
-    if (relationship) {
-        const FamilyLinks links(persons);
-        const auto [a, b] = *relationship;
-        if (!links.IsPerson(a) || !links.IsPerson(b)) {
-            return {};
-        }
-        return LayOutRelationship(links, FindRelationship(links, a, b),
-                                  RelationshipGraphSettings(links, settings, a));
-    }
-    return GraphLayout(persons, settings, maxPersons).Run();
 }
 
 namespace {
@@ -634,9 +620,7 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
     hidden = HideLivingPersons(page.persons, hide);
 
     page.settings = graph.settings;
-    const std::int32_t start =
-        renumber(graph.relationship ? graph.relationship->first
-                                    : StartPersonNumber(graph.settings.m_strStartPerson));
+    const std::int32_t start = renumber(graph.startPerson);
     page.settings.m_strStartPerson =
         start >= 0
             ? StartPersonEntry(page.persons[static_cast<std::size_t>(start)].m_lastName,

@@ -96,9 +96,3 @@ struct PageCount {
 PageCount CountPagePersons(const Graph& graph, const std::vector<bool>& living);
 // The same from the person numbers of the cards (-1: nobody).
 PageCount CountPagePersons(std::vector<std::int32_t> cardPersons, const std::vector<bool>& living);
-
-// The layout of `settings`, or the relationship's graph of the two persons, from `persons`:
-// the graph the 3D window shows for them.
-Graph LayOutGraph(const PersonArray& persons, const C3DFilterDialogValue& settings,
-                  const std::optional<std::pair<std::int32_t, std::int32_t>>& relationship,
-                  std::size_t maxPersons = GraphLayout::kDefaultMaxPlacedPersons);

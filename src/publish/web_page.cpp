@@ -148,8 +148,8 @@ bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
     if (!goOn(10)) {
         return false;
     }
-    const Graph graph =
-        LayOutGraph(family, request.settings, request.relationship, request.maxPersons);
+    static const Graph kNoGraph;
+    const Graph& graph = request.graph ? *request.graph : kNoGraph;
     if (graph.persons.empty()) {
         error = "the graph shows nobody";
         return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,10 +25,9 @@ struct WebViewerFiles {
 bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::string& error);
 
 struct PublishRequest {
-    // The settings the graph is asked with (start person included).
-    C3DFilterDialogValue settings;
-    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
-    std::size_t maxPersons = GraphLayout::kDefaultMaxPlacedPersons;
+    // The graph the page shows, as laid out (LayOutGraph): the window's own, or the command
+    // line's.
+    std::shared_ptr<const Graph> graph;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
     std::optional<std::int32_t> selectedPerson;

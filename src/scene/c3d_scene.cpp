@@ -38,8 +38,9 @@ std::int64_t FrameClockNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-C3DScene::C3DScene(Graph graph, ErrorBox errorBox)
-    : m_graph(std::move(graph)), m_errorBox(std::move(errorBox)) {
+C3DScene::C3DScene(std::shared_ptr<const Graph> graph, ErrorBox errorBox)
+    : m_graph(graph ? std::move(graph) : std::make_shared<const Graph>()),
+      m_errorBox(std::move(errorBox)) {
     m_deviceFactory = [this](const std::string& identifier, int width, int height,
                              std::unique_ptr<rm::Device>& device) {
         return m_root.CreateOffscreenDevice(identifier, width, height, device);
@@ -83,7 +84,7 @@ void C3DScene::SetMeshSearchPath() {
 }
 
 bool C3DScene::CreateFrames() {
-    const C3DFilterDialogValue& settings = m_graph.settings;
+    const C3DFilterDialogValue& settings = m_graph->settings;
     if (const rm::Result r = m_root.CreateRootFrame(m_pScene); rm::Failed(r)) {
         Report("Failed to create master frame scene with ", r);
         return false;
@@ -206,7 +207,7 @@ bool C3DScene::SetStateOptions() {
 }
 
 SceneScale C3DScene::CurrentScale() const {
-    const C3DFilterDialogValue& s = m_graph.settings;
+    const C3DFilterDialogValue& s = m_graph->settings;
     return GetSceneScale(GraphTypeOf(s), s.m_fDistanceX, s.m_fDistanceY, s.m_fDistanceZ,
                          m_scaleFactors);
 }
@@ -258,7 +259,7 @@ bool C3DScene::CreateTreeFrame() {
 }
 
 bool C3DScene::BuildScene() {
-    const C3DFilterDialogValue& settings = m_graph.settings;
+    const C3DFilterDialogValue& settings = m_graph->settings;
     const GraphType graphType = GraphTypeOf(settings);
     std::shared_ptr<rm::Light> light;
     if (const rm::Result r = m_root.CreateAmbientLight(1.5f, 1.5f, 1.5f, light); rm::Failed(r)) {
@@ -325,14 +326,14 @@ bool C3DScene::BuildScene() {
     SceneExtent extent;
     m_labels.clear();
     m_cardLabels.clear();
-    m_cardLabels.reserve(m_graph.persons.size());
+    m_cardLabels.reserve(m_graph->persons.size());
     m_cardPlaces.clear();
-    m_cardPlaces.reserve(m_graph.persons.size());
+    m_cardPlaces.reserve(m_graph->persons.size());
     m_cardNumbers.clear();
-    m_cardNumbers.reserve(m_graph.persons.size());
+    m_cardNumbers.reserve(m_graph->persons.size());
     m_labelsByKey.clear();
     m_lineMeshes.clear();
-    m_detailedLabels = m_graph.persons.size() > kAllFullLabels;
+    m_detailedLabels = m_graph->persons.size() > kAllFullLabels;
     // Far labels are an eighth of the size (32 x 8): they show no text, only the cells'
     // colours and where the letters are, and a card gets its full label once it is 64
     // pixels wide. A quarter size took four times the memory (45 MB more for 10,000 persons,
@@ -341,7 +342,7 @@ bool C3DScene::BuildScene() {
     m_farLabelHeight = kLabelHeight / 8;
     // Progress is told every so many cards and lines; the caller may stop the build there.
     constexpr std::size_t kProgressStep = 4096;
-    const std::size_t work = m_graph.persons.size() + m_graph.relationships.size();
+    const std::size_t work = m_graph->persons.size() + m_graph->relationships.size();
     std::size_t done = 0;
     const auto goOn = [&] {
         ++done;
@@ -352,7 +353,7 @@ bool C3DScene::BuildScene() {
         return false;
     };
     m_buildCancelled = false;
-    for (const CGraphPerson& p : m_graph.persons) {
+    for (const CGraphPerson& p : m_graph->persons) {
         if (!goOn()) {
             return false;
         }
@@ -364,7 +365,7 @@ bool C3DScene::BuildScene() {
         }
         extent.Include(p.m_x, p.m_y, p.m_z);
     }
-    for (const CGraphRelationship& r : m_graph.relationships) {
+    for (const CGraphRelationship& r : m_graph->relationships) {
         if (!goOn()) {
             return false;
         }
@@ -377,9 +378,7 @@ bool C3DScene::BuildScene() {
     // Only needed while building: a graph of a million cards would keep 200 MB in them.
     m_labelsByKey = {};
     m_lineMeshes = {};
-    m_lineCount = m_graph.relationships.size();
-    GraphPersonArray().swap(m_graph.persons);
-    GraphRelationshipArray().swap(m_graph.relationships);
+    m_lineCount = m_graph->relationships.size();
     extent.Scale(CurrentScale());
     m_navigator.Motions().SetBounds(extent, ComputeHomeValues(graphType, extent));
     m_navigator.Motions().Toggle(CameraMotion::HomeView);
@@ -432,7 +431,7 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         Report("Create Texture from Surface failed with ", r);
         return forget();
     }
-    const bool seeThru = m_graph.settings.m_nSeeThru != 0;
+    const bool seeThru = m_graph->settings.m_nSeeThru != 0;
     if (const rm::Result r = texture->SetDecalTransparency(seeThru); rm::Failed(r)) {
         Report(
             seeThru ? "Set Transparency FALSE failed with " : "Set Transparency TRUE failed with ",
@@ -502,7 +501,7 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
     line.m_x2 = x2, line.m_y2 = y2, line.m_z2 = z2;
     line.m_path = path;
     const std::optional<LinePlacement> place =
-        PlaceRelationship(line, GraphTypeOf(m_graph.settings), CurrentScale());
+        PlaceRelationship(line, GraphTypeOf(m_graph->settings), CurrentScale());
     if (!place) {
         Report(std::string("Relationship default entered with a ") + kind);
         return fail();

@@ -54,9 +54,11 @@ public:
     using DeviceFactory = std::function<rm::Result(const std::string& identifier, int width,
                                                    int height, std::unique_ptr<rm::Device>&)>;
 
-    // The scene of its own graph: the window keeps showing it when the document gets another
-    // one or other persons.
-    C3DScene(Graph graph, ErrorBox errorBox);
+    // The scene of its own graph, shared with the document and with pictures and pages made of
+    // it: the window keeps showing it when the document gets another one or other persons.
+    C3DScene(std::shared_ptr<const Graph> graph, ErrorBox errorBox);
+    C3DScene(Graph graph, ErrorBox errorBox)
+        : C3DScene(std::make_shared<const Graph>(std::move(graph)), std::move(errorBox)) {}
     ~C3DScene();
     C3DScene(const C3DScene&) = delete;
     C3DScene& operator=(const C3DScene&) = delete;
@@ -183,8 +185,9 @@ public:
     // The window's end: the tree frame's children go, then every rendering object.
     void OnDestroy();
 
-    // The graph shown: its settings and relationship (its records go once the scene is built).
-    const Graph& GetGraph() const { return m_graph; }
+    // The graph shown.
+    const Graph& GetGraph() const { return *m_graph; }
+    const std::shared_ptr<const Graph>& SharedGraph() const { return m_graph; }
     rm::Root& GetRoot() { return m_root; }
     void SetDeviceFactory(DeviceFactory factory) { m_deviceFactory = std::move(factory); }
     // The program's mesh folder; false when there is none (SetMeshSearchPath reports why).
@@ -338,7 +341,7 @@ private:
 
     // The graph shown. Its records go once the scene is built: the cards' places and labels
     // hold all that is needed of them.
-    Graph m_graph;
+    std::shared_ptr<const Graph> m_graph;  // never null
     ErrorBox m_errorBox;
     BuildProgress m_buildProgress;
     bool m_buildCancelled = false;

@@ -96,9 +96,7 @@ QString GraphCaption(const PersonArray& persons, const Graph& graph) {
     }
     // The person the user chose, not the first card: a bloodline graph begins with the
     // eldest of the start's brothers and sisters.
-    const QString caption = graph.persons.empty()
-                                ? QString()
-                                : nameOf(StartPersonNumber(graph.settings.m_strStartPerson));
+    const QString caption = graph.persons.empty() ? QString() : nameOf(graph.startPerson);
     const QString type =
         Velkaro::tr(std::string(GraphTypeName(graph.settings.m_nGraphType)).c_str());
     return caption + (caption.isEmpty() ? "" : ", ") + type +
@@ -130,9 +128,13 @@ void C3DView::OnInitialUpdate() {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, settings.m_nBackground == 0 ? Qt::black : Qt::white);
     setPalette(palette);
-    Graph graph = document->CurrentGraph();
-    m_graphCaption = GraphCaption(document->m_persons, graph);
-    const std::size_t cards = graph.persons.size();
+    // The document's graph itself: the window shares it with Export Image and the page.
+    std::shared_ptr<const Graph> graph = document->m_graph;
+    if (!graph) {
+        graph = std::make_shared<const Graph>();
+    }
+    m_graphCaption = GraphCaption(document->m_persons, *graph);
+    const std::size_t cards = graph->persons.size();
     m_scene = std::make_unique<C3DScene>(std::move(graph),
                                          [this](const std::string& text) { ShowError(text); });
     if (TestDeviceFactory()) {

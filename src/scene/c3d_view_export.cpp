@@ -87,8 +87,7 @@ void C3DView::OnExportImage() {
     }
 
     GraphPictureJob job;
-    job.settings = m_scene->GetGraph().askedSettings;
-    job.relationship = m_scene->GetGraph().relationship;
+    job.graph = m_scene->SharedGraph();  // the window's own graph, not laid out again
     job.request.width = size.width();
     job.request.height = size.height();
     job.request.pose = pose;

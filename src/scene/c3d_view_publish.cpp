@@ -38,9 +38,7 @@ std::array<float, 16> Cells(const rm::Matrix& matrix) {
 // "Corvel Tellwyn, All in One (Bloodline)"; only "Living" for a living starting person.
 QString DefaultTitle(const PersonArray& persons, const std::vector<bool>& living,
                      const Graph& graph) {
-    const std::int32_t start = graph.relationship
-                                   ? graph.relationship->first
-                                   : StartPersonNumber(graph.askedSettings.m_strStartPerson);
+    const std::int32_t start = graph.startPerson;
     const QString type =
         graph.relationship
             ? Velkaro::tr("Relationship")
@@ -67,8 +65,7 @@ void C3DView::OnPublishPage() {
     const Graph& graph = m_scene->GetGraph();
     const std::vector<bool> living =
         LivingPersons(document->m_persons, document->m_lifeEvents, Today());
-    // The scene keeps its cards' persons, not the graph's records.
-    const PageCount count = CountPagePersons(m_scene->CardNumbers(), living);
+    const PageCount count = CountPagePersons(graph, living);
     PublishPageDialog dialog(DefaultTitle(document->m_persons, living, graph), count.persons,
                              count.living, this);
     framework::ModalDialog<PublishPageDialog>::Show(dialog);
@@ -96,8 +93,7 @@ void C3DView::OnPublishPage() {
     }
 
     PublishRequest page;
-    page.settings = graph.askedSettings;
-    page.relationship = graph.relationship;
+    page.graph = m_scene->SharedGraph();  // the window's own graph, not laid out again
     page.pose =
         PagePose{Cells(pose->camera), Cells(pose->tree), pose->front, pose->back, pose->field};
     if (const std::optional<std::size_t> card = m_scene->SelectedCard();

@@ -97,7 +97,7 @@ rm::Result C3DScene::FollowGraphDepth() {
 float C3DScene::ZoomOutReach() const {
     const HomeValues& home = m_navigator.Motions().Home();
     return ::ZoomOutReach(
-        GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned ? home.homeX : home.homeZ,
+        GraphTypeOf(m_graph->settings) == GraphType::AncestorHalfTurned ? home.homeX : home.homeZ,
         m_fBackClip);
 }
 

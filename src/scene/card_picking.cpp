@@ -135,7 +135,7 @@ std::vector<std::size_t> C3DScene::StartCards() const {
     // The person chosen to start from, wherever the layout placed them: a bloodline graph
     // puts the eldest of the start's brothers and sisters at the origin.
     std::vector<std::size_t> cards;
-    const std::int32_t start = StartPersonNumber(m_graph.settings.m_strStartPerson);
+    const std::int32_t start = m_graph->startPerson;
     for (std::size_t card = 0; card < m_cardPlaces.size() && start >= 0; ++card) {
         if (m_cardNumbers[card] == start) {
             cards.push_back(card);

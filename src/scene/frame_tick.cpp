@@ -8,7 +8,7 @@ bool C3DScene::Moving() const {
 
 CameraRig C3DScene::Rig() const {
     return {m_pScene.get(), m_pCamera, m_pTreeFrame,
-            GraphTypeOf(m_graph.settings) == GraphType::AncestorHalfTurned};
+            GraphTypeOf(m_graph->settings) == GraphType::AncestorHalfTurned};
 }
 
 FailureReport C3DScene::Reporter() const {

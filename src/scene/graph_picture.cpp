@@ -7,8 +7,6 @@
 #include <QImageWriter>
 
 #include "family/file_io.h"
-#include "kinship/path_graph.h"
-#include "layout/graph_layout.h"
 #include "publish/published_graph.h"
 
 std::string PictureFormatOf(const std::string& path) {
@@ -43,16 +41,17 @@ bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& er
 
 bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job,
                         std::string& error) {
-    Graph graph;
-    if (job.relationship) {
-        const FamilyLinks links(persons);
-        graph = LayOutRelationship(
-            links, FindRelationship(links, job.relationship->first, job.relationship->second),
-            job.settings);
-    } else {
-        graph = GraphLayout(persons, job.settings).Run();
+    if (!job.graph) {
+        error = "there is no graph to draw";
+        return false;
     }
-    HideLivingOnCards(graph, persons, job.living);
+    // The window's graph as it is; a copy only where the living are hidden on it.
+    std::shared_ptr<const Graph> graph = job.graph;
+    if (!job.living.empty()) {
+        auto hidden = std::make_shared<Graph>(*job.graph);
+        HideLivingOnCards(*hidden, persons, job.living);
+        graph = std::move(hidden);
+    }
     OffscreenGraphReport report;
     std::string reported;
     const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(

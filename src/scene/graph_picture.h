@@ -17,14 +17,10 @@ std::string PictureFormatOf(const std::string& path);
 // `error`.
 bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error);
 
-// A 3D window's picture: its graph laid out again from the same persons with the window's
-// settings, or the same relationship found again (the same records, for both are
-// deterministic and the window closes when the persons are replaced), drawn offscreen as
-// `request` says and written to `path`.
+// A 3D window's picture: the window's own graph, drawn offscreen as `request` says and
+// written to `path`.
 struct GraphPictureJob {
-    C3DFilterDialogValue settings;
-    // The graph of how these two persons are related, in place of the layout's.
-    std::optional<std::pair<std::int32_t, std::int32_t>> relationship;
+    std::shared_ptr<const Graph> graph;
     OffscreenGraphRequest request;
     std::string path;
     // One entry a person, for a picture meant for sharing: those marked show as "Living"

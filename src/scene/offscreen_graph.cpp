@@ -13,7 +13,8 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph, const OffscreenGraphRequest& request,
+std::unique_ptr<C3DScene> OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
+                                             const OffscreenGraphRequest& request,
                                              const C3DScene::ErrorBox& errorBox,
                                              OffscreenGraphReport& report, std::string& error) {
     bool failed = false;

@@ -37,9 +37,18 @@ struct OffscreenGraphReport {
 
 // The scene of the graph with its first frame drawn; null after `errorBox` (or, for a missing
 // device, `error`) said why.
-std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph, const OffscreenGraphRequest& request,
+std::unique_ptr<C3DScene> OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
+                                             const OffscreenGraphRequest& request,
                                              const C3DScene::ErrorBox& errorBox,
                                              OffscreenGraphReport& report, std::string& error);
+inline std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph,
+                                                    const OffscreenGraphRequest& request,
+                                                    const C3DScene::ErrorBox& errorBox,
+                                                    OffscreenGraphReport& report,
+                                                    std::string& error) {
+    return OpenOffscreenGraph(std::make_shared<const Graph>(std::move(graph)), request, errorBox,
+                              report, error);
+}
 
 // What the scene's offscreen device shows, opaque.
 QImage OffscreenGraphImage(C3DScene& scene);

@@ -559,6 +559,7 @@ bool C3DFilterTreeDialog::OnOK() {
     }
     const QModelIndex current = m_startList->currentIndex();
     const bool selected = current.isValid() && m_startList->selectionModel()->isSelected(current);
+    // The entry chosen, read once, here: without one the graph starts at the first person.
     values.m_strStartPerson = selected ? m_startModel->Entry(current.row()) : std::string();
-    return OpenGraphWindow(this, *document, values);
+    return OpenGraphWindow(this, *document, values, StartPersonNumber(values.m_strStartPerson));
 }

@@ -27,7 +27,7 @@ C3DFilteredTreeView::C3DFilteredTreeView(QWidget* parent)
 
 C3DFilteredTreeView::~C3DFilteredTreeView() {
     if (CVelkaroDoc* document = Document()) {
-        document->m_graphPersons.clear();
+        document->DeleteGraph();  // the windows showing it keep their own
     }
 }
 
@@ -59,7 +59,7 @@ void C3DFilteredTreeView::OnUpdate(framework::View*, long) {
         return;
     }
     m_model->setRowCount(0);
-    for (const CGraphPerson& person : document->m_graphPersons) {
+    for (const CGraphPerson& person : document->GraphPersons()) {
         QList<QStandardItem*> row;
         row << new QStandardItem(QString::fromStdString(DecodeForDisplay(person.m_strFirstName)))
             << new QStandardItem(QString::fromStdString(DecodeForDisplay(person.m_strSex)));

@@ -9,7 +9,7 @@
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "framework/standard_ids.h"
-#include "kinship/path_graph.h"
+#include "kinship/graph_request.h"
 #include "kinship/relationship_name.h"
 #include "layout/graph_layout.h"
 #include "layout/repeated_persons.h"
@@ -21,13 +21,18 @@
 #include "shell/velkaro_doc.h"
 #include "shell/velkaro_view.h"
 
-bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& asked) {
+bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& asked,
+                     std::int32_t startPerson) {
+    GraphRequest request;
+    request.persons = &document.m_persons;
+    request.settings = asked;
     // The cards speak the windows' language, and the picture and page made from them too.
-    C3DFilterDialogValue settings = asked;
-    settings.m_labelLanguage = ProgramTextLanguage();
-    document.m_settings = settings;
-    Graph graph = GraphLayout(document.m_persons, settings).Run();
-    if (!settings.m_eachPersonOnce &&
+    request.settings.m_labelLanguage = ProgramTextLanguage();
+    request.startPerson = startPerson;
+    document.m_settings = request.settings;
+    const std::shared_ptr<const Graph> laidOut = LayOutGraph(request);
+    const Graph& graph = *laidOut;
+    if (!request.settings.m_eachPersonOnce &&
         OfferEachPersonOnce(graph.placedPersons, graph.personCards)) {
         const QString question =
             Velkaro::tr("This graph shows %1 persons %2 times. Show each person once?")
@@ -35,9 +40,9 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
         if (framework::ShowMessage(owner, question, "Velkaro", framework::MessageButtons::YesNo,
                                    framework::MessageIcon::Question) ==
             framework::MessageAnswer::Yes) {
-            C3DFilterDialogValue once = settings;
+            C3DFilterDialogValue once = asked;
             once.m_eachPersonOnce = true;
-            return OpenGraphWindow(owner, document, once);
+            return OpenGraphWindow(owner, document, once, startPerson);
         }
     }
     if (graph.loopPerson >= 0 &&
@@ -61,7 +66,7 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
                 .arg(static_cast<qulonglong>(GraphLayout::kDefaultMaxPlacedPersons)),
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
-    document.SetGraph(std::move(graph));
+    document.SetGraph(laidOut);
     return OpenWindowOfGraph(owner, document);
 }
 
@@ -88,10 +93,7 @@ bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,
     if (person < 0 || static_cast<std::size_t>(person) >= document.m_persons.size()) {
         return false;
     }
-    const CPerson& start = document.m_persons[static_cast<std::size_t>(person)];
-    C3DFilterDialogValue from = settings;
-    from.m_strStartPerson = StartPersonEntry(start.m_lastName, start.m_firstName, person);
-    return OpenGraphWindow(owner, document, from);
+    return OpenGraphWindow(owner, document, settings, person);
 }
 
 bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyLinks& links,
@@ -106,9 +108,12 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyL
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Information);
         return false;
     }
-    C3DFilterDialogValue settings = RelationshipGraphSettings(links, document.m_settings, a);
-    settings.m_labelLanguage = ProgramTextLanguage();
-    document.SetGraph(LayOutRelationship(links, relationship, settings));
+    GraphRequest request;
+    request.persons = &document.m_persons;
+    request.settings = document.m_settings;
+    request.settings.m_labelLanguage = ProgramTextLanguage();
+    request.relationship.emplace(a, b);
+    document.SetGraph(LayOutGraph(request));
     return OpenWindowOfGraph(owner, document);
 }
 

@@ -12,9 +12,11 @@ class QWidget;
 class CVelkaroDoc;
 class FamilyLinks;
 
-// Lays the graph out with `settings` (they become the document's) and opens its window; false
-// when the user said no to a graph beyond the budget or the window could not be made (said).
-bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& settings);
+// Lays the graph of `startPerson` (a person number) out with `settings` (they become the
+// document's) and opens its window; false when the user said no to a graph beyond the budget
+// or the window could not be made (said).
+bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialogValue& settings,
+                     std::int32_t startPerson);
 
 // The same graph type and options from another starting person (a person number).
 bool OpenGraphWindowFrom(QWidget* owner, CVelkaroDoc& document,

@@ -42,10 +42,10 @@ inline std::vector<Line> Lines(const Graph& graph) {
     return Lines(graph.relationships);
 }
 inline std::vector<Placed> PlacedPersons(const VelkaroDocData& document) {
-    return PlacedPersons(document.m_graphPersons);
+    return PlacedPersons(document.GraphPersons());
 }
 inline std::vector<Line> Lines(const VelkaroDocData& document) {
-    return Lines(document.m_graphRelationships);
+    return Lines(document.GraphRelationships());
 }
 
 void PrintTo(const Placed& p, std::ostream* os);

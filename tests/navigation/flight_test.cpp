@@ -13,6 +13,7 @@
 
 #include "family/family_data.h"
 #include "family/gedcom_import.h"
+#include "kinship/graph_request.h"
 #include "layout/graph_settings.h"
 #include "navigation/camera_navigator.h"
 #include "publish/published_graph.h"
@@ -204,8 +205,12 @@ std::unique_ptr<WebScene> OpenPage(const PageRequest& request, int width, int he
         relationship = std::pair{request.start, *request.relatedTo};
     }
     std::size_t hidden = 0;
-    const PublishedGraph page = PageOfGraph(
-        *request.persons, LayOutGraph(*request.persons, settings, relationship), {}, hidden);
+    GraphRequest asked;
+    asked.persons = request.persons;
+    asked.settings = settings;
+    asked.startPerson = request.start;
+    asked.relationship = relationship;
+    const PublishedGraph page = PageOfGraph(*request.persons, *LayOutGraph(asked), {}, hidden);
     auto scene = std::make_unique<WebScene>();
     std::string error;
     EXPECT_TRUE(scene->Load(WritePublishedGraph(page), error)) << error;

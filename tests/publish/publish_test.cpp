@@ -9,6 +9,7 @@
 
 #include "family/gedcom_import.h"
 #include "family/person_name.h"
+#include "kinship/graph_request.h"
 #include "layout/graph_layout.h"
 #include "publish/living_persons.h"
 #include "publish/published_graph.h"
@@ -248,6 +249,16 @@ PublishedGraph DecodePage(const std::string& html) {
     return page;
 }
 
+// The graph the window shows for `settings` (its start text names the starting person).
+std::shared_ptr<const Graph> GraphOf(const PersonArray& persons,
+                                     const C3DFilterDialogValue& settings) {
+    GraphRequest request;
+    request.persons = &persons;
+    request.settings = settings;
+    request.startPerson = StartPersonNumber(settings.m_strStartPerson);
+    return LayOutGraph(request);
+}
+
 struct Published {
     std::string html;
     PublishReport report;
@@ -317,7 +328,7 @@ TEST(PublishedPrivacy, TheDataNamesOnlyThoseProvenDead) {
     for (const Case& c : cases) {
         const Family family = ImportWithEvents(c.gedcom);
         PublishRequest request;
-        request.settings = Settings(family.persons, 3, 0, 2, 2);
+        request.graph = GraphOf(family.persons, Settings(family.persons, 3, 0, 2, 2));
         const Published published = Publish(family, request);
         EXPECT_EQ(published.report.pagePersons, family.persons.size()) << c.what;
         EXPECT_EQ(NamesOnPage(published.page), c.named) << c.what;
@@ -360,7 +371,7 @@ TEST(PublishedPrivacy, APageHoldsOnlyThePersonsOnItsCards) {
 1 FAMC @F2@
 )");
     PublishRequest request;
-    request.settings = Settings(family.persons, 1, 0, 1, 0);
+    request.graph = GraphOf(family.persons, Settings(family.persons, 1, 0, 1, 0));
     request.hideLiving = false;
     const Published published = Publish(family, request);
     EXPECT_EQ(published.report.cards, 3u);
@@ -386,7 +397,7 @@ TEST(PublishedPrivacy, TextStaysText) {
     const Family family =
         ImportWithEvents("0 @I1@ INDI\n1 NAME Ann\u202Egnp.exe /\u2067Ash/\n1 DEAT Y\n");
     PublishRequest request;
-    request.settings = Settings(family.persons, 1, 0, 1, 0);
+    request.graph = GraphOf(family.persons, Settings(family.persons, 1, 0, 1, 0));
     request.title = "Harlan\u202E Tellwyn";
     const Published published = Publish(family, request);
     EXPECT_EQ(NamesOnPage(published.page), (std::vector<std::string>{"Anngnp.exe Ash"}));
@@ -406,7 +417,7 @@ TEST(PublishedPrivacy, ThePageShowsTheWindowsGraphFromItsCardsAlone) {
     for (const Case& c : cases) {
         C3DFilterDialogValue settings = Settings(persons, c.type, 0, c.above, c.below);  // Victoria
         settings.m_eachPersonOnce = c.eachOnce;
-        const Graph graph = LayOutGraph(persons, settings, std::nullopt);
+        const Graph graph = *GraphOf(persons, settings);
         ASSERT_FALSE(graph.persons.empty());
         std::size_t hidden = 0;
         PublishedGraph page = PageOfGraph(persons, graph, {}, hidden);
@@ -554,7 +565,7 @@ TEST(WebPage, PutsTheGraphInTheTemplateOnce) {
     files.viewer = "var v = '@VELKARO_DATA@';";  // never replaced: it is put in, not read
     PublishRequest request;
     const PersonArray persons = Import("0 @I1@ INDI\n1 NAME Ann /Ash/\n1 SEX F\n");
-    request.settings = Settings(persons, 1, 0, 1, 0);
+    request.graph = GraphOf(persons, Settings(persons, 1, 0, 1, 0));
     request.title = "<script>alert('@VELKARO_DATA@')</script> & Co";
     request.version = "9.9";
     std::string html;

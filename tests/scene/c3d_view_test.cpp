@@ -33,7 +33,8 @@ namespace {
 class GraphDocument : public framework::Document, public VelkaroDocData {
 public:
     bool OnNewDocument() override {
-        m_settings.m_nGraphType = 2;
+        Graph graph;
+        graph.settings.m_nGraphType = 2;
         for (const auto& [x, y, z, sex] :
              {std::tuple{0.0f, 0.0f, 0.0f, "M"}, std::tuple{0.0f, 0.0f, 1.0f, "F"},
               std::tuple{1.0f, -1.0f, 0.0f, "M"}}) {
@@ -41,15 +42,18 @@ public:
             person.m_x = x, person.m_y = y, person.m_z = z;
             person.m_strSex = sex;
             person.m_strFirstName = "Name";
-            person.m_nNumber = static_cast<std::int32_t>(m_graphPersons.size());
-            m_graphPersons.push_back(person);
+            person.m_nNumber = static_cast<std::int32_t>(graph.persons.size());
+            graph.persons.push_back(person);
         }
-        m_settings.m_strStartPerson = StartPersonEntry(" ", "Name", 0);
+        graph.settings.m_strStartPerson = StartPersonEntry(" ", "Name", 0);
+        graph.startPerson = 0;
         CGraphRelationship marriage;
         marriage.m_kind = 'M';
         marriage.m_z2 = 1;
-        m_graphRelationships.push_back(marriage);
-        return framework::Document::OnNewDocument();
+        graph.relationships.push_back(marriage);
+        const bool made = framework::Document::OnNewDocument();
+        SetGraph(std::move(graph));
+        return made;
     }
 };
 

@@ -20,12 +20,15 @@ namespace {
 class GraphDocument : public framework::Document, public VelkaroDocData {
 public:
     bool OnNewDocument() override {
-        m_settings.m_nGraphType = 2;
+        Graph graph;
+        graph.settings.m_nGraphType = 2;
         CGraphPerson person;
         person.m_strSex = "M";
         person.m_strFirstName = "Johan";
-        m_graphPersons.push_back(person);
-        return framework::Document::OnNewDocument();
+        graph.persons.push_back(person);
+        const bool made = framework::Document::OnNewDocument();
+        SetGraph(std::move(graph));
+        return made;
     }
 };
 

@@ -691,6 +691,7 @@ TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
         graph.persons[i].m_nNumber = static_cast<std::int32_t>(i);
     }
     graph.settings.m_strStartPerson = StartPersonEntry("Holm", "Sara", 1);
+    graph.startPerson = 1;
     SetUpScene(320, 240);
     ASSERT_TRUE(scene->BuildScene());
     ASSERT_TRUE(scene->RenderFrame(FrameClockNow()));
@@ -733,9 +734,13 @@ TEST(RenderCommand, AReferenceThatDiffersFailsAndShowsWhere) {
     const std::string output = folder.File("graph.png");
     const std::string reference = std::string(VELKARO_BASELINES) + "/graph_ancestor_home.png";
     const auto render = [&](const char* type, std::vector<std::string> more) {
-        std::vector<std::string> args = {"render", TestDataPath("graph_family.ged"), "-o", output,
-                                          "--size", "640x480", "--type", type, "--start", "15",
-                                          "--above", "3", "--below", "3"};
+        std::vector<std::string> args = {"render",  TestDataPath("graph_family.ged"),
+                                         "-o",      output,
+                                         "--size",  "640x480",
+                                         "--type",  type,
+                                         "--start", "15",
+                                         "--above", "3",
+                                         "--below", "3"};
         args.insert(args.end(), more.begin(), more.end());
         std::ostringstream out;
         std::ostringstream err;

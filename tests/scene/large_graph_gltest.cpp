@@ -49,7 +49,7 @@ std::unique_ptr<C3DScene> OpenRoyalBloodline(int generations, std::vector<std::s
     request.width = 320;
     request.height = 256;
     std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
+        OpenOffscreenGraph(document.m_graph, request, box, report, error);
     EXPECT_TRUE(scene) << error;
     return scene;
 }
@@ -101,7 +101,7 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.CurrentGraph(), OffscreenGraphRequest{}, box, report, error);
+        OpenOffscreenGraph(document.m_graph, OffscreenGraphRequest{}, box, report, error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->Viewport()->GetBack(), 5000.0f);
     EXPECT_EQ(scene->Viewport()->GetFront(), 8.0f);
@@ -113,6 +113,7 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
 TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     VelkaroDocData document;
     document.m_settings.m_nGraphType = GraphTypeNumber(GraphType::Descendant);
+    Graph built;
     for (int i = 0; i < 3000; ++i) {
         CGraphPerson person;
         person.m_x = static_cast<float>(i % 100);
@@ -122,8 +123,10 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
         person.m_strLastName = " ";
         person.m_strDates = " ";
         person.m_nNumber = i;
-        document.m_graphPersons.push_back(person);
+        built.persons.push_back(person);
     }
+    built.settings = document.m_settings;
+    document.SetGraph(std::move(built));
     std::vector<std::string> boxes;
     const C3DScene::ErrorBox box = [&](const std::string& text) { boxes.push_back(text); };
     OffscreenGraphReport report;
@@ -132,7 +135,7 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     request.width = 64;
     request.height = 48;
     std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
+        OpenOffscreenGraph(document.m_graph, request, box, report, error);
     ASSERT_TRUE(scene) << error;
     ASSERT_EQ(scene->TreeFrame()->GetChildren().size(), 3000u);
     rm::CountCalls("Frame::DeleteChild");
@@ -147,6 +150,7 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
 // A large graph's build tells its progress and stops when told to, without a box.
 TEST(LargeGraphGLTest, TheBuildTellsItsProgressAndStopsWhenCancelled) {
     VelkaroDocData document;
+    Graph built;
     for (int i = 0; i < 9000; ++i) {
         CGraphPerson person;
         person.m_x = static_cast<float>(i);
@@ -154,11 +158,12 @@ TEST(LargeGraphGLTest, TheBuildTellsItsProgressAndStopsWhenCancelled) {
         person.m_strFirstName = "P";
         person.m_strLastName = " ";
         person.m_strDates = " ";
-        document.m_graphPersons.push_back(person);
+        built.persons.push_back(person);
     }
+    built.settings = document.m_settings;
+    document.SetGraph(std::move(built));
     std::vector<std::string> boxes;
-    C3DScene scene(document.CurrentGraph(),
-                   [&](const std::string& text) { boxes.push_back(text); });
+    C3DScene scene(document.m_graph, [&](const std::string& text) { boxes.push_back(text); });
     scene.InitializeMembers();
     scene.SetMeshSearchPath();
     ASSERT_TRUE(scene.CreateFrames());
@@ -195,9 +200,9 @@ TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
     request.width = 160;
     request.height = 120;
     std::unique_ptr<C3DScene> first =
-        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
+        OpenOffscreenGraph(document.m_graph, request, box, report, error);
     const std::unique_ptr<C3DScene> second =
-        OpenOffscreenGraph(document.CurrentGraph(), request, box, report, error);
+        OpenOffscreenGraph(document.m_graph, request, box, report, error);
     ASSERT_TRUE(first && second) << error;
     const QImage before = OffscreenGraphImage(*second);
     first->OnDestroy();
