@@ -379,6 +379,21 @@ bool C3DScene::BuildScene() {
     m_labelsByKey = {};
     m_lineMeshes = {};
     m_lineCount = m_graph->relationships.size();
+    // Where nobody else shares the graph (a picture, the command line), its records go: a
+    // million cards' are 200 MB. A window's stay, with the document, for its picture and page.
+    if (m_graph.use_count() == 1) {
+        Graph settingsOnly;
+        settingsOnly.settings = m_graph->settings;
+        settingsOnly.askedSettings = m_graph->askedSettings;
+        settingsOnly.relationship = m_graph->relationship;
+        settingsOnly.startPerson = m_graph->startPerson;
+        settingsOnly.cut = m_graph->cut;
+        settingsOnly.loopMessage = m_graph->loopMessage;
+        settingsOnly.loopPerson = m_graph->loopPerson;
+        settingsOnly.placedPersons = m_graph->placedPersons;
+        settingsOnly.personCards = m_graph->personCards;
+        m_graph = std::make_shared<const Graph>(std::move(settingsOnly));
+    }
     extent.Scale(CurrentScale());
     m_navigator.Motions().SetBounds(extent, ComputeHomeValues(graphType, extent));
     m_navigator.Motions().Toggle(CameraMotion::HomeView);

@@ -185,7 +185,7 @@ public:
     // The window's end: the tree frame's children go, then every rendering object.
     void OnDestroy();
 
-    // The graph shown.
+    // The graph shown; once built, its records only where another (the document) shares it.
     const Graph& GetGraph() const { return *m_graph; }
     const std::shared_ptr<const Graph>& SharedGraph() const { return m_graph; }
     rm::Root& GetRoot() { return m_root; }
