@@ -1100,8 +1100,8 @@ Trotzdem exportieren?</translation>
         <translation>Das erste Bild der %L1 Karten wird gezeichnet...</translation>
     </message>
     <message>
-        <source>Published %1 cards as a web page of %2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
-        <translation>%1 Karten als Webseite von %2 KB in %3 veröffentlicht: %L4 Personen auf der Seite, %L5 davon als „Living“ gezeigt</translation>
+        <source>Published %L1 cards as a web page of %L2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
+        <translation>%L1 Karten als Webseite von %L2 KB in %3 veröffentlicht: %L4 Personen auf der Seite, %L5 davon als „Living“ gezeigt</translation>
     </message>
     <message>
         <source>Only persons the family file proves dead show with their names and dates: a death, burial or cremation recorded, or a birth of theirs or of a close relative&apos;s long enough ago. Everyone else, a person of whom nothing is known too, shows as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>

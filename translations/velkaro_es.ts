@@ -1100,8 +1100,8 @@ Export it all the same?</source>
         <translation>Dibujando la primera imagen de las %L1 tarjetas...</translation>
     </message>
     <message>
-        <source>Published %1 cards as a web page of %2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
-        <translation>%1 tarjetas publicadas como página web de %2 KB en %3: %L4 personas en la página, %L5 de ellas mostradas como «Living»</translation>
+        <source>Published %L1 cards as a web page of %L2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
+        <translation>%L1 tarjetas publicadas como página web de %L2 KB en %3: %L4 personas en la página, %L5 de ellas mostradas como «Living»</translation>
     </message>
     <message>
         <source>Only persons the family file proves dead show with their names and dates: a death, burial or cremation recorded, or a birth of theirs or of a close relative&apos;s long enough ago. Everyone else, a person of whom nothing is known too, shows as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>

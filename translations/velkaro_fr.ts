@@ -1100,8 +1100,8 @@ L&apos;exporter quand même ?</translation>
         <translation>Dessin de la première image des %L1 cartes...</translation>
     </message>
     <message>
-        <source>Published %1 cards as a web page of %2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
-        <translation>%1 cartes publiées en page web de %2 Ko dans %3 : %L4 personnes sur la page, dont %L5 affichées comme « Living »</translation>
+        <source>Published %L1 cards as a web page of %L2 KB to %3: %L4 persons on the page, %L5 of them shown as Living</source>
+        <translation>%L1 cartes publiées en page web de %L2 Ko dans %3 : %L4 personnes sur la page, dont %L5 affichées comme « Living »</translation>
     </message>
     <message>
         <source>Only persons the family file proves dead show with their names and dates: a death, burial or cremation recorded, or a birth of theirs or of a close relative&apos;s long enough ago. Everyone else, a person of whom nothing is known too, shows as &quot;Living&quot; with no dates; the page holds nothing more of them.</source>

@@ -170,7 +170,7 @@ void C3DView::OnPublishPage() {
         fail(error);
         return;
     }
-    SetStatusText(Velkaro::tr("Published %1 cards as a web page of %2 KB to %3: %L4 persons on "
+    SetStatusText(Velkaro::tr("Published %L1 cards as a web page of %L2 KB to %3: %L4 persons on "
                               "the page, %L5 of them shown as Living")
                       .arg(report.cards)
                       .arg((html.size() + 1023) / 1024)
