@@ -25,6 +25,7 @@
 #include "navigation/camera_navigator.h"
 #include "navigation/view_placing.h"
 #include "rm/device.h"
+#include "scene/card_look.h"
 #include "scene/label_painter.h"
 #include "scene/scene_geometry.h"
 
@@ -120,7 +121,9 @@ public:
     // the card at the origin), or not; the window does from the start.
     void SetStartMarked(bool marked);
     // The outline's colour: cyan, which no label and no line has.
-    static constexpr rm::Color kOutlineColor{0.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr rm::Color kOutlineColor{kCardLook.outline.r / 255.0f,
+                                             kCardLook.outline.g / 255.0f,
+                                             kCardLook.outline.b / 255.0f, 1.0f};
     // The lines of a relationship's path: orange, which no other line, label or outline has.
     static constexpr rm::Color kPathColor{1.0f, 0.5f, 0.0f, 1.0f};
     // "Same person" lines, to a person's only card: grey, which no other line, label or

@@ -14,8 +14,8 @@ namespace {
 constexpr std::int64_t kLabelUpdateMs = 250;
 constexpr std::size_t kMaxLabelsTaken = 128;
 // A full label is worth it once the card's label face is at least this many pixels wide.
-constexpr float kFullLabelPixels = 64;
-constexpr float kCardWidth = 1.8f;
+constexpr float kFullLabelPixels = kCardLook.fullLabelPixels;
+constexpr float kCardWidth = 2 * kCardLook.halfWidth;
 
 // The colour a label's smaller copies leave out of their averages.
 std::optional<std::uint32_t> SeeThroughKey(const rm::Texture& texture) {

@@ -14,6 +14,15 @@
 
 namespace {
 
+QColor ToQColor(const LookColour& colour) {
+    return QColor(colour.r, colour.g, colour.b);
+}
+
+std::uint32_t Argb(const LookColour& colour) {
+    return 0xFF000000u | static_cast<std::uint32_t>(colour.r) << 16 |
+           static_cast<std::uint32_t>(colour.g) << 8 | static_cast<std::uint32_t>(colour.b);
+}
+
 QString Display(const std::string& bytes) {
     return QString::fromStdString(DecodeForDisplay(bytes));
 }
@@ -140,7 +149,7 @@ double LabelLineScale(int textWidth) {
 
 QFont LabelFont(const QString& text) {
     QFont font(LabelFamily(text));
-    font.setPointSize(12);
+    font.setPointSize(kCardLook.fontPixels * 72 / 96);  // the labels are drawn at 96 dots an inch
     return font;
 }
 
@@ -150,14 +159,14 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
     QImage image = NewSurface(format);
     QPainter painter(&image);
     // The border, a pixel wide, as four filled strips (far quicker than a stroked outline).
-    const QColor border = startPerson ? QColor(255, 255, 255) : QColor(0, 0, 200);
+    const QColor border = ToQColor(startPerson ? kCardLook.startBorder : kCardLook.border);
     painter.fillRect(0, 0, kLabelWidth, 1, border);
     painter.fillRect(0, kLabelHeight - 1, kLabelWidth, 1, border);
     painter.fillRect(0, 0, 1, kLabelHeight, border);
     painter.fillRect(kLabelWidth - 1, 0, 1, kLabelHeight, border);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(LabelTextBackground(sex));
-    painter.setPen(Qt::white);
+    painter.setPen(ToQColor(kCardLook.text));
     // Each line in a font that has its script; a name keeps its own direction (Qt's bidi).
     const QString lines[3] = {Display(firstName), Display(lastName), Display(dates)};
     for (int line = 2; line >= 0; --line) {
@@ -167,7 +176,7 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
         const double scale = LabelLineScale(painter.fontMetrics().horizontalAdvance(lines[line]));
         painter.save();
         painter.scale(scale, 1.0);
-        TextOut(painter, 0, 20 * line, lines[line]);
+        TextOut(painter, 0, kCardLook.lineStep * line, lines[line]);
         painter.restore();
     }
     return image;
@@ -178,18 +187,19 @@ std::vector<std::uint32_t> DrawFarPersonLabel(const std::string& firstName,
                                               const std::string& sex, bool startPerson, int width,
                                               int height) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0xFF000000u);
-    const std::uint32_t border = startPerson ? 0xFFFFFFFFu : 0xFF0000C8u;
-    const std::uint32_t cell = sex == "M" ? 0xFF3232FFu : 0xFFC83232u;
+    const std::uint32_t border = Argb(startPerson ? kCardLook.startBorder : kCardLook.border);
+    const std::uint32_t cell = Argb(sex == "M" ? kCardLook.maleCell : kCardLook.femaleCell);
     // What the text does to a cell seen from afar: a lighter band.
-    const std::uint32_t text = sex == "M" ? 0xFF9898FFu : 0xFFE49898u;
+    const std::uint32_t text = Argb(sex == "M" ? kCardLook.maleBand : kCardLook.femaleBand);
     const std::string* lines[3] = {&firstName, &lastName, &dates};
     for (int line = 0; line < 3; ++line) {
         // The full label's cell: 17 rows from row 20 * line, as wide as the text.
         const int measured = LabelTextWidth(Display(*lines[line]));
         const int advance = static_cast<int>(measured * LabelLineScale(measured));
         const int cellWidth = std::min(width, (advance * width + kLabelWidth - 1) / kLabelWidth);
-        const int top = line * 20 * height / kLabelHeight;
-        const int bottom = std::max(top + 1, (line * 20 + 17) * height / kLabelHeight);
+        const int top = line * kCardLook.lineStep * height / kLabelHeight;
+        const int bottom = std::max(
+            top + 1, (line * kCardLook.lineStep + kCardLook.cellHeight) * height / kLabelHeight);
         for (int y = top; y < bottom && y < height; ++y) {
             const bool band = bottom - top >= 3 && y > top && y + 1 < bottom;
             for (int x = 0; x < cellWidth; ++x) {
@@ -223,7 +233,7 @@ QImage DrawStatsImage(const std::string& position, const std::string& direction,
 }
 
 QColor LabelTextBackground(const std::string& sex) {
-    return sex == "M" ? QColor(50, 50, 255) : QColor(200, 50, 50);
+    return ToQColor(sex == "M" ? kCardLook.maleCell : kCardLook.femaleCell);
 }
 
 rm::Color LabelFarColor(const std::string& sex) {

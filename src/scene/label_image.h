@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "rm/frame.h"
+#include "scene/card_look.h"
 
-constexpr int kLabelWidth = 256;
-constexpr int kLabelHeight = 64;
-// A line wider than the label is drawn narrower, down to this share of its width, then cut.
-constexpr double kNarrowestLabelLine = 0.6;
+constexpr int kLabelWidth = kCardLook.labelWidth;
+constexpr int kLabelHeight = kCardLook.labelHeight;
+constexpr double kNarrowestLabelLine = kCardLook.narrowestLine;
 
 // How much narrower a line of `textWidth` pixels is drawn: 1 when it fits.
 double LabelLineScale(int textWidth);

@@ -8,10 +8,25 @@
   const canvas = $('graph');
   const statusLine = $('status');
 
-  const LABEL_WIDTH = 256;
-  const LABEL_HEIGHT = 64;
-  // A line wider than the card is drawn narrower, down to this share, then cut.
-  const NARROWEST_LINE = 0.6;
+  // How a card looks (its size, the label's rows and colours, when it shows in full) comes
+  // from the program's module, as the 3D window draws it: takeLook reads it before anything
+  // is drawn, and the viewer keeps no such values of its own.
+  let LOOK = null;
+  let LABEL_WIDTH = 0;
+  let LABEL_HEIGHT = 0;
+  let NARROWEST_LINE = 1;
+  let LABEL_FONT = '';
+  function takeLook(module) {
+    LOOK = JSON.parse(module.UTF8ToString(module._velkaro_card_look()));
+    LABEL_WIDTH = LOOK.labelWidth;
+    LABEL_HEIGHT = LOOK.labelHeight;
+    NARROWEST_LINE = LOOK.narrowestLine;
+    LABEL_FONT = LOOK.fontPixels + 'px Arial, "Liberation Sans", Helvetica, sans-serif';
+  }
+  // "rgb(50,50,255)", and as a shader's vec3.
+  const css = (c) => 'rgb(' + c.join(',') + ')';
+  const vec3 = (c) => 'vec3(' + c.map((v) => (v / 255).toFixed(6)).join(', ') + ')';
+  const float = (v) => Number(v).toFixed(6);
   // At most this many labels are drawn in full at a time (those nearest the camera); the
   // others show their cells' colours, which is all that shows from afar.
   const MOST_FULL_LABELS = 512;
@@ -326,7 +341,7 @@
   // top left); the half-turned graph's card is turned a quarter about y, its label to -x.
   // Each card's data: texel 2i its place and label layer, 2i + 1 its lines' widths (for the
   // far label) and 1 for a white border.
-  const CARD_VERTEX = `#version 300 es
+  const cardVertex = () => `#version 300 es
     uniform highp sampler2D cardData;
     uniform highp isampler2D cardIndex;      // the cards this frame draws
     uniform mat4 viewProjection;
@@ -337,7 +352,7 @@
     flat out float face;
     flat out vec4 label;
     flat out float white;
-    const float X = 0.9, Y = 0.225, Z = 0.15;
+    const float X = ${float(LOOK.halfWidth)}, Y = ${float(LOOK.halfHeight)}, Z = ${float(LOOK.halfDepth)};
     const vec3 corners[24] = vec3[24](
       vec3(-X, -Y, -Z), vec3(-X, Y, -Z), vec3(X, Y, -Z), vec3(X, -Y, -Z),
       vec3(X, -Y, Z), vec3(X, Y, Z), vec3(-X, Y, Z), vec3(-X, -Y, Z),
@@ -366,7 +381,7 @@
       white = far.w;
     }`;
 
-  const CARD_FRAGMENT = `#version 300 es
+  const cardFragment = () => `#version 300 es
     precision highp float;
     precision highp sampler2DArray;
     in vec2 textureUv;
@@ -379,32 +394,31 @@
     uniform vec3 maleCell;
     uniform vec3 femaleCell;
     out vec4 fragment;
-    // A label far away: its border, and each line's cell in the sex's colour with a lighter
-    // band where the letters are.
+    // A label far away, as the 3D window draws it: its border, and each line's cell in the
+    // sex's colour (too small for its letters to show).
     vec3 farLabel(vec2 uv, float male) {
-      vec2 px = uv * vec2(256.0, 64.0);
-      if (px.x < 1.0 || px.x > 255.0 || px.y < 1.0 || px.y > 63.0) {
-        return white > 0.5 ? vec3(1.0) : vec3(0.0, 0.0, 200.0 / 255.0);
+      const vec2 size = vec2(${float(LOOK.labelWidth)}, ${float(LOOK.labelHeight)});
+      vec2 px = uv * size;
+      if (px.x < 1.0 || px.x > size.x - 1.0 || px.y < 1.0 || px.y > size.y - 1.0) {
+        return white > 0.5 ? ${vec3(LOOK.startBorder)} : ${vec3(LOOK.border)};
       }
-      int line = int(px.y / 20.0);
-      float top = float(line) * 20.0;
-      if (line > 2 || px.y > top + 17.0 || px.x > label[1 + line] * 256.0) {
+      int line = int(px.y / ${float(LOOK.lineStep)});
+      float top = float(line) * ${float(LOOK.lineStep)};
+      if (line > 2 || px.y > top + ${float(LOOK.cellHeight)} || px.x > label[1 + line] * size.x) {
         return vec3(0.0);
       }
-      vec3 cell = male > 0.5 ? maleCell : femaleCell;
-      bool band = px.y > top + 3.0 && px.y < top + 14.0;
-      return band ? mix(cell, vec3(1.0), 0.6) : cell;
+      return male > 0.5 ? maleCell : femaleCell;
     }
     void main() {
       if (outline == 1) {
-        fragment = vec4(0.0, 1.0, 1.0, 1.0);
+        fragment = vec4(${vec3(LOOK.outline)}, 1.0);
         return;
       }
       // Sampled outside any branch: a software renderer's texture lookups in branches that
       // neighbouring pixels may not share cost several times more.
       vec3 texel = texture(images, vec3(textureUv, max(label.x, 0.0))).rgb;
       vec3 shown = label.x >= 0.0 ? texel : farLabel(textureUv, label.x < -1.5 ? 1.0 : 0.0);
-      vec3 c = face > 0.5 ? shown : vec3(0.75, 0.75, 0.8);
+      vec3 c = face > 0.5 ? shown : ${vec3(LOOK.side)};
       if (seeThrough == 1 && face > 0.5 && all(lessThan(c, vec3(1.0 / 64.0)))) {
         discard;
       }
@@ -484,15 +498,14 @@
 
   // ---- Labels ------------------------------------------------------------------------------
 
-  const LABEL_FONT = '16px Arial, "Liberation Sans", Helvetica, sans-serif';
-
   // A label as the 3D window paints it: black, a one-pixel border (white for the starting
   // person, dark blue for everyone else), three lines of white text on cells of the sex's
-  // colour at rows 0, 20 and 40, the last line first so that the first lies on top.
+  // colour at rows 0, 20 and 40 (LOOK.lineStep), the last line first so that the first lies
+  // on top.
   function paintLabel(context, lines, male, start) {
     context.fillStyle = '#000';
     context.fillRect(0, 0, LABEL_WIDTH, LABEL_HEIGHT);
-    context.fillStyle = start ? '#fff' : 'rgb(0,0,200)';
+    context.fillStyle = css(start ? LOOK.startBorder : LOOK.border);
     context.fillRect(0, 0, LABEL_WIDTH, 1);
     context.fillRect(0, LABEL_HEIGHT - 1, LABEL_WIDTH, 1);
     context.fillRect(0, 0, 1, LABEL_HEIGHT);
@@ -511,10 +524,10 @@
       const scale = width > room ? Math.max(NARROWEST_LINE, room / width) : 1;
       context.save();
       context.scale(scale, 1);
-      context.fillStyle = male ? 'rgb(50,50,255)' : 'rgb(200,50,50)';
-      context.fillRect(0, 20 * line, Math.round(width), ascent + descent);
-      context.fillStyle = '#fff';
-      context.fillText(text, 0, 20 * line + ascent);
+      context.fillStyle = css(male ? LOOK.maleCell : LOOK.femaleCell);
+      context.fillRect(0, LOOK.lineStep * line, Math.round(width), ascent + descent);
+      context.fillStyle = css(LOOK.text);
+      context.fillText(text, 0, LOOK.lineStep * line + ascent);
       context.restore();
     }
   }
@@ -526,6 +539,7 @@
       this.m = module;
       this.gl = gl;
       const m = module;
+      takeLook(m);
       this.cardCount = m._velkaro_card_count();
       this.lineCount = m._velkaro_line_count();
       this.labelCount = m._velkaro_label_count();
@@ -548,7 +562,7 @@
 
     setUp() {
       const gl = this.gl;
-      this.cardProgram = compile(gl, CARD_VERTEX, CARD_FRAGMENT);
+      this.cardProgram = compile(gl, cardVertex(), cardFragment());
       this.lineProgram = compile(gl, LINE_VERTEX, LINE_FRAGMENT);
       this.pointProgram = compile(gl, POINT_VERTEX, LINE_FRAGMENT);
       this.pointMatrix = gl.getUniformLocation(this.pointProgram, 'viewProjection');
@@ -856,8 +870,8 @@
       gl.uniform1i(u.cardData, 1);
       gl.uniform1i(u.halfTurned, this.halfTurned ? 1 : 0);
       gl.uniform1i(u.seeThrough, this.seeThrough ? 1 : 0);
-      gl.uniform3f(u.maleCell, 50 / 255, 50 / 255, 1);
-      gl.uniform3f(u.femaleCell, 200 / 255, 50 / 255, 50 / 255);
+      gl.uniform3f(u.maleCell, ...LOOK.maleCell.map((v) => v / 255));
+      gl.uniform3f(u.femaleCell, ...LOOK.femaleCell.map((v) => v / 255));
       gl.activeTexture(gl.TEXTURE0);
       gl.bindTexture(gl.TEXTURE_2D_ARRAY, this.texture);
       gl.activeTexture(gl.TEXTURE1);

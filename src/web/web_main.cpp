@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "scene/card_look.h"
 #include "web/web_scene.h"
 
 namespace {
@@ -78,6 +79,13 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_all_labels() {
         text += kRecord;
     }
     return Text(std::move(text));
+}
+
+// How a card looks, as the 3D window draws it (sizes, colours, the label's rows): the viewer
+// draws with these and no values of its own.
+EMSCRIPTEN_KEEPALIVE const char* velkaro_card_look() {
+    static const std::string look = CardLookJson();
+    return look.c_str();
 }
 
 // 1 black background, 2 white; plus 4 when labels are see-through, 8 for the half-turned type.

@@ -11,6 +11,8 @@
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
 #include "rm/math.h"
+#include "rm/mesh.h"
+#include "scene/card_look.h"
 #include "scene/device_choice.h"
 #include "scene/scene_geometry.h"
 #include "scene/scene_memory.h"
@@ -341,6 +343,47 @@ TEST(SceneMemory, TheBudgetCanBeSetInTheEnvironment) {
         EXPECT_EQ(SceneMemoryBudget(), c.budget) << '"' << c.value << '"';
     }
     unsetenv("VELKARO_GRAPH_MEMORY_MB");
+}
+
+// The card the window draws (its mesh file) is the card of the look table, which the web page
+// draws from: a change to one without the other shows here, not only in the browser's test.
+TEST(CardLook, TheCardMeshesAreTheCardOfTheLookTable) {
+    for (const auto& [file, turned] :
+         {std::pair{"individual1.x", false}, std::pair{"individual2.x", true}}) {
+        rm::MeshBuilder builder({VELKARO_MESHES});
+        ASSERT_EQ(builder.Load(file), rm::kOk) << file << ": " << builder.LastError();
+        std::shared_ptr<rm::Mesh> mesh;
+        ASSERT_EQ(builder.CreateMesh(mesh), rm::kOk);
+        rm::Vector low{1e9f, 1e9f, 1e9f};
+        rm::Vector high{-1e9f, -1e9f, -1e9f};
+        for (const rm::MeshGroupGeometry& group : mesh->Geometry().groups) {
+            for (const rm::MeshVertex& vertex : group.vertices) {
+                low = {std::min(low.x, vertex.position.x), std::min(low.y, vertex.position.y),
+                       std::min(low.z, vertex.position.z)};
+                high = {std::max(high.x, vertex.position.x), std::max(high.y, vertex.position.y),
+                        std::max(high.z, vertex.position.z)};
+            }
+        }
+        // The half-turned graph's card is the same card turned a quarter about y.
+        const float across = turned ? high.z : high.x;
+        const float deep = turned ? high.x : high.z;
+        EXPECT_FLOAT_EQ(across, kCardLook.halfWidth) << file;
+        EXPECT_FLOAT_EQ(high.y, kCardLook.halfHeight) << file;
+        EXPECT_FLOAT_EQ(deep, kCardLook.halfDepth) << file;
+        EXPECT_FLOAT_EQ(-low.y, kCardLook.halfHeight) << file;
+        // Its sides: the group without the label's texture.
+        bool side = false;
+        for (const rm::MeshGroup& group : mesh->Groups()) {
+            const rm::Color& c = group.color;
+            if (c.red < 0.99f) {
+                side = true;
+                EXPECT_NEAR(c.red * 255, kCardLook.side.r, 0.5) << file;
+                EXPECT_NEAR(c.green * 255, kCardLook.side.g, 0.5) << file;
+                EXPECT_NEAR(c.blue * 255, kCardLook.side.b, 0.5) << file;
+            }
+        }
+        EXPECT_TRUE(side) << file;
+    }
 }
 
 }  // namespace
