@@ -116,9 +116,9 @@ void BM_FullPedigree(benchmark::State& state) {
     for (auto _ : state) {
         document.SetGraph(GraphLayout(document.m_persons, document.m_settings).Run());
     }
-    state.counters["placed"] = static_cast<double>(document.GraphPersons().size());
+    state.counters["placed"] = static_cast<double>(document.m_graphPersons.size());
     state.counters["time_per_placed"] =
-        benchmark::Counter(static_cast<double>(document.GraphPersons().size()) *
+        benchmark::Counter(static_cast<double>(document.m_graphPersons.size()) *
                                static_cast<double>(state.iterations()),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

@@ -1,27 +1,13 @@
 #include "layout/document_data.h"
 
-namespace {
-
-const Graph& NoGraph() {
-    static const Graph kNone;
-    return kNone;
-}
-
-}  // namespace
-
 void VelkaroDocData::SetGraph(std::shared_ptr<const Graph> graph) {
     m_graph = std::move(graph);
+    m_graphPersons = m_graph ? std::span(m_graph->persons) : std::span<const CGraphPerson>();
+    m_graphRelationships =
+        m_graph ? std::span(m_graph->relationships) : std::span<const CGraphRelationship>();
     if (m_graph) {
         m_settings = m_graph->settings;
     }
-}
-
-const GraphPersonArray& VelkaroDocData::GraphPersons() const {
-    return (m_graph ? *m_graph : NoGraph()).persons;
-}
-
-const GraphRelationshipArray& VelkaroDocData::GraphRelationships() const {
-    return (m_graph ? *m_graph : NoGraph()).relationships;
 }
 
 void VelkaroDocData::DeleteContents() {
@@ -32,5 +18,5 @@ void VelkaroDocData::DeleteContents() {
 
 void VelkaroDocData::DeleteGraph() {
     // Its memory goes with the last window that shows it: a graph may have taken gigabytes.
-    m_graph.reset();
+    SetGraph(nullptr);
 }

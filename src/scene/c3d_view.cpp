@@ -129,7 +129,7 @@ void C3DView::OnInitialUpdate() {
     palette.setColor(QPalette::Window, settings.m_nBackground == 0 ? Qt::black : Qt::white);
     setPalette(palette);
     // The document's graph itself: the window shares it with Export Image and the page.
-    std::shared_ptr<const Graph> graph = document->m_graph;
+    std::shared_ptr<const Graph> graph = document->SharedGraph();
     if (!graph) {
         graph = std::make_shared<const Graph>();
     }

@@ -29,7 +29,7 @@ std::uint64_t EstimatedSceneBytes(std::size_t cards, std::size_t lines, std::siz
     return kBaseBytes + kBytesPerCard * cards + kBytesPerLine * lines + kBytesPerLabel * labels;
 }
 
-std::uint64_t EstimatedGraphBytes(const GraphPersonArray& persons, std::size_t lines) {
+std::uint64_t EstimatedGraphBytes(std::span<const CGraphPerson> persons, std::size_t lines) {
     return EstimatedSceneBytes(persons.size(), lines, DistinctLabelCount(persons));
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "layout/graph_records.h"
@@ -12,7 +13,7 @@
 // estimate.
 std::uint64_t EstimatedSceneBytes(std::size_t cards, std::size_t lines, std::size_t labels);
 // The same for a graph's records.
-std::uint64_t EstimatedGraphBytes(const GraphPersonArray& persons, std::size_t lines);
+std::uint64_t EstimatedGraphBytes(std::span<const CGraphPerson> persons, std::size_t lines);
 
 // The most a graph may take: 2 GB, or half the machine's memory where that is less; the
 // environment's VELKARO_GRAPH_MEMORY_MB, a whole number of MB, sets another.

@@ -26,7 +26,7 @@ std::string LabelKey(const CGraphPerson& person) {
     return key;
 }
 
-std::size_t DistinctLabelCount(const GraphPersonArray& persons) {
+std::size_t DistinctLabelCount(std::span<const CGraphPerson> persons) {
     std::unordered_set<std::string> keys;
     for (const CGraphPerson& person : persons) {
         keys.insert(LabelKey(person));

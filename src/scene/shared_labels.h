@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 
 #include "layout/graph_records.h"
@@ -14,4 +15,4 @@
 std::string LabelKey(const CGraphPerson& person);
 
 // How many different labels the graph's cards show.
-std::size_t DistinctLabelCount(const GraphPersonArray& persons);
+std::size_t DistinctLabelCount(std::span<const CGraphPerson> persons);

@@ -59,7 +59,7 @@ void C3DFilteredTreeView::OnUpdate(framework::View*, long) {
         return;
     }
     m_model->setRowCount(0);
-    for (const CGraphPerson& person : document->GraphPersons()) {
+    for (const CGraphPerson& person : document->m_graphPersons) {
         QList<QStandardItem*> row;
         row << new QStandardItem(QString::fromStdString(DecodeForDisplay(person.m_strFirstName)))
             << new QStandardItem(QString::fromStdString(DecodeForDisplay(person.m_strSex)));

@@ -25,7 +25,7 @@ QString ProgramBytes(std::uint64_t bytes) {
 
 bool MayOpenGraphWindow(QWidget* owner, const VelkaroDocData& document) {
     const std::uint64_t needed =
-        EstimatedGraphBytes(document.GraphPersons(), document.GraphRelationships().size());
+        EstimatedGraphBytes(document.m_graphPersons, document.m_graphRelationships.size());
     if (needed <= SceneMemoryBudget()) {
         return true;
     }
@@ -33,7 +33,7 @@ bool MayOpenGraphWindow(QWidget* owner, const VelkaroDocData& document) {
         Velkaro::tr(
             "The graph places %1 persons and would need about %2 of memory, more than the "
             "%3 a graph may take: fewer generations above or below make it smaller")
-            .arg(ProgramNumber(document.GraphPersons().size()), ProgramBytes(needed),
+            .arg(ProgramNumber(document.m_graphPersons.size()), ProgramBytes(needed),
                  ProgramBytes(SceneMemoryBudget()));
     return framework::ShowMessage(owner, text + ".\n\n" + Velkaro::tr("Open it all the same?"),
                                   "Velkaro", framework::MessageButtons::YesNo,

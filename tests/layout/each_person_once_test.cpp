@@ -29,8 +29,8 @@ Result LayOut(VelkaroDocData& d, int type, int above, int below, bool once) {
     d.m_settings.m_eachPersonOnce = once;
     const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
     d.SetGraph(layout);
-    Result run{d.GraphPersons().size(), 0, layout.loopMessage, layout.cut};
-    for (const CGraphRelationship& line : d.GraphRelationships()) {
+    Result run{d.m_graphPersons.size(), 0, layout.loopMessage, layout.cut};
+    for (const CGraphRelationship& line : d.m_graphRelationships) {
         run.samePersonLines += line.m_kind == CGraphRelationship::kSamePerson ? 1 : 0;
     }
     return run;
@@ -42,7 +42,7 @@ void ExpectEachPersonOnce(const VelkaroDocData& d, const std::string& what) {
     std::map<std::int32_t, int> cardsOf;
     std::set<Point> cardPlaces;
     std::map<std::int32_t, Point> placeOf;
-    for (const CGraphPerson& card : d.GraphPersons()) {
+    for (const CGraphPerson& card : d.m_graphPersons) {
         cardPlaces.insert({card.m_x, card.m_y, card.m_z});
         if (card.m_nNumber >= 0) {
             ++cardsOf[card.m_nNumber];
@@ -53,7 +53,7 @@ void ExpectEachPersonOnce(const VelkaroDocData& d, const std::string& what) {
         EXPECT_EQ(count, 1) << what << ": person " << number;
     }
     std::set<std::tuple<float, float, float, float, float, float>> lines;
-    for (const CGraphRelationship& line : d.GraphRelationships()) {
+    for (const CGraphRelationship& line : d.m_graphRelationships) {
         if (line.m_kind != CGraphRelationship::kSamePerson) {
             continue;
         }
@@ -129,7 +129,7 @@ TEST(EachPersonOnce, CousinsWhoMarry) {
     EXPECT_EQ(once.cards, 9u);
     EXPECT_EQ(once.samePersonLines, 3u);
     // From C (at the origin's grandchildren row) to D's card, and from D to C's.
-    const auto& persons = d.GraphPersons();
+    const auto& persons = d.m_graphPersons;
     const auto placeOf = [&](const std::string& name) {
         const auto it = std::find_if(persons.begin(), persons.end(), [&](const CGraphPerson& p) {
             return p.m_strFirstName == name;
@@ -137,7 +137,7 @@ TEST(EachPersonOnce, CousinsWhoMarry) {
         return Point{it->m_x, it->m_y, it->m_z};
     };
     std::set<std::pair<Point, Point>> lines;
-    for (const CGraphRelationship& line : d.GraphRelationships()) {
+    for (const CGraphRelationship& line : d.m_graphRelationships) {
         if (line.m_kind == CGraphRelationship::kSamePerson) {
             lines.insert({{line.m_x1, line.m_y1, line.m_z1}, {line.m_x2, line.m_y2, line.m_z2}});
         }
@@ -166,11 +166,12 @@ TEST(EachPersonOnce, DoubleFirstCousins) {
     // The ancestor graph from S2 meets no one twice: nothing changes.
     d.Start(5);
     const Result plain = LayOut(d, GraphTypeNumber(GraphType::Ancestor), 2, 0, false);
-    const GraphPersonArray before = d.GraphPersons();
+    const GraphPersonArray before(d.m_graphPersons.begin(), d.m_graphPersons.end());
     const Result onceUp = LayOut(d, GraphTypeNumber(GraphType::Ancestor), 2, 0, true);
     EXPECT_EQ(onceUp.cards, plain.cards);
     EXPECT_EQ(onceUp.samePersonLines, 0u);
-    EXPECT_EQ(d.GraphPersons(), before);
+    EXPECT_TRUE(
+        std::equal(d.m_graphPersons.begin(), d.m_graphPersons.end(), before.begin(), before.end()));
 }
 
 // A person their own ancestor needs no loop rule with the option: every walk ends when it
@@ -220,12 +221,12 @@ TEST_F(RoyalOnce, TheSamePersonsStand) {
     d.Start(0);
     LayOut(d, GraphTypeNumber(GraphType::Bloodline), 12, 12, false);
     std::set<std::int32_t> all;
-    for (const CGraphPerson& card : d.GraphPersons()) {
+    for (const CGraphPerson& card : d.m_graphPersons) {
         all.insert(card.m_nNumber);
     }
     const Result once = LayOut(d, GraphTypeNumber(GraphType::Bloodline), 12, 12, true);
     std::set<std::int32_t> shown;
-    for (const CGraphPerson& card : d.GraphPersons()) {
+    for (const CGraphPerson& card : d.m_graphPersons) {
         shown.insert(card.m_nNumber);
     }
     std::size_t missing = 0;

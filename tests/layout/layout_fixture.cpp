@@ -24,7 +24,7 @@ void TestDocument::Start(int number) {
         person.m_lastName + ",  " + person.m_firstName + "        " + std::to_string(number);
 }
 
-std::vector<Placed> PlacedPersons(const GraphPersonArray& persons) {
+std::vector<Placed> PlacedPersons(std::span<const CGraphPerson> persons) {
     std::vector<Placed> placed;
     for (const CGraphPerson& p : persons) {
         placed.push_back(Placed{p.m_x, p.m_y, p.m_z, p.m_strFirstName});
@@ -32,7 +32,7 @@ std::vector<Placed> PlacedPersons(const GraphPersonArray& persons) {
     return placed;
 }
 
-std::vector<Line> Lines(const GraphRelationshipArray& relationships) {
+std::vector<Line> Lines(std::span<const CGraphRelationship> relationships) {
     std::vector<Line> lines;
     for (const CGraphRelationship& r : relationships) {
         lines.push_back(Line{r.m_kind, r.m_x1, r.m_y1, r.m_z1, r.m_x2, r.m_y2, r.m_z2});

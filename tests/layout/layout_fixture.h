@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,8 @@ struct Line {
     bool operator==(const Line&) const = default;
 };
 
-std::vector<Placed> PlacedPersons(const GraphPersonArray& persons);
-std::vector<Line> Lines(const GraphRelationshipArray& relationships);
+std::vector<Placed> PlacedPersons(std::span<const CGraphPerson> persons);
+std::vector<Line> Lines(std::span<const CGraphRelationship> relationships);
 // The records of a graph, or of a document's last graph.
 inline std::vector<Placed> PlacedPersons(const Graph& graph) {
     return PlacedPersons(graph.persons);
@@ -42,10 +43,10 @@ inline std::vector<Line> Lines(const Graph& graph) {
     return Lines(graph.relationships);
 }
 inline std::vector<Placed> PlacedPersons(const VelkaroDocData& document) {
-    return PlacedPersons(document.GraphPersons());
+    return PlacedPersons(document.m_graphPersons);
 }
 inline std::vector<Line> Lines(const VelkaroDocData& document) {
-    return Lines(document.GraphRelationships());
+    return Lines(document.m_graphRelationships);
 }
 
 void PrintTo(const Placed& p, std::ostream* os);

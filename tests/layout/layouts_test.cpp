@@ -126,7 +126,7 @@ TEST_F(ThreeGenerations, BloodlineMissingFirstSideParent) {
     const Persons placed = PlacedPersons(d);
     ASSERT_EQ(placed.size(), 6u);
     EXPECT_EQ(placed[3], (Placed{0, 1, 0, "Unknown Person"}));
-    EXPECT_EQ(d.GraphPersons()[3].m_strSex, " ");
+    EXPECT_EQ(d.m_graphPersons[3].m_strSex, " ");
     EXPECT_EQ(Lines(d).back(), (Line{'M', 0, 1, 1, 0, 1, 0}));
 }
 
@@ -147,8 +147,8 @@ TEST_F(ThreeGenerations, LayingOutAgainFromTheAskedSettingsGivesTheSameGraph) {
     d.Start(3);
     Layout(GraphTypeNumber(GraphType::Bloodline), 1, 1, kPedigreePaternal);
     EXPECT_EQ(d.m_settings.m_nGenerationsBelow, 0) << "counted from the marriage";
-    EXPECT_EQ(d.m_graph->askedSettings.m_nGenerationsBelow, 1);
-    const Graph again = GraphLayout(d.m_persons, d.m_graph->askedSettings).Run();
+    EXPECT_EQ(d.SharedGraph()->askedSettings.m_nGenerationsBelow, 1);
+    const Graph again = GraphLayout(d.m_persons, d.SharedGraph()->askedSettings).Run();
     EXPECT_EQ(PlacedPersons(again), PlacedPersons(d));
     EXPECT_EQ(Lines(again), Lines(d));
     EXPECT_GT(PlacedPersons(d).size(), 2u) << "the children are there";
@@ -242,7 +242,8 @@ TEST_F(Marriages, ASecondMarriageGetsTheNextPlaneAndTheRowGoesOn) {
 TEST_F(Marriages, AMissingSpouseIsAnUnknownPerson) {
     d.m_persons[1].m_spouseFamily = {};
     Run(kPedigreePaternal);
-    EXPECT_EQ(d.GraphPersons().at(1), (CGraphPerson{0, 0, 1, " ", "Unknown Person", " ", " "}));
+    ASSERT_GT(d.m_graphPersons.size(), 1u);
+    EXPECT_EQ(d.m_graphPersons[1], (CGraphPerson{0, 0, 1, " ", "Unknown Person", " ", " "}));
     EXPECT_EQ(Lines(d).at(1), (Line{'C', 0, -1, 0, 0, 0, 1}));
 }
 
@@ -273,8 +274,8 @@ TEST(Layouts, StartNumbersThatAreNoPersonGiveAnEmptyGraph) {
             earlier.relationships.resize(2);
             d.SetGraph(std::move(earlier));
             d.SetGraph(GraphLayout(d.m_persons, d.m_settings).Run());
-            EXPECT_TRUE(d.GraphPersons().empty()) << type << " '" << start << "'";
-            EXPECT_TRUE(d.GraphRelationships().empty());
+            EXPECT_TRUE(d.m_graphPersons.empty()) << type << " '" << start << "'";
+            EXPECT_TRUE(d.m_graphRelationships.empty());
         }
     }
 }
@@ -323,7 +324,7 @@ TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
         const Graph layout = GraphLayout(d.m_persons, d.m_settings, 5000).Run();
         d.SetGraph(layout);
         EXPECT_FALSE(layout.cut) << type;
-        EXPECT_LT(d.GraphPersons().size(), 100u) << type;  // 5000 before: the cap
+        EXPECT_LT(d.m_graphPersons.size(), 100u) << type;  // 5000 before: the cap
         EXPECT_NE(layout.loopMessage.find("the family file has a loop: "), std::string::npos)
             << type;
     }
@@ -340,7 +341,7 @@ TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
         adamAndEve.m_settings.m_nGraphType = type;
         const Graph layout = GraphLayout(adamAndEve.m_persons, adamAndEve.m_settings).Run();
         adamAndEve.SetGraph(layout);
-        EXPECT_EQ(adamAndEve.GraphPersons().size(), expected[type]) << type;
+        EXPECT_EQ(adamAndEve.m_graphPersons.size(), expected[type]) << type;
         EXPECT_EQ(layout.loopMessage,
                   "the family file has a loop: Adam Loop (0) is their own ancestor")
             << type;
@@ -380,8 +381,8 @@ TEST_F(RoyalLayouts, PedigreeCollapseFinishes) {
     const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
     d.SetGraph(layout);
     EXPECT_FALSE(layout.cut);
-    EXPECT_EQ(d.GraphPersons().size(), 35647u);
-    EXPECT_EQ(d.GraphRelationships().size(), 35646u);
+    EXPECT_EQ(d.m_graphPersons.size(), 35647u);
+    EXPECT_EQ(d.m_graphRelationships.size(), 35646u);
 }
 
 TEST_F(RoyalLayouts, BloodlineIsCut) {
@@ -389,7 +390,7 @@ TEST_F(RoyalLayouts, BloodlineIsCut) {
     const Graph layout = GraphLayout(d.m_persons, d.m_settings).Run();
     d.SetGraph(layout);
     EXPECT_TRUE(layout.cut);
-    EXPECT_EQ(d.GraphPersons().size(), GraphLayout::kDefaultMaxPlacedPersons);
+    EXPECT_EQ(d.m_graphPersons.size(), GraphLayout::kDefaultMaxPlacedPersons);
 }
 
 }  // namespace
@@ -407,8 +408,8 @@ TEST(DocumentData, DeleteContentsForgetsTheGraphAndKeepsTheSettings) {
     d.SetGraph(std::move(graph));
     d.DeleteContents();
     EXPECT_TRUE(d.m_persons.empty());
-    EXPECT_TRUE(d.GraphPersons().empty());
-    EXPECT_TRUE(d.GraphRelationships().empty()) << "no lines without the persons they join";
+    EXPECT_TRUE(d.m_graphPersons.empty());
+    EXPECT_TRUE(d.m_graphRelationships.empty()) << "no lines without the persons they join";
     EXPECT_EQ(d.m_settings.m_nGraphType, GraphTypeNumber(GraphType::Bloodline));
 }
 

@@ -49,7 +49,7 @@ std::unique_ptr<C3DScene> OpenRoyalBloodline(int generations, std::vector<std::s
     request.width = 320;
     request.height = 256;
     std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.m_graph, request, box, report, error);
+        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
     EXPECT_TRUE(scene) << error;
     return scene;
 }
@@ -101,7 +101,7 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.m_graph, OffscreenGraphRequest{}, box, report, error);
+        OpenOffscreenGraph(document.SharedGraph(), OffscreenGraphRequest{}, box, report, error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->Viewport()->GetBack(), 5000.0f);
     EXPECT_EQ(scene->Viewport()->GetFront(), 8.0f);
@@ -135,7 +135,7 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     request.width = 64;
     request.height = 48;
     std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.m_graph, request, box, report, error);
+        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
     ASSERT_TRUE(scene) << error;
     ASSERT_EQ(scene->TreeFrame()->GetChildren().size(), 3000u);
     rm::CountCalls("Frame::DeleteChild");
@@ -163,7 +163,7 @@ TEST(LargeGraphGLTest, TheBuildTellsItsProgressAndStopsWhenCancelled) {
     built.settings = document.m_settings;
     document.SetGraph(std::move(built));
     std::vector<std::string> boxes;
-    C3DScene scene(document.m_graph, [&](const std::string& text) { boxes.push_back(text); });
+    C3DScene scene(document.SharedGraph(), [&](const std::string& text) { boxes.push_back(text); });
     scene.InitializeMembers();
     scene.SetMeshSearchPath();
     ASSERT_TRUE(scene.CreateFrames());
@@ -200,9 +200,9 @@ TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
     request.width = 160;
     request.height = 120;
     std::unique_ptr<C3DScene> first =
-        OpenOffscreenGraph(document.m_graph, request, box, report, error);
+        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
     const std::unique_ptr<C3DScene> second =
-        OpenOffscreenGraph(document.m_graph, request, box, report, error);
+        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
     ASSERT_TRUE(first && second) << error;
     const QImage before = OffscreenGraphImage(*second);
     first->OnDestroy();

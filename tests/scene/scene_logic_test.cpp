@@ -194,7 +194,7 @@ TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
                                         std::to_string(start.m_number);
             document.SetGraph(GraphLayout(document.m_persons, document.m_settings).Run());
             const SceneScale scale = GetSceneScale(graphType, 1, 3, 1);
-            for (const CGraphRelationship& r : document.GraphRelationships()) {
+            for (const CGraphRelationship& r : document.m_graphRelationships) {
                 if (r.m_kind != CGraphRelationship::kChild || r.m_x1 == r.m_x2) {
                     continue;
                 }

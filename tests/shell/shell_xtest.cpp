@@ -536,7 +536,7 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     EXPECT_FALSE(form->OnOK());
     EXPECT_EQ(boxes, (std::vector<std::string>{"Please enter an integer between 0 and 999."}));
     EXPECT_EQ(document->m_settings.m_nGenerationsAbove, 1) << "the settings keep earlier values";
-    EXPECT_TRUE(document->GraphPersons().empty());
+    EXPECT_TRUE(document->m_graphPersons.empty());
     boxes.clear();
 
     form->m_above->setText("1");
@@ -547,7 +547,7 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
         ADD_FAILURE() << box;
     }
     EXPECT_EQ(document->m_settings.m_nGraphType, 3);
-    EXPECT_FALSE(document->GraphPersons().empty());
+    EXPECT_FALSE(document->m_graphPersons.empty());
     auto* view = Active<C3DView>();
     ASSERT_NE(view, nullptr) << "OK opens a 3D window";
     // The window names the person chosen (the graph's first card is the eldest of their
@@ -638,7 +638,7 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
     auto* graphList = Active<C3DFilteredTreeView>();
     ASSERT_NE(graphList, nullptr);
     EXPECT_EQ(static_cast<std::size_t>(graphList->GetTable()->model()->rowCount()),
-              document->GraphPersons().size());
+              document->m_graphPersons.size());
     Screenshot(main, "graph_list.png");
     EXPECT_TRUE(app->RouteCommand(ID_WINDOW_FILTERED)) << "handled, and nothing opens";
     EXPECT_EQ(Active<C3DFilteredTreeView>(), graphList);
@@ -648,7 +648,7 @@ TEST_F(Shell, FromThePersonListThroughTheFormToThe3DWindow) {
         }
     }
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_TRUE(document->GraphPersons().empty()) << "closing the list forgets the graph";
+    EXPECT_TRUE(document->m_graphPersons.empty()) << "closing the list forgets the graph";
 }
 
 // A double click on a card opens a graph of the same type and options from that person;
@@ -876,7 +876,7 @@ TEST_F(Shell, RelationshipNamesItAndOpensThePathsGraph) {
     ASSERT_NE(view, nullptr) << "Show in 3D opened the path's graph";
     auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument());
     ASSERT_NE(document, nullptr);
-    EXPECT_EQ(document->m_graph->relationship, std::make_pair(15, 18));
+    EXPECT_EQ(document->SharedGraph()->relationship, std::make_pair(15, 18));
     C3DScene& scene = *view->GetScene();
     ASSERT_EQ(scene.CardCount(), 7u) << "six on the path and Anna beside Per";
     EXPECT_EQ(scene.CardNumber(0), 15);
