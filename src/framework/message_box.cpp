@@ -46,6 +46,8 @@ MessageAnswer ShowMessage(QWidget* owner, const QString& text, const QString& ca
                                     : icon == MessageIcon::Error     ? QMessageBox::Critical
                                                                      : QMessageBox::NoIcon;
     QMessageBox box(shown, caption, text, standard, owner);
+    // A path or an address in a box can be selected and copied (Ctrl+C copies it all).
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     switch (box.exec()) {
         case QMessageBox::Ok:
             return MessageAnswer::Ok;
