@@ -18,8 +18,8 @@
 
 #include "framework/frames.h"
 #include "framework/message_box.h"
-#include "shell/filter_tree_dialog.h"
 #include "shell/main_frame.h"
+#include "shell/options_form.h"
 #include "shell/person_list_model.h"
 #include "shell/velkaro_app.h"
 #include "shell/velkaro_view.h"

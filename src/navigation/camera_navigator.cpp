@@ -347,18 +347,18 @@ void CameraNavigator::PresetStep(const CameraRig& rig, const FailureReport& repo
     }
 }
 
-void CameraNavigator::OnLButtonDown(int x, int y) {
+void CameraNavigator::StartDrag(int x, int y) {
     m_ptLastMouse.x = x;
     m_ptLastMouse.y = y;
     m_bDragging = true;
 }
 
-void CameraNavigator::OnLButtonUp() {
+void CameraNavigator::EndDrag() {
     m_bDragging = false;
 }
 
-bool CameraNavigator::OnMouseMove(const CameraRig& rig, int x, int y, float turnPerPixel,
-                                  const FailureReport& report) {
+bool CameraNavigator::PointerMovedTo(const CameraRig& rig, int x, int y, float turnPerPixel,
+                                     const FailureReport& report) {
     if (rig.halfTurned) {
         return false;
     }

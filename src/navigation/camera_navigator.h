@@ -62,12 +62,12 @@ public:
 
     // Dragging with the left button turns the camera's viewing direction (not for the
     // half-turned graph) by `turnPerPixel` a pixel, each move counted whole: with the view's
-    // turn per pixel (DragTurnPerPixel) the graph follows the pointer. OnMouseMove is true
+    // turn per pixel (DragTurnPerPixel) the graph follows the pointer. PointerMovedTo is true
     // when the camera turned.
-    void OnLButtonDown(int x, int y);
-    void OnLButtonUp();
-    bool OnMouseMove(const CameraRig& rig, int x, int y, float turnPerPixel,
-                     const FailureReport& report);
+    void StartDrag(int x, int y);
+    void EndDrag();
+    bool PointerMovedTo(const CameraRig& rig, int x, int y, float turnPerPixel,
+                        const FailureReport& report);
 
     // A flight of the camera from `from` to `to` (in the world), about a second long; every
     // motion stops, and a motion the user starts ends the flight.

@@ -179,10 +179,10 @@ public:
     void ReleaseKeys();
     // The cards of the person the graph was asked for.
     std::vector<std::size_t> StartCards() const;
-    // One mouse move while dragging or not (graph type 0 ignores the mouse).
-    void OnMouseMove(int x, int y);
-    void OnLButtonDown(int x, int y);
-    void OnLButtonUp();
+    // The pointer moved, the left button held or not (graph type 0 ignores the mouse).
+    void PointerMovedTo(int x, int y);
+    void StartDrag(int x, int y);
+    void EndDrag();
     // The "Stats" command.
     void ToggleStats();
     // The window's end: the tree frame's children go, then every rendering object.

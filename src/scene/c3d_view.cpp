@@ -524,7 +524,7 @@ void C3DView::keyReleaseEvent(QKeyEvent* event) {
 void C3DView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_scene) {
         // Qt keeps sending moves and the release to the widget the button went down on.
-        m_scene->OnLButtonDown(event->position().toPoint().x(), event->position().toPoint().y());
+        m_scene->StartDrag(event->position().toPoint().x(), event->position().toPoint().y());
         m_pressedAt = event->position();
     }
     framework::View::mousePressEvent(event);
@@ -532,7 +532,7 @@ void C3DView::mousePressEvent(QMouseEvent* event) {
 
 void C3DView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && m_scene) {
-        m_scene->OnLButtonUp();
+        m_scene->EndDrag();
         // A press and release in one place is a click; a drag turned the camera.
         if ((event->position() - m_pressedAt).manhattanLength() <= 3) {
             ClickAt(event->position());
@@ -543,7 +543,7 @@ void C3DView::mouseReleaseEvent(QMouseEvent* event) {
 
 void C3DView::mouseMoveEvent(QMouseEvent* event) {
     if (m_scene) {
-        m_scene->OnMouseMove(event->position().toPoint().x(), event->position().toPoint().y());
+        m_scene->PointerMovedTo(event->position().toPoint().x(), event->position().toPoint().y());
         if (event->buttons() == Qt::NoButton) {
             HoverAt(event->position());
         }

@@ -60,20 +60,20 @@ void C3DScene::ReleaseKeys() {
     m_navigator.ReleaseKeys();
 }
 
-void C3DScene::OnLButtonDown(int x, int y) {
-    m_navigator.OnLButtonDown(x, y);
+void C3DScene::StartDrag(int x, int y) {
+    m_navigator.StartDrag(x, y);
 }
 
-void C3DScene::OnLButtonUp() {
-    m_navigator.OnLButtonUp();
+void C3DScene::EndDrag() {
+    m_navigator.EndDrag();
 }
 
-void C3DScene::OnMouseMove(int x, int y) {
+void C3DScene::PointerMovedTo(int x, int y) {
     // Without a viewport there is no picture for the graph to follow the pointer in.
     if (!m_pViewport) {
         return;
     }
-    if (m_navigator.OnMouseMove(Rig(), x, y, DragTurnPerPixel(CurrentView()), Reporter())) {
+    if (m_navigator.PointerMovedTo(Rig(), x, y, DragTurnPerPixel(CurrentView()), Reporter())) {
         m_bRedraw = true;
         m_labelsPending = m_detailedLabels;
     }

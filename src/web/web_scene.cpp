@@ -305,16 +305,16 @@ void WebScene::ZoomTowards(int x, int y, float steps) {
 
 void WebScene::MouseDown(int x, int y) {
     m_openingView.reset();
-    m_navigator.OnLButtonDown(x, y);
+    m_navigator.StartDrag(x, y);
 }
 
 void WebScene::MouseUp() {
-    m_navigator.OnLButtonUp();
+    m_navigator.EndDrag();
 }
 
 void WebScene::MouseMove(int x, int y) {
     const auto ignore = [](const std::string&, std::optional<rm::Result>) {};
-    if (m_navigator.OnMouseMove(Rig(), x, y, DragTurnPerPixel(View()), ignore)) {
+    if (m_navigator.PointerMovedTo(Rig(), x, y, DragTurnPerPixel(View()), ignore)) {
         m_redraw = true;
     }
 }

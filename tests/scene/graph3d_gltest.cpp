@@ -346,9 +346,9 @@ TEST_F(C3DSceneGLTest, TicksDrawOnlyWhenSomethingChanged) {
     scene->ToggleStats();
     EXPECT_EQ(drawnBy(5), 1u) << "one more frame takes the overlay away";
 
-    scene->OnLButtonDown(100, 100);
-    scene->OnMouseMove(120, 100);
-    scene->OnLButtonUp();
+    scene->StartDrag(100, 100);
+    scene->PointerMovedTo(120, 100);
+    scene->EndDrag();
     EXPECT_EQ(drawnBy(5), 1u) << "the turn by the mouse";
     scene->Navigation().Set(CameraMotion::HomeView, true);
     EXPECT_EQ(drawnBy(5), 1u);

@@ -316,7 +316,7 @@ protected:
         return direction;
     }
     bool Move(int x, int y, bool halfTurned = false) {
-        return navigator.OnMouseMove(
+        return navigator.PointerMovedTo(
             {scene.get(), camera, nullptr, halfTurned}, x, y, 0.001f,
             [this](const std::string& text, std::optional<rm::Result> code) {
                 boxes.push_back(text + (code ? ResultCodeText(*code) : ""));
@@ -340,40 +340,40 @@ TEST_F(Drag, EveryPixelTurnsTheCameraAgainstTheDrag) {
     };
     for (const auto& c : cases) {
         Orient({0, 0, 1});
-        navigator.OnLButtonDown(500, 500);
+        navigator.StartDrag(500, 500);
         EXPECT_TRUE(Move(500 + c.dx, 500 + c.dy));
         // SetOrientation normalises what it is given.
         const float length =
             std::sqrt(c.directionX * c.directionX + c.directionY * c.directionY + 1);
         ExpectNear(Direction(), {c.directionX / length, c.directionY / length, 1 / length},
                    "drag " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
-        navigator.OnLButtonUp();
+        navigator.EndDrag();
     }
     // Far to one side the direction's x is held at -1 before the camera takes it.
     Orient({-0.95f, 0, 0.31f});
     const float z = Direction().z;
-    navigator.OnLButtonDown(0, 0);
+    navigator.StartDrag(0, 0);
     Move(99, 0);
     EXPECT_NEAR(Direction().x, -1 / std::sqrt(1 + z * z), 1e-3f) << "x - 0.099 held at -1";
-    navigator.OnLButtonUp();
+    navigator.EndDrag();
 
     // Moving without the button only records the place; the half-turned graph ignores the
     // mouse.
     Orient({0, 0, 1});
     EXPECT_FALSE(Move(10, 10));
-    navigator.OnLButtonDown(10, 10);
+    navigator.StartDrag(10, 10);
     Move(20, 10);
     EXPECT_LT(Direction().x, 0) << "measured from the button-down place";
-    navigator.OnLButtonUp();
+    navigator.EndDrag();
     Orient({1, 0, 0});
-    navigator.OnLButtonDown(0, 0);
+    navigator.StartDrag(0, 0);
     EXPECT_FALSE(Move(50, 50, true));
     ExpectNear(Direction(), {1, 0, 0}, "half-turned: no turn");
     EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Drag, FailingOrientationKeepsTheOldMousePlace) {
-    navigator.OnLButtonDown(0, 0);
+    navigator.StartDrag(0, 0);
     rm::InjectFault("Frame::SetOrientation", rm::kBadValue);
     Move(30, 0);
     EXPECT_EQ(boxes,

@@ -1,4 +1,4 @@
-#include "shell/filter_tree_dialog.h"
+#include "shell/options_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
