@@ -146,7 +146,9 @@ Document* Application::OpenDocumentFile(const QString& path) {
     }
     AddToRecentFileList(path);
     if (m_mainFrame) {
-        m_mainFrame->SetMessageText(Velkaro::tr("Opened %1").arg(path), kDoneMessageMs);
+        // The whole path, as Saved names it, however the file was named on the command line.
+        m_mainFrame->SetMessageText(
+            Velkaro::tr("Opened %1").arg(QFileInfo(path).absoluteFilePath()), kDoneMessageMs);
     }
     return document;
 }

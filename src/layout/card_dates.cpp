@@ -91,10 +91,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-bool IsWord(std::string_view text, std::string_view word) {
-    return text == word;
-}
-
 std::string Joined(std::string_view a, std::string_view b) {
     std::string text(a);
     text += ' ';
@@ -138,19 +134,19 @@ std::string ReadableDate(std::string_view stored, Language language) {
     }
     // The import keeps a date's first word where a month was not: "ABT 1880" is "1880/ABT/",
     // "FROM 1900" is "1900/FRO/", and a range keeps its end year with the word before it.
-    if (IsWord(middle, "ABT") || IsWord(middle, "EST") || IsWord(middle, "CAL")) {
+    if (middle == "ABT" || middle == "EST" || middle == "CAL") {
         return Joined(words.about, year);
     }
-    if (IsWord(middle, "BEF")) {
+    if (middle == "BEF") {
         return Joined(words.before, year);
     }
-    if (IsWord(middle, "AFT")) {
+    if (middle == "AFT") {
         return Joined(words.after, year);
     }
-    if (IsWord(middle, "AND") || IsWord(middle, "TO")) {
+    if (middle == "AND" || middle == "TO") {
         return Joined(words.by, year);
     }
-    if (IsWord(middle, "FRO")) {
+    if (middle == "FRO") {
         return Joined(words.from, year);
     }
     return std::string(whole);
