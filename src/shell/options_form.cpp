@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdlib>
@@ -94,81 +97,52 @@ const GraphOption& OptionOf(T Settings::*member) {
     QT_TRANSLATE_NOOP("Velkaro", "Marriages (Z)"),
 };
 
-// The form's height in dialog units, as designed.
-constexpr int kFormHeight = 212;
-// The person list's widening, and where the designed options begin (right of the list).
-constexpr int kListWidening = 45;
-constexpr int kOptionsLeft = 115;
+// Sizes in dialog units of the form's font: the person list (wide enough that most names
+// show whole), a field, and the buttons.
+constexpr int kListWidth = 150;
+constexpr int kListHeight = 175;
+constexpr int kFieldWidth = 40;
+constexpr int kButtonWidth = 50;
 
-// Where the form shows an option, in dialog units, found by the option's caption; in the
-// order Tab visits them. Choices: the group box (x, y, width, height) and each button's row
-// (y, width) at controlX. Fields: the label (x, y, width) and the field at (controlX,
-// controlY). Flags: the check box (x, y, width).
-struct FormPlace {
+// A block of the form: options under a group box of `caption`, or under `caption` as a
+// heading (none for an empty one).
+struct FormBlock {
     std::string_view caption;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    int controlX = 0;
-    int controlY = 0;
-    std::vector<std::pair<int, int>> rows;
+    bool boxed = false;
+    std::vector<const GraphOption*> options;
+};
+struct FormColumn {
+    std::vector<FormBlock> blocks;
 };
 
-FormPlace Choices(std::string_view caption, int x, int y, int width, int height, int buttonX,
-                  std::vector<std::pair<int, int>> rows) {
-    return {caption, x, y, width, height, buttonX, 0, std::move(rows)};
-}
-FormPlace Field(std::string_view caption, int labelX, int labelY, int labelWidth, int x, int y) {
-    return {caption, labelX, labelY, labelWidth, 0, x, y, {}};
-}
-FormPlace Flag(std::string_view caption, int x, int y, int width) {
-    return {caption, x, y, width, 0, 0, 0, {}};
-}
-
-const std::vector<FormPlace>& FormPlaces() {
-    static const std::vector<FormPlace> places = {
-        Choices("Graph Type", 120, 10, 95, 72, 128, {{22, 81}, {32, 43}, {43, 53}, {53, 78}}),
-        Flag("Each person once", 128, 67, 80),
-        Choices("Child Connected to Pedigree", 120, 88, 95, 35, 128, {{99, 43}, {111, 42}}),
-        Choices("Person See Thru", 120, 131, 65, 35, 128, {{141, 27}, {152, 28}}),
-        Choices("Graph Background", 120, 170, 65, 35, 125, {{181, 33}, {192, 33}}),
-        Field("Above", 235, 23, 22, 265, 23),
-        Field("Below", 235, 46, 20, 265, 46),
-        Flag("First Name", 235, 85, 49),
-        Flag("Last Name", 235, 95, 49),
-        Flag("Birth Date", 235, 105, 45),
-        Flag("Death Date", 235, 115, 50),
-        Flag("Readable dates", 235, 125, 62),
-        Field("Children (X)", 236, 148, 35, 295, 146),
-        Field("Generations (Y)", 236, 168, 48, 295, 165),
-        Field("Marriages (Z)", 237, 188, 41, 295, 185),
+// The options' blocks and columns, right of the person list, in the order Tab visits them.
+const std::vector<FormColumn>& FormColumns() {
+    static const std::vector<FormColumn> columns = {
+        {{
+            {"Graph Type",
+             true,
+             {&OptionOf(&Settings::m_nGraphType), &OptionOf(&Settings::m_eachPersonOnce)}},
+            {"Child Connected to Pedigree", true, {&OptionOf(&Settings::m_nPedigree)}},
+            {"Person See Thru", true, {&OptionOf(&Settings::m_nSeeThru)}},
+            {"Graph Background", true, {&OptionOf(&Settings::m_nBackground)}},
+        }},
+        {{
+            {"Number of Generations shown",
+             true,
+             {&OptionOf(&Settings::m_nGenerationsAbove),
+              &OptionOf(&Settings::m_nGenerationsBelow)}},
+            {"Information to show",
+             false,
+             {&OptionOf(&Settings::m_bShowFirstName), &OptionOf(&Settings::m_bShowLastName),
+              &OptionOf(&Settings::m_bShowBirthDate), &OptionOf(&Settings::m_bShowDeathDate),
+              &OptionOf(&Settings::m_readableDates)}},
+            {"Graph Object Distance",
+             true,
+             {&OptionOf(&Settings::m_fDistanceX), &OptionOf(&Settings::m_fDistanceY),
+              &OptionOf(&Settings::m_fDistanceZ)}},
+        }},
     };
-    return places;
-}
-
-// A place under the form's design for an option it has none for, from `bottom` down; moves
-// `bottom` below it.
-FormPlace PlaceBelow(const GraphOption& option, int& bottom) {
-    FormPlace at{option.formLabel, 120, bottom, 95, 0, 0, 0, {}};
-    switch (option.kind) {
-        case GraphOptionKind::Choice:
-            at.height = 14 + 11 * static_cast<int>(option.formChoices.size());
-            at.controlX = 128;
-            break;
-        case GraphOptionKind::Flag:
-            at.x = 128;
-            at.height = 10;
-            break;
-        case GraphOptionKind::Integer:
-        case GraphOptionKind::Number:
-            at.height = 14;
-            at.controlX = 235;
-            at.controlY = bottom;
-            break;
-    }
-    bottom += at.height + 6;
-    return at;
+    return columns;
 }
 
 }  // namespace
@@ -257,118 +231,122 @@ int StartPersonModel::FindPrefix(const std::string& prefix) const {
 }
 
 C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(parent) {
-    // Dialog units of the form's font: a quarter of the average character width across, an
-    // eighth of its height down.
     QFont font = this->font();
     font.setPointSize(8);
     setFont(font);
+    // The list and the fields are measured in dialog units of the form's font (a quarter of
+    // the average character width): the texts take what they need.
     const QFontMetrics metrics(font);
     const double unitX =
         metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 52.0 /
         4.0;
-    const double unitY = metrics.height() / 8.0;
-    // Where the font here is wider than the form's first one, a text keeps its full width.
-    // The person list is wider than the form was first designed with, so that most names
-    // show whole: everything right of it moves over by as much.
-    auto place = [&](QWidget* widget, int x, int y, int width, int height) {
-        if (x >= kOptionsLeft) {
-            x += kListWidening;
-        }
-        const bool text = qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget);
-        const int pixels = static_cast<int>(width * unitX);
-        widget->setGeometry(static_cast<int>(x * unitX), static_cast<int>(y * unitY),
-                            text ? std::max(pixels, widget->sizeHint().width()) : pixels,
-                            static_cast<int>(height * unitY));
-        return widget;
-    };
+    const auto units = [unitX](int width) { return static_cast<int>(width * unitX); };
     // The form's texts and the options table's, in the user's language.
     const auto qtext = [](std::string_view text) { return Velkaro::tr(std::string(text).c_str()); };
-    auto label = [&](std::string_view text, int x, int y, int width, int height) {
-        place(new QLabel(qtext(text), this), x, y, width, height);
-    };
-    auto group = [&](std::string_view text, int x, int y, int width, int height) {
-        place(new QGroupBox(qtext(text), this), x, y, width, height)->lower();
-    };
-    auto radio = [&](std::string_view text, int x, int y, int width, int height) {
-        return static_cast<QRadioButton*>(
-            place(new QRadioButton(qtext(text), this), x, y, width, height));
-    };
-    auto edit = [&](int x, int y, bool digits) {
-        auto* line = static_cast<QLineEdit*>(place(new QLineEdit(this), x, y, 40, 14));
-        if (digits) {
-            line->setValidator(new QIntValidator(0, 2147483647, line));
-            line->setAlignment(Qt::AlignRight);
-        }
-        return line;
-    };
-    auto check = [&](std::string_view text, int x, int y, int width) {
-        return static_cast<QCheckBox*>(place(new QCheckBox(qtext(text), this), x, y, width, 10));
-    };
-    // Every option of the table gets its controls, of the kind the table gives, at the place
-    // the form's design gives it; an option the design has no place for yet goes below the
-    // rest, so none is left without controls.
-    label("Starting Person (Select one)", 5, 10, 95, 8);
-    m_startList =
-        static_cast<QListView*>(place(new QListView(this), 5, 25, 105 + kListWidening, 175));
+
+    // Left: the starting person.
+    auto* startColumn = new QVBoxLayout;
+    startColumn->addWidget(new QLabel(qtext("Starting Person (Select one)"), this));
+    m_startList = new QListView(this);
+    m_startList->setMinimumWidth(units(kListWidth));
+    m_startList->setMinimumHeight(units(kListHeight));
     m_startModel = new StartPersonModel(m_startList);
     m_startList->setModel(m_startModel);
     m_startList->setItemDelegate(new StartPersonDelegate(m_startList));
     m_startList->setUniformItemSizes(true);  // a million entries list at once
     m_startList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_startList->setAccessibleName(qtext("Starting Person (Select one)"));
-    group("Number of Generations shown", 230, 11, 100, 59);
-    label("Information to show", 233, 75, 78, 8);
-    group("Graph Object Distance", 230, 135, 120, 70);
+    startColumn->addWidget(m_startList, 1);
+
+    // Every option of the table gets its controls, of the kind the table gives, in the block
+    // the form gives it; an option the form has no block for yet gets one of its own at the
+    // end of the first column of options, so none is left without controls. Widgets are made
+    // in the order Tab visits them.
     const std::span<const GraphOption> options = GraphOptions();
     m_controls.resize(options.size());
-    std::vector<const GraphOption*> inFormOrder;
-    std::vector<FormPlace> placeOf(options.size());
-    for (const FormPlace& designed : FormPlaces()) {
-        for (std::size_t i = 0; i < options.size(); ++i) {
-            if (options[i].formLabel == designed.caption) {
-                inFormOrder.push_back(&options[i]);
-                placeOf[i] = designed;
+    std::vector<bool> placed(options.size(), false);
+    const auto indexOf = [&](const GraphOption* option) {
+        return static_cast<std::size_t>(option - options.data());
+    };
+    for (const FormColumn& column : FormColumns()) {
+        for (const FormBlock& block : column.blocks) {
+            for (const GraphOption* option : block.options) {
+                placed[indexOf(option)] = true;
             }
         }
     }
-    int bottom = kFormHeight;
+    std::vector<FormColumn> columns = FormColumns();
     for (std::size_t i = 0; i < options.size(); ++i) {
-        if (std::find(inFormOrder.begin(), inFormOrder.end(), &options[i]) == inFormOrder.end()) {
-            inFormOrder.push_back(&options[i]);
-            placeOf[i] = PlaceBelow(options[i], bottom);
+        if (!placed[i]) {
+            const bool choice = options[i].kind == GraphOptionKind::Choice;
+            columns.front().blocks.push_back(
+                {choice ? options[i].formLabel : std::string_view(), choice, {&options[i]}});
         }
     }
-    for (const GraphOption* option : inFormOrder) {
-        const std::size_t i = static_cast<std::size_t>(option - options.data());
-        const FormPlace& at = placeOf[i];
-        OptionControls& controls = m_controls[i];
-        switch (option->kind) {
-            case GraphOptionKind::Choice:
-                group(option->formLabel, at.x, at.y, at.width, at.height);
-                for (std::size_t c = 0; c < option->formChoices.size(); ++c) {
-                    // A choice the design has no row for goes under the group's last.
-                    const auto [rowY, rowWidth] =
-                        c < at.rows.size()
-                            ? at.rows[c]
-                            : std::pair{at.y + 12 + 11 * static_cast<int>(c), at.width - 10};
-                    controls.radios.push_back(
-                        radio(option->formChoices[c], at.controlX, rowY, rowWidth, 10));
+    auto* formRow = new QHBoxLayout(this);
+    formRow->setSizeConstraint(QLayout::SetMinimumSize);
+    formRow->setContentsMargins(8, 8, 8, 8);
+    formRow->addLayout(startColumn, 1);
+    for (const FormColumn& column : columns) {
+        auto* columnLayout = new QVBoxLayout;
+        columnLayout->setSpacing(6);
+        for (const FormBlock& block : column.blocks) {
+            // A group box round the block, or its caption as a heading above it.
+            QWidget* holder = this;
+            auto* blockLayout = new QVBoxLayout;
+            blockLayout->setSpacing(0);  // a block's rows close together, as the form was drawn
+            if (block.boxed) {
+                auto* box = new QGroupBox(qtext(block.caption), this);
+                box->setLayout(blockLayout);
+                holder = box;
+                columnLayout->addWidget(box);
+            } else {
+                if (!block.caption.empty()) {
+                    blockLayout->addWidget(new QLabel(qtext(block.caption), this));
                 }
-                break;
-            case GraphOptionKind::Flag:
-                controls.check = check(option->formLabel, at.x, at.y, at.width);
-                break;
-            case GraphOptionKind::Integer:
-            case GraphOptionKind::Number:
-                label(option->formLabel, at.x, at.y, at.width, 8);
-                controls.edit =
-                    edit(at.controlX, at.controlY, option->kind == GraphOptionKind::Integer);
-                controls.edit->setAccessibleName(qtext(option->formLabel));  // for screen readers
-                break;
+                columnLayout->addLayout(blockLayout);
+            }
+            QFormLayout* fields = nullptr;
+            for (const GraphOption* option : block.options) {
+                OptionControls& controls = m_controls[indexOf(option)];
+                switch (option->kind) {
+                    case GraphOptionKind::Choice:
+                        for (std::string_view choice : option->formChoices) {
+                            controls.radios.push_back(new QRadioButton(qtext(choice), holder));
+                            blockLayout->addWidget(controls.radios.back());
+                        }
+                        break;
+                    case GraphOptionKind::Flag:
+                        controls.check = new QCheckBox(qtext(option->formLabel), holder);
+                        blockLayout->addWidget(controls.check);
+                        break;
+                    case GraphOptionKind::Integer:
+                    case GraphOptionKind::Number:
+                        if (!fields) {
+                            fields = new QFormLayout;
+                            fields->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+                            fields->setVerticalSpacing(2);
+                            fields->setHorizontalSpacing(6);
+                            blockLayout->addLayout(fields);
+                        }
+                        controls.edit = new QLineEdit(holder);
+                        controls.edit->setFixedWidth(units(kFieldWidth));
+                        if (option->kind == GraphOptionKind::Integer) {
+                            controls.edit->setValidator(
+                                new QIntValidator(0, 2147483647, controls.edit));
+                            controls.edit->setAlignment(Qt::AlignRight);
+                        }
+                        controls.edit->setAccessibleName(qtext(option->formLabel));
+                        fields->addRow(new QLabel(qtext(option->formLabel), holder), controls.edit);
+                        break;
+                }
+            }
         }
+        columnLayout->addStretch(1);
+        formRow->addLayout(columnLayout);
     }
     const auto controlsOf = [&](auto member) -> const OptionControls& {
-        return m_controls[static_cast<std::size_t>(&OptionOf(member) - options.data())];
+        return m_controls[indexOf(&OptionOf(member))];
     };
     m_graphTypes = controlsOf(&Settings::m_nGraphType).radios;
     m_eachPersonOnce = controlsOf(&Settings::m_eachPersonOnce).check;
@@ -384,18 +362,25 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_distanceX = controlsOf(&Settings::m_fDistanceX).edit;
     m_distanceY = controlsOf(&Settings::m_fDistanceY).edit;
     m_distanceZ = controlsOf(&Settings::m_fDistanceZ).edit;
-    m_ok =
-        static_cast<QPushButton*>(place(new QPushButton(Velkaro::tr("OK"), this), 336, 14, 50, 14));
+
+    // Right: OK and Cancel.
+    auto* buttons = new QVBoxLayout;
+    m_ok = new QPushButton(Velkaro::tr("OK"), this);
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, [this] { OnOK(); });
     // Cancel (and Escape) close the form as its window's close button does.
-    m_cancel = static_cast<QPushButton*>(
-        place(new QPushButton(Velkaro::tr("Cancel"), this), 336, 32, 50, 14));
+    m_cancel = new QPushButton(Velkaro::tr("Cancel"), this);
     connect(m_cancel, &QPushButton::clicked, this, [this] {
         if (QWidget* frame = parentWidget()) {
             frame->close();
         }
     });
+    for (QPushButton* button : {m_ok, m_cancel}) {
+        button->setMinimumWidth(units(kButtonWidth));
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    formRow->addLayout(buttons);
     // Each set of radio buttons is a group of its own. Tab stops at a group's checked button
     // only; the arrow keys move within the group.
     for (const OptionControls& controls : m_controls) {
@@ -422,8 +407,7 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
             "QPushButton:focus { border: 2px solid palette(highlight); }"
             "QPushButton:pressed { background: palette(midlight); }");
     }
-    setMinimumSize(static_cast<int>((392 + kListWidening) * unitX),
-                   static_cast<int>(bottom * unitY));
+    setMinimumSize(formRow->minimumSize());
 }
 
 C3DFilterTreeDialog::~C3DFilterTreeDialog() {
