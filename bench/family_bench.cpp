@@ -20,9 +20,9 @@ std::string DataFile(std::int64_t persons, const char* extension) {
 
 bool ImportFamily(benchmark::State& state, FamilyData& family) {
     GedcomImportSummary summary;
-    std::string error;
-    if (!family.ImportGedcomFile(DataFile(state.range(0), ".ged"), summary, error)) {
-        state.SkipWithError(error.c_str());
+    if (const auto imported = family.ImportGedcomFile(DataFile(state.range(0), ".ged"), summary);
+        !imported) {
+        state.SkipWithError(imported.Error().Text().c_str());
         return false;
     }
     return true;
@@ -65,9 +65,8 @@ void BM_Save(benchmark::State& state) {
     }
     const std::string path = DataFile(state.range(0), ".velk");
     for (auto _ : state) {
-        std::string error;
-        if (!family.SaveFile(path, error)) {
-            state.SkipWithError(error.c_str());
+        if (const Outcome<> saved = family.SaveFile(path); !saved) {
+            state.SkipWithError(saved.Error().Text().c_str());
             return;
         }
     }
@@ -77,17 +76,18 @@ void BM_Load(benchmark::State& state) {
     const std::string path = DataFile(state.range(0), ".velk");
     {
         FamilyData family;
-        std::string error;
-        if (!ImportFamily(state, family) || !family.SaveFile(path, error)) {
-            state.SkipWithError(error.c_str());
+        if (!ImportFamily(state, family)) {
+            return;
+        }
+        if (const Outcome<> saved = family.SaveFile(path); !saved) {
+            state.SkipWithError(saved.Error().Text().c_str());
             return;
         }
     }
     for (auto _ : state) {
         auto family = std::make_unique<FamilyData>();
-        std::string error;
-        if (!family->LoadFile(path, error)) {
-            state.SkipWithError(error.c_str());
+        if (const auto loaded = family->LoadFile(path); !loaded) {
+            state.SkipWithError(loaded.Error().Text().c_str());
             return;
         }
         benchmark::DoNotOptimize(family->m_persons.data());

@@ -22,9 +22,8 @@ VelkaroDocData* Family(benchmark::State& state, std::int64_t persons) {
                                  std::to_string(persons) + ".ged";
         auto document = std::make_unique<VelkaroDocData>();
         GedcomImportSummary summary;
-        std::string error;
-        if (!document->ImportGedcomFile(path, summary, error)) {
-            state.SkipWithError(error.c_str());
+        if (const auto imported = document->ImportGedcomFile(path, summary); !imported) {
+            state.SkipWithError(imported.Error().Text().c_str());
             return nullptr;
         }
         slot = std::move(document);

@@ -33,12 +33,12 @@ int main(int argc, char** argv) {
     const std::string path = argv[1];
     const int pairs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 201;
     FamilyData family;
-    std::string error;
     GedcomImportSummary summary;
     const bool document = path.size() > 5 && path.substr(path.size() - 5) == ".velk";
-    if (!(document ? family.LoadFile(path, error)
-                   : family.ImportGedcomFile(path, summary, error))) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    const Outcome<void, FileProblem> read =
+        document ? family.LoadFile(path) : family.ImportGedcomFile(path, summary);
+    if (!read) {
+        std::fprintf(stderr, "%s\n", read.Error().Text().c_str());
         return 1;
     }
     auto start = std::chrono::steady_clock::now();

@@ -31,13 +31,12 @@ std::unique_ptr<C3DScene> OpenScene(const Graph& graph, OffscreenGraphReport& re
     static const C3DScene::ErrorBox box = [](const std::string& text) {
         std::fprintf(stderr, "box: %s\n", text.c_str());
     };
-    std::string error;
-    std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(graph, OffscreenGraphRequest{}, box, report, error);
+    OpenedGraph scene = OpenOffscreenGraph(graph, OffscreenGraphRequest{}, box, report);
     if (!scene) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fprintf(stderr, "%s\n", scene.Error().Text().c_str());
+        return nullptr;
     }
-    return scene;
+    return std::move(scene.Value());
 }
 
 void PlaceCamera(C3DScene& scene, rm::Vector at) {

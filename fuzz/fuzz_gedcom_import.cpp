@@ -20,10 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     }
-    ArchiveBytes bytes;
-    std::string error;
-    PersonArray back;
-    if (!WriteVelk(persons, bytes, error) || !ReadVelk(bytes, back, error) || back != persons) {
+    const Outcome<ArchiveBytes> bytes = WriteVelk(persons);
+    const Outcome<PersonArray> back =
+        bytes ? ReadVelk(bytes.Value()) : Outcome<PersonArray>(bytes.Error());
+    if (!back || back.Value() != persons) {
         std::abort();
     }
     return 0;

@@ -8,18 +8,21 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    PublishedGraph page;
-    std::string error;
-    if (!ReadPublishedGraph(bytes, page, error)) {
-        if (error.empty()) {
+    const Outcome<PublishedGraph> read = ReadPublishedGraph(bytes);
+    if (!read) {
+        if (read.Error().Text().empty()) {
             std::abort();
         }
         return 0;
     }
+    const PublishedGraph& page = read.Value();
     PageGraph(page);
-    PublishedGraph back;
-    if (!ReadPublishedGraph(WritePublishedGraph(page), back, error) ||
-        back.persons != page.persons || back.selectedPerson != page.selectedPerson ||
+    const Outcome<PublishedGraph> again = ReadPublishedGraph(WritePublishedGraph(page));
+    if (!again) {
+        std::abort();
+    }
+    const PublishedGraph& back = again.Value();
+    if (back.persons != page.persons || back.selectedPerson != page.selectedPerson ||
         back.cards != page.cards || back.lines != page.lines ||
         back.loopPerson != page.loopPerson) {
         std::abort();

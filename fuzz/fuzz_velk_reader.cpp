@@ -9,17 +9,17 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    PersonArray persons;
-    std::string error;
-    if (!ReadVelk(bytes, persons, error)) {
-        if (error.rfind("byte ", 0) != 0 || !persons.empty()) {
+    const Outcome<PersonArray> persons = ReadVelk(bytes);
+    if (!persons) {
+        if (persons.Error().Text().rfind("byte ", 0) != 0) {
             std::abort();
         }
         return 0;
     }
-    ArchiveBytes written;
-    PersonArray back;
-    if (!WriteVelk(persons, written, error) || !ReadVelk(written, back, error) || back != persons) {
+    const Outcome<ArchiveBytes> written = WriteVelk(persons.Value());
+    const Outcome<PersonArray> back =
+        written ? ReadVelk(written.Value()) : Outcome<PersonArray>(written.Error());
+    if (!back || back.Value() != persons.Value()) {
         std::abort();
     }
     return 0;

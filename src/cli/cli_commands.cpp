@@ -92,13 +92,13 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::string& output = parsed.arguments.options.back().second;
     FamilyData family;
     GedcomImportSummary summary;
-    std::string error;
-    if (!family.ImportGedcomFile(input, summary, error)) {
-        err << "velkaro-cli: " << error << "\n";
+    if (const Outcome<void, FileProblem> imported = family.ImportGedcomFile(input, summary);
+        !imported) {
+        err << "velkaro-cli: " << imported.Error().Text() << "\n";
         return 1;
     }
-    if (!family.SaveFile(output, error)) {
-        err << "velkaro-cli: " << error << "\n";
+    if (const Outcome<> saved = family.SaveFile(output); !saved) {
+        err << "velkaro-cli: " << saved.Error().Text() << "\n";
         return 1;
     }
     out << DescribeImport(input, summary) << ".\n";

@@ -27,13 +27,12 @@ bool IsDocumentPath(const std::string& path) {
 
 bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
                 GedcomImportSummary* summary) {
-    std::string error;
     GedcomImportSummary ignored;
-    const bool ok = IsDocumentPath(path)
-                        ? family.LoadFile(path, error)
-                        : family.ImportGedcomFile(path, summary ? *summary : ignored, error);
-    if (!ok) {
-        err << "velkaro-cli: " << error << "\n";
+    const Outcome<void, FileProblem> read =
+        IsDocumentPath(path) ? family.LoadFile(path)
+                             : family.ImportGedcomFile(path, summary ? *summary : ignored);
+    if (!read) {
+        err << "velkaro-cli: " << read.Error().Text() << "\n";
     }
-    return ok;
+    return read.Ok();
 }

@@ -152,23 +152,23 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         static char* argv[] = {name, nullptr};
         application = std::make_unique<QCoreApplication>(argc, argv);
     }
-    WebViewerFiles files;
-    std::string error;
-    if (!ReadWebViewerFiles(ProgramDataFolder() + "/web", files, error)) {
-        err << "velkaro-cli publish: " << error << "\n";
+    const Outcome<WebViewerFiles> files = ReadWebViewerFiles(ProgramDataFolder() + "/web");
+    if (!files) {
+        err << "velkaro-cli publish: " << files.Error().Text() << "\n";
         return 1;
     }
-    std::string html;
     PublishReport report;
-    if (!MakeWebPage(persons, events, request, files, html, report, error)) {
-        err << "velkaro-cli publish: " << error << "\n";
+    const Outcome<std::string> page = MakeWebPage(persons, events, request, files.Value(), report);
+    if (!page) {
+        err << "velkaro-cli publish: " << page.Error().Text() << "\n";
         return 1;
     }
+    const std::string& html = page.Value();
     if (!report.loopMessage.empty()) {
         err << "velkaro-cli publish: warning: " << report.loopMessage << "\n";
     }
-    if (!WriteFileAtomically(output, html, error)) {
-        err << "velkaro-cli publish: " << error << "\n";
+    if (auto written = WriteFileAtomically(output, html); !written) {
+        err << "velkaro-cli publish: " << written.Error().Text() << "\n";
         return 1;
     }
     out << "Published " << Counted(report.cards, "card") << " to \"" << output << "\", "

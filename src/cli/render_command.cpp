@@ -208,19 +208,15 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     const std::size_t persons = graph->persons.size();
     const std::size_t lines = graph->relationships.size();
     OffscreenGraphReport report;
-    std::string error;
-    const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
+    const OpenedGraph scene = OpenOffscreenGraph(
         std::move(graph), request,
-        [&](const std::string& text) { err << "velkaro-cli render: " << text << "\n"; }, report,
-        error);
+        [&](const std::string& text) { err << "velkaro-cli render: " << text << "\n"; }, report);
     if (!scene) {
-        if (!error.empty()) {
-            err << "velkaro-cli render: " << error << "\n";
-        }
+        err << "velkaro-cli render: " << scene.Error().Text() << "\n";
         return 1;
     }
-    if (!WriteGraphPicture(*scene, output, error)) {
-        err << "velkaro-cli render: " << error << "\n";
+    if (const Outcome<> written = WriteGraphPicture(*scene.Value(), output); !written) {
+        err << "velkaro-cli render: " << written.Error().Text() << "\n";
         return 1;
     }
     out << "Rendered " << Counted(persons, "person") << " and " << Counted(lines, "line") << ", "

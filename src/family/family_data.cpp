@@ -18,88 +18,62 @@ namespace {
 // Runs `read`; an allocation that fails on the way is reported, not thrown on: the persons
 // held stay as they were.
 template <typename Read>
-bool WithinMemory(FileProblem::Code outOfMemory, const std::string& path, FileProblem& problem,
-                  Read&& read) {
+Outcome<void, FileProblem> WithinMemory(FileProblem::Code outOfMemory, const std::string& path,
+                                        Read&& read) {
     try {
         return read();
     } catch (const std::bad_alloc&) {
-        problem = {outOfMemory, path, FileKind::Unknown, {}};
-        return false;
+        return FileProblem{outOfMemory, path, FileKind::Unknown, {}};
     }
-}
-
-// The same with the problem in English.
-template <typename Run>
-bool InEnglish(std::string& error, Run&& run) {
-    FileProblem problem;
-    if (!run(problem)) {
-        error = problem.Text();
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
 
-bool FamilyData::LoadFile(const std::string& path, FileProblem& problem) {
-    return WithinMemory(FileProblem::Code::OutOfMemoryOpening, path, problem,
-                        [&] { return LoadFileInMemory(path, problem); });
+Outcome<void, FileProblem> FamilyData::LoadFile(const std::string& path) {
+    return WithinMemory(FileProblem::Code::OutOfMemoryOpening, path,
+                        [&] { return LoadFileInMemory(path); });
 }
 
-bool FamilyData::LoadFile(const std::string& path, std::string& error) {
-    return InEnglish(error, [&](FileProblem& problem) { return LoadFile(path, problem); });
-}
-
-bool FamilyData::LoadFileInMemory(const std::string& path, FileProblem& problem) {
+Outcome<void, FileProblem> FamilyData::LoadFileInMemory(const std::string& path) {
     FileContents contents;
-    if (!ReadWholeFile(path, contents, problem)) {
-        return false;
+    if (auto read = ReadWholeFile(path, contents); !read) {
+        return read;
     }
-    PersonArray loaded;
-    std::string error;
-    if (!ReadVelk(contents.Bytes(), loaded, error)) {
+    Outcome<PersonArray> loaded = ReadVelk(contents.Bytes());
+    if (!loaded) {
         // What the file is comes first, what the reader met after.
         const FileKind kind = FileKindOfHead(
             contents.Bytes().substr(0, std::min<std::size_t>(256, contents.Bytes().size())));
-        problem = {kind == FileKind::Unknown ? FileProblem::Code::DamagedDocument
-                                             : FileProblem::Code::NotADocument,
-                   path, kind, error};
-        return false;
+        return FileProblem{kind == FileKind::Unknown ? FileProblem::Code::DamagedDocument
+                                                     : FileProblem::Code::NotADocument,
+                           path, kind, loaded.Error().Text()};
     }
     DeleteContents();
-    m_persons = std::move(loaded);
-    return true;
+    m_persons = std::move(loaded.Value());
+    return {};
 }
 
-bool FamilyData::SaveFile(const std::string& path, std::string& error) const {
-    ArchiveBytes bytes;
-    if (!WriteVelk(m_persons, bytes, error)) {
-        error = "cannot save \"" + path + "\": " + error;
-        return false;
+Outcome<> FamilyData::SaveFile(const std::string& path) const {
+    Outcome<ArchiveBytes> bytes = WriteVelk(m_persons);
+    if (!bytes) {
+        return Fail("cannot save \"" + path + "\": " + bytes.Error().Text());
     }
-    return WriteFileAtomically(path, bytes, error);
+    return WriteFileAtomically(path, bytes.Value());
 }
 
-bool FamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
-                                  FileProblem& problem, const GedcomImportProgress& progress) {
-    return WithinMemory(FileProblem::Code::OutOfMemoryImporting, path, problem,
-                        [&] { return ImportGedcomFileInMemory(path, summary, problem, progress); });
+Outcome<void, FileProblem> FamilyData::ImportGedcomFile(const std::string& path,
+                                                        GedcomImportSummary& summary,
+                                                        const GedcomImportProgress& progress) {
+    return WithinMemory(FileProblem::Code::OutOfMemoryImporting, path,
+                        [&] { return ImportGedcomFileInMemory(path, summary, progress); });
 }
 
-bool FamilyData::ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
-                                  std::string& error, const GedcomImportProgress& progress) {
-    return InEnglish(error, [&](FileProblem& problem) {
-        return ImportGedcomFile(path, summary, problem, progress);
-    });
-}
-
-bool FamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
-                                          FileProblem& problem,
-                                          const GedcomImportProgress& progress) {
+Outcome<void, FileProblem> FamilyData::ImportGedcomFileInMemory(
+    const std::string& path, GedcomImportSummary& summary, const GedcomImportProgress& progress) {
     PersonArray imported;
     LifeEventArray events;
-    if (!::ImportGedcomFile(path, imported, summary, problem, progress, &events)) {
-        return false;
+    if (auto import = ::ImportGedcomFile(path, imported, summary, progress, &events); !import) {
+        return import;
     }
     // A file without a single person is the wrong file (a photo, a letter, a file of
     // families only): taking it would throw away the persons held now for nothing.
@@ -110,11 +84,10 @@ bool FamilyData::ImportGedcomFileInMemory(const std::string& path, GedcomImportS
             : kind == FileKind::Unknown || kind == FileKind::TextFile
                 ? FileProblem::Code::NoIndividualRecords
                 : FileProblem::Code::NotAGedcomFile;  // what the file is comes first
-        problem = {code, path, kind, {}};
-        return false;
+        return FileProblem{code, path, kind, {}};
     }
     DeleteContents();
     m_persons = std::move(imported);
     m_lifeEvents = std::move(events);
-    return true;
+    return {};
 }

@@ -19,18 +19,17 @@ public:
     // Forgets every person.
     virtual void DeleteContents();
 
-    // Each of these either succeeds or leaves the persons exactly as they were, with
-    // `problem` (or `error`, in English) saying what went wrong.
-    bool LoadFile(const std::string& path, FileProblem& problem);
-    bool LoadFile(const std::string& path, std::string& error);
-    bool SaveFile(const std::string& path, std::string& error) const;
-    bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary,
-                          FileProblem& problem, const GedcomImportProgress& progress = {});
-    bool ImportGedcomFile(const std::string& path, GedcomImportSummary& summary, std::string& error,
-                          const GedcomImportProgress& progress = {});
+    // Each of these either succeeds or leaves the persons exactly as they were and says what
+    // went wrong.
+    Outcome<void, FileProblem> LoadFile(const std::string& path);
+    Outcome<> SaveFile(const std::string& path) const;
+    Outcome<void, FileProblem> ImportGedcomFile(const std::string& path,
+                                                GedcomImportSummary& summary,
+                                                const GedcomImportProgress& progress = {});
 
 private:
-    bool LoadFileInMemory(const std::string& path, FileProblem& problem);
-    bool ImportGedcomFileInMemory(const std::string& path, GedcomImportSummary& summary,
-                                  FileProblem& problem, const GedcomImportProgress& progress);
+    Outcome<void, FileProblem> LoadFileInMemory(const std::string& path);
+    Outcome<void, FileProblem> ImportGedcomFileInMemory(const std::string& path,
+                                                        GedcomImportSummary& summary,
+                                                        const GedcomImportProgress& progress);
 };

@@ -147,28 +147,28 @@ FileContents::~FileContents() {
     FreeLargeBlock(m_data, m_capacity);
 }
 
-bool ReadWholeFile(const std::string& path, FileContents& contents, FileProblem& problem) {
+Outcome<void, FileProblem> ReadWholeFile(const std::string& path, FileContents& contents) {
     // Non-blocking, so that opening a named pipe returns at once and is refused below
     // instead of waiting for a writer that never comes (reads of files never block).
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        problem = {FileProblem::Code::CannotOpen, path, FileKind::Unknown, SystemError(errno)};
-        return false;
+        return FileProblem{FileProblem::Code::CannotOpen, path, FileKind::Unknown,
+                           SystemError(errno)};
     }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        problem = {FileProblem::Code::CannotRead, path, FileKind::Unknown, SystemError(errno)};
+        const FileProblem problem{FileProblem::Code::CannotRead, path, FileKind::Unknown,
+                                  SystemError(errno)};
         ::close(fd);
-        return false;
+        return problem;
     }
     if (!S_ISREG(info.st_mode)) {
-        problem = {
+        ::close(fd);
+        return FileProblem{
             S_ISDIR(info.st_mode) ? FileProblem::Code::IsFolder : FileProblem::Code::NotRegularFile,
             path,
             FileKind::Unknown,
             {}};
-        ::close(fd);
-        return false;
     }
     // One byte more than the size, so that a file that grew since fstat is noticed.
     std::size_t capacity = static_cast<std::size_t>(info.st_size) + 1;
@@ -188,10 +188,11 @@ bool ReadWholeFile(const std::string& path, FileContents& contents, FileProblem&
             if (errno == EINTR) {
                 continue;
             }
-            problem = {FileProblem::Code::CannotRead, path, FileKind::Unknown, SystemError(errno)};
+            const FileProblem problem{FileProblem::Code::CannotRead, path, FileKind::Unknown,
+                                      SystemError(errno)};
             ::close(fd);
             FreeLargeBlock(data, capacity);
-            return false;
+            return problem;
         }
         if (got == 0) {
             break;
@@ -203,20 +204,10 @@ bool ReadWholeFile(const std::string& path, FileContents& contents, FileProblem&
     contents.m_data = data;
     contents.m_size = filled;
     contents.m_capacity = capacity;
-    return true;
+    return {};
 }
 
-bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error) {
-    FileProblem problem;
-    if (!ReadWholeFile(path, contents, problem)) {
-        error = problem.Text();
-        return false;
-    }
-    return true;
-}
-
-bool WriteFileAtomically(const std::string& requestedPath, std::string_view bytes,
-                         std::string& error) {
+Outcome<> WriteFileAtomically(const std::string& requestedPath, std::string_view bytes) {
     // Saving through a symbolic link replaces the file it points to, not the link.
     const std::string path = FollowLinks(requestedPath);
     const std::string folder = FolderOf(path);
@@ -226,18 +217,17 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     name.push_back('\0');
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error = "cannot save " + Quoted(requestedPath) + ": cannot create a file in " +
-                Quoted(folder) + ": " + SystemError(errno);
-        return false;
+        return Fail("cannot save " + Quoted(requestedPath) + ": cannot create a file in " +
+                    Quoted(folder) + ": " + SystemError(errno));
     }
     const std::string temporary(name.data());
     ActiveTemporary active(temporary);
     ::flock(fd, LOCK_EX);
-    const auto fail = [&](const std::string& what, int code) {
+    const auto fail = [&](const std::string& what, int code) -> Outcome<> {
         ::close(fd);
         ::unlink(temporary.c_str());
-        error = "cannot save " + Quoted(requestedPath) + ": " + what + ": " + SystemError(code);
-        return false;
+        return Fail("cannot save " + Quoted(requestedPath) + ": " + what + ": " +
+                    SystemError(code));
     };
 
     struct stat old {};
@@ -261,8 +251,8 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
-        error = "cannot save " + Quoted(requestedPath) + ": cannot write: " + SystemError(code);
-        return false;
+        return Fail("cannot save " + Quoted(requestedPath) +
+                    ": cannot write: " + SystemError(code));
     }
     if (g_beforeReplace != nullptr) {
         g_beforeReplace();
@@ -270,9 +260,8 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());
-        error = "cannot save " + Quoted(requestedPath) +
-                ": cannot replace the file: " + SystemError(code);
-        return false;
+        return Fail("cannot save " + Quoted(requestedPath) +
+                    ": cannot replace the file: " + SystemError(code));
     }
     // Make the rename itself survive a power failure.
     const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -280,7 +269,7 @@ bool WriteFileAtomically(const std::string& requestedPath, std::string_view byte
         ::fsync(folderFd);
         ::close(folderFd);
     }
-    return true;
+    return {};
 }
 
 void RemoveTemporaryFilesOnSignals() {

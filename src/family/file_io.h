@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/outcome.h"
 #include "family/file_problem.h"
 
 // The bytes of a whole file, in memory of their own.
@@ -17,22 +18,20 @@ public:
     std::string_view Bytes() const { return {m_data, m_size}; }
 
 private:
-    friend bool ReadWholeFile(const std::string&, FileContents&, FileProblem&);
+    friend Outcome<void, FileProblem> ReadWholeFile(const std::string&, FileContents&);
     char* m_data = nullptr;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
 };
 
-// Reads the whole regular file at `path`. On failure `problem` (or `error`, in English) says
-// which file and why.
-bool ReadWholeFile(const std::string& path, FileContents& contents, FileProblem& problem);
-bool ReadWholeFile(const std::string& path, FileContents& contents, std::string& error);
+// Reads the whole regular file at `path` into `contents`; on failure, which file and why.
+Outcome<void, FileProblem> ReadWholeFile(const std::string& path, FileContents& contents);
 
 // Replaces the file at `path` with `bytes` so that a failure at any point leaves the old file
 // as it was: writes a temporary file in the same folder, flushes it to the disk, then renames
 // it over the old one. A new file gets the permissions the user's umask gives; an existing
 // file keeps its own. Temporaries that killed saves of the same file left are removed first.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error);
+Outcome<> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
 // Makes SIGTERM, SIGINT and SIGHUP remove the temporary of a save in progress before they end
 // the program as they otherwise would. Signals the program ignores or handles stay as they are.

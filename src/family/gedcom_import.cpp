@@ -427,20 +427,11 @@ bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSumma
                       lifeEvents);
 }
 
-bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
-                      std::string& error, const GedcomImportProgress& progress,
-                      LifeEventArray* lifeEvents) {
-    FileProblem problem;
-    if (!ImportGedcomFile(path, persons, summary, problem, progress, lifeEvents)) {
-        error = problem.Text();
-        return false;
-    }
-    return true;
-}
+namespace {
 
-bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
-                      FileProblem& problem, const GedcomImportProgress& progress,
-                      LifeEventArray* lifeEvents) {
+bool ImportFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
+                FileProblem& problem, const GedcomImportProgress& progress,
+                LifeEventArray* lifeEvents) {
     auto first = std::make_unique<GedcomFileLines>();
     if (!first->Open(path, problem)) {
         return false;
@@ -450,7 +441,8 @@ bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImpor
     if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
         // Rare enough to convert in memory as a whole.
         FileContents contents;
-        if (!ReadWholeFile(path, contents, problem)) {
+        if (auto read = ReadWholeFile(path, contents); !read) {
+            problem = read.Error();
             return false;
         }
         return ImportText(contents.Bytes().substr(markBytes), encoding, persons, summary, problem,
@@ -486,4 +478,17 @@ bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImpor
                      std::min<std::uint64_t>(
                          {expected, size / kSmallestPersonBytes + 1, MostPersonsToReserve()}),
                      encoding, persons, summary, problem, progress, lifeEvents);
+}
+
+}  // namespace
+
+Outcome<void, FileProblem> ImportGedcomFile(const std::string& path, PersonArray& persons,
+                                            GedcomImportSummary& summary,
+                                            const GedcomImportProgress& progress,
+                                            LifeEventArray* lifeEvents) {
+    FileProblem problem;
+    if (!ImportFile(path, persons, summary, problem, progress, lifeEvents)) {
+        return problem;
+    }
+    return {};
 }

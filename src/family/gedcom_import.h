@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
 #include "family/file_problem.h"
 #include "family/life_dates.h"
 #include "family/person.h"
@@ -47,12 +48,9 @@ using GedcomImportProgress = std::function<bool(std::uint64_t done, std::uint64_
 bool ImportGedcom(std::string_view text, PersonArray& persons, GedcomImportSummary& summary,
                   const GedcomImportProgress& progress = {}, LifeEventArray* lifeEvents = nullptr);
 
-// The same for a file, read a block at a time. False when the file cannot be read or the
-// import was cancelled; `problem` (or `error`, in English) then says why and `persons` is
-// left as it was.
-bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
-                      FileProblem& problem, const GedcomImportProgress& progress = {},
-                      LifeEventArray* lifeEvents = nullptr);
-bool ImportGedcomFile(const std::string& path, PersonArray& persons, GedcomImportSummary& summary,
-                      std::string& error, const GedcomImportProgress& progress = {},
-                      LifeEventArray* lifeEvents = nullptr);
+// The same for a file, read a block at a time. Fails when the file cannot be read or the
+// import was cancelled; `persons` is then left as it was.
+Outcome<void, FileProblem> ImportGedcomFile(const std::string& path, PersonArray& persons,
+                                            GedcomImportSummary& summary,
+                                            const GedcomImportProgress& progress = {},
+                                            LifeEventArray* lifeEvents = nullptr);

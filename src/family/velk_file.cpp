@@ -32,7 +32,7 @@ std::size_t FileSize(const PersonArray& persons) {
 
 }  // namespace
 
-bool WriteVelk(const PersonArray& persons, ArchiveBytes& bytes, std::string& error) {
+Outcome<ArchiveBytes> WriteVelk(const PersonArray& persons) {
     ArchiveWriter archive;
     archive.Reserve(FileSize(persons));
     archive.WriteCount(persons.size());
@@ -41,29 +41,25 @@ bool WriteVelk(const PersonArray& persons, ArchiveBytes& bytes, std::string& err
         person.Serialize(archive);
     }
     if (archive.Failed()) {
-        error =
+        return Fail(
             "the family is too large for a document file (a text or the number of persons "
-            "exceeds 4 GiB)";
-        return false;
+            "exceeds 4 GiB)");
     }
-    bytes = archive.TakeBytes();
-    return true;
+    return archive.TakeBytes();
 }
 
-bool ReadVelk(std::string_view bytes, PersonArray& persons, std::string& error) {
+Outcome<PersonArray> ReadVelk(std::string_view bytes) {
     ArchiveReader archive(bytes);
     std::uint32_t count = 0;
     if (!archive.ReadCount(count, "the number of persons")) {
-        error = archive.Error().Text();
-        return false;
+        return Fail(archive.Error().Text());
     }
     if (count > archive.Remaining() / kMinPersonBytes) {
-        error = ArchiveError{0, "the file says it holds " + std::to_string(count) +
-                                    " persons, but the " + std::to_string(archive.Remaining()) +
-                                    " bytes that follow can hold at most " +
-                                    std::to_string(archive.Remaining() / kMinPersonBytes)}
-                    .Text();
-        return false;
+        return Fail(ArchiveError{0, "the file says it holds " + std::to_string(count) +
+                                        " persons, but the " + std::to_string(archive.Remaining()) +
+                                        " bytes that follow can hold at most " +
+                                        std::to_string(archive.Remaining() / kMinPersonBytes)}
+                        .Text());
     }
 
     PersonArray loaded;
@@ -84,14 +80,11 @@ bool ReadVelk(std::string_view bytes, PersonArray& persons, std::string& error) 
             }
         }
         if (archive.Failed() || !loaded[i].Serialize(archive)) {
-            error = archive.Error().Text() + PersonContext(i, count);
-            return false;
+            return Fail(archive.Error().Text() + PersonContext(i, count));
         }
     }
     if (!archive.ExpectEnd(count == 0 ? "the number of persons" : "the last person")) {
-        error = archive.Error().Text();
-        return false;
+        return Fail(archive.Error().Text());
     }
-    persons = std::move(loaded);
-    return true;
+    return loaded;
 }

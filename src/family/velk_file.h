@@ -12,13 +12,13 @@
 #include <string_view>
 
 #include "base/archive.h"
+#include "base/outcome.h"
 #include "family/family_data.h"
 
-// The bytes of a document file holding `persons`. False only for a person array or text too
-// large for the format (more than 4 GiB); `error` then says why.
-bool WriteVelk(const PersonArray& persons, ArchiveBytes& bytes, std::string& error);
+// The bytes of a document file holding `persons`. Fails only for a person array or text too
+// large for the format (more than 4 GiB).
+Outcome<ArchiveBytes> WriteVelk(const PersonArray& persons);
 
-// Reads a whole document file. On failure `error` says what is wrong and at which byte
-// ("byte 40: the file ends inside the birth date (person 2 of 3)") and `persons` is left
-// as it was.
-bool ReadVelk(std::string_view bytes, PersonArray& persons, std::string& error);
+// Reads a whole document file; on failure, what is wrong and at which byte ("byte 40: the
+// file ends inside the birth date (person 2 of 3)").
+Outcome<PersonArray> ReadVelk(std::string_view bytes);

@@ -56,9 +56,8 @@ void Application::OnFileNew() {
     for (const auto& docTemplate : m_templates) {
         std::string name;
         if (docTemplate->GetDocString(name, DocTemplate::fileNewName)) {
-            std::string error;
-            if (!docTemplate->OpenDocumentFile(nullptr, error) && !error.empty()) {
-                ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro",
+            if (const Outcome<Document*> made = docTemplate->OpenDocumentFile(nullptr); !made) {
+                ShowMessage(m_mainFrame, QString::fromStdString(made.Error().Text()), "Velkaro",
                             MessageButtons::Ok, MessageIcon::Warning);
             }
             return;
@@ -132,18 +131,19 @@ Document* Application::OpenDocumentFile(const QString& path) {
     if (!chosen && !m_templates.empty()) {
         chosen = m_templates.front().get();
     }
-    std::string error = "no kind of document can be opened";
     const std::string file = path.toStdString();
-    Document* document = chosen ? chosen->OpenDocumentFile(&file, error) : nullptr;
-    if (!document) {
+    const Outcome<Document*> opened =
+        chosen ? chosen->OpenDocumentFile(&file) : Fail("no kind of document can be opened");
+    if (!opened) {
         // A file that cannot be opened (moved, deleted, damaged) leaves the recent list.
         if (m_profile) {
             m_profile->RemoveRecentFile(path);
         }
-        ShowMessage(m_mainFrame, QString::fromStdString(error), "Velkaro", MessageButtons::Ok,
-                    MessageIcon::Warning);
+        ShowMessage(m_mainFrame, QString::fromStdString(opened.Error().Text()), "Velkaro",
+                    MessageButtons::Ok, MessageIcon::Warning);
         return nullptr;
     }
+    Document* document = opened.Value();
     AddToRecentFileList(path);
     if (m_mainFrame) {
         // The whole path, as Saved names it, however the file was named on the command line.

@@ -44,22 +44,20 @@ QString DocTemplate::FileTypeText() const {
     return QString::fromStdString(filter);
 }
 
-Document* DocTemplate::OpenDocumentFile(const std::string* path, std::string& error) {
+Outcome<Document*> DocTemplate::OpenDocumentFile(const std::string* path) {
     if (!m_makeDocument) {
-        error = "this window cannot hold a document of its own";
-        return nullptr;
+        return Fail("this window cannot hold a document of its own");
     }
     std::unique_ptr<Document> document = m_makeDocument();
     document->m_template = this;
     if (path) {
-        if (!document->OnOpenDocument(*path, error)) {
-            return nullptr;
+        if (Outcome<> opened = document->OnOpenDocument(*path); !opened) {
+            return opened.Error();
         }
         document->SetPathName(*path);
     } else {
         if (!document->OnNewDocument()) {
-            error = "a new document could not be made";
-            return nullptr;
+            return Fail("a new document could not be made");
         }
         std::string name;
         GetDocString(name, docName);
@@ -70,9 +68,8 @@ Document* DocTemplate::OpenDocumentFile(const std::string* path, std::string& er
     m_documents.push_back(std::move(document));
     ChildFrame* frame = CreateNewFrame(opened, nullptr);
     if (!frame) {
-        error = "a window for the document could not be made";
         CloseDocument(opened);
-        return nullptr;
+        return Fail("a window for the document could not be made");
     }
     InitialUpdateFrame(frame, opened);
     return opened;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/outcome.h"
 #include "framework/menu_item.h"
 
 namespace framework {
@@ -56,9 +57,8 @@ public:
     std::vector<MenuItem>& GetMenu() { return m_menu; }
 
     // A new empty document titled from the document name ("3DList1"), or the document read
-    // from `path`, shown in a new frame. Null on failure, with `error` saying why (empty when
-    // the user cancelled).
-    Document* OpenDocumentFile(const std::string* path, std::string& error);
+    // from `path`, shown in a new frame (never null), or why it could not be.
+    Outcome<Document*> OpenDocumentFile(const std::string* path);
     // A new frame with a new view of `document`, not yet shown. Null when it cannot be made.
     ChildFrame* CreateNewFrame(Document* document, ChildFrame* other);
     // Runs the view's initial update and shows the frame.

@@ -70,10 +70,9 @@ bool Document::DoSave(bool askForName) {
                 return false;
         }
     }
-    std::string error;
-    if (!OnSaveDocument(path, error)) {
-        ShowMessage(owner, QString::fromStdString(error), QString::fromStdString(m_title),
-                    MessageButtons::Ok, MessageIcon::Warning);
+    if (const Outcome<> saved = OnSaveDocument(path); !saved) {
+        ShowMessage(owner, QString::fromStdString(saved.Error().Text()),
+                    QString::fromStdString(m_title), MessageButtons::Ok, MessageIcon::Warning);
         return false;
     }
     SetPathName(path);
@@ -199,14 +198,12 @@ void Document::SetModifiedFlag(bool modified) {
     }
 }
 
-bool Document::OnOpenDocument(const std::string&, std::string& error) {
-    error = "this kind of document cannot be opened from a file";
-    return false;
+Outcome<> Document::OnOpenDocument(const std::string&) {
+    return Fail("this kind of document cannot be opened from a file");
 }
 
-bool Document::OnSaveDocument(const std::string&, std::string& error) {
-    error = "this kind of document cannot be saved";
-    return false;
+Outcome<> Document::OnSaveDocument(const std::string&) {
+    return Fail("this kind of document cannot be saved");
 }
 
 void Document::AddView(View* view) {

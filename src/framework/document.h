@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/outcome.h"
 #include "framework/command_target.h"
 
 namespace framework {
@@ -44,9 +45,10 @@ public:
     // Empties the document; called before new contents are read.
     virtual void DeleteContents() {}
     virtual bool OnNewDocument();
-    // Reads the file at `path`; on failure `error` says why and the contents stay.
-    virtual bool OnOpenDocument(const std::string& path, std::string& error);
-    virtual bool OnSaveDocument(const std::string& path, std::string& error);
+    // Reads the file at `path`; on failure the contents stay. The failure's text is shown to
+    // the user as it is.
+    virtual Outcome<> OnOpenDocument(const std::string& path);
+    virtual Outcome<> OnSaveDocument(const std::string& path);
 
     // Save and Save As: false when cancelled or failed (the user has been told why).
     bool DoSave(bool askForName);

@@ -188,15 +188,16 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
         }
         text += line.m_path ? " 1\n" : " 0\n";
     }
-    ArchiveBytes family;
-    std::string error;
-    WriteVelk(graph.persons, family, error);
+    // A page's persons are bounded by the graph's limit, far from what the format cannot
+    // hold; were they not, the page would hold no family and be refused on reading.
+    Outcome<ArchiveBytes> written = WriteVelk(graph.persons);
+    const ArchiveBytes family = written ? std::move(written.Value()) : ArchiveBytes();
     text += "family " + std::to_string(family.size()) + "\n";
     text.append(family.data(), family.size());
     return text;
 }
 
-bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::string& error) {
+Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
     PublishedGraph read;
     const auto nextLine = [&bytes](std::string_view& line) {
         const std::size_t end = bytes.find('\n');
@@ -209,8 +210,7 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
     };
     std::string_view line;
     if (!nextLine(line) || line != kMagic) {
-        error = "this is no Velkaro page, or one of another version";
-        return false;
+        return Fail("this is no Velkaro page, or one of another version");
     }
     const auto options = GraphOptions();
     long long start = -1;
@@ -218,8 +218,7 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
         const std::vector<std::string_view> words = Words(line);
         const std::string_view key = words.empty() ? std::string_view() : words.front();
         const auto wrong = [&] {
-            error = "the page's line \"" + std::string(line.substr(0, 60)) + "\" is wrong";
-            return false;
+            return Fail("the page's line \"" + std::string(line.substr(0, 60)) + "\" is wrong");
         };
         // The person numbers of the cards, the selection and the loop, read before the
         // family they number.
@@ -292,8 +291,7 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 CGraphPerson card;
                 std::optional<std::int32_t> number;
                 if (!nextLine(line)) {
-                    error = "the page's cards are cut short";
-                    return false;
+                    return Fail("the page's cards are cut short");
                 }
                 const std::vector<std::string_view> place = Words(line);
                 // A step from the card before, or "=" and the place itself.
@@ -351,8 +349,7 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
             for (std::size_t i = 0; i < *count; ++i) {
                 CGraphRelationship relation;
                 if (!nextLine(line)) {
-                    error = "the page's lines are cut short";
-                    return false;
+                    return Fail("the page's lines are cut short");
                 }
                 const std::vector<std::string_view> ends = Words(line);
                 Place from{};
@@ -376,14 +373,13 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
         } else if (key == "family" && words.size() == 2) {
             const auto size = ParseNumberInRange<std::size_t>(words[1], 0, bytes.size());
             if (!size || *size != bytes.size()) {
-                error = "the page's family is cut short";
-                return false;
+                return Fail("the page's family is cut short");
             }
-            std::string velkError;
-            if (!ReadVelk(bytes, read.persons, velkError)) {
-                error = "the page's family cannot be read: " + velkError;
-                return false;
+            Outcome<PersonArray> persons = ReadVelk(bytes);
+            if (!persons) {
+                return Fail("the page's family cannot be read: " + persons.Error().Text());
             }
+            read.persons = std::move(persons.Value());
             // The page numbers its persons by their place, whatever a damaged file says.
             for (std::size_t i = 0; i < read.persons.size(); ++i) {
                 read.persons[i].m_number = static_cast<std::int32_t>(i);
@@ -393,13 +389,11 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
             };
             if (!known(start) || !known(read.loopPerson) ||
                 (read.selectedPerson && !known(*read.selectedPerson))) {
-                error = "the page names a person it does not hold";
-                return false;
+                return Fail("the page names a person it does not hold");
             }
             for (CGraphPerson& card : read.cards) {
                 if (!known(card.m_nNumber)) {
-                    error = "a card of the page stands for a person it does not hold";
-                    return false;
+                    return Fail("a card of the page stands for a person it does not hold");
                 }
                 const CPerson* shown = card.m_nNumber >= 0
                                            ? &read.persons[static_cast<std::size_t>(card.m_nNumber)]
@@ -411,14 +405,12 @@ bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::stri
                 read.settings.m_strStartPerson =
                     StartPersonEntry(first.m_lastName, first.m_firstName, start);
             }
-            graph = std::move(read);
-            return true;
+            return read;
         } else {
             return wrong();
         }
     }
-    error = "the page holds no family";
-    return false;
+    return Fail("the page holds no family");
 }
 
 Graph PageGraph(const PublishedGraph& page) {

@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/outcome.h"
 #include "family/person.h"
 #include "layout/graph.h"
 #include "layout/graph_layout.h"
@@ -66,9 +67,9 @@ struct PublishedGraph {
 };
 
 std::string WritePublishedGraph(const PublishedGraph& graph);
-// False, with what is wrong in `error`, for anything but what WritePublishedGraph writes.
+// Fails, saying what is wrong, for anything but what WritePublishedGraph writes.
 // The cards' labels are made from the persons as a layout makes them.
-bool ReadPublishedGraph(std::string_view bytes, PublishedGraph& graph, std::string& error);
+Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes);
 
 // The graph the page shows.
 Graph PageGraph(const PublishedGraph& page);

@@ -113,7 +113,8 @@ std::string Base64(std::string_view bytes) {
     return text;
 }
 
-bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::string& error) {
+Outcome<WebViewerFiles> ReadWebViewerFiles(const std::string& folder) {
+    WebViewerFiles files;
     const struct {
         const char* name;
         std::string* text;
@@ -123,41 +124,33 @@ bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::s
     for (const auto& part : parts) {
         const std::string path = folder + "/" + part.name;
         if (!ReadWhole(path, *part.text)) {
-            error = "the web viewer is missing: cannot read \"" + path + "\"";
-            return false;
+            return Fail("the web viewer is missing: cannot read \"" + path + "\"");
         }
     }
-    return true;
+    return files;
 }
 
-bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
-                 const PublishRequest& request, const WebViewerFiles& files, std::string& html,
-                 PublishReport& report, std::string& error, PublishProgress progress,
-                 void* progressContext) {
-    const auto goOn = [&](int percent) {
-        if (progress && !progress(progressContext, percent)) {
-            error = "stopped";
-            return false;
-        }
-        return true;
-    };
+Outcome<std::string> MakeWebPage(const PersonArray& family, const LifeEventArray& events,
+                                 const PublishRequest& request, const WebViewerFiles& files,
+                                 PublishReport& report, PublishProgress progress,
+                                 void* progressContext) {
+    const auto goOn = [&](int percent) { return !progress || progress(progressContext, percent); };
+    const Failure stopped = Fail("stopped");
     if (!SafeInScript(files.module) || !SafeInScript(files.viewer)) {
-        error = "the web viewer's scripts cannot be put in a page";
-        return false;
+        return Fail("the web viewer's scripts cannot be put in a page");
     }
     if (!goOn(10)) {
-        return false;
+        return stopped;
     }
     static const Graph kNoGraph;
     const Graph& graph = request.graph ? *request.graph : kNoGraph;
     if (graph.persons.empty()) {
-        error = "the graph shows nobody";
-        return false;
+        return Fail("the graph shows nobody");
     }
     report.cards = graph.persons.size();
     report.loopMessage = graph.loopMessage;
     if (!goOn(40)) {
-        return false;
+        return stopped;
     }
     const std::vector<bool> living =
         !request.hideLiving ? std::vector<bool>()
@@ -180,16 +173,15 @@ bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
     report.pagePersons = CountPagePersons(graph, {}).persons;
     report.linkPersons = page.persons.size() - report.pagePersons;
     if (!goOn(70)) {
-        return false;
+        return stopped;
     }
     std::string packed;
     if (!Packed(WritePublishedGraph(page), packed)) {
-        error = "the graph cannot be packed";
-        return false;
+        return Fail("the graph cannot be packed");
     }
     report.dataBytes = packed.size();
     if (!goOn(90)) {
-        return false;
+        return stopped;
     }
     const std::string title = HtmlEscaped(WithoutBidiControls(request.title));
     // The page runs its own two scripts and nothing else, even were anything to slip past
@@ -202,7 +194,7 @@ bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
     };
     const std::string data = Base64(packed);
     // One pass over the template: what is put in is never looked at again.
-    html.clear();
+    std::string html;
     html.reserve(files.page.size() + files.module.size() + files.viewer.size() + data.size());
     std::size_t at = 0;
     while (at < files.page.size()) {
@@ -231,5 +223,8 @@ bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
             at = place + 1;
         }
     }
-    return goOn(100);
+    if (!goOn(100)) {
+        return stopped;
+    }
+    return html;
 }

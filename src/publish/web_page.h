@@ -9,6 +9,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/outcome.h"
 #include "family/person.h"
 #include "layout/graph_settings.h"
 #include "publish/living_persons.h"
@@ -21,8 +22,8 @@ struct WebViewerFiles {
     std::string viewer;  // viewer.js: the drawing and the page's controls
 };
 
-// Reads page.html, velkaro_web.js and viewer.js from `folder`; false with the reason.
-bool ReadWebViewerFiles(const std::string& folder, WebViewerFiles& files, std::string& error);
+// Reads page.html, velkaro_web.js and viewer.js from `folder`.
+Outcome<WebViewerFiles> ReadWebViewerFiles(const std::string& folder);
 
 struct PublishRequest {
     // The graph the page shows, as laid out (LayOutGraph): the window's own, or the command
@@ -57,13 +58,13 @@ struct PublishReport {
 using PublishProgress = bool (*)(void* context, int percent);
 
 // The page of the graph `request` asks of `family` (the living shown as "Living", when asked;
-// `events` is the family's life events, one a person, or none); false with the reason in
-// `error` (an empty graph, a viewer file that would break the page, packing failed, or
-// stopped by `progress`).
-bool MakeWebPage(const PersonArray& family, const LifeEventArray& events,
-                 const PublishRequest& request, const WebViewerFiles& files, std::string& html,
-                 PublishReport& report, std::string& error, PublishProgress progress = nullptr,
-                 void* progressContext = nullptr);
+// `events` is the family's life events, one a person, or none). Fails on an empty graph, a
+// viewer file that would break the page, packing that failed, or when `progress` stopped it
+// ("stopped").
+Outcome<std::string> MakeWebPage(const PersonArray& family, const LifeEventArray& events,
+                                 const PublishRequest& request, const WebViewerFiles& files,
+                                 PublishReport& report, PublishProgress progress = nullptr,
+                                 void* progressContext = nullptr);
 
 // Text as HTML shows it: & < > " ' written as references.
 std::string HtmlEscaped(const std::string& text);

@@ -106,24 +106,24 @@ void C3DView::OnExportImage() {
     progress.setMinimumDuration(0);
     progress.show();
     QEventLoop waiting;
-    bool exported = false;
-    std::string error;
+    Outcome<> exported = Fail("not drawn");
     // The persons stay as they are meanwhile: the progress box keeps the user from commands,
     // and the window would close before they were replaced.
     std::thread drawing([&] {
-        exported = ExportGraphPicture(document->m_persons, job, error);
+        exported = ExportGraphPicture(document->m_persons, job);
         QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
     waiting.exec();
     drawing.join();
     progress.close();
     if (!exported) {
-        if (!error.empty()) {
-            error.front() = static_cast<char>(std::toupper(error.front()));
+        std::string text = exported.Error().Text();
+        if (!text.empty()) {
+            text.front() = static_cast<char>(std::toupper(text.front()));
         }
         framework::ShowMessage(this,
                                Velkaro::tr("The picture could not be exported.\n\n%1.")
-                                   .arg(QString::fromStdString(error)),
+                                   .arg(QString::fromStdString(text)),
                                Velkaro::tr("Export Image"), framework::MessageButtons::Ok,
                                framework::MessageIcon::Warning);
         return;

@@ -116,10 +116,9 @@ void C3DView::OnPublishPage() {
                                caption, framework::MessageButtons::Ok,
                                framework::MessageIcon::Warning);
     };
-    WebViewerFiles files;
-    std::string error;
-    if (!ReadWebViewerFiles(ProgramDataFolder() + "/web", files, error)) {
-        fail(error);
+    const Outcome<WebViewerFiles> files = ReadWebViewerFiles(ProgramDataFolder() + "/web");
+    if (!files) {
+        fail(files.Error().Text());
         return;
     }
 
@@ -136,13 +135,12 @@ void C3DView::OnPublishPage() {
         std::atomic<int>* percent;
         std::atomic<bool>* stop;
     } context{&percent, &stop};
-    bool made = false;
-    std::string html;
+    Outcome<std::string> made = Fail("not made");
     PublishReport report;
     // The persons stay as they are meanwhile: the progress box keeps the user from commands.
     std::thread packing([&] {
         made = MakeWebPage(
-            document->m_persons, document->m_lifeEvents, page, files, html, report, error,
+            document->m_persons, document->m_lifeEvents, page, files.Value(), report,
             [](void* data, int done) {
                 auto* c = static_cast<Context*>(data);
                 c->percent->store(done);
@@ -166,8 +164,13 @@ void C3DView::OnPublishPage() {
         return;
     }
     const std::string file = QDir::toNativeSeparators(*path).toStdString();
-    if (!made || !WriteFileAtomically(file, html, error)) {
-        fail(error);
+    if (!made) {
+        fail(made.Error().Text());
+        return;
+    }
+    const std::string& html = made.Value();
+    if (auto written = WriteFileAtomically(file, html); !written) {
+        fail(written.Error().Text());
         return;
     }
     SetStatusText(Velkaro::tr("Published %L1 cards as a web page of %L2 KB to %3: %L4 persons on "

@@ -23,7 +23,7 @@ std::string PictureFormatOf(const std::string& path) {
     return {};
 }
 
-bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error) {
+Outcome<> WriteGraphPicture(C3DScene& scene, const std::string& path) {
     const QImage image = OffscreenGraphImage(scene);
     std::string format = PictureFormatOf(path);
     if (format.empty()) {
@@ -33,17 +33,14 @@ bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& er
     QByteArray png;
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, format.c_str())) {
-        error = "cannot encode the image as " + format;
-        return false;
+        return Fail("cannot encode the image as " + format);
     }
-    return WriteFileAtomically(path, std::string_view(png.constData(), png.size()), error);
+    return WriteFileAtomically(path, std::string_view(png.constData(), png.size()));
 }
 
-bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job,
-                        std::string& error) {
+Outcome<> ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job) {
     if (!job.graph) {
-        error = "there is no graph to draw";
-        return false;
+        return Fail("there is no graph to draw");
     }
     // The window's graph as it is; a copy only where the living are hidden on it.
     std::shared_ptr<const Graph> graph = job.graph;
@@ -53,20 +50,11 @@ bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job,
         graph = std::move(hidden);
     }
     OffscreenGraphReport report;
-    std::string reported;
-    const std::unique_ptr<C3DScene> scene = OpenOffscreenGraph(
-        std::move(graph), job.request,
-        [&](const std::string& text) {
-            if (reported.empty()) {
-                reported = text;
-            }
-        },
-        report, error);
+    // Nothing is drawn after the picture: no failure is left to show.
+    const OpenedGraph scene = OpenOffscreenGraph(
+        std::move(graph), job.request, [](const std::string&) {}, report);
     if (!scene) {
-        if (error.empty()) {
-            error = reported.empty() ? "the graph could not be drawn" : reported;
-        }
-        return false;
+        return scene.Error();
     }
-    return WriteGraphPicture(*scene, job.path, error);
+    return WriteGraphPicture(*scene.Value(), job.path);
 }

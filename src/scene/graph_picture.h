@@ -15,7 +15,7 @@ std::string PictureFormatOf(const std::string& path);
 // What the scene's offscreen device shows, encoded as the name asks (PNG for a name that asks
 // for no format) and written so that a failure leaves an earlier file as it was; false with
 // `error`.
-bool WriteGraphPicture(C3DScene& scene, const std::string& path, std::string& error);
+Outcome<> WriteGraphPicture(C3DScene& scene, const std::string& path);
 
 // A 3D window's picture: the window's own graph, drawn offscreen as `request` says and
 // written to `path`.
@@ -29,5 +29,5 @@ struct GraphPictureJob {
 };
 
 // Runs the job on the calling thread, which may be any thread: the picture has a rendering
-// context of its own. False with `error` saying why.
-bool ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job, std::string& error);
+// context of its own.
+Outcome<> ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& job);

@@ -13,39 +13,40 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-std::unique_ptr<C3DScene> OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
-                                             const OffscreenGraphRequest& request,
-                                             const C3DScene::ErrorBox& errorBox,
-                                             OffscreenGraphReport& report, std::string& error) {
-    bool failed = false;
-    auto scene = std::make_unique<C3DScene>(std::move(graph), [&](const std::string& text) {
-        errorBox(text);
-        failed = true;
+OpenedGraph OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
+                               const OffscreenGraphRequest& request, C3DScene::ErrorBox errorBox,
+                               OffscreenGraphReport& report) {
+    // While it opens, the scene's first failure is what the opening failed of.
+    std::optional<Failure> first;
+    const auto failed = [&first] { return first.has_value(); };
+    auto scene = std::make_unique<C3DScene>(std::move(graph), [&first](const std::string& text) {
+        if (!first) {
+            first = Fail(text);
+        }
     });
+    const auto refused = [&first] { return first ? *first : Fail("the graph could not be drawn"); };
     scene->InitializeMembers();
     scene->SetMeshSearchPath();
-    failed = false;  // a missing setting is no failure while the meshes are found
+    first.reset();  // a missing setting is no failure while the meshes are found
     if (!scene->CreateFrames()) {
-        return nullptr;
+        return refused();
     }
     std::vector<rm::DeviceInfo> devices;
     std::string why;
     if (rm::Failed(scene->GetRoot().EnumerateOffscreenDevices(devices, &why))) {
-        error = "no OpenGL 3.3 device to render with (" + why + ")";
-        return nullptr;
+        return Fail("no OpenGL 3.3 device to render with (" + why + ")");
     }
     const DriverTable drivers = ChooseDrivers(devices, 32);
     if (drivers.current < 0) {
-        error = "no OpenGL 3.3 device to render with";
-        return nullptr;
+        return Fail("no OpenGL 3.3 device to render with");
     }
     const auto current = static_cast<std::size_t>(drivers.current);
     report.deviceName = drivers.names[current];
     auto start = std::chrono::steady_clock::now();
     if (rm::Failed(scene->CreateDeviceAndView(drivers.identifiers[current], request.width,
                                               request.height)) ||
-        !scene->BuildScene() || !scene->SetStateOptions() || failed) {
-        return nullptr;
+        !scene->BuildScene() || !scene->SetStateOptions() || failed()) {
+        return refused();
     }
     report.buildSeconds = SecondsSince(start);
     scene->SetStartMarked(request.markStart);
@@ -64,25 +65,24 @@ std::unique_ptr<C3DScene> OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
     if (request.pose) {
         scene->Navigation().Set(CameraMotion::HomeView, false);
         if (!scene->SetPose(*request.pose)) {
-            error = "the window's camera could not be taken over";
-            return nullptr;
+            return Fail("the window's camera could not be taken over");
         }
     } else if (request.view != CameraMotion::HomeView) {
         scene->Navigation().Set(CameraMotion::HomeView, false);
         scene->Navigation().Set(request.view, true);
     }
     start = std::chrono::steady_clock::now();
-    if (!scene->RenderFrame(FrameClockNow()) || failed) {
-        return nullptr;
+    if (!scene->RenderFrame(FrameClockNow()) || failed()) {
+        return refused();
     }
     // A picture shows the full labels the window would show once they are painted.
-    if (scene->FinishLabels() && (rm::Failed(scene->RenderScene()) || failed)) {
-        return nullptr;
+    if (scene->FinishLabels() && (rm::Failed(scene->RenderScene()) || failed())) {
+        return refused();
     }
     static_cast<rm::gl::OffscreenDevice&>(*scene->Device()).Finish();
     report.firstFrameSeconds = SecondsSince(start);
     // The box above refers to this function's own variables: from now on the caller's.
-    scene->SetErrorBox(errorBox);
+    scene->SetErrorBox(std::move(errorBox));
     return scene;
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "base/outcome.h"
 #include "scene/c3d_scene.h"
 
 struct OffscreenGraphRequest {
@@ -35,19 +36,17 @@ struct OffscreenGraphReport {
     double firstFrameSeconds = 0;
 };
 
-// The scene of the graph with its first frame drawn; null after `errorBox` (or, for a missing
-// device, `error`) said why.
-std::unique_ptr<C3DScene> OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
-                                             const OffscreenGraphRequest& request,
-                                             const C3DScene::ErrorBox& errorBox,
-                                             OffscreenGraphReport& report, std::string& error);
-inline std::unique_ptr<C3DScene> OpenOffscreenGraph(Graph graph,
-                                                    const OffscreenGraphRequest& request,
-                                                    const C3DScene::ErrorBox& errorBox,
-                                                    OffscreenGraphReport& report,
-                                                    std::string& error) {
-    return OpenOffscreenGraph(std::make_shared<const Graph>(std::move(graph)), request, errorBox,
-                              report, error);
+// The scene of the graph with its first frame drawn (never null), or why it could not be
+// opened: no device, or the first failure the scene met on the way. `errorBox` is the scene's
+// from then on.
+using OpenedGraph = Outcome<std::unique_ptr<C3DScene>>;
+OpenedGraph OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
+                               const OffscreenGraphRequest& request, C3DScene::ErrorBox errorBox,
+                               OffscreenGraphReport& report);
+inline OpenedGraph OpenOffscreenGraph(Graph graph, const OffscreenGraphRequest& request,
+                                      C3DScene::ErrorBox errorBox, OffscreenGraphReport& report) {
+    return OpenOffscreenGraph(std::make_shared<const Graph>(std::move(graph)), request,
+                              std::move(errorBox), report);
 }
 
 // What the scene's offscreen device shows, opaque.

@@ -13,6 +13,7 @@
 #include "guide/demo_guide.h"
 #include "scene/c3d_view.h"
 #include "shell/about_box.h"
+#include "shell/file_problem_text.h"
 #include "shell/file_types.h"
 #include "shell/filtered_tree_view.h"
 #include "shell/graph_opening.h"
@@ -178,8 +179,9 @@ framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path, boo
     const auto& documents = m_pListTemplate->GetDocuments();
     auto* document =
         documents.empty() ? nullptr : dynamic_cast<CVelkaroDoc*>(documents.back().get());
-    std::string error;
-    if (document && !document->ImportFile(path.toStdString(), error)) {
+    const Outcome<void, FileProblem> imported =
+        document ? document->ImportFile(path.toStdString()) : Outcome<void, FileProblem>();
+    if (!imported) {
         // The new window goes with the failed import: nothing is left of it but the message,
         // which names the file once (the reason names it already).
         if (!keepOnFailure) {
@@ -187,9 +189,9 @@ framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path, boo
         }
         framework::ShowMessage(
             m_mainWindow,
-            error.empty()
+            imported.Error().code == FileProblem::Code::Cancelled
                 ? Velkaro::tr("Cannot import \"%1\": %2").arg(path, Velkaro::tr("cancelled"))
-                : Velkaro::tr("Cannot import: %1").arg(QString::fromStdString(error)),
+                : Velkaro::tr("Cannot import: %1").arg(FileProblemText(imported.Error())),
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
         return nullptr;
     }

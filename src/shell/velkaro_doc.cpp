@@ -78,30 +78,27 @@ bool CVelkaroDoc::OnNewDocument() {
     return framework::Document::OnNewDocument();
 }
 
-bool CVelkaroDoc::OnOpenDocument(const std::string& path, std::string& error) {
+Outcome<> CVelkaroDoc::OnOpenDocument(const std::string& path) {
     std::error_code sizeUnknown;
     const framework::BusyCursor busy(
         std::filesystem::file_size(path, sizeUnknown) > kBusyFileBytes && !sizeUnknown);
-    FileProblem problem;
-    if (!LoadFile(path, problem)) {
-        error = FileProblemText(problem).toStdString();
-        return false;
+    if (const Outcome<void, FileProblem> loaded = LoadFile(path); !loaded) {
+        return Fail(FileProblemText(loaded.Error()).toStdString());
     }
-    return true;
+    return {};
 }
 
-bool CVelkaroDoc::OnSaveDocument(const std::string& path, std::string& error) {
-    return SaveFile(path, error);
+Outcome<> CVelkaroDoc::OnSaveDocument(const std::string& path) {
+    return SaveFile(path);
 }
 
-bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
+Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
     framework::Application* application = framework::Application::Instance();
     framework::MainFrame* main = application ? application->GetMainFrame() : nullptr;
     std::unique_ptr<QProgressDialog> progress;
     GedcomImportSummary summary;
-    FileProblem problem;
-    const bool imported =
-        ImportGedcomFile(path, summary, problem, [&](std::uint64_t done, std::uint64_t total) {
+    const Outcome<void, FileProblem> imported =
+        ImportGedcomFile(path, summary, [&](std::uint64_t done, std::uint64_t total) {
             if (total < kProgressFromBytes) {
                 return true;
             }
@@ -118,11 +115,7 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
             return !progress->wasCanceled();
         });
     if (!imported) {
-        // A cancelled import needs no message.
-        error = problem.code == FileProblem::Code::Cancelled
-                    ? std::string()
-                    : FileProblemText(problem).toStdString();
-        return false;
+        return imported;
     }
     // The persons are the GEDCOM file's now, in no document file yet: Save asks for a name
     // (the GEDCOM file's, as a document), and closing asks whether to save them.
@@ -146,7 +139,7 @@ bool CVelkaroDoc::ImportFile(const std::string& path, std::string& error) {
         framework::ShowMessage(main, text, "Velkaro", framework::MessageButtons::Ok,
                                framework::MessageIcon::Warning);
     }
-    return true;
+    return {};
 }
 
 void CVelkaroDoc::OnOpenEvaluationData() {
@@ -163,10 +156,10 @@ void CVelkaroDoc::OnOpenEvaluationData() {
     if (path) {
         // The document takes the file's name only when it holds the file's persons: a file
         // that cannot be read must not become the place the current persons are saved to.
-        std::string error;
-        if (!OnOpenDocument(path->toStdString(), error)) {
-            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro",
-                                   framework::MessageButtons::Ok, framework::MessageIcon::Warning);
+        if (const Outcome<> opened = OnOpenDocument(path->toStdString()); !opened) {
+            framework::ShowMessage(nullptr, QString::fromStdString(opened.Error().Text()),
+                                   "Velkaro", framework::MessageButtons::Ok,
+                                   framework::MessageIcon::Warning);
         } else {
             SetPathName(path->toStdString());
             SetModifiedFlag(false);
@@ -195,13 +188,11 @@ bool CVelkaroDoc::OnFileImport() {
     if (!path) {
         return false;
     }
-    std::string error;
-    if (!ImportFile(path->toStdString(), error)) {
-        if (!error.empty()) {
-            framework::ShowMessage(nullptr, QString::fromStdString(error), "Velkaro",
-                                   framework::MessageButtons::Ok, framework::MessageIcon::Warning);
-        }
-        return false;
+    const Outcome<void, FileProblem> imported = ImportFile(path->toStdString());
+    // A cancelled import needs no message.
+    if (!imported && imported.Error().code != FileProblem::Code::Cancelled) {
+        framework::ShowMessage(nullptr, FileProblemText(imported.Error()), "Velkaro",
+                               framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
-    return true;
+    return imported.Ok();
 }

@@ -21,9 +21,9 @@ public:
     void DeleteContents() override;
     bool OnNewDocument() override;
     // Reads into a fresh family and takes it only when the whole file was read.
-    bool OnOpenDocument(const std::string& path, std::string& error) override;
+    Outcome<> OnOpenDocument(const std::string& path) override;
     // Writes through a temporary file that replaces the old one only when complete.
-    bool OnSaveDocument(const std::string& path, std::string& error) override;
+    Outcome<> OnSaveDocument(const std::string& path) override;
 
     // File Import (32771): a GEDCOM file replaces the persons; progress is shown for large
     // files and the summary goes to the status bar. False when cancelled or failed.
@@ -31,9 +31,9 @@ public:
     // Open Evaluation Data (32791): a document chosen in the program's data folder, where
     // the sample family lies, replaces this one's persons.
     void OnOpenEvaluationData();
-    // The import without the file dialog (the command line and tests use it). `error` says
-    // why it failed, in the windows' language; empty when the user cancelled.
-    bool ImportFile(const std::string& path, std::string& error);
+    // The import without the file dialog (the command line and tests use it); on failure
+    // (Cancelled when the user cancelled), the persons stay.
+    Outcome<void, FileProblem> ImportFile(const std::string& path);
 
     // The persons in the order of the options form's list: sorted once for the persons held
     // now (a million take a second), shared by every form.

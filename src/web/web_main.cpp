@@ -29,9 +29,9 @@ extern "C" {
 // Loads the page's data (the bytes the script unpacked); 1 when the graph is ready, else 0
 // and velkaro_text() says why.
 EMSCRIPTEN_KEEPALIVE int velkaro_load(const char* data, int size) {
-    std::string error;
-    if (!g_scene.Load(std::string_view(data, static_cast<std::size_t>(size)), error)) {
-        Text(error);
+    const Outcome<> loaded = g_scene.Load(std::string_view(data, static_cast<std::size_t>(size)));
+    if (!loaded) {
+        Text(loaded.Error().Text());
         return 0;
     }
     return 1;

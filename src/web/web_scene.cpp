@@ -49,10 +49,12 @@ bool WebScene::HalfTurned() const {
     return GraphTypeOf(m_page.settings) == GraphType::AncestorHalfTurned;
 }
 
-bool WebScene::Load(std::string_view pageData, std::string& error) {
-    if (!ReadPublishedGraph(pageData, m_page, error)) {
-        return false;
+Outcome<> WebScene::Load(std::string_view pageData) {
+    Outcome<PublishedGraph> page = ReadPublishedGraph(pageData);
+    if (!page) {
+        return page.Error();
     }
+    m_page = std::move(page.Value());
     Graph graph = PageGraph(m_page);
     m_loopMessage = graph.loopMessage;
     m_page.settings = graph.settings;
@@ -129,7 +131,7 @@ bool WebScene::Load(std::string_view pageData, std::string& error) {
     m_front = m_frontClip;
     m_back = m_backClip;
     m_viewField = m_field;
-    return true;
+    return {};
 }
 
 CameraRig WebScene::Rig() const {

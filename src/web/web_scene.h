@@ -20,8 +20,8 @@
 
 class WebScene {
 public:
-    // Reads the page's data and lays its graph out; false with the reason in `error`.
-    bool Load(std::string_view pageData, std::string& error);
+    // Reads the page's data and lays its graph out.
+    Outcome<> Load(std::string_view pageData);
 
     // The cards: x, y, z in the tree frame and the label, four floats a card.
     const std::vector<float>& Cards() const { return m_cards; }

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "outcome_testing.h"
 #include "test_files.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST(AtomicWrite, ReplacesTheFileAndLeavesNothingBehind) {
     WriteFileForTest(path, "old");
     chmod(path.c_str(), 0640);
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "new contents", error)) << error;
+    ASSERT_TRUE(Succeeded(WriteFileAtomically(path, "new contents"), error)) << error;
     EXPECT_EQ(ReadFileForTest(path), "new contents");
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
     struct stat info {};
@@ -64,7 +65,7 @@ TEST(AtomicWrite, FailedWriteKeepsTheOldFile) {
     std::string error;
     {
         FileSizeLimit limit(100);  // the disk "fills up" after 100 bytes
-        EXPECT_FALSE(WriteFileAtomically(path, std::string(1000, 'x'), error));
+        EXPECT_FALSE(Succeeded(WriteFileAtomically(path, std::string(1000, 'x')), error));
     }
     EXPECT_EQ(error.rfind("cannot save \"" + path + "\": cannot write: File too large", 0), 0u)
         << error;
@@ -75,7 +76,7 @@ TEST(AtomicWrite, FailedWriteKeepsTheOldFile) {
 TEST(AtomicWrite, MissingFolderIsReported) {
     TemporaryFolder folder;
     std::string error;
-    EXPECT_FALSE(WriteFileAtomically(folder.File("no/such/family.velk"), "x", error));
+    EXPECT_FALSE(Succeeded(WriteFileAtomically(folder.File("no/such/family.velk"), "x"), error));
     EXPECT_NE(error.find("cannot create a file in"), std::string::npos) << error;
 }
 
@@ -84,12 +85,13 @@ TEST(AtomicWrite, SavingThroughALinkReplacesItsTarget) {
     WriteFileForTest(folder.File("real.velk"), "old");
     std::filesystem::create_symlink(folder.File("real.velk"), folder.File("link.velk"));
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(folder.File("link.velk"), "new", error)) << error;
+    ASSERT_TRUE(Succeeded(WriteFileAtomically(folder.File("link.velk"), "new"), error)) << error;
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.velk")));
     EXPECT_EQ(ReadFileForTest(folder.File("real.velk")), "new");
     // A link to a file not made yet is followed as well: the file is made, the link stays.
     std::filesystem::create_symlink("later.velk", folder.File("dangling.velk"));
-    ASSERT_TRUE(WriteFileAtomically(folder.File("dangling.velk"), "first", error)) << error;
+    ASSERT_TRUE(Succeeded(WriteFileAtomically(folder.File("dangling.velk"), "first"), error))
+        << error;
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File("dangling.velk")));
     EXPECT_EQ(ReadFileForTest(folder.File("later.velk")), "first");
 }
@@ -99,7 +101,7 @@ TEST(AtomicWrite, NamesNearTheLengthLimitSave) {
     TemporaryFolder folder;
     const std::string path = folder.File(std::string(250, 'n') + ".velk");
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "family", error)) << error;
+    ASSERT_TRUE(Succeeded(WriteFileAtomically(path, "family"), error)) << error;
     EXPECT_EQ(ReadFileForTest(path), "family");
     EXPECT_EQ(FilesIn(folder.Path()), 1u);
 }
@@ -120,7 +122,7 @@ TEST(AtomicWrite, TemporariesOfKilledSavesAreRemovedByTheNextSave) {
     ASSERT_GE(held, 0);
     ASSERT_EQ(::flock(held, LOCK_EX), 0);
     std::string error;
-    ASSERT_TRUE(WriteFileAtomically(path, "family", error)) << error;
+    ASSERT_TRUE(Succeeded(WriteFileAtomically(path, "family"), error)) << error;
     ::close(held);
     EXPECT_FALSE(std::filesystem::exists(folder.File("family.velk.saving-abc123")));
     for (const std::string& name : kept) {
@@ -140,7 +142,7 @@ TEST(AtomicWrite, TerminatedSaveRemovesItsTemporary) {
         RemoveTemporaryFilesOnSignals();
         SetBeforeReplaceHookForTest([] { ::raise(SIGTERM); });
         std::string error;
-        WriteFileAtomically(path, std::string(1 << 20, 'n'), error);
+        Succeeded(WriteFileAtomically(path, std::string(1 << 20, 'n')), error);
         ::_exit(0);
     }
     int status = 0;
@@ -155,13 +157,13 @@ TEST(ReadWholeFile, ReportsFoldersAndMissingFiles) {
     TemporaryFolder folder;
     FileContents bytes;
     std::string error;
-    EXPECT_FALSE(ReadWholeFile(folder.Path(), bytes, error));
+    EXPECT_FALSE(Succeeded(ReadWholeFile(folder.Path(), bytes), error));
     EXPECT_EQ(error, "cannot read \"" + folder.Path() + "\": it is a folder");
-    EXPECT_FALSE(ReadWholeFile(folder.File("none.ged"), bytes, error));
+    EXPECT_FALSE(Succeeded(ReadWholeFile(folder.File("none.ged"), bytes), error));
     EXPECT_EQ(error, "cannot open \"" + folder.File("none.ged") + "\": No such file or directory");
     // A named pipe with no writer is refused at once, not waited on for ever.
     ASSERT_EQ(::mkfifo(folder.File("pipe.ged").c_str(), 0600), 0);
-    EXPECT_FALSE(ReadWholeFile(folder.File("pipe.ged"), bytes, error));
+    EXPECT_FALSE(Succeeded(ReadWholeFile(folder.File("pipe.ged"), bytes), error));
     EXPECT_EQ(error, "cannot read \"" + folder.File("pipe.ged") + "\": it is not a regular file");
 }
 
@@ -172,9 +174,9 @@ TEST(ReadWholeFile, ReadsEmptyAndLargeFiles) {
     WriteFileForTest(folder.File("empty"), "");
     FileContents contents;
     std::string error;
-    ASSERT_TRUE(ReadWholeFile(folder.File("large"), contents, error)) << error;
+    ASSERT_TRUE(Succeeded(ReadWholeFile(folder.File("large"), contents), error)) << error;
     EXPECT_EQ(contents.Bytes(), large);
-    ASSERT_TRUE(ReadWholeFile(folder.File("empty"), contents, error)) << error;
+    ASSERT_TRUE(Succeeded(ReadWholeFile(folder.File("empty"), contents), error)) << error;
     EXPECT_EQ(contents.Bytes(), "");
 }
 

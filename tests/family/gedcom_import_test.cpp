@@ -8,6 +8,7 @@
 #include "family/file_kind.h"
 #include "family/import_notes.h"
 #include "family/velk_file.h"
+#include "outcome_testing.h"
 #include "test_files.h"
 
 namespace {
@@ -280,9 +281,9 @@ TEST(GedcomImport, LongTextsSurviveTheDocumentFile) {
     EXPECT_EQ(result.persons[0].m_lastName, last);
     ArchiveBytes bytes;
     std::string error;
-    ASSERT_TRUE(WriteVelk(result.persons, bytes, error));
+    ASSERT_TRUE(Took(WriteVelk(result.persons), bytes, error));
     PersonArray back;
-    ASSERT_TRUE(ReadVelk(bytes, back, error)) << error;
+    ASSERT_TRUE(Took(ReadVelk(bytes), back, error)) << error;
     EXPECT_EQ(back, result.persons);
 }
 
@@ -366,7 +367,8 @@ TEST(GedcomImportFile, ReadsLikeTheTextInMemory) {
     PersonArray fromFile;
     GedcomImportSummary fileSummary;
     std::string error;
-    ASSERT_TRUE(ImportGedcomFile(folder.File("big.ged"), fromFile, fileSummary, error)) << error;
+    ASSERT_TRUE(Succeeded(ImportGedcomFile(folder.File("big.ged"), fromFile, fileSummary), error))
+        << error;
     const Imported fromText = Import(text);
     EXPECT_EQ(fromFile.size(), static_cast<std::size_t>(number - 1));
     EXPECT_TRUE(fromFile == fromText.persons);
@@ -384,7 +386,8 @@ TEST(GedcomImportFile, AnEndlessLineIsReadInBoundedPieces) {
     PersonArray persons;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(ImportGedcomFile(folder.File("zeros.ged"), persons, summary, error)) << error;
+    ASSERT_TRUE(Succeeded(ImportGedcomFile(folder.File("zeros.ged"), persons, summary), error))
+        << error;
     ASSERT_EQ(persons.size(), 2u);
     EXPECT_EQ(persons[1].m_lastName, "After");
     EXPECT_EQ(summary.linesSkipped, 2);
@@ -397,11 +400,12 @@ TEST(GedcomImportFile, Utf16AndErrors) {
     PersonArray persons;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(ImportGedcomFile(folder.File("wide.ged"), persons, summary, error)) << error;
+    ASSERT_TRUE(Succeeded(ImportGedcomFile(folder.File("wide.ged"), persons, summary), error))
+        << error;
     EXPECT_EQ(persons.at(0).m_firstName, "J\xC3\xB8rgen ");
     EXPECT_EQ(summary.characterSet, "UTF-16BE");
 
-    EXPECT_FALSE(ImportGedcomFile(folder.Path(), persons, summary, error));
+    EXPECT_FALSE(Succeeded(ImportGedcomFile(folder.Path(), persons, summary), error));
     EXPECT_EQ(error, "cannot read \"" + folder.Path() + "\": it is a folder");
     EXPECT_EQ(persons.size(), 1u);
 }

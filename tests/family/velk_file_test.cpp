@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "family/family_data.h"
+#include "outcome_testing.h"
 #include "test_files.h"
 
 namespace {
@@ -41,7 +42,7 @@ const std::string kRoseFields =
 std::string Write(const PersonArray& persons) {
     ArchiveBytes bytes;
     std::string error;
-    EXPECT_TRUE(WriteVelk(persons, bytes, error)) << error;
+    EXPECT_TRUE(Took(WriteVelk(persons), bytes, error)) << error;
     return std::string(bytes.data(), bytes.size());
 }
 
@@ -49,7 +50,7 @@ TEST(VelkFile, EmptyDocumentIsTwoZeroBytes) {
     EXPECT_EQ(Write({}), "\x00\x00"s);
     PersonArray persons{Rose()};
     std::string error;
-    ASSERT_TRUE(ReadVelk("\x00\x00"s, persons, error)) << error;
+    ASSERT_TRUE(Took(ReadVelk("\x00\x00"s), persons, error)) << error;
     EXPECT_TRUE(persons.empty());
 }
 
@@ -69,7 +70,7 @@ TEST(VelkFile, FirstPersonNamesItsClassLaterOnesReferToIt) {
 
     PersonArray back;
     std::string error;
-    ASSERT_TRUE(ReadVelk(bytes, back, error)) << error;
+    ASSERT_TRUE(Took(ReadVelk(bytes), back, error)) << error;
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[0], Rose());
     EXPECT_EQ(back[1], second);
@@ -83,7 +84,7 @@ TEST(VelkFile, StoresNumbersExactlyAsGiven) {
     odd.m_childFamily = -1;
     PersonArray back;
     std::string error;
-    ASSERT_TRUE(ReadVelk(Write({odd}), back, error)) << error;
+    ASSERT_TRUE(Took(ReadVelk(Write({odd})), back, error)) << error;
     EXPECT_EQ(back.at(0), odd);
 }
 
@@ -96,7 +97,7 @@ TEST(VelkFile, LongTextsAndLargeCountsRoundTrip) {
     EXPECT_EQ(bytes.substr(0, 6), "\xFF\xFF\xFF\xFF\x00\x00"s);
     PersonArray back;
     std::string error;
-    ASSERT_TRUE(ReadVelk(bytes, back, error)) << error;
+    ASSERT_TRUE(Took(ReadVelk(bytes), back, error)) << error;
     EXPECT_EQ(back, persons);
 }
 
@@ -105,7 +106,7 @@ TEST(VelkFile, EveryTruncationFailsWithAnOffsetInsideTheFile) {
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         PersonArray persons;
         std::string error;
-        EXPECT_FALSE(ReadVelk(bytes.substr(0, length), persons, error)) << length;
+        EXPECT_FALSE(Took(ReadVelk(bytes.substr(0, length)), persons, error)) << length;
         EXPECT_EQ(error.rfind("byte ", 0), 0u) << error;
         EXPECT_LE(std::stoul(error.substr(5)), length) << error;
         EXPECT_TRUE(persons.empty());
@@ -155,7 +156,7 @@ TEST(VelkFile, BadFilesSayWhatIsWrongAndWhere) {
     for (const auto& c : cases) {
         PersonArray persons{Rose()};
         std::string error;
-        EXPECT_FALSE(ReadVelk(c.bytes, persons, error)) << c.name;
+        EXPECT_FALSE(Took(ReadVelk(c.bytes), persons, error)) << c.name;
         EXPECT_EQ(error, c.error) << c.name;
         EXPECT_EQ(persons, PersonArray{Rose()}) << c.name << ": the persons must stay as they were";
     }
@@ -167,13 +168,13 @@ TEST(FamilyDocument, FailedLoadKeepsTheEarlierFamily) {
     family.m_persons = {Rose()};
     WriteFileForTest(folder.File("bad.velk"), "\x05\x00"s);
     std::string error;
-    EXPECT_FALSE(family.LoadFile(folder.File("bad.velk"), error));
+    EXPECT_FALSE(Succeeded(family.LoadFile(folder.File("bad.velk")), error));
     EXPECT_NE(error.find("bad.velk\" is not a readable Velkaro document: byte 0: "),
               std::string::npos)
         << error;
     EXPECT_EQ(family.m_persons, PersonArray{Rose()});
 
-    EXPECT_FALSE(family.LoadFile(folder.File("missing.velk"), error));
+    EXPECT_FALSE(Succeeded(family.LoadFile(folder.File("missing.velk")), error));
     EXPECT_NE(error.find("No such file"), std::string::npos) << error;
     EXPECT_EQ(family.m_persons, PersonArray{Rose()});
 }
@@ -190,7 +191,7 @@ TEST(FamilyDocument, WrongFilesSayWhatTheyAreAndKeepTheFamily) {
     }
     ArchiveBytes document;
     std::string written;
-    ASSERT_TRUE(WriteVelk({Rose(), Rose()}, document, written));
+    ASSERT_TRUE(Took(WriteVelk({Rose(), Rose()}), document, written));
     const std::string truncated(document.data(), document.size() - 3);
     const struct {
         const char* name;
@@ -226,20 +227,20 @@ TEST(FamilyDocument, WrongFilesSayWhatTheyAreAndKeepTheFamily) {
         WriteFileForTest(path, text);
         std::string error;
         GedcomImportSummary summary;
-        EXPECT_FALSE(family.ImportGedcomFile(path, summary, error)) << name;
+        EXPECT_FALSE(Succeeded(family.ImportGedcomFile(path, summary), error)) << name;
         const std::string quoted = "\"" + path;
         const std::size_t at = error.find(quoted);
         ASSERT_NE(at, std::string::npos) << error;
         EXPECT_EQ(error.find(quoted, at + 1), std::string::npos) << "the name once: " << error;
         EXPECT_EQ(error.compare(at + quoted.size(), import.size(), import), 0) << error;
         EXPECT_EQ(family.m_persons, PersonArray{Rose()}) << name;
-        EXPECT_FALSE(family.LoadFile(path, error)) << name;
+        EXPECT_FALSE(Succeeded(family.LoadFile(path), error)) << name;
         EXPECT_EQ(error.rfind(quoted + open, 0), 0u) << error;
         EXPECT_EQ(family.m_persons, PersonArray{Rose()}) << name;
     }
     // A folder is no file.
     std::string error;
-    EXPECT_FALSE(family.LoadFile(folder.File(""), error));
+    EXPECT_FALSE(Succeeded(family.LoadFile(folder.File("")), error));
     EXPECT_FALSE(error.empty());
 }
 
@@ -249,9 +250,9 @@ TEST(FamilyDocument, SaveAndLoadRoundTrip) {
     family.m_persons = {Rose(), Rose()};
     family.m_persons[1].m_number = 1;
     std::string error;
-    ASSERT_TRUE(family.SaveFile(folder.File("f.velk"), error)) << error;
+    ASSERT_TRUE(Succeeded(family.SaveFile(folder.File("f.velk")), error)) << error;
     FamilyData loaded;
-    ASSERT_TRUE(loaded.LoadFile(folder.File("f.velk"), error)) << error;
+    ASSERT_TRUE(Succeeded(loaded.LoadFile(folder.File("f.velk")), error)) << error;
     EXPECT_EQ(loaded.m_persons, family.m_persons);
     loaded.DeleteContents();
     EXPECT_TRUE(loaded.m_persons.empty());

@@ -33,6 +33,7 @@
 #include "framework/standard_ids.h"
 #include "framework/view.h"
 #include "framework/window_tiling.h"
+#include "outcome_testing.h"
 
 namespace {
 
@@ -52,23 +53,21 @@ public:
     // The document's contents: one line of text in its file.
     std::string m_text;
 
-    bool OnOpenDocument(const std::string& path, std::string& error) override {
+    Outcome<> OnOpenDocument(const std::string& path) override {
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::ReadOnly)) {
-            error = "cannot open " + path;
-            return false;
+            return Fail("cannot open " + path);
         }
         m_text = file.readAll().toStdString();
-        return true;
+        return {};
     }
-    bool OnSaveDocument(const std::string& path, std::string& error) override {
+    Outcome<> OnSaveDocument(const std::string& path) override {
         QFile file(QString::fromStdString(path));
         if (!file.open(QIODevice::WriteOnly)) {
-            error = "cannot save " + path;
-            return false;
+            return Fail("cannot save " + path);
         }
         file.write(m_text.c_str());
-        return true;
+        return {};
     }
 };
 
@@ -132,7 +131,7 @@ TEST_F(Framework, CommandsTakeTheRouteFromTheViewToTheApplication) {
     EXPECT_EQ(g_calls, std::vector<std::string>{"main frame"});
 
     std::string error;
-    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr) << error;
+    ASSERT_NE(ValueOr(m_template->OpenDocumentFile(nullptr), nullptr, error), nullptr) << error;
     m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
     g_calls.clear();
     m_application.RouteCommand(kCommand);
@@ -147,7 +146,7 @@ TEST_F(Framework, CommandsTakeTheRouteFromTheViewToTheApplication) {
 
 TEST_F(Framework, CommandStatesComeFromTheRoute) {
     std::string error;
-    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr);
+    ASSERT_NE(ValueOr(m_template->OpenDocumentFile(nullptr), nullptr, error), nullptr);
     m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
     CommandUI nobody(4711);
     m_application.RouteUpdate(nobody);
@@ -190,7 +189,7 @@ TEST_F(Framework, CommandStatesComeFromTheRoute) {
 
 TEST_F(Framework, ADocumentLivesAsLongAsItsViews) {
     std::string error;
-    Document* document = m_template->OpenDocumentFile(nullptr, error);
+    Document* document = ValueOr(m_template->OpenDocumentFile(nullptr), nullptr, error);
     ASSERT_NE(document, nullptr) << error;
     EXPECT_EQ(document->GetTitle(), "3DList1");
     ChildFrame* second = m_template->CreateNewFrame(document, nullptr);
@@ -289,7 +288,7 @@ TEST_F(Framework, NewSaveAsOpenAndClose) {
 // document are numbered.
 TEST_F(Framework, TheWindowMenuListsTheWindows) {
     std::string error;
-    Document* document = m_template->OpenDocumentFile(nullptr, error);
+    Document* document = ValueOr(m_template->OpenDocumentFile(nullptr), nullptr, error);
     ASSERT_NE(document, nullptr);
     ChildFrame* second = m_template->CreateNewFrame(document, nullptr);
     ASSERT_NE(second, nullptr);
@@ -435,7 +434,7 @@ TEST_F(Framework, SaveAsProposesTheFilesNameAndClosingAsksToSaveChanges) {
     auto* document = static_cast<TestDocument*>(m_template->GetDocuments().front().get());
     std::string error;
     const std::string path = folder.filePath("Tellwyn.velk").toStdString();
-    ASSERT_TRUE(document->OnSaveDocument(path, error)) << error;
+    ASSERT_TRUE(Succeeded(document->OnSaveDocument(path), error)) << error;
     document->SetPathName(path);
     for (int i = 0; i < 2; ++i) {
         ASSERT_TRUE(document->DoSave(true));
@@ -510,7 +509,8 @@ TEST_F(Framework, SaveAsksBeforeOverwritingAnotherProgramsSave) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         write(shared, "first");
         std::string error;
-        auto* document = static_cast<TestDocument*>(m_template->OpenDocumentFile(&shared, error));
+        auto* document = static_cast<TestDocument*>(
+            ValueOr(m_template->OpenDocumentFile(&shared), nullptr, error));
         ASSERT_NE(document, nullptr) << error;
         document->m_text = "mine";
         EXPECT_TRUE(document->DoSave(false)) << "nobody else wrote it: no question";
@@ -606,7 +606,7 @@ TEST_F(Framework, AcceleratorsRunOnceAndLeaveKeysOfDisabledCommandsToTheFocus) {
     m_main->SetAccelerators(
         {{QKeySequence("Ctrl+D"), kCommand}, {QKeySequence(Qt::Key_Down), kUnhandled}});
     std::string error;
-    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr) << error;
+    ASSERT_NE(ValueOr(m_template->OpenDocumentFile(nullptr), nullptr, error), nullptr) << error;
     m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
     ActiveView()->HandleCommand();
     auto* list = new QListWidget(ActiveView());
@@ -691,7 +691,7 @@ TEST_F(Framework, MenusFollowTheActiveWindowAndListRecentFiles) {
     EXPECT_EQ(profile.RecentFiles(), (QStringList{"/b.velk"}));
 
     std::string error;
-    ASSERT_NE(m_template->OpenDocumentFile(nullptr, error), nullptr);
+    ASSERT_NE(ValueOr(m_template->OpenDocumentFile(nullptr), nullptr, error), nullptr);
     m_main->GetMdiArea()->setActiveSubWindow(m_main->GetMdiArea()->subWindowList().front());
     EXPECT_EQ(m_main->menuBar()->actions()[0]->text(), "&Window");
     delete m_main->GetMdiArea()->subWindowList().front();

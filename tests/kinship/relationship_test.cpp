@@ -10,6 +10,7 @@
 #include "kinship/relationship.h"
 #include "kinship/relationship_name.h"
 #include "layout/layout_fixture.h"
+#include "outcome_testing.h"
 
 namespace {
 
@@ -320,7 +321,8 @@ TEST(PathGraphs, GraphFamilyUpTwoAndOverToTheCousin) {
     VelkaroDocData family;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
+    ASSERT_TRUE(
+        Succeeded(family.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary), error))
         << error;
     const FamilyLinks links(family.m_persons);
     const Graph graph =
@@ -466,7 +468,8 @@ TEST(Relationships, LoopsAndPedigreeCollapseEnd) {
     FamilyData family;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/loop_family.ged", summary, error))
+    ASSERT_TRUE(
+        Succeeded(family.ImportGedcomFile(VELKARO_TEST_DATA "/loop_family.ged", summary), error))
         << error;
     const FamilyLinks links(family.m_persons);
     const auto count = static_cast<std::int32_t>(family.m_persons.size());
@@ -491,7 +494,9 @@ TEST(Relationships, Royal92TakesTheNearestOfSeveralCommonAncestorCouples) {
     FamilyData family;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(family.ImportGedcomFile(VELKARO_TEST_DATA "/royal92.ged", summary, error)) << error;
+    ASSERT_TRUE(
+        Succeeded(family.ImportGedcomFile(VELKARO_TEST_DATA "/royal92.ged", summary), error))
+        << error;
     const FamilyLinks links(family.m_persons);
     struct Case {
         std::int32_t a;

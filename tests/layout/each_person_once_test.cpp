@@ -9,6 +9,7 @@
 
 #include "layout/layout_fixture.h"
 #include "layout/repeated_persons.h"
+#include "outcome_testing.h"
 #include "test_files.h"
 
 namespace {
@@ -180,7 +181,8 @@ TEST(EachPersonOnce, OwnAncestorsEndWithoutALoopMessage) {
     TestDocument adamAndEve;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(adamAndEve.ImportGedcomFile(TestDataPath("loop_family.ged"), summary, error));
+    ASSERT_TRUE(
+        Succeeded(adamAndEve.ImportGedcomFile(TestDataPath("loop_family.ged"), summary), error));
     adamAndEve.Start(0);
     for (int type = 0; type < 4; ++type) {
         const Result run = LayOut(adamAndEve, type, 999, 999, true);
@@ -195,7 +197,8 @@ class RoyalOnce : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(d.ImportGedcomFile(TestDataPath("royal92.ged"), summary, error)) << error;
+        ASSERT_TRUE(Succeeded(d.ImportGedcomFile(TestDataPath("royal92.ged"), summary), error))
+            << error;
     }
 
     TestDocument d;

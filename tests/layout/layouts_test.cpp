@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "layout/layout_fixture.h"
+#include "outcome_testing.h"
 #include "test_files.h"
 
 namespace {
@@ -332,7 +333,8 @@ TEST(Layouts, LoopsEndWhereAPersonComesRoundAgain) {
     TestDocument adamAndEve;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(adamAndEve.ImportGedcomFile(TestDataPath("loop_family.ged"), summary, error));
+    ASSERT_TRUE(
+        Succeeded(adamAndEve.ImportGedcomFile(TestDataPath("loop_family.ged"), summary), error));
     adamAndEve.Start(0);
     adamAndEve.m_settings.m_nGenerationsAbove = 999;
     adamAndEve.m_settings.m_nGenerationsBelow = 999;
@@ -366,7 +368,8 @@ class RoyalLayouts : public testing::Test {
 protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(d.ImportGedcomFile(TestDataPath("royal92.ged"), summary, error)) << error;
+        ASSERT_TRUE(Succeeded(d.ImportGedcomFile(TestDataPath("royal92.ged"), summary), error))
+            << error;
         d.m_settings.m_strStartPerson = "        878";
         d.m_settings.m_nGenerationsAbove = 999;
         d.m_settings.m_nGenerationsBelow = 999;

@@ -16,6 +16,7 @@
 #include "kinship/graph_request.h"
 #include "layout/graph_settings.h"
 #include "navigation/camera_navigator.h"
+#include "outcome_testing.h"
 #include "publish/published_graph.h"
 #include "rm/frame.h"
 #include "test_files.h"
@@ -150,7 +151,7 @@ const PersonArray& Family(const std::string& file) {
         FamilyData family;
         GedcomImportSummary summary;
         std::string error;
-        EXPECT_TRUE(family.ImportGedcomFile(file, summary, error)) << error;
+        EXPECT_TRUE(Succeeded(family.ImportGedcomFile(file, summary), error)) << error;
         found = families.emplace(file, std::move(family.m_persons)).first;
     }
     return found->second;
@@ -213,7 +214,7 @@ std::unique_ptr<WebScene> OpenPage(const PageRequest& request, int width, int he
     const PublishedGraph page = PageOfGraph(*request.persons, *LayOutGraph(asked), {}, hidden);
     auto scene = std::make_unique<WebScene>();
     std::string error;
-    EXPECT_TRUE(scene->Load(WritePublishedGraph(page), error)) << error;
+    EXPECT_TRUE(Succeeded(scene->Load(WritePublishedGraph(page)), error)) << error;
     scene->Resize(width, height);
     scene->Step(0);
     return scene;

@@ -11,6 +11,7 @@
 #include "family/person_name.h"
 #include "kinship/graph_request.h"
 #include "layout/graph_layout.h"
+#include "outcome_testing.h"
 #include "publish/living_persons.h"
 #include "publish/published_graph.h"
 #include "publish/web_page.h"
@@ -29,7 +30,8 @@ PersonArray Royal92() {
     PersonArray persons;
     GedcomImportSummary summary;
     std::string error;
-    EXPECT_TRUE(ImportGedcomFile(TestDataPath("royal92.ged"), persons, summary, error)) << error;
+    EXPECT_TRUE(Succeeded(ImportGedcomFile(TestDataPath("royal92.ged"), persons, summary), error))
+        << error;
     return persons;
 }
 
@@ -245,7 +247,7 @@ PublishedGraph DecodePage(const std::string& html) {
     bytes.resize(size);
     PublishedGraph page;
     std::string error;
-    EXPECT_TRUE(ReadPublishedGraph(bytes, page, error)) << error;
+    EXPECT_TRUE(Took(ReadPublishedGraph(bytes), page, error)) << error;
     return page;
 }
 
@@ -269,8 +271,9 @@ Published Publish(const Family& family, PublishRequest request) {
     request.today = kToday;
     Published published;
     std::string error;
-    EXPECT_TRUE(MakeWebPage(family.persons, family.events, request, PageFiles(), published.html,
-                            published.report, error))
+    EXPECT_TRUE(
+        Took(MakeWebPage(family.persons, family.events, request, PageFiles(), published.report),
+             published.html, error))
         << error;
     published.page = DecodePage(published.html);
     return published;
@@ -424,7 +427,7 @@ TEST(PublishedPrivacy, ThePageShowsTheWindowsGraphFromItsCardsAlone) {
         page.selectedPerson = 1;
         PublishedGraph read;
         std::string error;
-        ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
+        ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(page)), read, error)) << error;
         // The card persons first; then the common ancestors beyond the cards that relationships
         // between card persons go through, as numbers without a name, date or sex.
         const std::size_t named = CountPagePersons(graph, {}).persons;
@@ -485,7 +488,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.selectedPerson = 1;
     PublishedGraph read;
     std::string error;
-    ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
+    ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(page)), read, error)) << error;
     EXPECT_EQ(read.persons, page.persons);
     EXPECT_EQ(read.settings.m_nGraphType, 3);
     EXPECT_EQ(read.settings.m_nGenerationsAbove, 4);
@@ -506,11 +509,11 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     // A person's number that is not their place (the fuzzer's 6094851) is their place again:
     // the cards still stand for them, and the page reads back the same.
     page.persons[1].m_number = 6094851;
-    ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(page), read, error)) << error;
+    ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(page)), read, error)) << error;
     EXPECT_EQ(read.persons[1].m_number, 1);
     EXPECT_EQ(read.cards[0].m_nNumber, 1);
     PublishedGraph again;
-    ASSERT_TRUE(ReadPublishedGraph(WritePublishedGraph(read), again, error)) << error;
+    ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(read)), again, error)) << error;
     EXPECT_EQ(again.cards, read.cards);
 }
 
@@ -549,7 +552,7 @@ TEST(PublishedGraph, RefusesDamagedData) {
     for (const std::string& bytes : damaged) {
         PublishedGraph read;
         std::string error;
-        EXPECT_FALSE(ReadPublishedGraph(bytes, read, error)) << bytes.substr(0, 40);
+        EXPECT_FALSE(Took(ReadPublishedGraph(bytes), read, error)) << bytes.substr(0, 40);
         EXPECT_FALSE(error.empty());
     }
 }
@@ -571,7 +574,7 @@ TEST(WebPage, PutsTheGraphInTheTemplateOnce) {
     std::string html;
     PublishReport report;
     std::string error;
-    ASSERT_TRUE(MakeWebPage(persons, {}, request, files, html, report, error)) << error;
+    ASSERT_TRUE(Took(MakeWebPage(persons, {}, request, files, report), html, error)) << error;
     EXPECT_NE(html.find("<title>&lt;script&gt;alert(&#39;@VELKARO_DATA@&#39;)&lt;/script&gt; &amp; "
                         "Co</title>"),
               std::string::npos)
@@ -594,7 +597,7 @@ TEST(WebPage, PutsTheGraphInTheTemplateOnce) {
 
     // A viewer script that would end its element early is refused.
     files.viewer = "x = '</SCRIPT>';";
-    EXPECT_FALSE(MakeWebPage(persons, {}, request, files, html, report, error));
+    EXPECT_FALSE(Took(MakeWebPage(persons, {}, request, files, report), html, error));
 }
 
 TEST(WebPage, Base64AsTheStandardWritesIt) {

@@ -20,6 +20,7 @@
 #include "framework/message_box.h"
 #include "layout/document_data.h"
 #include "layout/graph_settings.h"
+#include "outcome_testing.h"
 #include "rm/faults.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
@@ -101,7 +102,7 @@ protected:
 
     C3DView* OpenView() {
         std::string error;
-        framework::Document* document = graph->OpenDocumentFile(nullptr, error);
+        framework::Document* document = ValueOr(graph->OpenDocumentFile(nullptr), nullptr, error);
         EXPECT_NE(document, nullptr) << error;
         return dynamic_cast<C3DView*>(main->ActiveView());
     }

@@ -12,6 +12,7 @@
 #include "framework/frames.h"
 #include "framework/message_box.h"
 #include "layout/document_data.h"
+#include "outcome_testing.h"
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 
@@ -89,7 +90,7 @@ protected:
     }
     C3DView* OpenView() {
         std::string error;
-        EXPECT_NE(graph->OpenDocumentFile(nullptr, error), nullptr) << error;
+        EXPECT_NE(ValueOr(graph->OpenDocumentFile(nullptr), nullptr, error), nullptr) << error;
         return dynamic_cast<C3DView*>(main->ActiveView());
     }
 

@@ -12,6 +12,7 @@
 #include "cli/render_command.h"
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
+#include "outcome_testing.h"
 #include "rm/faults.h"
 #include "scene/offscreen_graph.h"
 #include "test_files.h"
@@ -49,7 +50,7 @@ std::unique_ptr<C3DScene> OpenRoyalBloodline(int generations, std::vector<std::s
     request.width = 320;
     request.height = 256;
     std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
+        ValueOr(OpenOffscreenGraph(document.SharedGraph(), request, box, report), nullptr, error);
     EXPECT_TRUE(scene) << error;
     return scene;
 }
@@ -101,7 +102,8 @@ TEST(LargeGraphGLTest, SmallGraphsKeepTheirPlanes) {
     OffscreenGraphReport report;
     std::string error;
     const std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.SharedGraph(), OffscreenGraphRequest{}, box, report, error);
+        ValueOr(OpenOffscreenGraph(document.SharedGraph(), OffscreenGraphRequest{}, box, report),
+                nullptr, error);
     ASSERT_TRUE(scene) << error;
     EXPECT_EQ(scene->Viewport()->GetBack(), 5000.0f);
     EXPECT_EQ(scene->Viewport()->GetFront(), 8.0f);
@@ -135,7 +137,7 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
     request.width = 64;
     request.height = 48;
     std::unique_ptr<C3DScene> scene =
-        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
+        ValueOr(OpenOffscreenGraph(document.SharedGraph(), request, box, report), nullptr, error);
     ASSERT_TRUE(scene) << error;
     ASSERT_EQ(scene->TreeFrame()->GetChildren().size(), 3000u);
     rm::CountCalls("Frame::DeleteChild");
@@ -200,9 +202,9 @@ TEST(LargeGraphGLTest, ClosingOneSceneLeavesAnotherDrawing) {
     request.width = 160;
     request.height = 120;
     std::unique_ptr<C3DScene> first =
-        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
+        ValueOr(OpenOffscreenGraph(document.SharedGraph(), request, box, report), nullptr, error);
     const std::unique_ptr<C3DScene> second =
-        OpenOffscreenGraph(document.SharedGraph(), request, box, report, error);
+        ValueOr(OpenOffscreenGraph(document.SharedGraph(), request, box, report), nullptr, error);
     ASSERT_TRUE(first && second) << error;
     const QImage before = OffscreenGraphImage(*second);
     first->OnDestroy();

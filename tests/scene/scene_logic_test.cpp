@@ -10,6 +10,7 @@
 #include "graph_lines.h"
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
+#include "outcome_testing.h"
 #include "rm/math.h"
 #include "rm/mesh.h"
 #include "scene/card_look.h"
@@ -181,7 +182,8 @@ TEST(LinePlacement, SlantedChildLinesOfRealLayoutsJoinParentAndChild) {
     VelkaroDocData document;
     GedcomImportSummary summary;
     std::string error;
-    ASSERT_TRUE(document.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary, error))
+    ASSERT_TRUE(
+        Succeeded(document.ImportGedcomFile(VELKARO_TEST_DATA "/graph_family.ged", summary), error))
         << error;
     int slanted = 0;
     for (const GraphType graphType : {GraphType::Descendant, GraphType::Bloodline}) {

@@ -50,6 +50,7 @@
 #include "guide/demo_guide.h"
 #include "image_compare.h"
 #include "layout/graph_options.h"
+#include "outcome_testing.h"
 #include "rm/gl/widget_device.h"
 #include "scene/c3d_view.h"
 #include "scene/command_ids.h"
@@ -197,7 +198,7 @@ TEST_F(Shell, StartsWithANewPersonListOrTheFileGiven) {
     auto* document = dynamic_cast<CVelkaroDoc*>(list->GetDocument());
     const QString saved = settings.filePath("family.velk");
     std::string error;
-    ASSERT_TRUE(document->SaveFile(saved.toStdString(), error)) << error;
+    ASSERT_TRUE(Succeeded(document->SaveFile(saved.toStdString()), error)) << error;
     app.reset();
 
     Start({saved});
@@ -241,8 +242,8 @@ TEST_F(Shell, AWrongFileLeavesNoWindow) {
         GedcomImportSummary summary;
         std::string error;
         const std::string whole = settings.filePath("whole.velk").toStdString();
-        EXPECT_TRUE(family.ImportGedcomFile(kFamily.toStdString(), summary, error) &&
-                    family.SaveFile(whole, error))
+        EXPECT_TRUE(Succeeded(family.ImportGedcomFile(kFamily.toStdString(), summary), error) &&
+                    Succeeded(family.SaveFile(whole), error))
             << error;
         QFile file(QString::fromStdString(whole));
         return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
@@ -1103,7 +1104,8 @@ TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
     const QPointer<C3DView> graph(view);
 
     std::string error;
-    ASSERT_TRUE(document->ImportFile(VELKARO_TEST_DATA "/small_family.ged", error)) << error;
+    ASSERT_TRUE(Succeeded(document->ImportFile(VELKARO_TEST_DATA "/small_family.ged"), error))
+        << error;
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(graph.isNull()) << "the graph of the old persons closed";
     const int rows = form->m_startModel->rowCount();
@@ -1115,7 +1117,7 @@ TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
         form->m_startModel->data(form->m_startModel->index(row), Qt::DisplayRole);
     }
     // A larger family: every new person is listed.
-    ASSERT_TRUE(document->ImportFile(kFamily.toStdString(), error)) << error;
+    ASSERT_TRUE(Succeeded(document->ImportFile(kFamily.toStdString()), error)) << error;
     EXPECT_EQ(form->m_startModel->rowCount(), 20);
     form->m_startList->setCurrentIndex(form->m_startModel->index(3));
     EXPECT_TRUE(form->OnOK()) << "a graph of the new persons";
@@ -1240,7 +1242,7 @@ TEST_F(Shell, AWrongImportIsRefusedAndAnImportIsNotSavedYet) {
         Start({kFamily});
         std::string error;
         auto* document = dynamic_cast<CVelkaroDoc*>(Active<CVelkaroView>()->GetDocument());
-        ASSERT_TRUE(document->SaveFile(velk.toStdString(), error)) << error;
+        ASSERT_TRUE(Succeeded(document->SaveFile(velk.toStdString()), error)) << error;
         app.reset();
     }
     const QString photo = settings.filePath("photo.ged");
