@@ -10,14 +10,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    agent::CharacterLook look;
-    std::string error;
-    if (agent::ParseCharacterFile(bytes, look, error)) {
+    if (const auto read = agent::ParseCharacterFile(bytes); read) {
+        const agent::CharacterLook& look = read.Value();
         if (look.width < 48 || look.width > 400 || look.height < 48 || look.height > 400 ||
             look.name.empty()) {
             std::abort();
         }
-    } else if (error.empty()) {
+    } else if (read.Error().Text().empty()) {
         std::abort();
     }
     const agent::SpokenText spoken = agent::ParseSpeechTags(bytes);

@@ -14,7 +14,7 @@ ALLOWED = {
     "family": {"base"},
     "layout": {"base", "family"},
     "kinship": {"base", "family", "layout"},
-    "rm": set(),
+    "rm": {"base"},
     "framework": {"base"},
     "agent": {"base"},
     "navigation": {"base", "layout", "rm"},

@@ -69,11 +69,10 @@ bool CharacterLook::HasAnimation(std::string_view animation) const {
     return std::find(animations.begin(), animations.end(), animation) != animations.end();
 }
 
-bool ParseCharacterFile(std::string_view text, CharacterLook& look, std::string& error) {
-    look = CharacterLook();
+Outcome<CharacterLook> ParseCharacterFile(std::string_view text) {
+    CharacterLook look;
     if (text.size() > kMaxCharacterFileBytes) {
-        error = "the file is larger than a character file can be";
-        return false;
+        return Fail("the file is larger than a character file can be");
     }
     bool haveName = false, haveSize = false, haveBody = false, haveSkin = false, haveSash = false;
     int lineNumber = 0;
@@ -83,13 +82,13 @@ bool ParseCharacterFile(std::string_view text, CharacterLook& look, std::string&
         const std::string_view line = Trim(text.substr(0, newline));
         text.remove_prefix(newline == std::string_view::npos ? text.size() : newline + 1);
         ++lineNumber;
-        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        const std::string where = "line " + std::to_string(lineNumber);
         if (first) {
             first = false;
             if (line != kHeader) {
-                error = where + "not a character file (it must start with \"" +
-                        std::string(kHeader) + "\")";
-                return false;
+                return Fail(
+                    "not a character file (it must start with \"" + std::string(kHeader) + "\")",
+                    where);
             }
             continue;
         }
@@ -98,8 +97,7 @@ bool ParseCharacterFile(std::string_view text, CharacterLook& look, std::string&
         }
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            error = where + "expected Key=Value";
-            return false;
+            return Fail("expected Key=Value", where);
         }
         const std::string_view key = Trim(line.substr(0, equals));
         const std::string_view value = Trim(line.substr(equals + 1));
@@ -119,9 +117,8 @@ bool ParseCharacterFile(std::string_view text, CharacterLook& look, std::string&
             look.animations = SplitList(value);
         }
         if (!good) {
-            error =
-                where + "bad value for " + std::string(key) + ": \"" + std::string(value) + "\"";
-            return false;
+            return Fail("bad value for " + std::string(key) + ": \"" + std::string(value) + "\"",
+                        where);
         }
     }
     const struct {
@@ -134,11 +131,10 @@ bool ParseCharacterFile(std::string_view text, CharacterLook& look, std::string&
                     {haveSash, "Sash"}};
     for (const auto& r : required) {
         if (!r.present) {
-            error = std::string("no ") + r.key + " given";
-            return false;
+            return Fail(std::string("no ") + r.key + " given");
         }
     }
-    return true;
+    return look;
 }
 
 }  // namespace agent

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
+
 namespace agent {
 
 struct CharacterLook {
@@ -32,8 +34,8 @@ struct CharacterLook {
 // Files larger than this are refused unread.
 constexpr std::size_t kMaxCharacterFileBytes = 64 * 1024;
 
-// Reads the text of a character file. False, with a message naming the line, when the text
-// is not a character description.
-bool ParseCharacterFile(std::string_view text, CharacterLook& look, std::string& error);
+// Reads the text of a character file; fails, naming the line, when the text is not a
+// character description.
+Outcome<CharacterLook> ParseCharacterFile(std::string_view text);
 
 }  // namespace agent

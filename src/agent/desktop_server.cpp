@@ -24,14 +24,15 @@ Result DesktopServer::Load(const std::optional<QString>& path, long& characterId
     }
     // One byte more than a character file may have tells a file that is too large.
     const QByteArray text = input.read(static_cast<qint64>(kMaxCharacterFileBytes) + 1);
-    CharacterLook look;
-    std::string error;
-    if (!ParseCharacterFile(std::string_view(text.constData(), text.size()), look, error)) {
-        m_lastError = "\"" + file + "\": " + QString::fromStdString(error);
+    Outcome<CharacterLook> look =
+        ParseCharacterFile(std::string_view(text.constData(), text.size()));
+    if (!look) {
+        m_lastError = "\"" + file + "\": " + QString::fromStdString(look.Error().Text());
         return kBadFile;
     }
     characterId = m_nextId++;
-    m_characters[characterId] = std::make_unique<DesktopCharacter>(std::move(look), CreateVoice());
+    m_characters[characterId] =
+        std::make_unique<DesktopCharacter>(std::move(look.Value()), CreateVoice());
     m_lastError.clear();
     return kOk;
 }

@@ -96,32 +96,32 @@ std::string UsageText(const std::string& head, const std::vector<std::string>& i
     return text + "\n";
 }
 
-std::optional<std::string> TakeLayoutOption(const std::string& option, const std::string& value,
-                                            LayoutOptions& options) {
+Outcome<> TakeLayoutOption(const std::string& option, const std::string& value,
+                           LayoutOptions& options) {
     if (option == "--start") {
         const std::optional<long long> start = ParseNumberInRange(value, 0LL, 2147483647LL);
         if (!start) {
-            return "--start takes a person number";
+            return Fail("--start takes a person number");
         }
         options.start = *start;
-        return std::nullopt;
+        return {};
     }
     if (option == "--max-persons") {
         const std::optional<long long> most = ParseNumberInRange(value, 1LL, 100000000LL);
         if (!most) {
-            return "--max-persons takes a number from 1 to 100000000";
+            return Fail("--max-persons takes a number from 1 to 100000000");
         }
         options.maxPersons = *most;
-        return std::nullopt;
+        return {};
     }
     if (option == "--lang") {
         const std::optional<Language> language =
             value.size() == 2 ? LanguageOf(value) : std::nullopt;
         if (!language) {
-            return "--lang is en, de, fr or es";
+            return Fail("--lang is en, de, fr or es");
         }
         options.settings.m_labelLanguage = *language;
-        return std::nullopt;
+        return {};
     }
     return TakeGraphOptionWord(option, value, options.layoutOnly, options.settings);
 }
@@ -212,13 +212,13 @@ ParsedArguments ParseLayoutArguments(const std::vector<std::string>& args, Layou
     path = operands.front();
     for (const auto& [word, value] : parsed.arguments.options) {
         if (ownLookup(word)) {
-            if (const std::optional<std::string> problem = takeOwn(word, value)) {
-                return wrong(*problem);
+            if (const Outcome<> taken = takeOwn(word, value); !taken) {
+                return wrong(taken.Error().Text());
             }
             continue;
         }
-        if (const std::optional<std::string> problem = TakeLayoutOption(word, value, options)) {
-            return wrong(*problem);
+        if (const Outcome<> taken = TakeLayoutOption(word, value, options); !taken) {
+            return wrong(taken.Error().Text());
         }
     }
     return parsed;
@@ -228,15 +228,15 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
     LayoutOptions options;
     std::string path;
     std::string format = "json";
-    const ParsedArguments parsed = ParseLayoutArguments(
-        args, options, path, {{"--format", OptionKind::Value}},
-        [&](const std::string&, const std::string& value) -> std::optional<std::string> {
-            if (value != "json" && value != "tsv") {
-                return "--format is json or tsv";
-            }
-            format = value;
-            return std::nullopt;
-        });
+    const ParsedArguments parsed =
+        ParseLayoutArguments(args, options, path, {{"--format", OptionKind::Value}},
+                             [&](const std::string&, const std::string& value) -> Outcome<> {
+                                 if (value != "json" && value != "tsv") {
+                                     return Fail("--format is json or tsv");
+                                 }
+                                 format = value;
+                                 return {};
+                             });
     if (parsed.outcome == ParsedArguments::Outcome::Help) {
         out << LayoutUsage();
         return 0;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
 #include "cli/arguments.h"
 #include "layout/graph_layout.h"
 
@@ -24,15 +25,13 @@ struct LayoutOptions {
     long long maxPersons = static_cast<long long>(GraphLayout::kDefaultMaxPlacedPersons);
 };
 
-// Takes one layout option with its value: nothing when taken, else what is wrong (an unknown
-// option or a wrong value).
-std::optional<std::string> TakeLayoutOption(const std::string& option, const std::string& value,
-                                            LayoutOptions& options);
+// Takes one layout option with its value, or says what is wrong (an unknown option or a wrong
+// value).
+Outcome<> TakeLayoutOption(const std::string& option, const std::string& value,
+                           LayoutOptions& options);
 
-// Takes one of a command's own options with its value: nothing when taken, else what is
-// wrong with it.
-using OwnOptionTaker =
-    std::function<std::optional<std::string>(const std::string& word, const std::string& value)>;
+// Takes one of a command's own options with its value, or says what is wrong with it.
+using OwnOptionTaker = std::function<Outcome<>(const std::string& word, const std::string& value)>;
 
 // Reads a command's arguments: one file, the layout options (all the graph options with
 // `layoutOnly` off), and the command's `own` options, each given to `takeOwn`.

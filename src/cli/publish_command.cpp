@@ -53,20 +53,20 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
          {"--living-years", OptionKind::Value},
          {"--hide-living", OptionKind::Switch},
          {"--show-living", OptionKind::Switch}},
-        [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
+        [&](const std::string& option, const std::string& value) -> Outcome<> {
             if (option == "-o") {
                 output = value;
             } else if (option == "--view") {
                 const std::optional<PageView> view = PageViewOf(value);
                 if (!view) {
-                    return "--view is home, top, side or front";
+                    return Fail("--view is home, top, side or front");
                 }
                 request.view = *view;
             } else if (option == "--select") {
                 request.selectedPerson =
                     ParseNumberInRange(value, 0, std::numeric_limits<std::int32_t>::max());
                 if (!request.selectedPerson) {
-                    return "--select is a person's number";
+                    return Fail("--select is a person's number");
                 }
             } else if (option == "--title") {
                 title = value;
@@ -74,20 +74,20 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
                 std::int32_t a = -1;
                 std::int32_t b = -1;
                 if (!ParsePersonPair(value, a, b)) {
-                    return "--relationship is two person numbers, A,B";
+                    return Fail("--relationship is two person numbers, A,B");
                 }
                 relationship.emplace(a, b);
             } else if (option == "--living-years") {
                 const std::optional<int> years = ParseNumberInRange(value, 1, 200);
                 if (!years) {
-                    return "--living-years is a number of years from 1 to 200";
+                    return Fail("--living-years is a number of years from 1 to 200");
                 }
                 request.livingRule.bornYears = *years;
             } else {
                 // The living are hidden unless asked: --hide-living only says so.
                 request.hideLiving = option != "--show-living";
             }
-            return std::nullopt;
+            return {};
         });
     if (parsed.outcome == ParsedArguments::Outcome::Help) {
         out << Usage();

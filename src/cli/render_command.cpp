@@ -87,34 +87,34 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
          {"--mark-start", OptionKind::Switch},
          {"--reference", OptionKind::Value},
          {"--threshold", OptionKind::Value}},
-        [&](const std::string& option, const std::string& value) -> std::optional<std::string> {
+        [&](const std::string& option, const std::string& value) -> Outcome<> {
             if (option == "-o") {
                 output = value;
             } else if (option == "--view") {
                 if (value != "home" && value != "top" && value != "side" && value != "front") {
-                    return "--view is home, top, side or front";
+                    return Fail("--view is home, top, side or front");
                 }
                 view = value;
             } else if (option == "--size") {
                 if (!ParseSizeInRange(value, 16, 8192, width, height)) {
-                    return "--size is WIDTHxHEIGHT, each from 16 to 8192";
+                    return Fail("--size is WIDTHxHEIGHT, each from 16 to 8192");
                 }
             } else if (option == "--select") {
                 select = ParseNumberInRange(value, 0, std::numeric_limits<std::int32_t>::max());
                 if (!select) {
-                    return "--select is a person's number";
+                    return Fail("--select is a person's number");
                 }
             } else if (option == "--relationship") {
                 std::int32_t a = -1;
                 std::int32_t b = -1;
                 if (!ParsePersonPair(value, a, b)) {
-                    return "--relationship is two person numbers, A,B";
+                    return Fail("--relationship is two person numbers, A,B");
                 }
                 relationship.emplace(a, b);
             } else if (option == "--living-years") {
                 const std::optional<int> years = ParseNumberInRange(value, 1, 200);
                 if (!years) {
-                    return "--living-years is a number of years from 1 to 200";
+                    return Fail("--living-years is a number of years from 1 to 200");
                 }
                 livingRule.bornYears = *years;
             } else if (option == "--hide-living") {
@@ -124,13 +124,13 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
             } else if (option == "--threshold") {
                 const std::optional<double> share = ParseNumberInRange(value, 0.0, 1.0);
                 if (!share) {
-                    return "--threshold is the share of pixels that may differ, from 0 to 1";
+                    return Fail("--threshold is the share of pixels that may differ, from 0 to 1");
                 }
                 threshold = *share;
             } else {
                 markStart = true;  // --mark-start
             }
-            return std::nullopt;
+            return {};
         });
     if (parsed.outcome == ParsedArguments::Outcome::Help) {
         out << Usage();

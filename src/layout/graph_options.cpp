@@ -206,12 +206,12 @@ bool IsGraphOptionSwitch(std::string_view word) {
     return !options.empty() && options.front()->commandForm == CommandLineForm::Switch;
 }
 
-std::optional<std::string> TakeGraphOptionWord(std::string_view word, const std::string& value,
-                                               bool layoutOnly, C3DFilterDialogValue& settings) {
+Outcome<> TakeGraphOptionWord(std::string_view word, const std::string& value, bool layoutOnly,
+                              C3DFilterDialogValue& settings) {
     const std::string name(word);
     const std::vector<const GraphOption*> options = WithWord(word);
     if (options.empty() || (layoutOnly && !options.front()->changesLayout)) {
-        return "unknown option \"" + name + "\"";
+        return Fail("unknown option \"" + name + "\"");
     }
     const GraphOption& first = *options.front();
     C3DFilterDialogValue taken = settings;
@@ -227,23 +227,23 @@ std::optional<std::string> TakeGraphOptionWord(std::string_view word, const std:
                     ++position;
                 }
                 if (position == first.commandNames.size()) {
-                    return name + " is " + Enumeration(first.commandNames, "or");
+                    return Fail(name + " is " + Enumeration(first.commandNames, "or"));
                 }
                 SetOptionValue(first, static_cast<double>(position), taken);
             } else if (first.kind == GraphOptionKind::Integer) {
                 const std::optional<long long> number = ParseNumberInRange(
                     value, static_cast<long long>(first.low), static_cast<long long>(first.high));
                 if (!number) {
-                    return name + " takes a whole number from " + Shown(first.low) + " to " +
-                           Shown(first.high);
+                    return Fail(name + " takes a whole number from " + Shown(first.low) + " to " +
+                                Shown(first.high));
                 }
                 SetOptionValue(first, static_cast<double>(*number), taken);
             } else {
                 const std::optional<double> number =
                     ParseNumberInRange(value, first.low, first.high);
                 if (!number) {
-                    return name + " takes a number from " + Shown(first.low) + " to " +
-                           Shown(first.high);
+                    return Fail(name + " takes a number from " + Shown(first.low) + " to " +
+                                Shown(first.high));
                 }
                 SetOptionValue(first, *number, taken);
             }
@@ -261,7 +261,8 @@ std::optional<std::string> TakeGraphOptionWord(std::string_view word, const std:
                         ++i;
                     }
                     if (i == names.size()) {
-                        return name + " is a list of " + Enumeration(names, "and") + ", or none";
+                        return Fail(name + " is a list of " + Enumeration(names, "and") +
+                                    ", or none");
                     }
                     SetOptionValue(*options[i], 1, taken);
                 }
@@ -285,14 +286,14 @@ std::optional<std::string> TakeGraphOptionWord(std::string_view word, const std:
                 for (const GraphOption* option : options) {
                     names += (names.empty() ? "" : ",") + std::string(option->commandNames.front());
                 }
-                return name + " is " + names + ", each from " + Shown(first.low) + " to " +
-                       Shown(first.high);
+                return Fail(name + " is " + names + ", each from " + Shown(first.low) + " to " +
+                            Shown(first.high));
             }
             break;
         }
     }
     settings = taken;
-    return std::nullopt;
+    return {};
 }
 
 std::vector<std::string> GraphOptionsUsage(bool changesLayout) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/outcome.h"
 #include "layout/graph_settings.h"
 
 // How a value is given: one of named choices, a whole number, a decimal number, on or off.
@@ -55,11 +56,11 @@ std::string_view GraphTypeName(int graphType);
 double OptionValue(const GraphOption& option, const C3DFilterDialogValue& settings);
 void SetOptionValue(const GraphOption& option, double value, C3DFilterDialogValue& settings);
 
-// Takes a command-line word and its value (empty for a switch) into `settings`: nothing when
-// taken, else what is wrong (a word no option of the table has, or with `layoutOnly` none
-// that changes the layout, is an unknown option). A refused value changes nothing.
-std::optional<std::string> TakeGraphOptionWord(std::string_view word, const std::string& value,
-                                               bool layoutOnly, C3DFilterDialogValue& settings);
+// Takes a command-line word and its value (empty for a switch) into `settings`, or says what
+// is wrong (a word no option of the table has, or with `layoutOnly` none that changes the
+// layout, is an unknown option). A refused value changes nothing.
+Outcome<> TakeGraphOptionWord(std::string_view word, const std::string& value, bool layoutOnly,
+                              C3DFilterDialogValue& settings);
 // Whether the word is an option of the table (with `layoutOnly`, one that changes the
 // layout), and whether it is a switch (it takes no value).
 bool IsGraphOptionWord(std::string_view word, bool layoutOnly);

@@ -23,20 +23,18 @@ QString QuoteForExec(const QString& path) {
     return '"' + quoted + '"';
 }
 
-bool WriteIfMissing(const QString& path, const QString& text, QString& error) {
+Outcome<> WriteIfMissing(const QString& path, const QString& text) {
     if (QFile::exists(path)) {
-        return true;
+        return {};
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        error = "cannot make the folder of " + path;
-        return false;
+        return Fail("cannot make the folder", path.toStdString());
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        error = "cannot write " + path + ": " + file.errorString();
-        return false;
+        return Fail("cannot write: " + file.errorString().toStdString(), path.toStdString());
     }
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -67,12 +65,14 @@ QString DesktopEntry(const QString& executable) {
            "Terminal=false\n";
 }
 
-bool RegisterFileTypes(const QString& executable, QString& error) {
+Outcome<> RegisterFileTypes(const QString& executable) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) {
-        error = "there is no data folder for this user";
-        return false;
+        return Fail("there is no data folder for this user");
     }
-    return WriteIfMissing(data + "/mime/packages/velkaro.xml", MimeTypeXml(), error) &&
-           WriteIfMissing(data + "/applications/velkaro.desktop", DesktopEntry(executable), error);
+    if (Outcome<> written = WriteIfMissing(data + "/mime/packages/velkaro.xml", MimeTypeXml());
+        !written) {
+        return written;
+    }
+    return WriteIfMissing(data + "/applications/velkaro.desktop", DesktopEntry(executable));
 }

@@ -119,10 +119,10 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
 
     // The document type on the desktop, for this user, where it is not yet known. A failure
     // costs only the file association: it is not worth a box at every start.
-    QString registrationError;
-    if (!RegisterFileTypes(QCoreApplication::applicationFilePath(), registrationError)) {
-        m_mainWindow->SetMessageText(
-            Velkaro::tr("File types not registered: %1").arg(registrationError));
+    if (const Outcome<> registered = RegisterFileTypes(QCoreApplication::applicationFilePath());
+        !registered) {
+        m_mainWindow->SetMessageText(Velkaro::tr("File types not registered: %1")
+                                         .arg(QString::fromStdString(registered.Error().Text())));
     }
 
     // Shown before the first window opens in it, so that the window has the main window's

@@ -20,6 +20,7 @@
 #include "agent/speech_tags.h"
 #include "agent/voice.h"
 #include "image_compare.h"
+#include "outcome_testing.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(CharacterFile, TheInstalledCharacterReads) {
     const QByteArray text = file.readAll();
     agent::CharacterLook look;
     std::string error;
-    ASSERT_TRUE(agent::ParseCharacterFile(text.toStdString(), look, error)) << error;
+    ASSERT_TRUE(Took(agent::ParseCharacterFile(text.toStdString()), look, error)) << error;
     EXPECT_EQ(look.name, "Genie");
     EXPECT_EQ(look.width, 120);
     EXPECT_EQ(look.height, 150);
@@ -87,12 +88,13 @@ TEST(CharacterFile, BadFilesAreRefusedWithTheLine) {
     for (const auto& c : cases) {
         agent::CharacterLook look;
         std::string error;
-        EXPECT_FALSE(agent::ParseCharacterFile(c.text, look, error)) << c.error;
+        EXPECT_FALSE(Took(agent::ParseCharacterFile(c.text), look, error)) << c.error;
         EXPECT_EQ(error, c.error);
     }
     agent::CharacterLook look;
     std::string error;
-    EXPECT_TRUE(agent::ParseCharacterFile(good + "\r\n# note\nFuture=1\n", look, error)) << error;
+    EXPECT_TRUE(Took(agent::ParseCharacterFile(good + "\r\n# note\nFuture=1\n"), look, error))
+        << error;
     EXPECT_EQ(look.sash, 0xabcdefu);
     EXPECT_TRUE(look.animations.empty());
 }
@@ -375,7 +377,8 @@ TEST(CharacterPainter, LooksAsReviewed) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     agent::CharacterLook look;
     std::string error;
-    ASSERT_TRUE(agent::ParseCharacterFile(file.readAll().toStdString(), look, error)) << error;
+    ASSERT_TRUE(Took(agent::ParseCharacterFile(file.readAll().toStdString()), look, error))
+        << error;
     const QSize cell = agent::CharacterImageSize(look);
     QImage sheet(cell.width() * 2, cell.height() * 3, QImage::Format_ARGB32);
     sheet.fill(QColor(96, 96, 96));

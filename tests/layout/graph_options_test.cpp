@@ -73,24 +73,23 @@ TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {
     for (const Case& c : cases) {
         C3DFilterDialogValue settings;
         const C3DFilterDialogValue before = settings;
-        const std::optional<std::string> problem =
-            TakeGraphOptionWord(c.word, c.value, c.layoutOnly, settings);
-        EXPECT_EQ(problem.value_or(""), c.problem) << c.word << " " << c.value;
-        if (problem) {
+        const Outcome<> taken = TakeGraphOptionWord(c.word, c.value, c.layoutOnly, settings);
+        EXPECT_EQ(taken ? "" : taken.Error().Text(), c.problem) << c.word << " " << c.value;
+        if (!taken) {
             EXPECT_EQ(settings, before) << "a refused value changes nothing: " << c.word;
         }
     }
     C3DFilterDialogValue settings;
-    TakeGraphOptionWord("--labels", "birth,first", true, settings);
+    EXPECT_TRUE(TakeGraphOptionWord("--labels", "birth,first", true, settings).Ok());
     EXPECT_TRUE(settings.m_bShowBirthDate && settings.m_bShowFirstName);
     EXPECT_FALSE(settings.m_bShowLastName || settings.m_bShowDeathDate);
-    TakeGraphOptionWord("--distances", "2,1.5,5", false, settings);
+    EXPECT_TRUE(TakeGraphOptionWord("--distances", "2,1.5,5", false, settings).Ok());
     EXPECT_EQ(settings.m_fDistanceX, 2.0f);
     EXPECT_EQ(settings.m_fDistanceY, 1.5f);
     EXPECT_EQ(settings.m_fDistanceZ, 5.0f);
-    TakeGraphOptionWord("--see-thru", "", false, settings);
+    EXPECT_TRUE(TakeGraphOptionWord("--see-thru", "", false, settings).Ok());
     EXPECT_EQ(settings.m_nSeeThru, 1);
-    TakeGraphOptionWord("--type", "bloodline", true, settings);
+    EXPECT_TRUE(TakeGraphOptionWord("--type", "bloodline", true, settings).Ok());
     EXPECT_EQ(settings.m_nGraphType, GraphTypeNumber(GraphType::Bloodline));
 }
 

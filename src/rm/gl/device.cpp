@@ -149,10 +149,9 @@ Result Root::EnumerateOffscreenDevices(std::vector<DeviceInfo>& devices, std::st
     devices.clear();
     RM_RETURN_IF_FAULT("Root::EnumerateDevices");
     gl::OffscreenContext probe;
-    std::string why;
-    if (!probe.Create(why)) {
+    if (const Outcome<> made = probe.Create(); !made) {
         if (error) {
-            *error = why;
+            *error = made.Error().Text();
         }
         return kNo3D;
     }
@@ -172,13 +171,11 @@ Result Root::CreateOffscreenDevice(const std::string& identifier, int width, int
     if (identifier != kOffscreenIdentifier) {
         return kBadDevice;
     }
-    std::unique_ptr<gl::OffscreenDevice> offscreen;
-    std::string error;
-    if (const Result result = gl::OffscreenDevice::Create(width, height, offscreen, error);
-        Failed(result)) {
-        return result;
+    auto offscreen = gl::OffscreenDevice::Create(width, height);
+    if (!offscreen) {
+        return offscreen.Error().code;
     }
-    device = std::move(offscreen);
+    device = std::move(offscreen.Value());
     return kOk;
 }
 
@@ -194,22 +191,21 @@ Result Root::CreateViewport(Device& device, Frame& camera, int x, int y, int wid
 
 namespace gl {
 
-Result OffscreenDevice::Create(int width, int height, std::unique_ptr<OffscreenDevice>& device,
-                               std::string& error) {
+Outcome<std::unique_ptr<OffscreenDevice>, OffscreenDevice::Refusal> OffscreenDevice::Create(
+    int width, int height) {
     std::unique_ptr<OffscreenDevice> created(new OffscreenDevice());
-    if (!created->m_context.Create(error)) {
-        return kNo3D;
+    if (const Outcome<> made = created->m_context.Create(); !made) {
+        return Refusal{kNo3D, made.Error()};
     }
     created->m_target = std::make_unique<OffscreenTarget>(created->m_context.GetApi());
-    if (!created->m_target->Create(width, height, error)) {
-        return width <= 0 || height <= 0 ? kBadValue : kOutOfMemory;
+    if (const Outcome<> made = created->m_target->Create(width, height); !made) {
+        return Refusal{width <= 0 || height <= 0 ? kBadValue : kOutOfMemory, made.Error()};
     }
     created->m_renderer = std::make_unique<Renderer>(created->m_context.GetApi());
-    if (!created->m_renderer->Initialize(error)) {
-        return kBadDevice;
+    if (const Outcome<> made = created->m_renderer->Initialize(); !made) {
+        return Refusal{kBadDevice, made.Error()};
     }
-    device = std::move(created);
-    return kOk;
+    return created;
 }
 
 OffscreenDevice::~OffscreenDevice() {

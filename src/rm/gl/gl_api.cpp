@@ -2,16 +2,15 @@
 
 namespace rm::gl {
 
-bool Api::Load(Resolver resolve, void* context, std::string& error) {
-#define VELKARO_GL_LOAD(type, name)                              \
-    name = reinterpret_cast<type>(resolve("gl" #name, context)); \
-    if (!name) {                                                 \
-        error = "the OpenGL function gl" #name " is missing";    \
-        return false;                                            \
+Outcome<> Api::Load(Resolver resolve, void* context) {
+#define VELKARO_GL_LOAD(type, name)                                \
+    name = reinterpret_cast<type>(resolve("gl" #name, context));   \
+    if (!name) {                                                   \
+        return Fail("the OpenGL function gl" #name " is missing"); \
     }
     VELKARO_GL_FUNCTIONS(VELKARO_GL_LOAD)
 #undef VELKARO_GL_LOAD
-    return true;
+    return {};
 }
 
 }  // namespace rm::gl

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "base/outcome.h"
+
 namespace rm::gl {
 
 #define VELKARO_GL_FUNCTIONS(X)                                  \
@@ -81,8 +83,8 @@ struct Api {
 #undef VELKARO_GL_MEMBER
 
     using Resolver = void* (*)(const char* name, void* context);
-    // Loads every function; false with `error` naming the first one missing.
-    bool Load(Resolver resolve, void* context, std::string& error);
+    // Loads every function; fails naming the first one missing.
+    Outcome<> Load(Resolver resolve, void* context);
 };
 
 }  // namespace rm::gl

@@ -1,4 +1,5 @@
 #include "rm/gl/offscreen.h"
+#include "base/outcome.h"
 
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -34,46 +35,41 @@ OffscreenContext::~OffscreenContext() {
     }
 }
 
-bool OffscreenContext::Open(std::string& error) {
+Outcome<> OffscreenContext::Open() {
     const auto getPlatformDisplay = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
         eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (!getPlatformDisplay) {
-        error = "EGL cannot open a display without a window system (no eglGetPlatformDisplayEXT)";
-        return false;
+        return Fail(
+            "EGL cannot open a display without a window system (no eglGetPlatformDisplayEXT)");
     }
     EGLDisplay display =
         getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY) {
-        error = EglError("opening the surfaceless EGL display");
-        return false;
+        return Fail(EglError("opening the surfaceless EGL display"));
     }
     if (!eglInitialize(display, nullptr, nullptr)) {
-        error = EglError("eglInitialize");
-        return false;
+        return Fail(EglError("eglInitialize"));
     }
     m_display = display;
     if (!eglBindAPI(EGL_OPENGL_API)) {
-        error = EglError("eglBindAPI(OpenGL)");
-        return false;
+        return Fail(EglError("eglBindAPI(OpenGL)"));
     }
-    return true;
+    return {};
 }
 
-bool OffscreenContext::CreateDefault(std::string& error) {
-    if (!Open(error)) {
-        return false;
+Outcome<> OffscreenContext::CreateDefault() {
+    if (Outcome<> opened = Open(); !opened) {
+        return opened;
     }
     EGLContext context = eglCreateContext(m_display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, nullptr);
     if (context == EGL_NO_CONTEXT) {
-        error = EglError("creating an OpenGL context");
-        return false;
+        return Fail(EglError("creating an OpenGL context"));
     }
     m_context = context;
     if (!eglMakeCurrent(m_display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        error = EglError("eglMakeCurrent");
-        return false;
+        return Fail(EglError("eglMakeCurrent"));
     }
-    return true;
+    return {};
 }
 
 std::string OffscreenContext::VersionString() const {
@@ -83,9 +79,9 @@ std::string OffscreenContext::VersionString() const {
     return version ? reinterpret_cast<const char*>(version) : "";
 }
 
-bool OffscreenContext::Create(std::string& error) {
-    if (!Open(error)) {
-        return false;
+Outcome<> OffscreenContext::Create() {
+    if (Outcome<> opened = Open(); !opened) {
+        return opened;
     }
     EGLDisplay display = m_display;
     const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION,
@@ -97,15 +93,13 @@ bool OffscreenContext::Create(std::string& error) {
                                  EGL_NONE};
     EGLContext context = eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes);
     if (context == EGL_NO_CONTEXT) {
-        error = EglError("creating an OpenGL 3.3 core context");
-        return false;
+        return Fail(EglError("creating an OpenGL 3.3 core context"));
     }
     m_context = context;
     if (!eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context)) {
-        error = EglError("eglMakeCurrent");
-        return false;
+        return Fail(EglError("eglMakeCurrent"));
     }
-    return m_api.Load(ResolveEgl, nullptr, error);
+    return m_api.Load(ResolveEgl, nullptr);
 }
 
 bool OffscreenContext::MakeCurrent() {
@@ -126,10 +120,9 @@ OffscreenTarget::~OffscreenTarget() {
     }
 }
 
-bool OffscreenTarget::Create(int width, int height, std::string& error) {
+Outcome<> OffscreenTarget::Create(int width, int height) {
     if (width <= 0 || height <= 0) {
-        error = "an image needs a width and a height";
-        return false;
+        return Fail("an image needs a width and a height");
     }
     m_width = width;
     m_height = height;
@@ -144,10 +137,9 @@ bool OffscreenTarget::Create(int width, int height, std::string& error) {
     m_api.RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     m_api.FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depth);
     if (m_api.CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        error = "the offscreen framebuffer is incomplete";
-        return false;
+        return Fail("the offscreen framebuffer is incomplete");
     }
-    return true;
+    return {};
 }
 
 void OffscreenTarget::Bind() {

@@ -17,11 +17,11 @@ public:
     OffscreenContext(const OffscreenContext&) = delete;
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
-    // Creates the context, makes it current and loads the functions; false with `error`.
-    bool Create(std::string& error);
+    // Creates the context, makes it current and loads the functions.
+    Outcome<> Create();
     // A context of whatever version the driver gives by default, current, without the
     // function table: only VersionString works on it. For probing what the driver offers.
-    bool CreateDefault(std::string& error);
+    Outcome<> CreateDefault();
     // GL_VERSION of the current context ("4.5 (Compatibility Profile) Mesa 22.3.6").
     std::string VersionString() const;
     const Api& GetApi() const { return m_api; }
@@ -31,7 +31,7 @@ public:
     std::string RendererName() const;
 
 private:
-    bool Open(std::string& error);
+    Outcome<> Open();
 
     void* m_display = nullptr;
     void* m_context = nullptr;
@@ -46,7 +46,7 @@ public:
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
-    bool Create(int width, int height, std::string& error);
+    Outcome<> Create(int width, int height);
     void Bind();
     // The image as 0xAARRGGBB words, rows top to bottom.
     std::vector<std::uint32_t> ReadPixels();

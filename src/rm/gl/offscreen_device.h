@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "base/outcome.h"
 #include "rm/device.h"
 #include "rm/gl/offscreen.h"
 #include "rm/gl/renderer.h"
@@ -13,9 +14,15 @@ namespace rm::gl {
 
 class OffscreenDevice : public Device {
 public:
-    // Creates the context, the framebuffer and the renderer; on failure `error` says why.
-    static Result Create(int width, int height, std::unique_ptr<OffscreenDevice>& device,
-                         std::string& error);
+    // Why a device could not be made: the result code the device calls return, and what
+    // failed.
+    struct Refusal {
+        Result code = kBadDevice;
+        Failure failure;
+        std::string Text() const { return failure.Text(); }
+    };
+    // Creates the context, the framebuffer and the renderer.
+    static Outcome<std::unique_ptr<OffscreenDevice>, Refusal> Create(int width, int height);
     // Frees the framebuffer and the renderer's objects in this device's own context (with
     // another device's current, their names would free that one's).
     ~OffscreenDevice() override;

@@ -11,7 +11,8 @@ GraphicsStackReport ProbeGraphicsStack() {
     GraphicsStackReport report;
     {
         OffscreenContext any;
-        if (!any.CreateDefault(report.error)) {
+        if (const Outcome<> made = any.CreateDefault(); !made) {
+            report.error = made.Error().Text();
             // Whether the display itself opened: the error says which step failed.
             report.display = report.error.find("creating") != std::string::npos ||
                              report.error.find("eglMakeCurrent") != std::string::npos;
@@ -23,15 +24,18 @@ GraphicsStackReport ProbeGraphicsStack() {
     }
     {
         OffscreenContext core;
-        if (!core.Create(report.error)) {
+        if (const Outcome<> made = core.Create(); !made) {
+            report.error = made.Error().Text();
             return report;
         }
         report.core33 = true;
     }
-    std::unique_ptr<OffscreenDevice> device;
-    if (Failed(OffscreenDevice::Create(8, 8, device, report.error))) {
+    auto made = OffscreenDevice::Create(8, 8);
+    if (!made) {
+        report.error = made.Error().Text();
         return report;
     }
+    const std::unique_ptr<OffscreenDevice> device = std::move(made.Value());
     report.renderer = true;
     auto scene = Frame::CreateRoot();
     scene->SetSceneBackground({0, 1, 0, 1});

@@ -194,15 +194,21 @@ Renderer::~Renderer() {
     }
 }
 
-bool Renderer::Initialize(std::string& error) {
+Outcome<> Renderer::Initialize() {
     KeepFreedMemoryForFrames();
-    m_meshProgram = LinkProgram(m_api, kMeshVertexShader, kMeshFragmentShader, error);
-    m_lineProgram =
-        m_meshProgram ? LinkProgram(m_api, kLineVertexShader, kLineFragmentShader, error) : 0;
-    m_decalProgram =
-        m_lineProgram ? LinkProgram(m_api, kDecalVertexShader, kDecalFragmentShader, error) : 0;
-    if (!m_decalProgram) {
-        return false;
+    const struct {
+        GLuint* program;
+        const char* vertex;
+        const char* fragment;
+    } programs[] = {{&m_meshProgram, kMeshVertexShader, kMeshFragmentShader},
+                    {&m_lineProgram, kLineVertexShader, kLineFragmentShader},
+                    {&m_decalProgram, kDecalVertexShader, kDecalFragmentShader}};
+    for (const auto& made : programs) {
+        const Outcome<GLuint> program = LinkProgram(m_api, made.vertex, made.fragment);
+        if (!program) {
+            return program.Error();
+        }
+        *made.program = program.Value();
     }
     m_mesh = FindMeshUniforms(m_meshProgram);
     m_line = FindMeshUniforms(m_lineProgram);
@@ -240,7 +246,7 @@ bool Renderer::Initialize(std::string& error) {
     m_api.VertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
                               reinterpret_cast<const void*>(3 * sizeof(float)));
     m_api.BindVertexArray(0);
-    return true;
+    return {};
 }
 
 Result Renderer::Render(const Frame& scene, const Frame& camera, const ViewSettings& view,

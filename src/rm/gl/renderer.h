@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/outcome.h"
 #include "rm/ball_view.h"
 #include "rm/frame.h"
 #include "rm/gl/gl_api.h"
@@ -44,8 +45,8 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Compiles the shaders; false with `error` on failure. Needs a current context.
-    bool Initialize(std::string& error);
+    // Compiles the shaders. Needs a current context.
+    Outcome<> Initialize();
     // Clears to the scene frame's background and draws everything below it as the camera
     // sees it, into a `width` x `height` framebuffer.
     Result Render(const Frame& scene, const Frame& camera, const ViewSettings& view, int width,

@@ -101,7 +101,7 @@ void main() {
 
 namespace {
 
-GLuint Compile(const Api& api, GLenum type, const char* source, std::string& error) {
+Outcome<GLuint> Compile(const Api& api, GLenum type, const char* source) {
     const GLuint shader = api.CreateShader(type);
     api.ShaderSource(shader, 1, &source, nullptr);
     api.CompileShader(shader);
@@ -110,25 +110,26 @@ GLuint Compile(const Api& api, GLenum type, const char* source, std::string& err
     if (ok != GL_TRUE) {
         char log[1024] = {};
         api.GetShaderInfoLog(shader, sizeof log - 1, nullptr, log);
-        error = std::string("a shader does not compile: ") + log;
         api.DeleteShader(shader);
-        return 0;
+        return Fail(std::string("a shader does not compile: ") + log);
     }
     return shader;
 }
 
 }  // namespace
 
-GLuint LinkProgram(const Api& api, const char* vertexSource, const char* fragmentSource,
-                   std::string& error) {
-    const GLuint vertex = Compile(api, GL_VERTEX_SHADER, vertexSource, error);
-    const GLuint fragment = vertex ? Compile(api, GL_FRAGMENT_SHADER, fragmentSource, error) : 0;
-    if (!fragment) {
-        if (vertex) {
-            api.DeleteShader(vertex);
-        }
-        return 0;
+Outcome<GLuint> LinkProgram(const Api& api, const char* vertexSource, const char* fragmentSource) {
+    const Outcome<GLuint> vertexShader = Compile(api, GL_VERTEX_SHADER, vertexSource);
+    if (!vertexShader) {
+        return vertexShader;
     }
+    const GLuint vertex = vertexShader.Value();
+    const Outcome<GLuint> fragmentShader = Compile(api, GL_FRAGMENT_SHADER, fragmentSource);
+    if (!fragmentShader) {
+        api.DeleteShader(vertex);
+        return fragmentShader;
+    }
+    const GLuint fragment = fragmentShader.Value();
     const GLuint program = api.CreateProgram();
     api.AttachShader(program, vertex);
     api.AttachShader(program, fragment);
@@ -140,9 +141,8 @@ GLuint LinkProgram(const Api& api, const char* vertexSource, const char* fragmen
     if (linked != GL_TRUE) {
         char log[1024] = {};
         api.GetProgramInfoLog(program, sizeof log - 1, nullptr, log);
-        error = std::string("the shaders do not link: ") + log;
         api.DeleteProgram(program);
-        return 0;
+        return Fail(std::string("the shaders do not link: ") + log);
     }
     return program;
 }

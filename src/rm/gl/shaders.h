@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/outcome.h"
 #include "rm/gl/gl_api.h"
 
 namespace rm::gl {
@@ -18,9 +19,7 @@ extern const char* const kLineFragmentShader;
 extern const char* const kDecalVertexShader;
 extern const char* const kDecalFragmentShader;
 
-// The program of the two sources; 0 with `error` saying why when one does not compile or
-// they do not link.
-GLuint LinkProgram(const Api& api, const char* vertexSource, const char* fragmentSource,
-                   std::string& error);
+// The program of the two sources, or why one does not compile or they do not link.
+Outcome<GLuint> LinkProgram(const Api& api, const char* vertexSource, const char* fragmentSource);
 
 }  // namespace rm::gl

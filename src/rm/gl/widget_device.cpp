@@ -45,9 +45,8 @@ private:
     QSurface* m_surface;
 };
 
-// The renderer's name from a context of the windows' kind; empty with `error` when none
-// can be made.
-std::string ProbeWindowRenderer(std::string& error) {
+// The renderer's name from a context of the windows' kind, or why none can be made.
+Outcome<std::string> ProbeWindowRenderer() {
     const CurrentContextKeeper keeper;
     QOffscreenSurface surface;
     surface.setFormat(WindowFormat());
@@ -55,18 +54,15 @@ std::string ProbeWindowRenderer(std::string& error) {
     QOpenGLContext probe;
     probe.setFormat(WindowFormat());
     if (!probe.create()) {
-        error = "the window system cannot make an OpenGL context";
-        return {};
+        return Fail("the window system cannot make an OpenGL context");
     }
     const QSurfaceFormat made = probe.format();
     if (made.version() < qMakePair(3, 3) || made.profile() != QSurfaceFormat::CoreProfile) {
-        error = "the window system's OpenGL is " + std::to_string(made.majorVersion()) + "." +
-                std::to_string(made.minorVersion()) + ", not 3.3 core";
-        return {};
+        return Fail("the window system's OpenGL is " + std::to_string(made.majorVersion()) + "." +
+                    std::to_string(made.minorVersion()) + ", not 3.3 core");
     }
     if (!surface.isValid() || !probe.makeCurrent(&surface)) {
-        error = "an OpenGL context of the window system cannot be made current";
-        return {};
+        return Fail("an OpenGL context of the window system cannot be made current");
     }
     const auto getString =
         reinterpret_cast<PFNGLGETSTRINGPROC>(probe.getProcAddress("glGetString"));
@@ -74,7 +70,7 @@ std::string ProbeWindowRenderer(std::string& error) {
     std::string renderer = name ? reinterpret_cast<const char*>(name) : "";
     probe.doneCurrent();
     if (renderer.empty()) {
-        error = "the OpenGL context of the window system names no renderer";
+        return Fail("the OpenGL context of the window system names no renderer");
     }
     return renderer;
 }
@@ -108,13 +104,16 @@ void WidgetDevice::initializeGL() {
         ReleaseContextObjects();
         doneCurrent();
     });
-    if (!m_api->Load(ResolveQt, current, m_lastError)) {
+    if (const Outcome<> loaded = m_api->Load(ResolveQt, current); !loaded) {
+        m_lastError = loaded.Error().Text();
         return;
     }
     auto renderer = std::make_unique<Renderer>(*m_api);
-    if (renderer->Initialize(m_lastError)) {
-        m_renderer = std::move(renderer);
+    if (const Outcome<> ready = renderer->Initialize(); !ready) {
+        m_lastError = ready.Error().Text();
+        return;
     }
+    m_renderer = std::move(renderer);
 }
 
 void WidgetDevice::ReleaseContextObjects() {
@@ -156,10 +155,12 @@ Result EnumerateWindowDevices(std::vector<DeviceInfo>& devices, std::string& err
     // The renderer stays the same while the program runs: one probe serves every window.
     static std::string renderer;
     if (renderer.empty()) {
-        renderer = ProbeWindowRenderer(error);
-        if (renderer.empty()) {
+        const Outcome<std::string> probed = ProbeWindowRenderer();
+        if (!probed) {
+            error = probed.Error().Text();
             return kNo3D;
         }
+        renderer = probed.Value();
     }
     DeviceInfo info;
     info.name = renderer;
