@@ -28,16 +28,6 @@ QImage::Format ImageFormat(const rm::PixelFormat& format) {
 
 }  // namespace
 
-thread_local std::int64_t g_ticksPerMs = 0;
-thread_local std::int64_t g_lastFrameTime = 0;
-thread_local std::int64_t g_lastStatsTime = 0;
-thread_local std::uint32_t g_frameCount = 0;
-
-std::int64_t FrameClockNow() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 C3DScene::C3DScene(std::shared_ptr<const Graph> graph, ErrorBox errorBox)
     : m_graph(graph ? std::move(graph) : std::make_shared<const Graph>()),
       m_errorBox(std::move(errorBox)) {

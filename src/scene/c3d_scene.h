@@ -26,6 +26,7 @@
 #include "navigation/view_placing.h"
 #include "rm/device.h"
 #include "scene/card_look.h"
+#include "scene/frame_clock.h"
 #include "scene/label_painter.h"
 #include "scene/scene_geometry.h"
 
@@ -162,11 +163,12 @@ public:
     bool Animating() const;
     // Whether a redraw was asked for and not yet drawn.
     bool RedrawPending() const { return m_bRedraw; }
-    static constexpr std::int64_t kStillStatsFrameMs = 250;
     // The next tick draws (a new device or size, the camera turned by the mouse).
     void RequestRedraw() { m_bRedraw = true; }
     // Frames drawn since the scene was made (for tests and the benchmark).
     std::uint64_t FramesDrawn() const { return m_framesDrawn; }
+    // The scene's frame clock (tests set it).
+    FrameClock& Clock() { return m_clock; }
     rm::Result RenderScene();
     void MotionStep(float dt, rm::Vector pos);
     // The preset views that are on; the home view frames the graph as Fit to View does where
@@ -331,7 +333,7 @@ private:
     // The camera or the graph moved since labels were last matched to the distance.
     bool m_labelsPending = false;
     bool m_bRedraw = true;
-    std::int64_t m_lastStatsFrameMs = 0;  // when the last frame was drawn
+    FrameClock m_clock;
     std::uint64_t m_framesDrawn = 0;
 
     CameraNavigator m_navigator;
@@ -351,13 +353,3 @@ private:
     DeviceFactory m_deviceFactory;
     rm::Root m_root;
 };
-
-// The frame clock, one for the windows' thread (a picture drawn on a thread of its own keeps
-// its own): ticks of the high-resolution counter per millisecond (0 when there is none), the
-// previous tick, the last statistics refresh, and the ticks since.
-extern thread_local std::int64_t g_ticksPerMs;
-extern thread_local std::int64_t g_lastFrameTime;
-extern thread_local std::int64_t g_lastStatsTime;
-extern thread_local std::uint32_t g_frameCount;
-// "now" in milliseconds from the monotonic clock.
-std::int64_t FrameClockNow();

@@ -28,7 +28,31 @@
 #include "scene/command_ids.h"
 #include "scene/result_code_text.h"
 
-C3DView* g_pCurrentView = nullptr;
+namespace {
+
+// The graph windows' turns, counted: the latest is the window the idle passes drive.
+std::uint64_t NextTurn() {
+    static std::uint64_t turns = 0;
+    return ++turns;
+}
+
+}  // namespace
+
+C3DView* TurnedToGraphWindow(const framework::Application& application) {
+    C3DView* latest = nullptr;
+    for (const auto& docTemplate : application.GetDocTemplates()) {
+        for (const auto& document : docTemplate->GetDocuments()) {
+            for (framework::View* view : document->GetViews()) {
+                auto* graph = dynamic_cast<C3DView*>(view);
+                if (graph && graph->m_turnedTo > 0 &&
+                    (!latest || graph->m_turnedTo > latest->m_turnedTo)) {
+                    latest = graph;
+                }
+            }
+        }
+    }
+    return latest;
+}
 
 namespace {
 
@@ -118,7 +142,7 @@ void C3DView::OnTitleChanged() {
 
 void C3DView::OnInitialUpdate() {
     auto* document = dynamic_cast<VelkaroDocData*>(GetDocument());
-    g_pCurrentView = this;
+    m_turnedTo = NextTurn();
     if (!document) {
         ShowError("Failed to build scene ");
         return;
@@ -296,9 +320,6 @@ bool C3DView::BuildDeviceMenu() {
         }
         main->SetPopupItems(position, std::move(items));
     }
-    // The frame clock is the monotonic clock: always there, in ticks of its own period.
-    using Clock = std::chrono::steady_clock;
-    g_ticksPerMs = Clock::period::den / (1000 * Clock::period::num);
     return true;
 }
 
@@ -338,7 +359,7 @@ bool C3DView::OnCmdMsg(int id, framework::CommandUI* ui) {
 void C3DView::focusInEvent(QFocusEvent* event) {
     framework::View::focusInEvent(event);
     if (m_scene) {
-        g_pCurrentView = this;
+        m_turnedTo = NextTurn();
     }
 }
 
@@ -401,9 +422,7 @@ void C3DView::OnSize(int cx, int cy) {
 }
 
 void C3DView::OnDestroy() {
-    if (g_pCurrentView == this) {
-        g_pCurrentView = nullptr;
-    }
+    m_turnedTo = 0;  // no longer one to drive
     if (m_scene) {
         const framework::BusyCursor busy(m_scene->CardCount() > C3DScene::kProgressCards);
         m_scene->OnDestroy();

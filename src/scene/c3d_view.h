@@ -16,6 +16,10 @@
 
 #include "family/person_search.h"
 #include "framework/view.h"
+
+namespace framework {
+class Application;
+}
 #include "scene/c3d_scene.h"
 #include "scene/device_choice.h"
 
@@ -164,7 +168,12 @@ private:
     // and the status bar says the picture is coming.
     std::unique_ptr<QProgressDialog> m_firstPictureBox;
     bool m_bSlowFrames = false;
+    // When the window was set up or last turned to, in the order of all graph windows' turns.
+    std::uint64_t m_turnedTo = 0;
+
+    friend C3DView* TurnedToGraphWindow(const framework::Application& application);
 };
 
-// The view the idle passes drive: the 3D window set up or turned to last, until it closes.
-extern C3DView* g_pCurrentView;
+// The 3D window the idle passes drive: of the windows `application` shows, the one set up or
+// turned to last; null when none is open.
+C3DView* TurnedToGraphWindow(const framework::Application& application);

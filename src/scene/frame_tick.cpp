@@ -89,12 +89,12 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     }
     const bool moving = Moving();
     // Over a still graph the statistics need only a few frames a second.
-    const bool statsDue = m_bShowStats && nowMs - m_lastStatsFrameMs >= kStillStatsFrameMs;
+    const bool statsDue = m_bShowStats && m_clock.StillStatsDue(nowMs);
     if (!moving && !statsDue && !m_bRedraw) {
         // Nothing moves: the window keeps showing the last frame. The clock goes on, so that
         // the next motion starts from now; labels still catching up with the last motion
         // come in.
-        g_lastFrameTime = nowMs;
+        m_clock.Idle(nowMs);
         if (!UpdateLabelDetail(nowMs)) {
             return true;
         }
@@ -106,19 +106,12 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     }
     rm::Vector pos;
     m_pCamera->GetPosition(m_pScene.get(), pos);
-    const float dt = static_cast<float>(nowMs - g_lastFrameTime) * 0.001f;
-    const float statsAge = static_cast<float>(nowMs - g_lastStatsTime) * 0.001f;
-    if (m_bShowStats && statsAge > 1.0f) {
-        const float fps = static_cast<float>(g_frameCount) / statsAge;
-        g_lastStatsTime = nowMs;
-        g_frameCount = 0;
-        if (!UpdateStats(fps)) {
+    if (m_bShowStats) {
+        if (const std::optional<float> fps = m_clock.TakeRate(nowMs); fps && !UpdateStats(*fps)) {
             m_bShowStats = false;
         }
     }
-    g_lastFrameTime = nowMs;
-    m_lastStatsFrameMs = nowMs;
-    ++g_frameCount;
+    const float dt = m_clock.Frame(nowMs);
     MotionStep(dt, pos);
     PresetStep();
     if (m_navigator.Flying()) {

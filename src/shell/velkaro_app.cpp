@@ -114,7 +114,8 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
             toolBarClock->restart();
             m_mainWindow->UpdateToolBarStates();
         }
-        return g_pCurrentView && g_pCurrentView->IsAnimating();  // the others draw once
+        const C3DView* current = TurnedToGraphWindow(*this);
+        return current && current->IsAnimating();  // the others draw once
     });
 
     // The document type on the desktop, for this user, where it is not yet known. A failure
@@ -199,8 +200,9 @@ framework::Document* CVelkaroApp::ImportIntoNewDocument(const QString& path, boo
 }
 
 void CVelkaroApp::OnIdle() {
-    if (g_pCurrentView) {
-        g_pCurrentView->RenderFrame();
+    C3DView* current = TurnedToGraphWindow(*this);
+    if (current) {
+        current->RenderFrame();
     }
     // The other 3D windows draw once when they must (a new size after Tile or Cascade), so
     // that none stays black until it is clicked.
@@ -208,7 +210,7 @@ void CVelkaroApp::OnIdle() {
         for (const auto& document : docTemplate->GetDocuments()) {
             for (framework::View* view : document->GetViews()) {
                 auto* graph = dynamic_cast<C3DView*>(view);
-                if (graph && graph != g_pCurrentView && graph->GetScene() &&
+                if (graph && graph != current && graph->GetScene() &&
                     graph->GetScene()->RedrawPending()) {
                     graph->RenderFrame();
                 }

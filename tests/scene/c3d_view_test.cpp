@@ -140,7 +140,7 @@ TEST_F(C3DViewTest, SetsUpListsTheDevicesAndRendersFromTheIdleTick) {
     C3DView* view = OpenView();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(boxes.empty()) << boxes.front();
-    EXPECT_EQ(g_pCurrentView, view);
+    EXPECT_EQ(TurnedToGraphWindow(application), view);
     ASSERT_GE(view->GetDrivers().names.size(), 1u);
     const int position = C3DView::FindMenuPosition(main->menuBar(), "&3D Options");
     ASSERT_EQ(position, 1);
@@ -338,10 +338,10 @@ TEST_F(C3DViewTest, ClosingOneWindowLeavesTheOtherWorking) {
     C3DView* first = OpenView();
     C3DView* second = OpenView();
     ASSERT_TRUE(first && second && first != second);
-    EXPECT_EQ(g_pCurrentView, second);
+    EXPECT_EQ(TurnedToGraphWindow(application), second);
     QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
     QCoreApplication::sendEvent(first, &focus);
-    EXPECT_EQ(g_pCurrentView, first) << "the window turned to is the one ticked";
+    EXPECT_EQ(TurnedToGraphWindow(application), first) << "the window turned to is the one ticked";
     QCoreApplication::sendEvent(second, &focus);
     for (QMdiSubWindow* child : main->GetMdiArea()->subWindowList()) {
         if (child->isAncestorOf(second)) {
@@ -349,7 +349,7 @@ TEST_F(C3DViewTest, ClosingOneWindowLeavesTheOtherWorking) {
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(g_pCurrentView, nullptr);
+    EXPECT_EQ(TurnedToGraphWindow(application), first) << "the window left is the one driven";
     EXPECT_TRUE(first->RenderFrame());
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }

@@ -308,9 +308,9 @@ TEST_F(C3DSceneGLTest, TickRendersAndReportsEachFailingStepEveryTime) {
 
     // Without a viewport the tick does nothing, the clock included.
     scene->ReleaseDeviceAndView();
-    const std::int64_t last = g_lastFrameTime;
+    const std::int64_t last = scene->Clock().LastTickMs();
     EXPECT_TRUE(scene->RenderFrame(now + 5000));
-    EXPECT_EQ(g_lastFrameTime, last);
+    EXPECT_EQ(scene->Clock().LastTickMs(), last);
 }
 
 // A graph that does not move is drawn once: ticks draw again only for a motion, a preset,
@@ -335,7 +335,7 @@ TEST_F(C3DSceneGLTest, TicksDrawOnlyWhenSomethingChanged) {
     EXPECT_EQ(drawnBy(5), 5u);
     scene->Navigation().Set(CameraMotion::MoveLeft, false);
     EXPECT_EQ(drawnBy(5), 0u);
-    EXPECT_EQ(g_lastFrameTime, now) << "the clock goes on while nothing is drawn";
+    EXPECT_EQ(scene->Clock().LastTickMs(), now) << "the clock goes on while nothing is drawn";
 
     scene->ToggleStats();
     EXPECT_EQ(drawnBy(64), 4u) << "over a still graph (a second), the overlay four times";
@@ -359,9 +359,7 @@ TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
     SetUpScene();
     ASSERT_TRUE(scene->BuildScene());
     const std::int64_t start = 5000000;
-    g_lastStatsTime = start;
-    g_lastFrameTime = start;
-    g_frameCount = 0;
+    scene->Clock().Restart(start);
     scene->ToggleStats();
     ASSERT_TRUE(scene->RenderFrame(start + 500));
     EXPECT_TRUE(scene->StatsFrame()->GetVisuals().empty());
@@ -372,8 +370,9 @@ TEST_F(C3DSceneGLTest, StatisticsRefreshAfterMoreThanASecond) {
     EXPECT_TRUE(scene->StatsFrame()->GetVisuals().empty()) << "no frame a moment after one";
     ASSERT_TRUE(scene->RenderFrame(start + 1250));
     ASSERT_EQ(scene->StatsFrame()->GetVisuals().size(), 1u);
-    EXPECT_EQ(g_frameCount, 1u) << "the refreshing tick counts towards the next";
-    EXPECT_EQ(g_lastStatsTime, start + 1250);
+    EXPECT_EQ(scene->Clock().FramesSinceRate(), 1u)
+        << "the refreshing tick counts towards the next";
+    EXPECT_EQ(scene->Clock().LastRateMs(), start + 1250);
     const auto decal = std::dynamic_pointer_cast<rm::Texture>(scene->StatsFrame()->GetVisuals()[0]);
     ASSERT_TRUE(decal);
     EXPECT_TRUE(decal->DecalTransparency());
