@@ -314,22 +314,8 @@ bool C3DScene::BuildScene() {
     }
 
     SceneExtent extent;
-    m_labels.clear();
-    m_cardLabels.clear();
-    m_cardLabels.reserve(m_graph->persons.size());
-    m_cardPlaces.clear();
-    m_cardPlaces.reserve(m_graph->persons.size());
-    m_cardNumbers.clear();
-    m_cardNumbers.reserve(m_graph->persons.size());
-    m_labelsByKey.clear();
+    m_cards.StartBuild(m_graph->persons.size());
     m_lineMeshes.clear();
-    m_detailedLabels = m_graph->persons.size() > kAllFullLabels;
-    // Far labels are an eighth of the size (32 x 8): they show no text, only the cells'
-    // colours and where the letters are, and a card gets its full label once it is 64
-    // pixels wide. A quarter size took four times the memory (45 MB more for 10,000 persons,
-    // on the CPU and the device) for nothing more to see.
-    m_farLabelWidth = kLabelWidth / 8;
-    m_farLabelHeight = kLabelHeight / 8;
     // Progress is told every so many cards and lines; the caller may stop the build there.
     constexpr std::size_t kProgressStep = 4096;
     const std::size_t work = m_graph->persons.size() + m_graph->relationships.size();
@@ -347,9 +333,7 @@ bool C3DScene::BuildScene() {
         if (!goOn()) {
             return false;
         }
-        m_cardNumbers.push_back(p.m_nNumber);
-        if (!WritePerson(*person, m_textureDesc, *m_pTreeFrame, p.m_strFirstName, p.m_strLastName,
-                         p.m_strDates, p.m_strSex, p.m_x, p.m_y, p.m_z)) {
+        if (!WritePerson(*person, m_textureDesc, *m_pTreeFrame, p)) {
             Report("Writing a person had an error");
             return false;
         }
@@ -366,9 +350,8 @@ bool C3DScene::BuildScene() {
         }
     }
     // Only needed while building: a graph of a million cards would keep 200 MB in them.
-    m_labelsByKey = {};
+    m_cards.EndBuild(m_graph->relationships.size());
     m_lineMeshes = {};
-    m_lineCount = m_graph->relationships.size();
     // Where nobody else shares the graph (a picture, the command line), its records go: a
     // million cards' are 200 MB. A window's stay, with the document, for its picture and page.
     if (m_graph.use_count() == 1) {
@@ -391,76 +374,76 @@ bool C3DScene::BuildScene() {
 }
 
 bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
-                           rm::Frame& treeFrame, const std::string& firstName,
-                           const std::string& lastName, const std::string& dates,
-                           const std::string& sex, float x, float y, float z) {
+                           rm::Frame& treeFrame, const CGraphPerson& person) {
+    const float x = person.m_x;
+    const float y = person.m_y;
+    const float z = person.m_z;
+    const std::string& firstName = person.m_strFirstName;
+    const std::string& lastName = person.m_strLastName;
+    const std::string& dates = person.m_strDates;
+    const std::string& sex = person.m_strSex;
     const bool start = x == 0 && y == 0 && z == 0;
     CGraphPerson card;
     card.m_x = x, card.m_y = y, card.m_z = z;
     card.m_strFirstName = firstName, card.m_strLastName = lastName, card.m_strDates = dates;
     card.m_strSex = sex;
-    const auto [known, added] =
-        m_labelsByKey.try_emplace(LabelKey(card), static_cast<std::uint32_t>(m_labels.size()));
-    if (!added) {
+    const std::string key = LabelKey(card);
+    if (const std::optional<std::uint32_t> known = m_cards.LabelWithKey(key)) {
         // Another card shows this label already: this one hangs the same mesh.
-        if (!PlaceCard(treeFrame, m_labels[known->second].mesh, x, y, z)) {
+        if (!PlaceCard(treeFrame, m_cards.Labels()[*known].mesh, x, y, z)) {
             return false;
         }
-        m_cardLabels.push_back(known->second);
-        m_cardPlaces.push_back(rm::Vector{x, y, z});
+        m_cards.AddCard(*known, rm::Vector{x, y, z}, person.m_nNumber);
         return true;
     }
-    // A label that fails is not left behind for the next card to find.
-    auto forget = [&] {
-        m_labelsByKey.erase(known);
-        return false;
-    };
+    // A label that fails is not made: nothing of it is left for the next card to find.
     QImage surface;
     if (const rm::Result r = CreateSurface(description, surface); rm::Failed(r)) {
         Report("CreateSurface failed with ", r);
-        return forget();
+        return false;
     }
     std::shared_ptr<rm::Texture> texture;
     rm::Result made = rm::kOk;
-    if (m_detailedLabels) {
-        made = m_root.CreateTexture(
-            m_farLabelWidth, m_farLabelHeight,
-            rm::Rgb565FromArgb(DrawFarPersonLabel(firstName, lastName, dates, sex, start,
-                                                  m_farLabelWidth, m_farLabelHeight)),
-            texture);
+    if (m_cards.Detailed()) {
+        const int width = m_cards.FarWidth();
+        const int height = m_cards.FarHeight();
+        made = m_root.CreateTexture(width, height,
+                                    rm::Rgb565FromArgb(DrawFarPersonLabel(
+                                        firstName, lastName, dates, sex, start, width, height)),
+                                    texture);
     } else {
         surface = DrawPersonLabel(firstName, lastName, dates, sex, start, surface.format());
         made = TextureFromSurface(surface, texture);
     }
     if (const rm::Result r = made; rm::Failed(r)) {
         Report("Create Texture from Surface failed with ", r);
-        return forget();
+        return false;
     }
     const bool seeThru = m_graph->settings.m_nSeeThru != 0;
     if (const rm::Result r = texture->SetDecalTransparency(seeThru); rm::Failed(r)) {
         Report(
             seeThru ? "Set Transparency FALSE failed with " : "Set Transparency TRUE failed with ",
             r);
-        return forget();
+        return false;
     }
     std::shared_ptr<rm::Mesh> mesh;
     if (const rm::Result r = personBuilder.CreateMesh(mesh); rm::Failed(r)) {
         Report("Create Mesh failed with ", r);
-        return forget();
+        return false;
     }
     if (const rm::Result r = mesh->SetGroupTexture(0, texture); rm::Failed(r)) {
         Report("Set Group Texture failed with ", r);
-        return forget();
+        return false;
     }
     // Seen from afar a card is a point of its label's colour.
     mesh->SetPointWhenSmall(true, LabelFarColor(sex));
     if (!PlaceCard(treeFrame, mesh, x, y, z)) {
-        return forget();
+        return false;
     }
-    m_cardLabels.push_back(known->second);
-    m_cardPlaces.push_back(rm::Vector{x, y, z});
-    m_labels.push_back(
-        PersonLabel{texture, mesh, std::move(card), !m_detailedLabels, false, false, {}});
+    const std::uint32_t label = m_cards.AddLabel(
+        key,
+        GraphCards::Label{texture, mesh, std::move(card), !m_cards.Detailed(), false, false, {}});
+    m_cards.AddCard(label, rm::Vector{x, y, z}, person.m_nNumber);
     return true;
 }
 
@@ -566,9 +549,7 @@ void C3DScene::OnDestroy() {
     if (m_pTreeFrame) {
         m_pTreeFrame->DeleteChildren();
         m_pTreeFrame = nullptr;
-        m_selectionFrame = nullptr;
-        m_startFrames.clear();
-        m_selected.reset();
+        m_selection.Forget();
     }
     m_pViewport.reset();
     m_pDevice.reset();

@@ -1,9 +1,10 @@
-// The 3D graph window's scene and everything it does with it that needs no window: the
-// rendering objects, building the scene from a Graph, the frame tick (the camera's motions,
-// preset views, mouse turns and flights through its CameraNavigator), fit and zoom, picking
-// and the statistics overlay. The window (C3DView) adds the device menu, sizes, keys and the
-// mouse, and shows the error boxes this reports; the command line's render uses it with an
-// offscreen device.
+// The 3D graph window's scene: the set-up sequence of its rendering objects, building the
+// scene from a Graph, the frame tick, fit and zoom, and the statistics overlay, with the
+// error boxes of every step. Its parts have a class each: the cards and their labels' detail
+// (GraphCards), the outlines of the selected and the start cards (CardSelection), the frame
+// clock (FrameClock) and the camera's motions and flights (CameraNavigator). The window
+// (C3DView) adds the device menu, sizes, keys and the mouse, and shows the boxes this
+// reports; the command line's render uses it with an offscreen device.
 //
 // Each 3D window has a scene of its own (rendering objects, device, graph), so closing one
 // leaves the others working.
@@ -26,7 +27,9 @@
 #include "navigation/view_placing.h"
 #include "rm/device.h"
 #include "scene/card_look.h"
+#include "scene/card_selection.h"
 #include "scene/frame_clock.h"
+#include "scene/graph_cards.h"
 #include "scene/label_painter.h"
 #include "scene/scene_geometry.h"
 
@@ -99,32 +102,32 @@ public:
     // command line's render waits for them before it takes its picture).
     bool FinishLabels();
     // Graphs with more persons than this start with eighth-size labels.
-    static constexpr std::size_t kAllFullLabels = 2000;
+    static constexpr std::size_t kAllFullLabels = GraphCards::kAllFullLabels;
     // At most this many full labels at a time.
-    static constexpr std::size_t kMaxFullLabels = 1024;
-    std::size_t FullLabelCount() const;
+    static constexpr std::size_t kMaxFullLabels = GraphCards::kMaxFullLabels;
+    std::size_t FullLabelCount() const { return m_cards.FullLabelCount(); }
 
     // Picking. The card under pixel (x, y) of the viewport (from its top left): the nearest
     // the ray through the pixel meets between the front and the back plane; none when it
     // meets no card (or before the scene is built).
     std::optional<std::size_t> CardAt(int x, int y);
-    std::size_t CardCount() const { return m_cardPlaces.size(); }
+    std::size_t CardCount() const { return m_cards.Count(); }
     // The lines and the different labels the built scene shows (what its memory goes on).
-    std::size_t LineCount() const { return m_lineCount; }
-    std::size_t LabelCount() const { return m_labels.size(); }
+    std::size_t LineCount() const { return m_cards.LineCount(); }
+    std::size_t LabelCount() const { return m_cards.LabelCount(); }
     // The number of the person a card shows; -1 for a place nobody stands behind.
-    std::int32_t CardNumber(std::size_t card) const { return m_cardNumbers.at(card); }
-    const std::vector<std::int32_t>& CardNumbers() const { return m_cardNumbers; }
+    std::int32_t CardNumber(std::size_t card) const { return m_cards.Numbers().at(card); }
+    const std::vector<std::int32_t>& CardNumbers() const { return m_cards.Numbers(); }
+    // The cards and their labels, and the outlines round the selected and the start cards.
+    const GraphCards& Cards() const { return m_cards; }
     // Outlines the card (a rim in kOutlineColor round it), or none; the last selection goes.
     void SelectCard(std::optional<std::size_t> card);
-    std::optional<std::size_t> SelectedCard() const { return m_selected; }
+    std::optional<std::size_t> SelectedCard() const { return m_selection.Selected(); }
     // Outlines the starting person's cards as well (the person the graph was asked for, not
     // the card at the origin), or not; the window does from the start.
     void SetStartMarked(bool marked);
     // The outline's colour: cyan, which no label and no line has.
-    static constexpr rm::Color kOutlineColor{kCardLook.outline.r / 255.0f,
-                                             kCardLook.outline.g / 255.0f,
-                                             kCardLook.outline.b / 255.0f, 1.0f};
+    static constexpr rm::Color kOutlineColor = CardSelection::kOutlineColor;
     // The lines of a relationship's path: orange, which no other line, label or outline has.
     static constexpr rm::Color kPathColor{1.0f, 0.5f, 0.0f, 1.0f};
     // "Same person" lines, to a person's only card: grey, which no other line, label or
@@ -228,16 +231,14 @@ private:
     TextureDescription GetTextureFormat(rm::Device& device);
     // A person's card and a relationship's line on the tree frame; false after a box.
     bool WritePerson(rm::MeshBuilder& personBuilder, const TextureDescription& description,
-                     rm::Frame& treeFrame, const std::string& firstName,
-                     const std::string& lastName, const std::string& dates, const std::string& sex,
-                     float x, float y, float z);
+                     rm::Frame& treeFrame, const CGraphPerson& person);
     bool WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& marriageLine,
                            rm::MeshBuilder& siblingLine, rm::Frame& treeFrame, float x1, float y1,
                            float z1, char kind, float x2, float y2, float z2, bool path = false);
     // Large graphs: persons near the camera get their full label, the others an eighth-size
-    // one (at the distances they are seen from, nothing more shows). Run by the tick: puts in
-    // the full labels painted since the last time (on a thread of their own), and asks for
-    // those the camera now needs. True when a label changed.
+    // one (at the distances they are seen from, nothing more shows). Run by the tick: the
+    // cards put in the full labels painted since the last time (on a thread of their own),
+    // and ask for those the camera now needs. True when a label changed.
     bool UpdateLabelDetail(std::int64_t nowMs);
     // The statistics overlay made anew with the frame rate; false after a box.
     bool UpdateStats(float fps);
@@ -255,7 +256,7 @@ private:
     // The viewport's size and planes, and the cards' places with their box (the viewport and
     // the cards' box must be there).
     ViewVolume CurrentView() const;
-    CardPlaces Cards() const;
+    CardPlaces CardBoxes() const;
 
     // Rendering objects (see SceneFrame).
     std::unique_ptr<rm::Frame> m_pScene;
@@ -279,59 +280,19 @@ private:
     rm::Result CreateSurface(const TextureDescription& description, QImage& surface) const;
     rm::Result TextureFromSurface(const QImage& surface, std::shared_ptr<rm::Texture>& texture);
 
-    // A label, the card mesh that shows it (shared by every card with that label) and,
-    // while the full label is shown, its small image.
-    struct PersonLabel {
-        std::shared_ptr<rm::Texture> texture;
-        std::shared_ptr<rm::Mesh> mesh;
-        CGraphPerson person;  // the lines it shows, at its first card's place
-        bool full = true;
-        bool wanted = false;               // near enough for the full label, at the last look
-        bool painted = false;              // its full label waits in m_painted
-        std::vector<std::uint16_t> small;  // 5-6-5
-    };
-    // The card mesh's box and the outline's mesh, from the first card's mesh (made when
-    // first needed); false when the scene has no card.
-    bool MeasureCards();
     // What the navigator moves, and how it reports a failure.
     CameraRig Rig() const;
     FailureReport Reporter() const;
     // Where the card stands in the tree frame (its layout position in scene units).
     rm::Vector CardInTree(std::size_t card) const;
-    // An outline frame round the card, or null when it cannot be made.
-    rm::Frame* AddOutline(std::size_t card);
     // Hangs a card showing `mesh` at a layout position; false after a reported failure.
     bool PlaceCard(rm::Frame& treeFrame, const std::shared_ptr<rm::Mesh>& mesh, float x, float y,
                    float z);
-    // Puts in up to `most` of the painted labels, those still wanted; true when one changed.
-    bool TakePaintedLabels(std::size_t most);
-    std::vector<PersonLabel> m_labels;
-    std::vector<std::uint32_t> m_cardLabels;  // each card's label in m_labels
-    std::vector<rm::Vector> m_cardPlaces;     // each card's layout position
-    std::vector<std::int32_t> m_cardNumbers;  // each card's person number
-    std::size_t m_lineCount = 0;
-    // The card mesh's box in its own space, and the mesh of the outline round a card (see
-    // MeasureCards).
-    bool m_cardsMeasured = false;
-    rm::Vector m_cardBoxMin;
-    rm::Vector m_cardBoxMax;
-    std::shared_ptr<rm::Mesh> m_outlineMesh;
-    std::optional<std::size_t> m_selected;
-    rm::Frame* m_selectionFrame = nullptr;
-    bool m_startMarked = false;
-    std::vector<rm::Frame*> m_startFrames;
-    // While the scene is built: the label of each label key (see LabelKey).
-    std::unordered_map<std::string, std::uint32_t> m_labelsByKey;
-    // Relationship meshes by line mesh (3 more for a path's) and scale: lines alike share one.
+    GraphCards m_cards;
+    CardSelection m_selection;
+    // Relationship meshes by line mesh (3 more for a path's) and scale: lines alike share one
+    // (only while the scene is built).
     std::map<std::tuple<int, float, float, float>, std::shared_ptr<rm::Mesh>> m_lineMeshes;
-    std::unique_ptr<LabelPainter> m_painter;  // made with the first full label asked for
-    std::deque<PaintedLabel> m_painted;       // painted, not yet put in
-    bool m_detailedLabels = false;
-    int m_farLabelWidth = 32;
-    int m_farLabelHeight = 8;
-    std::int64_t m_lastLabelUpdate = 0;
-    // The camera or the graph moved since labels were last matched to the distance.
-    bool m_labelsPending = false;
     bool m_bRedraw = true;
     FrameClock m_clock;
     std::uint64_t m_framesDrawn = 0;

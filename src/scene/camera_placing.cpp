@@ -9,24 +9,25 @@ ViewVolume C3DScene::CurrentView() const {
     return {view.GetWidth(), view.GetHeight(), view.GetFront(), view.GetBack(), view.GetField()};
 }
 
-CardPlaces C3DScene::Cards() const {
-    return {m_cardPlaces, CurrentScale(), m_cardBoxMin, m_cardBoxMax};
+CardPlaces C3DScene::CardBoxes() const {
+    return {m_cards.Places(), CurrentScale(), m_selection.BoxMin(), m_selection.BoxMax()};
 }
 
 bool C3DScene::FitToView() {
-    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || m_cardPlaces.empty() || !MeasureCards()) {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || m_cards.Empty() ||
+        !m_selection.Measure(m_cards)) {
         return false;
     }
     m_navigator.Motions().StopAll();
     const std::optional<rm::Vector> position = FitCameraPosition(
-        m_pCamera->WorldTransform(), m_pTreeFrame->WorldTransform(), Cards(), CurrentView());
+        m_pCamera->WorldTransform(), m_pTreeFrame->WorldTransform(), CardBoxes(), CurrentView());
     if (!position ||
         rm::Failed(m_pCamera->SetPosition(nullptr, position->x, position->y, position->z))) {
         return false;
     }
     // (A graph deeper than the back plane: the planes follow it when the frame is drawn.)
     m_bRedraw = true;
-    m_labelsPending = m_detailedLabels;
+    m_cards.Moved();
     return true;
 }
 
@@ -52,12 +53,12 @@ bool C3DScene::ZoomTowards(int x, int y, float steps) {
         return false;
     }
     m_bRedraw = true;
-    m_labelsPending = m_detailedLabels;
+    m_cards.Moved();
     return true;
 }
 
 bool C3DScene::FlyToCard(std::size_t card) {
-    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || card >= m_cardPlaces.size()) {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || card >= m_cards.Count()) {
         return false;
     }
     const rm::Matrix camera = m_pCamera->WorldTransform();
@@ -68,7 +69,7 @@ bool C3DScene::FlyToCard(std::size_t card) {
 }
 
 rm::Result C3DScene::FollowGraphDepth() {
-    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || m_cardPlaces.empty()) {
+    if (!m_pViewport || !m_pCamera || !m_pTreeFrame || m_cards.Empty()) {
         return rm::kOk;
     }
     ViewVolume set = CurrentView();
@@ -136,6 +137,6 @@ bool C3DScene::SetPose(const ScenePose& pose) {
     m_fFrontClip = pose.front;
     m_fField = pose.field;
     m_bRedraw = true;
-    m_labelsPending = m_detailedLabels;
+    m_cards.Moved();
     return true;
 }

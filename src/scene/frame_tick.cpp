@@ -28,18 +28,18 @@ void C3DScene::MotionStep(float dt, rm::Vector pos) {
 void C3DScene::PresetStep() {
     const bool home = m_navigator.Motions().IsOn(CameraMotion::HomeView);
     m_navigator.PresetStep(Rig(), Reporter());
-    if (!home || !m_pViewport || !m_pCamera || !m_pTreeFrame || m_cardPlaces.empty() ||
-        !MeasureCards()) {
+    if (!home || !m_pViewport || !m_pCamera || !m_pTreeFrame || m_cards.Empty() ||
+        !m_selection.Measure(m_cards)) {
         return;
     }
     // The tick draws the view it leaves: nothing more to ask for.
     const rm::Matrix camera = m_pCamera->WorldTransform();
     const rm::Matrix tree = m_pTreeFrame->WorldTransform();
-    if (!HomeViewNeedsFit(camera, tree, Cards(), StartCards(), CurrentView())) {
+    if (!HomeViewNeedsFit(camera, tree, CardBoxes(), StartCards(), CurrentView())) {
         return;
     }
     if (const std::optional<rm::Vector> position =
-            FitCameraPosition(camera, tree, Cards(), CurrentView())) {
+            FitCameraPosition(camera, tree, CardBoxes(), CurrentView())) {
         if (const rm::Result r =
                 m_pCamera->SetPosition(nullptr, position->x, position->y, position->z);
             rm::Failed(r)) {
@@ -75,12 +75,12 @@ void C3DScene::PointerMovedTo(int x, int y) {
     }
     if (m_navigator.PointerMovedTo(Rig(), x, y, DragTurnPerPixel(CurrentView()), Reporter())) {
         m_bRedraw = true;
-        m_labelsPending = m_detailedLabels;
+        m_cards.Moved();
     }
 }
 
 bool C3DScene::Animating() const {
-    return m_bRedraw || m_labelsPending || Moving();
+    return m_bRedraw || m_cards.Pending() || Moving();
 }
 
 bool C3DScene::RenderFrame(std::int64_t nowMs) {
@@ -102,7 +102,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     }
     m_bRedraw = false;
     if (moving) {
-        m_labelsPending = m_detailedLabels;
+        m_cards.Moved();
     }
     rm::Vector pos;
     m_pCamera->GetPosition(m_pScene.get(), pos);
@@ -115,7 +115,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     MotionStep(dt, pos);
     PresetStep();
     if (m_navigator.Flying()) {
-        m_labelsPending = m_detailedLabels;
+        m_cards.Moved();
         if (const std::optional<std::size_t> arrived = m_navigator.FlightStep(Rig(), nowMs)) {
             SelectCard(*arrived);
         }
