@@ -29,7 +29,7 @@ CGraphPerson LabelledGraphPerson(const CPerson* person, const C3DFilterDialogVal
         placed.m_strFirstName = settings.m_bShowFirstName ? person->m_firstName : " ";
         placed.m_strLastName = settings.m_bShowLastName ? person->m_lastName : " ";
         placed.m_strDates = CardDateLine(*person, settings);
-        placed.m_nNumber = person->m_number;
+        placed.m_number = person->m_number;
     } else {
         placed.m_strSex = " ";
         placed.m_strFirstName = "Unknown Person";

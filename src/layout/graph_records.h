@@ -22,7 +22,7 @@ public:
     std::string m_strDates;
     // The person's number (position in the document's persons); -1 where nobody stands
     // behind the place.
-    std::int32_t m_nNumber = -1;
+    std::int32_t m_number = -1;
 
     bool operator==(const CGraphPerson&) const = default;
 };

@@ -151,7 +151,7 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
         const CGraphPerson& card = graph.cards[i];
         const Place place{card.m_x, card.m_y, card.m_z};
         cardAt.try_emplace(place, i);
-        text += std::to_string(card.m_nNumber);
+        text += std::to_string(card.m_number);
         for (std::size_t axis = 0; axis < 3; ++axis) {
             text += ' ';
             const double step = static_cast<double>(place[axis]) - previous[axis];
@@ -312,7 +312,7 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
                 at[0] = card.m_x;
                 at[1] = card.m_y;
                 at[2] = card.m_z;
-                card.m_nNumber = *number;
+                card.m_number = *number;
                 read.cards.push_back(card);
             }
         } else if (key == "lines" && words.size() == 2) {
@@ -392,11 +392,11 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
                 return Fail("the page names a person it does not hold");
             }
             for (CGraphPerson& card : read.cards) {
-                if (!known(card.m_nNumber)) {
+                if (!known(card.m_number)) {
                     return Fail("a card of the page stands for a person it does not hold");
                 }
-                const CPerson* shown = card.m_nNumber >= 0
-                                           ? &read.persons[static_cast<std::size_t>(card.m_nNumber)]
+                const CPerson* shown = card.m_number >= 0
+                                           ? &read.persons[static_cast<std::size_t>(card.m_number)]
                                            : nullptr;
                 card = LabelledGraphPerson(shown, read.settings, card.m_x, card.m_y, card.m_z);
             }
@@ -433,8 +433,8 @@ std::size_t HideLivingOnCards(Graph& graph, const PersonArray& persons,
     std::vector<bool> counted(persons.size(), false);
     std::size_t hidden = 0;
     for (CGraphPerson& card : graph.persons) {
-        const auto number = static_cast<std::size_t>(card.m_nNumber);
-        if (card.m_nNumber < 0 || number >= persons.size() || number >= living.size() ||
+        const auto number = static_cast<std::size_t>(card.m_number);
+        if (card.m_number < 0 || number >= persons.size() || number >= living.size() ||
             !living[number]) {
             continue;
         }
@@ -453,7 +453,7 @@ PageCount CountPagePersons(const Graph& graph, const std::vector<bool>& living) 
     std::vector<std::int32_t> numbers;
     numbers.reserve(graph.persons.size());
     for (const CGraphPerson& card : graph.persons) {
-        numbers.push_back(card.m_nNumber);
+        numbers.push_back(card.m_number);
     }
     return CountPagePersons(std::move(numbers), living);
 }
@@ -543,8 +543,8 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
     // beyond them whom relationships between them go through.
     std::vector<bool> onCard(persons.size(), false);
     for (const CGraphPerson& card : graph.persons) {
-        if (card.m_nNumber >= 0 && static_cast<std::size_t>(card.m_nNumber) < persons.size()) {
-            onCard[static_cast<std::size_t>(card.m_nNumber)] = true;
+        if (card.m_number >= 0 && static_cast<std::size_t>(card.m_number) < persons.size()) {
+            onCard[static_cast<std::size_t>(card.m_number)] = true;
         }
     }
     const FamilyLinks links(persons);
@@ -625,7 +625,7 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
         place.m_x = card.m_x;
         place.m_y = card.m_y;
         place.m_z = card.m_z;
-        place.m_nNumber = renumber(card.m_nNumber);
+        place.m_number = renumber(card.m_number);
         page.cards.push_back(place);
     }
     page.lines = graph.relationships;

@@ -164,8 +164,8 @@ Outcome<std::string> MakeWebPage(const PersonArray& family, const LifeEventArray
         static_cast<std::size_t>(*request.selectedPerson) < family.size()) {
         // The page's number of the person, when on a card.
         for (std::size_t card = 0; card < graph.persons.size(); ++card) {
-            if (graph.persons[card].m_nNumber == *request.selectedPerson) {
-                page.selectedPerson = page.cards[card].m_nNumber;
+            if (graph.persons[card].m_number == *request.selectedPerson) {
+                page.selectedPerson = page.cards[card].m_number;
                 break;
             }
         }

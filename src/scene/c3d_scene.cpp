@@ -52,7 +52,7 @@ void C3DScene::InitializeMembers() {
     m_navigator.StopAll();
     m_fBackClip = 5000.0f;
     m_fFrontClip = 8.0f;
-    m_fField = 0.5f;
+    m_field = 0.5f;
     m_scaleFactors = SceneScaleFactors{};
 }
 
@@ -111,7 +111,7 @@ void C3DScene::ReleaseDeviceAndView() {
 
 rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int width, int height) {
     ReleaseDeviceAndView();
-    m_bRedraw = true;  // a new device starts with nothing on it
+    m_redraw = true;  // a new device starts with nothing on it
     if (width <= 0 || height <= 0) {
         return rm::kBadValue;
     }
@@ -139,7 +139,7 @@ rm::Result C3DScene::CreateDeviceAndView(const std::string& identifier, int widt
 rm::Result C3DScene::MakeViewport(int width, int height, ViewportUse use) {
     const bool setUp = use == ViewportUse::SetUp;
     m_pViewport.reset();
-    m_bRedraw = true;
+    m_redraw = true;
     if (!m_pDevice || !m_pCamera) {
         return rm::kBadValue;
     }
@@ -393,7 +393,7 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
         if (!PlaceCard(treeFrame, m_cards.Labels()[*known].mesh, x, y, z)) {
             return false;
         }
-        m_cards.AddCard(*known, rm::Vector{x, y, z}, person.m_nNumber);
+        m_cards.AddCard(*known, rm::Vector{x, y, z}, person.m_number);
         return true;
     }
     // A label that fails is not made: nothing of it is left for the next card to find.
@@ -443,7 +443,7 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
     const std::uint32_t label = m_cards.AddLabel(
         key,
         GraphCards::Label{texture, mesh, std::move(card), !m_cards.Detailed(), false, false, {}});
-    m_cards.AddCard(label, rm::Vector{x, y, z}, person.m_nNumber);
+    m_cards.AddCard(label, rm::Vector{x, y, z}, person.m_number);
     return true;
 }
 

@@ -165,9 +165,9 @@ public:
     // redraw. (The statistics of a still graph are drawn a few times a second.)
     bool Animating() const;
     // Whether a redraw was asked for and not yet drawn.
-    bool RedrawPending() const { return m_bRedraw; }
+    bool RedrawPending() const { return m_redraw; }
     // The next tick draws (a new device or size, the camera turned by the mouse).
-    void RequestRedraw() { m_bRedraw = true; }
+    void RequestRedraw() { m_redraw = true; }
     // Frames drawn since the scene was made (for tests and the benchmark).
     std::uint64_t FramesDrawn() const { return m_framesDrawn; }
     // The scene's frame clock (tests set it).
@@ -293,7 +293,7 @@ private:
     // Relationship meshes by line mesh (3 more for a path's) and scale: lines alike share one
     // (only while the scene is built).
     std::map<std::tuple<int, float, float, float>, std::shared_ptr<rm::Mesh>> m_lineMeshes;
-    bool m_bRedraw = true;
+    bool m_redraw = true;
     FrameClock m_clock;
     std::uint64_t m_framesDrawn = 0;
 
@@ -302,7 +302,7 @@ private:
     // out where the graph reaches beyond (FollowGraphDepth).
     float m_fBackClip = 5000.0f;
     float m_fFrontClip = 8.0f;
-    float m_fField = 0.5f;
+    float m_field = 0.5f;
     SceneScaleFactors m_scaleFactors;
 
     // The graph shown. Its records go once the scene is built: the cards' places and labels

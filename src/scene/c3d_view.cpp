@@ -451,12 +451,12 @@ bool C3DView::RenderFrame() {
     // A frame that took long makes the next ones show the busy cursor, until one is quick
     // again; the first frame of a large graph (its uploads) shows it from the start.
     const bool large = m_scene->CardCount() > C3DScene::kProgressCards;
-    const framework::BusyCursor busy(m_bSlowFrames || (large && m_scene->FramesDrawn() == 0));
+    const framework::BusyCursor busy(m_slowFrames || (large && m_scene->FramesDrawn() == 0));
     const std::int64_t start = FrameClockNow();
     const std::uint64_t before = m_scene->FramesDrawn();
     const bool rendered = m_scene->RenderFrame(FrameClockNow());
     if (m_scene->FramesDrawn() != before) {
-        m_bSlowFrames = FrameClockNow() - start > kSlowFrameMs;
+        m_slowFrames = FrameClockNow() - start > kSlowFrameMs;
         if (m_firstPictureBox) {
             m_firstPictureBox.reset();
             SetStatusText(Velkaro::tr(framework::kIdleMessage));

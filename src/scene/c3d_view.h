@@ -167,7 +167,7 @@ private:
     // A large graph's box stays up from its build until its first picture is on the screen,
     // and the status bar says the picture is coming.
     std::unique_ptr<QProgressDialog> m_firstPictureBox;
-    bool m_bSlowFrames = false;
+    bool m_slowFrames = false;
     // When the window was set up or last turned to, in the order of all graph windows' turns.
     std::uint64_t m_turnedTo = 0;
 

@@ -26,7 +26,7 @@ bool C3DScene::FitToView() {
         return false;
     }
     // (A graph deeper than the back plane: the planes follow it when the frame is drawn.)
-    m_bRedraw = true;
+    m_redraw = true;
     m_cards.Moved();
     return true;
 }
@@ -52,7 +52,7 @@ bool C3DScene::ZoomTowards(int x, int y, float steps) {
     if (rm::Failed(m_pCamera->SetPosition(nullptr, to.x, to.y, to.z))) {
         return false;
     }
-    m_bRedraw = true;
+    m_redraw = true;
     m_cards.Moved();
     return true;
 }
@@ -64,7 +64,7 @@ bool C3DScene::FlyToCard(std::size_t card) {
     const rm::Matrix camera = m_pCamera->WorldTransform();
     const rm::Vector at = m_pTreeFrame->WorldTransform().TransformPoint(CardInTree(card));
     m_navigator.StartFlight(camera.TranslationPart(), FlightEnd(camera, at, CurrentView()), card);
-    m_bRedraw = true;
+    m_redraw = true;
     return true;
 }
 
@@ -75,7 +75,7 @@ rm::Result C3DScene::FollowGraphDepth() {
     ViewVolume set = CurrentView();
     set.front = m_fFrontClip;
     set.back = m_fBackClip;
-    set.field = m_fField;
+    set.field = m_field;
     const ViewVolume planes =
         PlanesForDepth(m_pCamera->WorldTransform(), m_pTreeFrame->WorldTransform(),
                        m_navigator.Motions().Extent(), set);
@@ -108,7 +108,7 @@ std::optional<ScenePose> C3DScene::Pose() const {
     }
     if (!m_pViewport) {
         return ScenePose{m_pCamera->Transform(), m_pTreeFrame->Transform(), m_fFrontClip,
-                         m_fBackClip, m_fField};
+                         m_fBackClip, m_field};
     }
     return ScenePose{m_pCamera->Transform(), m_pTreeFrame->Transform(), m_pViewport->GetFront(),
                      m_pViewport->GetBack(), m_pViewport->GetField()};
@@ -135,8 +135,8 @@ bool C3DScene::SetPose(const ScenePose& pose) {
     }
     m_fBackClip = pose.back;
     m_fFrontClip = pose.front;
-    m_fField = pose.field;
-    m_bRedraw = true;
+    m_field = pose.field;
+    m_redraw = true;
     m_cards.Moved();
     return true;
 }

@@ -23,14 +23,14 @@ std::optional<std::size_t> C3DScene::CardAt(int x, int y) {
 
 void C3DScene::SelectCard(std::optional<std::size_t> card) {
     if (m_selection.Select(card, m_root, m_pTreeFrame, m_cards, CurrentScale())) {
-        m_bRedraw = true;
+        m_redraw = true;
     }
 }
 
 void C3DScene::SetStartMarked(bool marked) {
     if (m_selection.MarkStart(marked, StartCards(), m_root, m_pTreeFrame, m_cards,
                               CurrentScale())) {
-        m_bRedraw = true;
+        m_redraw = true;
     }
 }
 

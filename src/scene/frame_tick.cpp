@@ -74,13 +74,13 @@ void C3DScene::PointerMovedTo(int x, int y) {
         return;
     }
     if (m_navigator.PointerMovedTo(Rig(), x, y, DragTurnPerPixel(CurrentView()), Reporter())) {
-        m_bRedraw = true;
+        m_redraw = true;
         m_cards.Moved();
     }
 }
 
 bool C3DScene::Animating() const {
-    return m_bRedraw || m_cards.Pending() || Moving();
+    return m_redraw || m_cards.Pending() || Moving();
 }
 
 bool C3DScene::RenderFrame(std::int64_t nowMs) {
@@ -90,7 +90,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
     const bool moving = Moving();
     // Over a still graph the statistics need only a few frames a second.
     const bool statsDue = m_bShowStats && m_clock.StillStatsDue(nowMs);
-    if (!moving && !statsDue && !m_bRedraw) {
+    if (!moving && !statsDue && !m_redraw) {
         // Nothing moves: the window keeps showing the last frame. The clock goes on, so that
         // the next motion starts from now; labels still catching up with the last motion
         // come in.
@@ -100,7 +100,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
         }
         return DrawFrame();
     }
-    m_bRedraw = false;
+    m_redraw = false;
     if (moving) {
         m_cards.Moved();
     }
@@ -127,7 +127,7 @@ bool C3DScene::RenderFrame(std::int64_t nowMs) {
 bool C3DScene::DrawFrame() {
     ++m_framesDrawn;
     if (rm::Failed(RenderScene())) {
-        m_bRedraw = true;  // the window does not show the graph as it is: try again
+        m_redraw = true;  // the window does not show the graph as it is: try again
         return false;
     }
     return true;

@@ -24,7 +24,7 @@ void C3DScene::RemoveStatsVisuals() {
 
 void C3DScene::ToggleStats() {
     m_bShowStats = !m_bShowStats;
-    m_bRedraw = true;  // the overlay goes from the window with the next frame
+    m_redraw = true;  // the overlay goes from the window with the next frame
     if (!m_bShowStats) {
         RemoveStatsVisuals();
     }

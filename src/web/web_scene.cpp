@@ -78,7 +78,7 @@ Outcome<> WebScene::Load(std::string_view pageData) {
         m_cards.insert(m_cards.end(), {p.m_x * scale.x, p.m_y * scale.y, p.m_z * scale.z,
                                        static_cast<float>(at->second)});
         m_places.push_back({p.m_x, p.m_y, p.m_z});
-        m_cardPersons.push_back(p.m_nNumber);
+        m_cardPersons.push_back(p.m_number);
         extent.Include(p.m_x, p.m_y, p.m_z);
     }
     for (const CGraphRelationship& line : graph.relationships) {

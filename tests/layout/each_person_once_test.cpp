@@ -45,9 +45,9 @@ void ExpectEachPersonOnce(const VelkaroDocData& d, const std::string& what) {
     std::map<std::int32_t, Point> placeOf;
     for (const CGraphPerson& card : d.m_graphPersons) {
         cardPlaces.insert({card.m_x, card.m_y, card.m_z});
-        if (card.m_nNumber >= 0) {
-            ++cardsOf[card.m_nNumber];
-            placeOf[card.m_nNumber] = {card.m_x, card.m_y, card.m_z};
+        if (card.m_number >= 0) {
+            ++cardsOf[card.m_number];
+            placeOf[card.m_number] = {card.m_x, card.m_y, card.m_z};
         }
     }
     for (const auto& [number, count] : cardsOf) {
@@ -225,12 +225,12 @@ TEST_F(RoyalOnce, TheSamePersonsStand) {
     LayOut(d, GraphTypeNumber(GraphType::Bloodline), 12, 12, false);
     std::set<std::int32_t> all;
     for (const CGraphPerson& card : d.m_graphPersons) {
-        all.insert(card.m_nNumber);
+        all.insert(card.m_number);
     }
     const Result once = LayOut(d, GraphTypeNumber(GraphType::Bloodline), 12, 12, true);
     std::set<std::int32_t> shown;
     for (const CGraphPerson& card : d.m_graphPersons) {
-        shown.insert(card.m_nNumber);
+        shown.insert(card.m_number);
     }
     std::size_t missing = 0;
     for (const std::int32_t person : all) {

@@ -444,7 +444,7 @@ TEST(PublishedPrivacy, ThePageShowsTheWindowsGraphFromItsCardsAlone) {
         EXPECT_EQ(shown.relationships, graph.relationships) << "type " << c.type;
         for (std::size_t i = 0; i < graph.persons.size(); ++i) {
             CGraphPerson expected = graph.persons[i];
-            expected.m_nNumber = shown.persons[i].m_nNumber;
+            expected.m_number = shown.persons[i].m_number;
             ASSERT_EQ(shown.persons[i], expected) << "type " << c.type << ", card " << i;
         }
         EXPECT_EQ(StartPersonNumber(read.settings.m_strStartPerson) >= 0, true);
@@ -511,7 +511,7 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.persons[1].m_number = 6094851;
     ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(page)), read, error)) << error;
     EXPECT_EQ(read.persons[1].m_number, 1);
-    EXPECT_EQ(read.cards[0].m_nNumber, 1);
+    EXPECT_EQ(read.cards[0].m_number, 1);
     PublishedGraph again;
     ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(read)), again, error)) << error;
     EXPECT_EQ(again.cards, read.cards);

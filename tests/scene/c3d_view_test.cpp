@@ -43,7 +43,7 @@ public:
             person.m_x = x, person.m_y = y, person.m_z = z;
             person.m_strSex = sex;
             person.m_strFirstName = "Name";
-            person.m_nNumber = static_cast<std::int32_t>(graph.persons.size());
+            person.m_number = static_cast<std::int32_t>(graph.persons.size());
             graph.persons.push_back(person);
         }
         graph.settings.m_strStartPerson = StartPersonEntry(" ", "Name", 0);

@@ -518,7 +518,7 @@ TEST_F(C3DSceneGLTest, PicksTheCardDrawnUnderThePointer) {
         for (int i = 0; i < 4; ++i) {
             graph.persons.push_back(Person(places[i][0], places[i][1], places[i][2], "F",
                                            ("P" + std::to_string(i)).c_str()));
-            graph.persons.back().m_nNumber = 10 + i;
+            graph.persons.back().m_number = 10 + i;
         }
         SetUpScene(320, 240);
         ASSERT_TRUE(scene->BuildScene());
@@ -687,7 +687,7 @@ TEST_F(C3DSceneGLTest, FlyingToACardEndsWithItInTheMiddleSelected) {
 TEST_F(C3DSceneGLTest, SelectedAndStartingCardsAreOutlined) {
     // The starting person is Sara, whom the layout put beside the card at the origin.
     for (std::size_t i = 0; i < graph.persons.size(); ++i) {
-        graph.persons[i].m_nNumber = static_cast<std::int32_t>(i);
+        graph.persons[i].m_number = static_cast<std::int32_t>(i);
     }
     graph.settings.m_strStartPerson = StartPersonEntry("Holm", "Sara", 1);
     graph.startPerson = 1;

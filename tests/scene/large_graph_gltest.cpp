@@ -124,7 +124,7 @@ TEST(LargeGraphGLTest, ClosingFreesTheSceneInOnePass) {
         person.m_strFirstName = "P" + std::to_string(i % 40);
         person.m_strLastName = " ";
         person.m_strDates = " ";
-        person.m_nNumber = i;
+        person.m_number = i;
         built.persons.push_back(person);
     }
     built.settings = document.m_settings;
