@@ -8,6 +8,7 @@
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
 #include "cli/layout_command.h"
+#include "cli/person_command.h"
 #include "cli/publish_command.h"
 #include "cli/relationship_command.h"
 #include "cli/render_command.h"
@@ -29,6 +30,8 @@ constexpr std::string_view kUsage =
     "                                          a graph as one web page (publish --help)\n"
     "  velkaro-cli relationship FILE A B [--format json|text] [--lang en|de|fr|es]\n"
     "                                          how person A is related to person B\n"
+    "  velkaro-cli person FILE N [--format text|json]\n"
+    "                                          what the file tells of person N\n"
     "  velkaro-cli COMMAND --help              a command's usage and options\n"
     "  velkaro-cli --version                   the program's version\n";
 
@@ -256,6 +259,9 @@ int RunCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     if (command == "relationship") {
         return RunRelationshipCommand(args, out, err);
+    }
+    if (command == "person") {
+        return RunPersonCommand(args, out, err);
     }
     if (command == "layout") {
         return RunLayoutCommand(args, out, err);

@@ -209,6 +209,38 @@ TEST(CliRelationship, TellsTheSentenceInAnotherLanguage) {
     }
 }
 
+// What a file tells of a person, beyond the record: the facts in date order, the families,
+// the parent families with their pedigree; a family-only link fills the empty place.
+TEST(CliPerson, PrintsTheFileFactsOfOnePerson) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("facts.ged");
+    WriteFileForTest(file,
+                     "0 HEAD\n1 CHAR UTF-8\n"
+                     "0 @I1@ INDI\n1 NAME Ada /Lee/\n1 SEX F\n1 FAMC @F1@\n2 PEDI adopted\n"
+                     "1 DEAT\n2 DATE 3 MAR 1890\n2 PLAC Leeds\n1 BIRT\n2 DATE 4 MAR 1850\n"
+                     "1 TITL Weaver of York\n1 NOTE Kept a diary.\n"
+                     "0 @I2@ INDI\n1 NAME Tom /Lee/\n1 SEX M\n"
+                     "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 MARR\n2 DATE 1849\n0 TRLR\n");
+    const CliRun text = RunTool({"person", file, "0"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "Ada Lee (0), F\n"
+              "Name: Ada /Lee/\n"
+              "  Birth, 4 MAR 1850\n"
+              "  Death, 3 MAR 1890, Leeds, aged 39\n"
+              "  Title, Weaver of York\n"
+              "Parents (family 1, ADOPTED): Tom Lee (1) and ?\n"
+              "Note: Kept a diary.\n");
+    const CliRun json = RunTool({"person", file, "1", "--format", "json"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"families\": [\n  {\"family\": 1, \"spouse\": null, \"events\": "
+                            "[{\"tag\": \"MARR\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("\"children\": [0]"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"facts_known\": true"), std::string::npos);
+}
+
 TEST(CliLayout, DescendantsOfTheSampleFamilyAsJson) {
     const CliRun run = RunTool({"layout", TestDataPath("small_family.ged"), "--start", "2",
                                 "--type", "descendant", "--labels", "first,birth", "--below", "1"});
@@ -323,6 +355,12 @@ TEST(Cli, RefusesWhatItCannotDo) {
         {{"publish", family, "--readable-dates=1", "-o", "x.html"},
          2,
          "velkaro-cli publish: --readable-dates takes no value\n"},
+        {{"person", family, "9"},
+         1,
+         "velkaro-cli person: no person 9 in \"" + family + "\" (9 persons, numbered from 0)\n"},
+        {{"person", family, "1", "--format", "tsv"},
+         2,
+         "velkaro-cli person: --format is json or text\n"},
     };
     for (const Case& c : cases) {
         const CliRun run = RunTool(c.words);
@@ -366,6 +404,11 @@ TEST(Cli, EveryCommandTakesHelpAndRefusesWrongArguments) {
          {"f.ged", "1", "2", "--format"},
          "\"--format\" needs a value",
          {"f.ged", "1", "x"},
+         "\"x\" is not a person's number"},
+        {"person",
+         {"f.ged", "1", "--format"},
+         "\"--format\" needs a value",
+         {"f.ged", "x"},
          "\"x\" is not a person's number"},
     };
     for (const Case& c : cases) {

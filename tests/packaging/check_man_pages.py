@@ -10,7 +10,8 @@ import subprocess
 import sys
 
 OPTION = re.compile(r"(?<![\w-])(-o|-h|--[a-z][a-z-]*)")
-COMMANDS = ("import", "info", "persons", "layout", "render", "publish", "relationship")
+COMMANDS = ("import", "info", "persons", "layout", "render", "publish", "relationship",
+            "person")
 
 
 def usage(cli, *args):
@@ -24,7 +25,8 @@ def main():
     with opener(page, "rt", encoding="utf-8") as source:
         text = source.read().replace("\\-", "-")
     texts = [usage(cli, "--help")] + [usage(cli, command, "--help")
-                                      for command in ("layout", "render", "publish", "relationship")]
+                                      for command in ("layout", "render", "publish", "relationship",
+                                                      "person")]
     offered = set()
     for t in texts:
         offered.update(OPTION.findall(t))
