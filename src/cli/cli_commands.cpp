@@ -12,7 +12,9 @@
 #include "cli/publish_command.h"
 #include "cli/relationship_command.h"
 #include "cli/render_command.h"
+#include "family/facts_store.h"
 #include "family/family_data.h"
+#include "family/gedcom_facts.h"
 #include "family/import_notes.h"
 
 namespace {
@@ -102,6 +104,20 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     if (const Outcome<> saved = family.SaveFile(output); !saved) {
         err << "velkaro-cli: " << saved.Error().Text() << "\n";
+        return 1;
+    }
+    // The facts beside the document: what the file tells beyond the records.
+    auto facts = ReadGedcomFactsFile(input, FactsReading::Of(summary));
+    Outcome<std::unique_ptr<FactsStore>> store = FactsStore::CreateTemporary();
+    Outcome<> factsSaved = !facts   ? Outcome<>(Fail(facts.Error().Text()))
+                           : !store ? Outcome<>(store.Error())
+                                    : store.Value()->Put(facts.Value());
+    if (factsSaved) {
+        factsSaved = SaveFactsOf(output, *store.Value());
+    }
+    if (!factsSaved) {
+        err << "velkaro-cli: the facts could not be saved beside the document: "
+            << factsSaved.Error().Text() << "\n";
         return 1;
     }
     out << DescribeImport(input, summary) << ".\n";

@@ -1,6 +1,8 @@
 #include "cli/person_command.h"
 
+#include <deque>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -8,6 +10,7 @@
 #include "cli/arguments.h"
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
+#include "family/facts_store.h"
 #include "family/family_data.h"
 #include "family/gedcom_facts.h"
 #include "family/person_name.h"
@@ -270,6 +273,11 @@ int RunPersonCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     }
     FamilyFile facts;
+    // A document's facts come from its facts file: the person's, and the families named.
+    std::optional<PersonFacts> stored;
+    std::deque<FamilyFacts> storedFamilies;
+    std::unique_ptr<FactsStore> store;
+    std::optional<PersonSheet> sheet;
     if (!IsDocumentPath(path)) {
         Outcome<FamilyFile, FileProblem> read =
             ReadGedcomFactsFile(path, FactsReading::Of(summary));
@@ -279,8 +287,29 @@ int RunPersonCommand(const std::vector<std::string>& args, std::ostream& out, st
         }
         facts = std::move(read.Value());
         ApplyFamilyRecordLinks(family.m_persons, facts);
+        sheet = MakePersonSheet(family.m_persons, facts, *number);
+    } else {
+        Outcome<std::unique_ptr<FactsStore>> opened = OpenFactsOf(path);
+        Outcome<PersonFacts> person =
+            opened ? opened.Value()->Person(*number) : Outcome<PersonFacts>(opened.Error());
+        if (person) {
+            store = std::move(opened.Value());
+            stored = std::move(person.Value());
+            const auto familyOf = [&](std::int32_t familyNumber) -> const FamilyFacts* {
+                Outcome<std::optional<FamilyFacts>> found = store->Family(familyNumber);
+                if (!found || !found.Value()) {
+                    return nullptr;
+                }
+                return &storedFamilies.emplace_back(std::move(*found.Value()));
+            };
+            sheet = MakePersonSheet(family.m_persons, &*stored, familyOf, *number);
+        } else {
+            if (*number >= 0 && static_cast<std::size_t>(*number) < family.m_persons.size()) {
+                err << "velkaro-cli person: the record alone: " << person.Error().Text() << "\n";
+            }
+            sheet = MakePersonSheet(family.m_persons, nullptr, nullptr, *number);
+        }
     }
-    const std::optional<PersonSheet> sheet = MakePersonSheet(family.m_persons, facts, *number);
     if (!sheet) {
         err << "velkaro-cli person: no person " << *number << " in \"" << path << "\" ("
             << family.m_persons.size() << " persons, numbered from 0)\n";

@@ -61,30 +61,30 @@ bool Denied(const Fact& fact) {
     return !attribute && fact.value == "N" && fact.date.Empty() && fact.place.name.empty();
 }
 
-Pedigree PedigreeOf(std::string_view word) {
+PedigreeKind PedigreeOf(std::string_view word) {
     std::string upper(word);
     for (char& c : upper) {
         c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
     }
     if (upper == "BIRTH" || upper == "NATURAL" || upper == "BIOLOGICAL") {
-        return Pedigree::Birth;
+        return PedigreeKind::Birth;
     }
     if (upper == "ADOPTED") {
-        return Pedigree::Adopted;
+        return PedigreeKind::Adopted;
     }
     if (upper == "STEP" || upper == "STEPCHILD") {
-        return Pedigree::Step;
+        return PedigreeKind::Step;
     }
     if (upper == "FOSTER") {
-        return Pedigree::Foster;
+        return PedigreeKind::Foster;
     }
     if (upper == "SEALING") {
-        return Pedigree::Sealing;
+        return PedigreeKind::Sealing;
     }
     if (upper.empty() || upper == "UNKNOWN") {
-        return Pedigree::Unknown;
+        return PedigreeKind::Unknown;
     }
-    return Pedigree::Other;
+    return PedigreeKind::Other;
 }
 
 // "N51.5", "S12.25", "E0.1", "W0.12", or a signed number.
@@ -180,8 +180,8 @@ private:
         std::string wife;
         struct Child {
             std::string xref;
-            Pedigree father = Pedigree::Unknown;
-            Pedigree mother = Pedigree::Unknown;
+            PedigreeKind father = PedigreeKind::Unknown;
+            PedigreeKind mother = PedigreeKind::Unknown;
         };
         std::vector<Child> children;
     };
@@ -508,10 +508,10 @@ FamilyFile FactsReader::Finish() {
                 parents.push_back(added);
                 found = parents.end() - 1;
             }
-            if (child.father != Pedigree::Unknown) {
+            if (child.father != PedigreeKind::Unknown) {
                 found->father = child.father;
             }
-            if (child.mother != Pedigree::Unknown) {
+            if (child.mother != PedigreeKind::Unknown) {
                 found->mother = child.mother;
             }
         }

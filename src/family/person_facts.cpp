@@ -9,21 +9,21 @@ const FamilyFacts* FamilyFile::Family(std::int32_t number) const {
     return found != families.end() && found->number == number ? &*found : nullptr;
 }
 
-std::string_view PedigreeWord(Pedigree pedigree) {
+std::string_view PedigreeWord(PedigreeKind pedigree) {
     switch (pedigree) {
-        case Pedigree::Unknown:
+        case PedigreeKind::Unknown:
             return "UNKNOWN";
-        case Pedigree::Birth:
+        case PedigreeKind::Birth:
             return "BIRTH";
-        case Pedigree::Adopted:
+        case PedigreeKind::Adopted:
             return "ADOPTED";
-        case Pedigree::Step:
+        case PedigreeKind::Step:
             return "STEP";
-        case Pedigree::Foster:
+        case PedigreeKind::Foster:
             return "FOSTER";
-        case Pedigree::Sealing:
+        case PedigreeKind::Sealing:
             return "SEALING";
-        case Pedigree::Other:
+        case PedigreeKind::Other:
             return "OTHER";
     }
     return "UNKNOWN";

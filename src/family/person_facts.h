@@ -63,15 +63,15 @@ struct MediaLink {
 };
 
 // How a child belongs to a parent family.
-enum class Pedigree { Unknown, Birth, Adopted, Step, Foster, Sealing, Other };
+enum class PedigreeKind { Unknown, Birth, Adopted, Step, Foster, Sealing, Other };
 
 // One family a person is a child of (in the file's order), with the pedigree the person's
 // link gives (PEDI), and for each parent where a file says (_FREL, _MREL).
 struct ParentFamily {
     std::int32_t family = 0;
-    Pedigree pedigree = Pedigree::Unknown;
-    Pedigree father = Pedigree::Unknown;
-    Pedigree mother = Pedigree::Unknown;
+    PedigreeKind pedigree = PedigreeKind::Unknown;
+    PedigreeKind father = PedigreeKind::Unknown;
+    PedigreeKind mother = PedigreeKind::Unknown;
     // Stated only in the family's record (CHIL), not in the person's own.
     bool fromFamilyRecord = false;
 
@@ -114,4 +114,4 @@ struct FamilyFile {
 };
 
 // The pedigree's word as GEDCOM 7 writes it ("ADOPTED"), "UNKNOWN" for Unknown.
-std::string_view PedigreeWord(Pedigree pedigree);
+std::string_view PedigreeWord(PedigreeKind pedigree);

@@ -40,15 +40,25 @@ std::optional<int> YearsBetween(std::int32_t born, std::int32_t then) {
 
 std::optional<PersonSheet> MakePersonSheet(const PersonArray& persons, const FamilyFile& file,
                                            std::int32_t number) {
+    const PersonFacts* facts = number >= 0 && static_cast<std::size_t>(number) < file.persons.size()
+                                   ? &file.persons[static_cast<std::size_t>(number)]
+                                   : nullptr;
+    return MakePersonSheet(
+        persons, facts, [&file](std::int32_t family) { return file.Family(family); }, number);
+}
+
+std::optional<PersonSheet> MakePersonSheet(const PersonArray& persons,
+                                           const PersonFacts* knownFacts,
+                                           const FamilyLookup& familyOf, std::int32_t number) {
     if (number < 0 || static_cast<std::size_t>(number) >= persons.size()) {
         return std::nullopt;
     }
     PersonSheet sheet;
     sheet.person = &persons[static_cast<std::size_t>(number)];
-    if (static_cast<std::size_t>(number) >= file.persons.size()) {
+    if (!knownFacts) {
         return sheet;
     }
-    const PersonFacts& facts = file.persons[static_cast<std::size_t>(number)];
+    const PersonFacts& facts = *knownFacts;
     sheet.facts = &facts;
     const std::int32_t born = BirthDay(facts);
     for (const Fact& fact : facts.facts) {
@@ -60,7 +70,7 @@ std::optional<PersonSheet> MakePersonSheet(const PersonArray& persons, const Fam
     for (const std::int32_t number2 : facts.spouseFamilies) {
         SheetFamily family;
         family.family = number2;
-        if (const FamilyFacts* record = file.Family(number2)) {
+        if (const FamilyFacts* record = familyOf(number2)) {
             family.spouse = record->husband == number ? record->wife : record->husband;
             for (const Fact& event : record->events) {
                 family.events.push_back(&event);
@@ -73,7 +83,7 @@ std::optional<PersonSheet> MakePersonSheet(const PersonArray& persons, const Fam
     for (const ParentFamily& link : facts.parentFamilies) {
         SheetParents parents;
         parents.link = &link;
-        if (const FamilyFacts* record = file.Family(link.family)) {
+        if (const FamilyFacts* record = familyOf(link.family)) {
             parents.father = record->husband;
             parents.mother = record->wife;
         }

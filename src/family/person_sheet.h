@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,12 @@ struct PersonSheet {
     std::vector<SheetParents> parents;
 };
 
-// The sheet of person `number`; none for a number that names nobody. `file` may hold no
-// persons (a document without its facts): the sheet then shows the record alone.
+// The sheet of person `number`; none for a number that names nobody. `facts` may be null (a
+// document without its facts): the sheet then shows the record alone. `family` finds a family
+// by its number (null: not known); what it and `facts` give must outlive the sheet.
+using FamilyLookup = std::function<const FamilyFacts*(std::int32_t number)>;
+std::optional<PersonSheet> MakePersonSheet(const PersonArray& persons, const PersonFacts* facts,
+                                           const FamilyLookup& family, std::int32_t number);
+// The same from a whole file's facts.
 std::optional<PersonSheet> MakePersonSheet(const PersonArray& persons, const FamilyFile& file,
                                            std::int32_t number);

@@ -137,7 +137,7 @@ TEST(GedcomFacts, ReadsGedcom7) {
     const PersonFacts& ann = read.file.persons[0];
     EXPECT_EQ(ann.notes, std::vector<std::string>{"Seven's shared note"});
     ASSERT_EQ(ann.parentFamilies.size(), 1u);
-    EXPECT_EQ(ann.parentFamilies[0].pedigree, Pedigree::Adopted);
+    EXPECT_EQ(ann.parentFamilies[0].pedigree, PedigreeKind::Adopted);
     EXPECT_FALSE(ann.parentFamilies[0].fromFamilyRecord);
     EXPECT_EQ(ann.facts.at(0).date.calendar, DateCalendar::Julian);
     const FamilyFacts* family = read.file.Family(1);
@@ -163,11 +163,11 @@ TEST(GedcomFacts, KeepsEveryParentFamilyWithItsPedigree) {
         "0 TRLR\n");
     const std::vector<ParentFamily>& parents = read.file.persons[0].parentFamilies;
     ASSERT_EQ(parents.size(), 3u);
-    EXPECT_EQ(parents[0].pedigree, Pedigree::Birth);
-    EXPECT_EQ(parents[1].pedigree, Pedigree::Adopted);
-    EXPECT_EQ(parents[2].pedigree, Pedigree::Unknown);
-    EXPECT_EQ(parents[2].father, Pedigree::Step);
-    EXPECT_EQ(parents[2].mother, Pedigree::Birth);
+    EXPECT_EQ(parents[0].pedigree, PedigreeKind::Birth);
+    EXPECT_EQ(parents[1].pedigree, PedigreeKind::Adopted);
+    EXPECT_EQ(parents[2].pedigree, PedigreeKind::Unknown);
+    EXPECT_EQ(parents[2].father, PedigreeKind::Step);
+    EXPECT_EQ(parents[2].mother, PedigreeKind::Birth);
     EXPECT_EQ(read.persons[0].m_childFamily, 3);
     const std::optional<PersonSheet> sheet = MakePersonSheet(read.persons, read.file, 0);
     ASSERT_TRUE(sheet);
