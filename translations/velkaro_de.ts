@@ -1279,5 +1279,25 @@ Trotzdem exportieren?</translation>
         <source>&quot;%1&quot; is not a Velkaro document (%2)</source>
         <translation>„%1“ ist kein Velkaro-Dokument (%2)</translation>
     </message>
+    <message>
+        <source>the persons alone: %1</source>
+        <translation>nur die Personen: %1</translation>
+    </message>
+    <message>
+        <source>The persons are saved, but not their facts: %1</source>
+        <translation>Die Personen sind gespeichert, ihre Fakten nicht: %1</translation>
+    </message>
+    <message>
+        <source>the facts could not be kept: %1</source>
+        <translation>die Fakten konnten nicht übernommen werden: %1</translation>
+    </message>
+    <message>
+        <source>kept the facts of %L1 persons in %2 s</source>
+        <translation>die Fakten von %L1 Personen in %2 s übernommen</translation>
+    </message>
+    <message>
+        <source>; %L1 links only the family records state were added</source>
+        <translation>; %L1 Verknüpfungen, die nur in den Familiendatensätzen stehen, wurden ergänzt</translation>
+    </message>
 </context>
 </TS>

@@ -1279,5 +1279,25 @@ Export it all the same?</source>
         <source>&quot;%1&quot; is not a Velkaro document (%2)</source>
         <translation>«%1» no es un documento de Velkaro (%2)</translation>
     </message>
+    <message>
+        <source>the persons alone: %1</source>
+        <translation>solo las personas: %1</translation>
+    </message>
+    <message>
+        <source>The persons are saved, but not their facts: %1</source>
+        <translation>Las personas están guardadas, pero no sus hechos: %1</translation>
+    </message>
+    <message>
+        <source>the facts could not be kept: %1</source>
+        <translation>no se pudieron conservar los hechos: %1</translation>
+    </message>
+    <message>
+        <source>kept the facts of %L1 persons in %2 s</source>
+        <translation>hechos de %L1 personas conservados en %2 s</translation>
+    </message>
+    <message>
+        <source>; %L1 links only the family records state were added</source>
+        <translation>; se añadieron %L1 vínculos que solo dan los registros de familia</translation>
+    </message>
 </context>
 </TS>

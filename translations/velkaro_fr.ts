@@ -1279,5 +1279,25 @@ L&apos;exporter quand même ?</translation>
         <source>&quot;%1&quot; is not a Velkaro document (%2)</source>
         <translation>« %1 » n&apos;est pas un document Velkaro (%2)</translation>
     </message>
+    <message>
+        <source>the persons alone: %1</source>
+        <translation>les personnes seules : %1</translation>
+    </message>
+    <message>
+        <source>The persons are saved, but not their facts: %1</source>
+        <translation>Les personnes sont enregistrées, mais pas leurs faits : %1</translation>
+    </message>
+    <message>
+        <source>the facts could not be kept: %1</source>
+        <translation>les faits n’ont pas pu être conservés : %1</translation>
+    </message>
+    <message>
+        <source>kept the facts of %L1 persons in %2 s</source>
+        <translation>faits de %L1 personnes conservés en %2 s</translation>
+    </message>
+    <message>
+        <source>; %L1 links only the family records state were added</source>
+        <translation> ; %L1 liens que seules les fiches de famille donnent ont été ajoutés</translation>
+    </message>
 </context>
 </TS>

@@ -147,8 +147,10 @@ Document* Application::OpenDocumentFile(const QString& path) {
     AddToRecentFileList(path);
     if (m_mainFrame) {
         // The whole path, as Saved names it, however the file was named on the command line.
-        m_mainFrame->SetMessageText(
-            Velkaro::tr("Opened %1").arg(QFileInfo(path).absoluteFilePath()), kDoneMessageMs);
+        const QString opened = Velkaro::tr("Opened %1").arg(QFileInfo(path).absoluteFilePath());
+        const QString note = document->OpenedNote();
+        m_mainFrame->SetMessageText(note.isEmpty() ? opened : opened + " (" + note + ")",
+                                    kDoneMessageMs);
     }
     return document;
 }

@@ -2,6 +2,8 @@
 // view closes.
 #pragma once
 
+#include <QString>
+
 #include <string>
 #include <vector>
 
@@ -49,6 +51,9 @@ public:
     // the user as it is.
     virtual Outcome<> OnOpenDocument(const std::string& path);
     virtual Outcome<> OnSaveDocument(const std::string& path);
+    // What the status bar adds to "Opened ..." after the last open (what could not be read
+    // with it), in the user's language; empty for nothing.
+    virtual QString OpenedNote() const { return {}; }
 
     // Save and Save As: false when cancelled or failed (the user has been told why).
     bool DoSave(bool askForName);

@@ -11,6 +11,8 @@
 // The update hint that tells a document's views its persons were replaced (an import, or
 // another file read into it).
 constexpr long kHintNewPersons = 1;
+// ... that the facts beside the persons were read (after an import, on a thread of their own).
+constexpr long kHintFactsRead = 2;
 
 class VelkaroDocData : public FamilyData {
 public:

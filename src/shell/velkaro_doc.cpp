@@ -7,6 +7,7 @@
 
 #include "base/install_folder.h"
 #include "base/translation.h"
+#include "family/gedcom_facts.h"
 #include "family/import_notes.h"
 #include "family/text_encoding.h"
 #include "framework/application.h"
@@ -51,8 +52,11 @@ CVelkaroDoc::CVelkaroDoc() {
     OnCommand(ID_OPEN_EVALUATION_DATA, [this] { OnOpenEvaluationData(); });
 }
 
+CVelkaroDoc::~CVelkaroDoc() = default;
+
 void CVelkaroDoc::DeleteContents() {
     VelkaroDocData::DeleteContents();
+    m_facts.Clear();
     m_startOrder.reset();  // other persons come
     framework::ReturnFreeMemoryWhenIdle();
 }
@@ -85,11 +89,26 @@ Outcome<> CVelkaroDoc::OnOpenDocument(const std::string& path) {
     if (const Outcome<void, FileProblem> loaded = LoadFile(path); !loaded) {
         return Fail(FileProblemText(loaded.Error()).toStdString());
     }
+    // The persons open whatever becomes of their facts: a document without them (an older
+    // one, one whose facts file went or belongs to another version) shows the records alone.
+    const Outcome<> facts = m_facts.OpenBeside(path);
+    m_openedNote =
+        facts
+            ? QString()
+            : Velkaro::tr("the persons alone: %1").arg(QString::fromStdString(facts.Error().what));
     return {};
 }
 
 Outcome<> CVelkaroDoc::OnSaveDocument(const std::string& path) {
-    return SaveFile(path);
+    if (Outcome<> saved = SaveFile(path); !saved) {
+        return saved;
+    }
+    if (const Outcome<> facts = m_facts.SaveBeside(path); !facts) {
+        return Fail(Velkaro::tr("The persons are saved, but not their facts: %1")
+                        .arg(QString::fromStdString(facts.Error().Text()))
+                        .toStdString());
+    }
+    return {};
 }
 
 Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
@@ -125,7 +144,40 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
     }
     SetUntitled(name);
     SetModifiedFlag(true);
+    m_openedNote.clear();
     UpdateAllViews(nullptr, kHintNewPersons);
+    // The facts come after the persons: the list does not wait for them.
+    m_facts.ReadInBackground(
+        path, FactsReading::Of(summary), [this, summary](Outcome<DocumentFacts::Read> read) {
+            framework::Application* application = framework::Application::Instance();
+            framework::MainFrame* frame = application ? application->GetMainFrame() : nullptr;
+            if (!read) {
+                if (frame) {
+                    frame->SetMessageText(DescribeImport(summary) + "; " +
+                                          Velkaro::tr("the facts could not be kept: %1")
+                                              .arg(QString::fromStdString(read.Error().Text())));
+                }
+                return;
+            }
+            // Links only the family records state fill the records' empty places.
+            const std::size_t filled = ApplyFamilyRecordLinks(m_persons, read.Value().families);
+            if (filled > 0) {
+                UpdateAllViews(nullptr, kHintNewPersons);
+            }
+            UpdateAllViews(nullptr, kHintFactsRead);
+            if (frame) {
+                // After the import's own line, which it would otherwise replace.
+                QString text = DescribeImport(summary) + "; " +
+                               Velkaro::tr("kept the facts of %L1 persons in %2 s")
+                                   .arg(static_cast<qulonglong>(read.Value().persons))
+                                   .arg(read.Value().seconds, 0, 'f', 1);
+                if (filled > 0) {
+                    text += Velkaro::tr("; %L1 links only the family records state were added")
+                                .arg(static_cast<qulonglong>(filled));
+                }
+                frame->SetMessageText(text, framework::kDoneMessageMs);
+            }
+        });
     if (main) {
         main->SetMessageText(DescribeImport(summary), framework::kDoneMessageMs);
     }

@@ -9,6 +9,7 @@
 
 #include "framework/document.h"
 #include "layout/document_data.h"
+#include "shell/document_facts.h"
 
 class CVelkaroDoc : public framework::Document, public VelkaroDocData {
 public:
@@ -17,7 +18,8 @@ public:
 
     CVelkaroDoc();
 
-    // Empties the persons and the graph persons (both bases' contents).
+    ~CVelkaroDoc() override;
+    // Empties the persons and the graph persons (both bases' contents), and the facts.
     void DeleteContents() override;
     bool OnNewDocument() override;
     // Reads into a fresh family and takes it only when the whole file was read.
@@ -39,7 +41,14 @@ public:
     // now (a million take a second), shared by every form.
     std::shared_ptr<const std::vector<std::uint32_t>> StartOrder();
 
+    // What the file told beyond the persons' records: null while it is read after an import,
+    // and for a document opened without its facts (OpenedNote says why).
+    const FactsStore* Facts() const { return m_facts.Store(); }
+    QString OpenedNote() const override { return m_openedNote; }
+
 private:
+    DocumentFacts m_facts;
+    QString m_openedNote;
     std::shared_ptr<const std::vector<std::uint32_t>> m_startOrder;
     std::size_t m_startOrderPersons = 0;  // how many persons it was sorted for
 };

@@ -1124,6 +1124,52 @@ TEST_F(Shell, TheFormAndTheGraphFollowAnImportIntoTheirDocument) {
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
+// The facts of an import are read after its persons, saved beside the document and opened
+// with it; a document whose facts file is damaged opens with its persons alone, and says so.
+TEST_F(Shell, TheFactsComeWithTheDocument) {
+    Start({VELKARO_TEST_DATA "/royal92.ged"});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    auto* document = dynamic_cast<CVelkaroDoc*>(list->GetDocument());
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return document->Facts() != nullptr; }));
+    const Outcome<PersonFacts> victoria = document->Facts()->Person(0);
+    ASSERT_TRUE(victoria);
+    const std::vector<Fact>& facts = victoria.Value().facts;
+    EXPECT_NE(std::find_if(facts.begin(), facts.end(),
+                           [](const Fact& f) { return f.value == "Queen of England"; }),
+              facts.end());
+    boxes.clear();  // the import's note of what it could not keep
+    EXPECT_NE(main->MessageText().indexOf("kept the facts of 3,010 persons"), -1)
+        << main->MessageText().toStdString();
+
+    const QString path = settings.filePath("royal.velk");
+    std::string error;
+    ASSERT_TRUE(Succeeded(document->OnSaveDocument(path.toStdString()), error)) << error;
+    ASSERT_TRUE(QFile::exists(path + ".facts"));
+    app.reset();
+    Start({path});
+    document = dynamic_cast<CVelkaroDoc*>(Active<CVelkaroView>()->GetDocument());
+    ASSERT_NE(document->Facts(), nullptr) << "opened with the document";
+    EXPECT_EQ(document->Facts()->PersonCount(), 3010);
+    EXPECT_EQ(document->OpenedNote(), "");
+    app.reset();
+
+    QFile factsFile(path + ".facts");
+    ASSERT_TRUE(factsFile.open(QIODevice::Append));
+    factsFile.write("more");
+    factsFile.close();
+    Start({path});
+    document = dynamic_cast<CVelkaroDoc*>(Active<CVelkaroView>()->GetDocument());
+    EXPECT_EQ(Active<CVelkaroView>()->GetModel()->rowCount(), 3010) << "the persons open";
+    EXPECT_EQ(document->Facts(), nullptr);
+    EXPECT_NE(document->OpenedNote().indexOf("damaged"), -1)
+        << document->OpenedNote().toStdString();
+    EXPECT_NE(main->MessageText().indexOf("the persons alone"), -1)
+        << main->MessageText().toStdString();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
 // A graph beyond the memory a graph may take opens only when the user says so.
 TEST_F(Shell, TheFormAsksBeforeOpeningAGraphBeyondTheMemoryBudget) {
     // Royal92's million cards show 3,000 labels: they fit in 2 GB, not in 1.

@@ -1,0 +1,104 @@
+#include "shell/document_facts.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+
+#include <chrono>
+
+DocumentFacts::~DocumentFacts() {
+    ++*m_generation;
+    Join();
+}
+
+void DocumentFacts::Join() {
+    if (m_reader.joinable()) {
+        m_reader.join();
+    }
+    m_finished = true;
+}
+
+void DocumentFacts::Clear() {
+    ++*m_generation;
+    Join();
+    m_store.reset();
+    const std::lock_guard lock(m_mutex);
+    m_read.reset();
+}
+
+void DocumentFacts::ReadInBackground(const std::string& path, FactsReading reading,
+                                     std::function<void(Outcome<Read>)> done) {
+    Clear();
+    const int generation = *m_generation;
+    const std::weak_ptr<int> alive = m_generation;
+    m_finished = false;
+    m_reader = std::thread([this, path, reading, done = std::move(done), generation, alive] {
+        const auto start = std::chrono::steady_clock::now();
+        Outcome<Read> result = Fail("not read");
+        Outcome<FamilyFile, FileProblem> file = ReadGedcomFactsFile(path, reading);
+        Outcome<std::unique_ptr<FactsStore>> store = FactsStore::CreateTemporary();
+        if (!file) {
+            result = Fail(file.Error().Text());
+        } else if (!store) {
+            result = store.Error();
+        } else if (Outcome<> put = store.Value()->Put(file.Value()); !put) {
+            result = put.Error();
+        } else {
+            Read read;
+            read.persons = file.Value().persons.size();
+            read.families.families = std::move(file.Value().families);
+            read.seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            result = std::move(read);
+            const std::lock_guard lock(m_mutex);
+            m_read = std::move(store.Value());
+        }
+        // The windows' thread takes the facts, unless the document moved on meanwhile.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [this, done, generation, alive, result = std::move(result)]() mutable {
+                const std::shared_ptr<int> current = alive.lock();
+                if (!current || *current != generation) {
+                    return;
+                }
+                Join();
+                {
+                    // (A save may have taken them already.)
+                    const std::lock_guard lock(m_mutex);
+                    if (m_read) {
+                        m_store = std::move(m_read);
+                    }
+                }
+                if (done) {
+                    done(std::move(result));
+                }
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+Outcome<> DocumentFacts::OpenBeside(const std::string& documentPath) {
+    Clear();
+    Outcome<std::unique_ptr<FactsStore>> opened = OpenFactsOf(documentPath);
+    if (!opened) {
+        return opened.Error();
+    }
+    m_store = std::move(opened.Value());
+    return {};
+}
+
+Outcome<> DocumentFacts::SaveBeside(const std::string& documentPath) {
+    if (m_reader.joinable()) {
+        // The facts go with the document even while they are still read: wait for them.
+        // (The reading's queued call still tells the document.)
+        m_reader.join();
+        const std::lock_guard lock(m_mutex);
+        if (m_read) {
+            m_store = std::move(m_read);
+        }
+    }
+    if (!m_store) {
+        return {};
+    }
+    return SaveFactsOf(documentPath, *m_store);
+}
