@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     {
         std::ostringstream err;
-        if (!LoadFamily(argv[1], family, err)) {
+        if (!LoadFamily(argv[1], family, err, nullptr, FamilyRecordLinks::Skip)) {
             std::fprintf(stderr, "%s", err.str().c_str());
             return 1;
         }

@@ -102,16 +102,20 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "velkaro-cli: " << imported.Error().Text() << "\n";
         return 1;
     }
+    // The facts beside the document: what the file tells beyond the records; the links only
+    // its family records state fill the records' empty places first.
+    auto facts = ReadGedcomFactsFile(input, FactsReading::Of(summary));
+    if (!facts) {
+        err << "velkaro-cli: " << facts.Error().Text() << "\n";
+        return 1;
+    }
+    ApplyFamilyRecordLinks(family.m_persons, facts.Value());
     if (const Outcome<> saved = family.SaveFile(output); !saved) {
         err << "velkaro-cli: " << saved.Error().Text() << "\n";
         return 1;
     }
-    // The facts beside the document: what the file tells beyond the records.
-    auto facts = ReadGedcomFactsFile(input, FactsReading::Of(summary));
     Outcome<std::unique_ptr<FactsStore>> store = FactsStore::CreateTemporary();
-    Outcome<> factsSaved = !facts   ? Outcome<>(Fail(facts.Error().Text()))
-                           : !store ? Outcome<>(store.Error())
-                                    : store.Value()->Put(facts.Value());
+    Outcome<> factsSaved = store ? store.Value()->Put(facts.Value()) : Outcome<>(store.Error());
     if (factsSaved) {
         factsSaved = SaveFactsOf(output, *store.Value());
     }
@@ -140,7 +144,7 @@ int Info(const std::vector<std::string>& args, std::ostream& out, std::ostream& 
     const std::string& path = parsed.arguments.operands.front();
     FamilyData family;
     GedcomImportSummary summary;
-    if (!LoadFamily(path, family, err, &summary)) {
+    if (!LoadFamily(path, family, err, &summary, FamilyRecordLinks::Skip)) {
         return 1;
     }
     out << "{\"persons\": " << family.m_persons.size();

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "family/gedcom_facts.h"
+
 namespace {
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
@@ -26,13 +28,24 @@ bool IsDocumentPath(const std::string& path) {
 }
 
 bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
-                GedcomImportSummary* summary) {
+                GedcomImportSummary* summary, FamilyRecordLinks links) {
     GedcomImportSummary ignored;
+    GedcomImportSummary& told = summary ? *summary : ignored;
+    const bool document = IsDocumentPath(path);
     const Outcome<void, FileProblem> read =
-        IsDocumentPath(path) ? family.LoadFile(path)
-                             : family.ImportGedcomFile(path, summary ? *summary : ignored);
+        document ? family.LoadFile(path) : family.ImportGedcomFile(path, told);
     if (!read) {
         err << "velkaro-cli: " << read.Error().Text() << "\n";
+        return false;
     }
-    return read.Ok();
+    if (!document && links == FamilyRecordLinks::Fill) {
+        const Outcome<FamilyFile, FileProblem> facts =
+            ReadGedcomFactsFile(path, FactsReading::Of(told));
+        if (!facts) {
+            err << "velkaro-cli: " << facts.Error().Text() << "\n";
+            return false;
+        }
+        ApplyFamilyRecordLinks(family.m_persons, facts.Value());
+    }
+    return true;
 }

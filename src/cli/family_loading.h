@@ -8,6 +8,13 @@
 
 bool IsDocumentPath(const std::string& path);
 
+// Whether the links that only a GEDCOM file's family records state fill the records' empty
+// places, as the windows fill them once the file's facts are read. (That reads the file
+// twice: what needs only the records, `info`, and the benchmarks of the window's opening,
+// which reads the facts after, skip it.)
+enum class FamilyRecordLinks { Fill, Skip };
+
 // On failure writes the reason to `err` and returns false.
 bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
-                GedcomImportSummary* summary = nullptr);
+                GedcomImportSummary* summary = nullptr,
+                FamilyRecordLinks links = FamilyRecordLinks::Fill);

@@ -269,7 +269,7 @@ int RunPersonCommand(const std::vector<std::string>& args, std::ostream& out, st
     const std::string& path = operands[0];
     FamilyData family;
     GedcomImportSummary summary;
-    if (!LoadFamily(path, family, err, &summary)) {
+    if (!LoadFamily(path, family, err, &summary, FamilyRecordLinks::Skip)) {
         return 1;
     }
     FamilyFile facts;

@@ -239,6 +239,11 @@ TEST(CliPerson, PrintsTheFileFactsOfOnePerson) {
         << json.out;
     EXPECT_NE(json.out.find("\"children\": [0]"), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"facts_known\": true"), std::string::npos);
+    // The person list's records take the links only the family records state, as the
+    // windows do once the facts are read: Tom is the family's husband.
+    const CliRun persons = RunTool({"persons", file, "--format", "tsv"});
+    EXPECT_NE(persons.out.find("1\tTom \tLee\tM\t \t \t1,0,0,0,0\t0\n"), std::string::npos)
+        << persons.out;
 }
 
 TEST(CliLayout, DescendantsOfTheSampleFamilyAsJson) {
