@@ -1299,5 +1299,205 @@ Trotzdem exportieren?</translation>
         <source>; %L1 links only the family records state were added</source>
         <translation>; %L1 Verknüpfungen, die nur in den Familiendatensätzen stehen, wurden ergänzt</translation>
     </message>
+    <message>
+        <source>Birth</source>
+        <translation>Geburt</translation>
+    </message>
+    <message>
+        <source>Christening</source>
+        <translation>Taufe (christlich)</translation>
+    </message>
+    <message>
+        <source>Baptism</source>
+        <translation>Taufe</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Tod</translation>
+    </message>
+    <message>
+        <source>Burial</source>
+        <translation>Beerdigung</translation>
+    </message>
+    <message>
+        <source>Cremation</source>
+        <translation>Einäscherung</translation>
+    </message>
+    <message>
+        <source>Adoption</source>
+        <translation>Adoption</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Konfirmation</translation>
+    </message>
+    <message>
+        <source>Naturalisation</source>
+        <translation>Einbürgerung</translation>
+    </message>
+    <message>
+        <source>Emigration</source>
+        <translation>Auswanderung</translation>
+    </message>
+    <message>
+        <source>Immigration</source>
+        <translation>Einwanderung</translation>
+    </message>
+    <message>
+        <source>Census</source>
+        <translation>Volkszählung</translation>
+    </message>
+    <message>
+        <source>Probate</source>
+        <translation>Testamentseröffnung</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Testament</translation>
+    </message>
+    <message>
+        <source>Graduation</source>
+        <translation>Abschluss</translation>
+    </message>
+    <message>
+        <source>Retirement</source>
+        <translation>Ruhestand</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Ereignis</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Tatsache</translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation>Beruf</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Wohnort</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Ausbildung</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Staatsangehörigkeit</translation>
+    </message>
+    <message>
+        <source>Marriage</source>
+        <translation>Heirat</translation>
+    </message>
+    <message>
+        <source>Divorce</source>
+        <translation>Scheidung</translation>
+    </message>
+    <message>
+        <source>Engagement</source>
+        <translation>Verlobung</translation>
+    </message>
+    <message>
+        <source>Annulment</source>
+        <translation>Annullierung</translation>
+    </message>
+    <message>
+        <source>adopted</source>
+        <translation>adoptiert</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>Stief-</translation>
+    </message>
+    <message>
+        <source>foster</source>
+        <translation>Pflege-</translation>
+    </message>
+    <message>
+        <source>sealing</source>
+        <translation>Siegelung</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>leiblich</translation>
+    </message>
+    <message>
+        <source>aged %1</source>
+        <translation>im Alter von %1</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Person</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Kein Bild</translation>
+    </message>
+    <message>
+        <source>Choose a person in the list, the form or a 3D window.</source>
+        <translation>Wählen Sie eine Person in der Liste, im Formular oder in einem 3D-Fenster.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>unbekannt</translation>
+    </message>
+    <message>
+        <source>The file&apos;s facts are not known yet.</source>
+        <translation>Die Fakten der Datei sind noch nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>Also named %1</source>
+        <translation>Auch genannt %1</translation>
+    </message>
+    <message>
+        <source>A family</source>
+        <translation>Eine Familie</translation>
+    </message>
+    <message>
+        <source>With %1</source>
+        <translation>Mit %1</translation>
+    </message>
+    <message>
+        <source>Children: %1</source>
+        <translation>Kinder: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Adopted by %1</source>
+        <translation>Adoptiert von %1</translation>
+    </message>
+    <message>
+        <source>Child of %1</source>
+        <translation>Kind von %1</translation>
+    </message>
+    <message>
+        <source>Child of %1 (%2)</source>
+        <translation>Kind von %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Person	Ctrl+I</source>
+        <translation>&amp;Person	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Show or hide what the file tells of the person chosen</source>
+        <translation>Zeigt oder verbirgt, was die Datei über die gewählte Person sagt</translation>
+    </message>
+    <message>
+        <source>sources: %1</source>
+        <translation>Quellen: %1</translation>
+    </message>
 </context>
 </TS>

@@ -1299,5 +1299,205 @@ Export it all the same?</source>
         <source>; %L1 links only the family records state were added</source>
         <translation>; se añadieron %L1 vínculos que solo dan los registros de familia</translation>
     </message>
+    <message>
+        <source>Birth</source>
+        <translation>Nacimiento</translation>
+    </message>
+    <message>
+        <source>Christening</source>
+        <translation>Bautizo</translation>
+    </message>
+    <message>
+        <source>Baptism</source>
+        <translation>Bautismo</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Defunción</translation>
+    </message>
+    <message>
+        <source>Burial</source>
+        <translation>Entierro</translation>
+    </message>
+    <message>
+        <source>Cremation</source>
+        <translation>Cremación</translation>
+    </message>
+    <message>
+        <source>Adoption</source>
+        <translation>Adopción</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmación</translation>
+    </message>
+    <message>
+        <source>Naturalisation</source>
+        <translation>Naturalización</translation>
+    </message>
+    <message>
+        <source>Emigration</source>
+        <translation>Emigración</translation>
+    </message>
+    <message>
+        <source>Immigration</source>
+        <translation>Inmigración</translation>
+    </message>
+    <message>
+        <source>Census</source>
+        <translation>Censo</translation>
+    </message>
+    <message>
+        <source>Probate</source>
+        <translation>Legalización del testamento</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Testamento</translation>
+    </message>
+    <message>
+        <source>Graduation</source>
+        <translation>Graduación</translation>
+    </message>
+    <message>
+        <source>Retirement</source>
+        <translation>Jubilación</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation>Ocupación</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Residencia</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Estudios</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Religión</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nacionalidad</translation>
+    </message>
+    <message>
+        <source>Marriage</source>
+        <translation>Matrimonio</translation>
+    </message>
+    <message>
+        <source>Divorce</source>
+        <translation>Divorcio</translation>
+    </message>
+    <message>
+        <source>Engagement</source>
+        <translation>Compromiso</translation>
+    </message>
+    <message>
+        <source>Annulment</source>
+        <translation>Anulación</translation>
+    </message>
+    <message>
+        <source>adopted</source>
+        <translation>adoptado</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>político</translation>
+    </message>
+    <message>
+        <source>foster</source>
+        <translation>de acogida</translation>
+    </message>
+    <message>
+        <source>sealing</source>
+        <translation>sellamiento</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>biológico</translation>
+    </message>
+    <message>
+        <source>aged %1</source>
+        <translation>a los %1 años</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Sin imagen</translation>
+    </message>
+    <message>
+        <source>Choose a person in the list, the form or a 3D window.</source>
+        <translation>Elija una persona en la lista, el formulario o una ventana 3D.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>desconocido</translation>
+    </message>
+    <message>
+        <source>The file&apos;s facts are not known yet.</source>
+        <translation>Los hechos del archivo aún no se conocen.</translation>
+    </message>
+    <message>
+        <source>Also named %1</source>
+        <translation>También llamado %1</translation>
+    </message>
+    <message>
+        <source>A family</source>
+        <translation>Una familia</translation>
+    </message>
+    <message>
+        <source>With %1</source>
+        <translation>Con %1</translation>
+    </message>
+    <message>
+        <source>Children: %1</source>
+        <translation>Hijos: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Adopted by %1</source>
+        <translation>Adoptado por %1</translation>
+    </message>
+    <message>
+        <source>Child of %1</source>
+        <translation>Hijo de %1</translation>
+    </message>
+    <message>
+        <source>Child of %1 (%2)</source>
+        <translation>Hijo de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Person	Ctrl+I</source>
+        <translation>&amp;Persona	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Show or hide what the file tells of the person chosen</source>
+        <translation>Muestra u oculta lo que el archivo dice de la persona elegida</translation>
+    </message>
+    <message>
+        <source>sources: %1</source>
+        <translation>fuentes: %1</translation>
+    </message>
 </context>
 </TS>

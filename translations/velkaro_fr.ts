@@ -1299,5 +1299,205 @@ L&apos;exporter quand même ?</translation>
         <source>; %L1 links only the family records state were added</source>
         <translation> ; %L1 liens que seules les fiches de famille donnent ont été ajoutés</translation>
     </message>
+    <message>
+        <source>Birth</source>
+        <translation>Naissance</translation>
+    </message>
+    <message>
+        <source>Christening</source>
+        <translation>Baptême (christianisme)</translation>
+    </message>
+    <message>
+        <source>Baptism</source>
+        <translation>Baptême</translation>
+    </message>
+    <message>
+        <source>Death</source>
+        <translation>Décès</translation>
+    </message>
+    <message>
+        <source>Burial</source>
+        <translation>Inhumation</translation>
+    </message>
+    <message>
+        <source>Cremation</source>
+        <translation>Crémation</translation>
+    </message>
+    <message>
+        <source>Adoption</source>
+        <translation>Adoption</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Naturalisation</source>
+        <translation>Naturalisation</translation>
+    </message>
+    <message>
+        <source>Emigration</source>
+        <translation>Émigration</translation>
+    </message>
+    <message>
+        <source>Immigration</source>
+        <translation>Immigration</translation>
+    </message>
+    <message>
+        <source>Census</source>
+        <translation>Recensement</translation>
+    </message>
+    <message>
+        <source>Probate</source>
+        <translation>Homologation</translation>
+    </message>
+    <message>
+        <source>Will</source>
+        <translation>Testament</translation>
+    </message>
+    <message>
+        <source>Graduation</source>
+        <translation>Diplôme</translation>
+    </message>
+    <message>
+        <source>Retirement</source>
+        <translation>Retraite</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+    <message>
+        <source>Fact</source>
+        <translation>Fait</translation>
+    </message>
+    <message>
+        <source>Occupation</source>
+        <translation>Profession</translation>
+    </message>
+    <message>
+        <source>Residence</source>
+        <translation>Résidence</translation>
+    </message>
+    <message>
+        <source>Education</source>
+        <translation>Études</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Religion</source>
+        <translation>Religion</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>Nationalité</translation>
+    </message>
+    <message>
+        <source>Marriage</source>
+        <translation>Mariage</translation>
+    </message>
+    <message>
+        <source>Divorce</source>
+        <translation>Divorce</translation>
+    </message>
+    <message>
+        <source>Engagement</source>
+        <translation>Fiançailles</translation>
+    </message>
+    <message>
+        <source>Annulment</source>
+        <translation>Annulation</translation>
+    </message>
+    <message>
+        <source>adopted</source>
+        <translation>adopté</translation>
+    </message>
+    <message>
+        <source>step</source>
+        <translation>par alliance</translation>
+    </message>
+    <message>
+        <source>foster</source>
+        <translation>d’accueil</translation>
+    </message>
+    <message>
+        <source>sealing</source>
+        <translation>scellement</translation>
+    </message>
+    <message>
+        <source>birth</source>
+        <translation>biologique</translation>
+    </message>
+    <message>
+        <source>aged %1</source>
+        <translation>à %1 ans</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>No picture</source>
+        <translation>Pas d’image</translation>
+    </message>
+    <message>
+        <source>Choose a person in the list, the form or a 3D window.</source>
+        <translation>Choisissez une personne dans la liste, le formulaire ou une fenêtre 3D.</translation>
+    </message>
+    <message>
+        <source>unknown</source>
+        <translation>inconnu</translation>
+    </message>
+    <message>
+        <source>The file&apos;s facts are not known yet.</source>
+        <translation>Les faits du fichier ne sont pas encore connus.</translation>
+    </message>
+    <message>
+        <source>Also named %1</source>
+        <translation>Aussi appelé %1</translation>
+    </message>
+    <message>
+        <source>A family</source>
+        <translation>Une famille</translation>
+    </message>
+    <message>
+        <source>With %1</source>
+        <translation>Avec %1</translation>
+    </message>
+    <message>
+        <source>Children: %1</source>
+        <translation>Enfants : %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Adopted by %1</source>
+        <translation>Adopté par %1</translation>
+    </message>
+    <message>
+        <source>Child of %1</source>
+        <translation>Enfant de %1</translation>
+    </message>
+    <message>
+        <source>Child of %1 (%2)</source>
+        <translation>Enfant de %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&amp;Person	Ctrl+I</source>
+        <translation>&amp;Personne	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Show or hide what the file tells of the person chosen</source>
+        <translation>Affiche ou masque ce que le fichier dit de la personne choisie</translation>
+    </message>
+    <message>
+        <source>sources: %1</source>
+        <translation>sources : %1</translation>
+    </message>
 </context>
 </TS>

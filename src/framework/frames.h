@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 
 #include <string>
@@ -81,6 +83,15 @@ public:
     // when there is no such popup.
     bool SetPopupItems(int position, std::vector<MenuItem> items);
 
+    // Who hears of the items users choose in the views (see View::TellItemChosen).
+    using ItemChosenHandler = std::function<void(View* view, std::int64_t item)>;
+    void SetItemChosenHandler(ItemChosenHandler handler) { m_itemChosen = std::move(handler); }
+    void ItemChosen(View* view, std::int64_t item) {
+        if (m_itemChosen) {
+            m_itemChosen(view, item);
+        }
+    }
+
     // The message pane of the status bar; a message that reports something done goes back
     // to "Ready" after `showForMs` (0: stays until the next message).
     void SetMessageText(const QString& text, int showForMs = 0);
@@ -110,6 +121,7 @@ private:
     // The default menu or a template's, whichever the menu bar shows now.
     MenuResource* m_shownMenu = nullptr;
     std::map<int, QString> m_prompts;
+    ItemChosenHandler m_itemChosen;
 };
 
 }  // namespace framework

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/document.h"
+#include "framework/frames.h"
 
 namespace framework {
 
@@ -13,6 +15,14 @@ View::~View() {
         m_document = nullptr;
         if (document->RemoveView(this) && document->GetDocTemplate()) {
             document->GetDocTemplate()->CloseDocument(document);
+        }
+    }
+}
+
+void View::TellItemChosen(std::int64_t item) {
+    if (Application* application = Application::Instance()) {
+        if (MainFrame* main = application->GetMainFrame()) {
+            main->ItemChosen(this, item);
         }
     }
 }

@@ -1,6 +1,8 @@
 // A view: a widget showing one document.
 #pragma once
 
+#include <cstdint>
+
 #include <QWidget>
 
 #include "framework/command_target.h"
@@ -23,6 +25,9 @@ public:
     // The document changed: the view rebuilds itself from it.
     virtual void OnUpdate(View* sender, long hint);
     virtual void OnTitleChanged();
+    // Tells the main window that the user chose `item` in this view (a row of a list, a
+    // card of a graph), for the panels that follow the choice.
+    void TellItemChosen(std::int64_t item);
 
 private:
     Document* m_document = nullptr;

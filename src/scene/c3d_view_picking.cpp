@@ -87,7 +87,12 @@ void C3DView::ForgetHoveredCard() {
 
 void C3DView::ClickAt(QPointF point) {
     if (m_scene) {
-        m_scene->SelectCard(CardAtPoint(point));
+        const std::optional<std::size_t> card = CardAtPoint(point);
+        m_scene->SelectCard(card);
+        // The Person panel follows the card chosen.
+        if (card && m_scene->CardNumber(*card) >= 0) {
+            TellItemChosen(m_scene->CardNumber(*card));
+        }
     }
 }
 
@@ -167,6 +172,7 @@ void C3DView::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     m_scene->SelectCard(*card);
+    TellItemChosen(m_scene->CardNumber(*card));
     SetStatusText(DescribeCard(*card));
     QMenu menu(this);
     const auto command = [](int id) {

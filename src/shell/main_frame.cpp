@@ -1,5 +1,7 @@
 #include "shell/main_frame.h"
 
+#include <limits>
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -20,6 +22,7 @@
 #include "shell/graph_budget.h"
 #include "shell/help_window.h"
 #include "shell/options_form.h"
+#include "shell/person_panel.h"
 #include "shell/shell_ids.h"
 #include "shell/shell_resources.h"
 #include "shell/toolbar_icons.h"
@@ -42,6 +45,26 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
     OnCommand(ID_HELP_CONTENTS, [this] { ShowHelp(false); });
     OnCommand(ID_HELP_INDEX, [this] { ShowHelp(true); });
     OnCommand(ID_HELP, [this] { ShowHelpHere(); });
+    // The Person panel follows the person chosen in any window; hidden until asked for.
+    m_personPanel = new PersonPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, m_personPanel);
+    m_personPanel->hide();
+    SetItemChosenHandler([this](framework::View* view, std::int64_t item) {
+        const auto* document =
+            view ? dynamic_cast<const CVelkaroDoc*>(view->GetDocument()) : nullptr;
+        if (document && item >= 0 && item <= std::numeric_limits<std::int32_t>::max()) {
+            m_personPanel->ShowPerson(*document, static_cast<std::int32_t>(item));
+        }
+    });
+    OnCommand(ID_VIEW_PERSON, [this] {
+        m_personPanel->setVisible(!m_personPanel->isVisible());
+        if (m_personPanel->isVisible()) {
+            m_personPanel->setFocus(Qt::ShortcutFocusReason);
+        }
+    });
+    OnUpdateCommandUI(ID_VIEW_PERSON, [this](framework::CommandUI& ui) {
+        ui.SetCheck(m_personPanel->isVisible());
+    });
     // Files dropped on the window open as from File Open (documents) or are imported.
     setAcceptDrops(true);
     OnCommand(ID_WINDOW_FORM, [this] {

@@ -5,6 +5,7 @@
 #include "framework/frames.h"
 
 class HelpWindow;
+class PersonPanel;
 
 class CMainFrame : public framework::MainFrame {
 public:
@@ -18,6 +19,8 @@ public:
     // The help window at a page of the help file; an empty page: at its index.
     void ShowHelpPage(const QString& page);
     HelpWindow* GetHelpWindow() const { return m_help; }
+    // The Person panel, docked at the window's right (View > Person shows and hides it).
+    PersonPanel* GetPersonPanel() const { return m_personPanel; }
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -28,4 +31,5 @@ private:
     void OpenWindow(framework::DocTemplate* docTemplate, bool passActiveFrame);
 
     HelpWindow* m_help = nullptr;  // made when first asked for; a child of this window
+    PersonPanel* m_personPanel = nullptr;
 };

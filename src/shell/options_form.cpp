@@ -256,6 +256,13 @@ C3DFilterTreeDialog::C3DFilterTreeDialog(QWidget* parent) : framework::View(pare
     m_startList->setUniformItemSizes(true);  // a million entries list at once
     m_startList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_startList->setAccessibleName(qtext("Starting Person (Select one)"));
+    // The Person panel follows the person chosen as the start.
+    connect(m_startList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& index) {
+                if (index.isValid()) {
+                    TellItemChosen(StartPersonNumber(m_startModel->Entry(index.row())));
+                }
+            });
     startColumn->addWidget(m_startList, 1);
 
     // Every option of the table gets its controls, of the kind the table gives, in the block

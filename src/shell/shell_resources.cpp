@@ -14,6 +14,7 @@ MenuItem ViewMenu(bool stats) {
     std::vector<MenuItem> items = {
         MenuItem::Command(Velkaro::tr("&Toolbar"), framework::ID_VIEW_TOOLBAR),
         MenuItem::Command(Velkaro::tr("&Status Bar"), framework::ID_VIEW_STATUS_BAR),
+        MenuItem::Command(Velkaro::tr("&Person\tCtrl+I"), ID_VIEW_PERSON),
         MenuItem::Command(Velkaro::tr("&Genie "), ID_GENIE)};
     if (stats) {
         items.push_back(MenuItem::Command(Velkaro::tr("S&tats"), ID_VIEW_STATS));
@@ -132,6 +133,7 @@ std::vector<std::pair<QKeySequence, int>> MainAccelerators() {
             {QKeySequence("Ctrl+L"), ID_SHOW_IN_LIST},
             {QKeySequence("Ctrl+E"), ID_EXPORT_IMAGE},
             {QKeySequence("Ctrl+R"), ID_RELATIONSHIP},
+            {QKeySequence("Ctrl+I"), ID_VIEW_PERSON},
             {QKeySequence(Qt::Key_F1), ID_HELP}};
 }
 
@@ -233,6 +235,7 @@ std::map<int, QString> CommandPrompts() {
         {framework::ID_APP_EXIT, Velkaro::tr("Quit the application; prompts to save documents")},
         {framework::ID_VIEW_TOOLBAR, Velkaro::tr("Show or hide the toolbar")},
         {framework::ID_VIEW_STATUS_BAR, Velkaro::tr("Show or hide the status bar")},
+        {ID_VIEW_PERSON, Velkaro::tr("Show or hide what the file tells of the person chosen")},
         {framework::ID_WINDOW_CASCADE, Velkaro::tr("Arrange windows so they overlap")},
         {framework::ID_WINDOW_TILE_HORZ, Velkaro::tr("Arrange windows as non-overlapping tiles")},
         {framework::ID_WINDOW_ARRANGE, Velkaro::tr("Arrange icons at the bottom of the window")},

@@ -21,6 +21,8 @@
 #include "layout/start_person_list.h"
 #include "shell/file_problem_text.h"
 #include "shell/import_note_text.h"
+#include "shell/main_frame.h"
+#include "shell/person_panel.h"
 #include "shell/shell_ids.h"
 
 namespace {
@@ -52,7 +54,27 @@ CVelkaroDoc::CVelkaroDoc() {
     OnCommand(ID_OPEN_EVALUATION_DATA, [this] { OnOpenEvaluationData(); });
 }
 
-CVelkaroDoc::~CVelkaroDoc() = default;
+CVelkaroDoc::~CVelkaroDoc() {
+    TellPersonPanel(true);
+}
+
+void CVelkaroDoc::TellPersonPanel(bool goes) const {
+    framework::Application* application = framework::Application::Instance();
+    auto* main = application ? dynamic_cast<CMainFrame*>(application->GetMainFrame()) : nullptr;
+    if (main && main->GetPersonPanel()) {
+        if (goes) {
+            main->GetPersonPanel()->DocumentGoes(*this);
+        } else {
+            main->GetPersonPanel()->FactsChanged(*this);
+        }
+    }
+}
+
+std::string CVelkaroDoc::FamilyFolder() const {
+    const std::string& file = m_familyFile.empty() ? GetPathName() : m_familyFile;
+    const std::size_t slash = file.rfind('/');
+    return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
+}
 
 void CVelkaroDoc::DeleteContents() {
     VelkaroDocData::DeleteContents();
@@ -91,7 +113,9 @@ Outcome<> CVelkaroDoc::OnOpenDocument(const std::string& path) {
     }
     // The persons open whatever becomes of their facts: a document without them (an older
     // one, one whose facts file went or belongs to another version) shows the records alone.
+    m_familyFile = path;
     const Outcome<> facts = m_facts.OpenBeside(path);
+    TellPersonPanel(false);
     m_openedNote =
         facts
             ? QString()
@@ -145,6 +169,7 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
     SetUntitled(name);
     SetModifiedFlag(true);
     m_openedNote.clear();
+    m_familyFile = path;
     UpdateAllViews(nullptr, kHintNewPersons);
     // The facts come after the persons: the list does not wait for them.
     m_facts.ReadInBackground(
@@ -165,6 +190,7 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
                 UpdateAllViews(nullptr, kHintNewPersons);
             }
             UpdateAllViews(nullptr, kHintFactsRead);
+            TellPersonPanel(false);
             if (frame) {
                 // After the import's own line, which it would otherwise replace.
                 QString text = DescribeImport(summary) + "; " +

@@ -45,8 +45,14 @@ public:
     // and for a document opened without its facts (OpenedNote says why).
     const FactsStore* Facts() const { return m_facts.Store(); }
     QString OpenedNote() const override { return m_openedNote; }
+    // The folder of the family file the persons came from (the pictures it links to are
+    // found from there).
+    std::string FamilyFolder() const;
 
 private:
+    // Tells the Person panel (when there is one) about this document.
+    void TellPersonPanel(bool goes) const;
+    std::string m_familyFile;
     DocumentFacts m_facts;
     QString m_openedNote;
     std::shared_ptr<const std::vector<std::uint32_t>> m_startOrder;

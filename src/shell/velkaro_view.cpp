@@ -105,6 +105,13 @@ void CVelkaroView::OnInitialUpdate() {
     if (!m_model) {
         m_model = std::make_unique<PersonListModel>(*document);
         m_table->SetPersons(m_model.get());
+        // The Person panel follows the person chosen in the list.
+        connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                [this](const QModelIndex& current) {
+                    if (m_model && current.isValid() && current.row() < m_model->rowCount()) {
+                        TellItemChosen(static_cast<std::int64_t>(m_model->PersonAt(current.row())));
+                    }
+                });
         // Rows are all alike: the view need not measure them (a million rows list at once).
         m_table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         // As designed, or wider where a translated heading needs it.

@@ -2,12 +2,15 @@
 // the links only the family records state.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "family/fact_date.h"
 #include "family/gedcom_facts.h"
 #include "family/gedcom_import.h"
+#include "family/media_path.h"
 #include "family/person_sheet.h"
+#include "test_files.h"
 
 namespace {
 
@@ -237,6 +240,42 @@ TEST(PersonSheet, FactsInDateOrderWithTheAgeAtEach) {
     EXPECT_EQ(sheet->events[3].fact->tag, "RESI");
     EXPECT_FALSE(sheet->events[3].ageAt);
     EXPECT_FALSE(MakePersonSheet(read.persons, read.file, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A picture's link is found as web viewers find it: as written, ignoring case, by name alone.
+TEST(MediaPath, FindsThePictureAsWebViewersDo) {
+    TemporaryFolder folder;
+    const std::filesystem::path base(folder.File(""));
+    std::filesystem::create_directories(base / "Photos" / "Old");
+    WriteFileForTest((base / "Photos" / "Ann.jpg").string(), "jpeg");
+    WriteFileForTest((base / "Photos" / "Old" / "Ben.PNG").string(), "png");
+    const struct {
+        std::string link;
+        std::optional<std::string> found;  // below the folder
+    } cases[] = {
+        {"Photos/Ann.jpg", "Photos/Ann.jpg"},
+        {"photos/ANN.JPG", "Photos/Ann.jpg"},
+        {"Photos\\Ann.jpg", "Photos/Ann.jpg"},
+        {"C:\\Users\\me\\Pictures\\ben.png", "Photos/Old/Ben.PNG"},
+        {"elsewhere/Ben.png", "Photos/Old/Ben.PNG"},
+        {"Photos/Cid.jpg", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<std::string> found = FindMediaFile(base.string(), c.link);
+        ASSERT_EQ(found.has_value(), c.found.has_value()) << c.link;
+        if (found) {
+            EXPECT_EQ(std::filesystem::path(*found).lexically_relative(base).generic_string(),
+                      *c.found)
+                << c.link;
+        }
+    }
+    const std::string absolute = (base / "Photos" / "Ann.jpg").string();
+    EXPECT_EQ(FindMediaFile("/nowhere", absolute), absolute) << "an absolute path as it is";
 }
 
 }  // namespace

@@ -65,6 +65,7 @@
 #include "shell/options_form.h"
 #include "shell/person_find_bar.h"
 #include "shell/person_list_model.h"
+#include "shell/person_panel.h"
 #include "shell/prerequisite_dlg.h"
 #include "shell/relationship_dialog.h"
 #include "shell/shell_ids.h"
@@ -1140,6 +1141,28 @@ TEST_F(Shell, TheFactsComeWithTheDocument) {
                            [](const Fact& f) { return f.value == "Queen of England"; }),
               facts.end());
     boxes.clear();  // the import's note of what it could not keep
+    // The Person panel (View > Person) follows the person chosen in the list.
+    PersonPanel* panel = main->GetPersonPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->isVisible());
+    ASSERT_TRUE(app->RouteCommand(ID_VIEW_PERSON));
+    EXPECT_TRUE(panel->isVisible());
+    int victoriaRow = 0;
+    while (victoriaRow < list->GetModel()->rowCount() &&
+           list->GetModel()->PersonAt(victoriaRow) != 0) {
+        ++victoriaRow;
+    }
+    list->GetTable()->setCurrentIndex(list->GetModel()->index(victoriaRow == 0 ? 1 : 0, 0));
+    list->GetTable()->setCurrentIndex(list->GetModel()->index(victoriaRow, 0));
+    const QString shown = panel->Text();
+    EXPECT_NE(shown.indexOf("Victoria Hanover (0)"), -1) << shown.toStdString();
+    EXPECT_NE(shown.indexOf("Title\nQueen of England"), -1) << shown.toStdString();
+    EXPECT_NE(shown.indexOf("With Albert Augustus Charles (1)"), -1) << shown.toStdString();
+    EXPECT_NE(
+        shown.indexOf("Child of Edward Augustus Hanover (132) and Victoria Mary Louisa (137)"), -1)
+        << shown.toStdString();
+    EXPECT_FALSE(panel->ShowsPicture());
+    Screenshot(main, "person_panel.png");
     EXPECT_NE(main->MessageText().indexOf("kept the facts of 3,010 persons"), -1)
         << main->MessageText().toStdString();
 
