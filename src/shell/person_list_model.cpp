@@ -160,6 +160,13 @@ void PersonListModel::ApplySearch() {
     for (const std::size_t person : m_search->Find(m_searchText)) {
         found[person] = 1;
     }
+    if (m_factsSearch) {
+        for (const std::int32_t person : m_factsSearch(m_searchText)) {
+            if (person >= 0 && static_cast<std::size_t>(person) < found.size()) {
+                found[static_cast<std::size_t>(person)] = 1;
+            }
+        }
+    }
     m_order.clear();
     for (const std::size_t person : m_sorted) {
         if (found[person]) {

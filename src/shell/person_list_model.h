@@ -5,6 +5,8 @@
 
 #include <QAbstractTableModel>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +28,13 @@ public:
     // Rows in the column's order, ascending or descending: numbers by value, texts by their
     // bytes. Persons alike in the column keep their order.
     void SortByColumn(int column, Qt::SortOrder order = Qt::AscendingOrder);
-    // Shows only the persons a search for `text` finds (see PersonSearch), in the sorted
-    // order; everybody for a blank text.
+    // Shows only the persons a search for `text` finds (see PersonSearch, and the facts'
+    // search), in the sorted order; everybody for a blank text.
     void SetSearchText(const QString& text);
+    // Besides the names, the persons whose facts hold the text (places, titles, notes): the
+    // document's facts search, once its facts are known.
+    using FactsSearch = std::function<std::vector<std::int32_t>(const std::string& text)>;
+    void SetFactsSearch(FactsSearch search) { m_factsSearch = std::move(search); }
     // Folds the names for searching ahead of the first search (a million persons take some
     // 0.3 s: better when the search field opens than at the first key).
     void PrepareSearch();
@@ -50,6 +56,7 @@ private:
     std::vector<std::size_t> m_order;        // the rows shown: m_sorted less what the search hides
     std::unique_ptr<PersonSearch> m_search;  // made with the first search
     std::string m_searchText;
+    FactsSearch m_factsSearch;
 };
 
 // The column headings and widths of the person list.

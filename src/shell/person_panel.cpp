@@ -144,7 +144,6 @@ void PersonPanel::ShowNobody() {
     m_document = nullptr;
     m_number = -1;
     m_pictureShown = false;
-    m_picture->setText(Velkaro::tr("No picture"));
     m_picture->setPixmap({});
     m_picture->setText(Velkaro::tr("No picture"));
     m_text->setHtml("<p>" + Velkaro::tr("Choose a person in the list, the form or a 3D window.") +

@@ -105,6 +105,16 @@ void CVelkaroView::OnInitialUpdate() {
     if (!m_model) {
         m_model = std::make_unique<PersonListModel>(*document);
         m_table->SetPersons(m_model.get());
+        // Find matches places and fact texts too ("Yorkshire", "Queen of England").
+        m_model->SetFactsSearch([document](const std::string& text) {
+            const FactsStore* facts = document->Facts();
+            if (!facts) {
+                return std::vector<std::int32_t>();
+            }
+            Outcome<std::vector<std::int32_t>> found = facts->FindPersons(
+                text, static_cast<std::size_t>(std::max<std::int64_t>(facts->PersonCount(), 1)));
+            return found ? std::move(found.Value()) : std::vector<std::int32_t>();
+        });
         // The Person panel follows the person chosen in the list.
         connect(m_table->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                 [this](const QModelIndex& current) {

@@ -1162,6 +1162,11 @@ TEST_F(Shell, TheFactsComeWithTheDocument) {
         shown.indexOf("Child of Edward Augustus Hanover (132) and Victoria Mary Louisa (137)"), -1)
         << shown.toStdString();
     EXPECT_FALSE(panel->ShowsPicture());
+    // Find matches the facts' texts too: the queens of England are found by their title.
+    list->GetModel()->SetSearchText("Queen of England");
+    EXPECT_NE(list->GetModel()->RowOf(0), -1) << "Victoria, by her title";
+    EXPECT_LT(list->GetModel()->rowCount(), 100);
+    list->GetModel()->SetSearchText("");
     Screenshot(main, "person_panel.png");
     EXPECT_NE(main->MessageText().indexOf("kept the facts of 3,010 persons"), -1)
         << main->MessageText().toStdString();
