@@ -5,42 +5,9 @@
 #include <vector>
 
 #include "base/number_parse.h"
+#include "family/date_words.h"
 
 namespace {
-
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool Is(std::string_view word, std::string_view upper) {
-    if (word.size() != upper.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (Upper(word[i]) != upper[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
-            ++at;
-        }
-        const std::size_t start = at;
-        while (at < text.size() && text[at] != ' ' && text[at] != '\t') {
-            ++at;
-        }
-        if (at > start) {
-            words.push_back(text.substr(start, at - start));
-        }
-    }
-    return words;
-}
 
 bool Leap(int year, DateCalendar calendar) {
     if (calendar == DateCalendar::Julian) {
@@ -67,7 +34,7 @@ int MonthOf(std::string_view word, DateCalendar calendar) {
         "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
     const auto find = [&](const auto& names) {
         for (std::size_t i = 0; i < names.size(); ++i) {
-            if (Is(word, names[i])) {
+            if (IsDateWord(word, names[i])) {
                 return static_cast<int>(i) + 1;
             }
         }
@@ -130,12 +97,12 @@ std::optional<Span> ReadOneDate(std::vector<std::string_view> words, DateCalenda
                           {"@#DROMAN@", "ROMAN", DateCalendar::Other},
                           {"@#DUNKNOWN@", "UNKNOWN", DateCalendar::Other}};
         for (const auto& known : kCalendars) {
-            if (Is(first, known.escape) || Is(first, known.word)) {
+            if (IsDateWord(first, known.escape) || IsDateWord(first, known.word)) {
                 calendar = known.calendar;
                 words.erase(words.begin());
                 // "@#DFRENCH R@" is two words.
                 if (known.calendar == DateCalendar::FrenchRepublican && !words.empty() &&
-                    Is(words.front(), "R@")) {
+                    IsDateWord(words.front(), "R@")) {
                     words.erase(words.begin());
                 }
                 break;
@@ -143,8 +110,8 @@ std::optional<Span> ReadOneDate(std::vector<std::string_view> words, DateCalenda
         }
     }
     bool beforeChrist = false;
-    if (!words.empty() && (Is(words.back(), "B.C.") || Is(words.back(), "BC") ||
-                           Is(words.back(), "BCE") || Is(words.back(), "(B.C.)"))) {
+    if (!words.empty() && (IsDateWord(words.back(), "B.C.") || IsDateWord(words.back(), "BC") ||
+                           IsDateWord(words.back(), "BCE") || IsDateWord(words.back(), "(B.C.)"))) {
         beforeChrist = true;
         words.pop_back();
     }
@@ -211,7 +178,7 @@ FactDate ReadFactDate(std::string_view value) {
     if (const std::size_t open = value.find('('); open != std::string_view::npos) {
         value = value.substr(0, open);
     }
-    std::vector<std::string_view> words = Words(value);
+    std::vector<std::string_view> words = DateWords(value);
     if (words.empty()) {
         return date;
     }
@@ -221,7 +188,7 @@ FactDate ReadFactDate(std::string_view value) {
     };
     const auto find = [&](std::string_view upper) {
         for (std::size_t i = 1; i < words.size(); ++i) {
-            if (Is(words[i], upper)) {
+            if (IsDateWord(words[i], upper)) {
                 return i;
             }
         }
@@ -231,7 +198,7 @@ FactDate ReadFactDate(std::string_view value) {
     std::optional<Span> first;
     std::optional<Span> second;
     const std::string_view head = words.front();
-    if (Is(head, "BET") || Is(head, "BETWEEN")) {
+    if (IsDateWord(head, "BET") || IsDateWord(head, "BETWEEN")) {
         const std::size_t and_ = find("AND");
         date.qualifier = DateQualifier::Between;
         first = ReadOneDate(rest(1, and_), calendar);
@@ -241,7 +208,7 @@ FactDate ReadFactDate(std::string_view value) {
         }
         date.first = first ? first->first : 0;
         date.last = second ? second->last : 0;
-    } else if (Is(head, "FROM")) {
+    } else if (IsDateWord(head, "FROM")) {
         const std::size_t to = find("TO");
         date.qualifier = to < words.size() ? DateQualifier::FromTo : DateQualifier::From;
         first = ReadOneDate(rest(1, to), calendar);
@@ -251,15 +218,15 @@ FactDate ReadFactDate(std::string_view value) {
         }
         date.first = first ? first->first : 0;
         date.last = second ? second->last : 0;
-    } else if (Is(head, "TO")) {
+    } else if (IsDateWord(head, "TO")) {
         date.qualifier = DateQualifier::To;
         first = ReadOneDate(rest(1, words.size()), calendar);
         date.last = first ? first->last : 0;
-    } else if (Is(head, "BEF")) {
+    } else if (IsDateWord(head, "BEF")) {
         date.qualifier = DateQualifier::Before;
         first = ReadOneDate(rest(1, words.size()), calendar);
         date.last = first ? first->last : 0;
-    } else if (Is(head, "AFT")) {
+    } else if (IsDateWord(head, "AFT")) {
         date.qualifier = DateQualifier::After;
         first = ReadOneDate(rest(1, words.size()), calendar);
         date.first = first ? first->first : 0;
@@ -273,7 +240,7 @@ FactDate ReadFactDate(std::string_view value) {
                             {"INT", DateQualifier::Interpreted}};
         std::size_t from = 0;
         for (const auto& known : kApproximate) {
-            if (Is(head, known.word)) {
+            if (IsDateWord(head, known.word)) {
                 date.qualifier = known.qualifier;
                 from = 1;
             }

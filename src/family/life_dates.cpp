@@ -3,6 +3,7 @@
 #include <array>
 
 #include "base/number_parse.h"
+#include "family/date_words.h"
 
 namespace {
 
@@ -12,45 +13,11 @@ int DaysInMonth(int year, int month) {
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool Is(std::string_view word, std::string_view upper) {
-    if (word.size() != upper.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (Upper(word[i]) != upper[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-    std::vector<std::string_view> words;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) {
-            ++at;
-        }
-        const std::size_t start = at;
-        while (at < text.size() && text[at] != ' ' && text[at] != '\t') {
-            ++at;
-        }
-        if (at > start) {
-            words.push_back(text.substr(start, at - start));
-        }
-    }
-    return words;
-}
-
 int MonthOf(std::string_view word) {
     static constexpr std::array<std::string_view, 12> kMonths = {
         "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     for (std::size_t i = 0; i < kMonths.size(); ++i) {
-        if (Is(word, kMonths[i])) {
+        if (IsDateWord(word, kMonths[i])) {
             return static_cast<int>(i) + 1;
         }
     }
@@ -75,13 +42,14 @@ CalendarDate YearsLater(CalendarDate date, int years) {
 // One date: [calendar] [[day] month] year [B.C.].
 std::optional<CalendarDate> LatestOfOneDate(std::vector<std::string_view> words) {
     bool julian = false;
-    if (!words.empty() && (words.front().starts_with("@#D") || words.front().starts_with("@#d") ||
-                           Is(words.front(), "GREGORIAN") || Is(words.front(), "JULIAN") ||
-                           Is(words.front(), "HEBREW") || Is(words.front(), "FRENCH_R"))) {
+    if (!words.empty() &&
+        (words.front().starts_with("@#D") || words.front().starts_with("@#d") ||
+         IsDateWord(words.front(), "GREGORIAN") || IsDateWord(words.front(), "JULIAN") ||
+         IsDateWord(words.front(), "HEBREW") || IsDateWord(words.front(), "FRENCH_R"))) {
         const std::string_view calendar = words.front();
-        if (Is(calendar, "@#DJULIAN@") || Is(calendar, "JULIAN")) {
+        if (IsDateWord(calendar, "@#DJULIAN@") || IsDateWord(calendar, "JULIAN")) {
             julian = true;
-        } else if (!Is(calendar, "@#DGREGORIAN@") && !Is(calendar, "GREGORIAN")) {
+        } else if (!IsDateWord(calendar, "@#DGREGORIAN@") && !IsDateWord(calendar, "GREGORIAN")) {
             return std::nullopt;  // Hebrew, French republican, Roman, unknown
         }
         words.erase(words.begin());
@@ -89,7 +57,8 @@ std::optional<CalendarDate> LatestOfOneDate(std::vector<std::string_view> words)
     if (words.empty()) {
         return std::nullopt;
     }
-    if (Is(words.back(), "B.C.") || Is(words.back(), "BC") || Is(words.back(), "BCE")) {
+    if (IsDateWord(words.back(), "B.C.") || IsDateWord(words.back(), "BC") ||
+        IsDateWord(words.back(), "BCE")) {
         return CalendarDate{1, 1, 1};  // before the first year: long ago
     }
     // "1699/00": the year that ended in 1699 by one reckoning, 1700 by the other.
@@ -131,14 +100,14 @@ CalendarDate CalendarDate::YearsBefore(int years) const {
 }
 
 std::optional<CalendarDate> LatestDayOfGedcomDate(std::string_view value) {
-    std::vector<std::string_view> words = Words(value);
+    std::vector<std::string_view> words = DateWords(value);
     if (words.empty()) {
         return std::nullopt;
     }
     const std::string_view first = words.front();
     const auto after = [&](std::string_view word) {
         for (std::size_t i = 1; i < words.size(); ++i) {
-            if (Is(words[i], word)) {
+            if (IsDateWord(words[i], word)) {
                 return std::vector<std::string_view>(words.begin() + static_cast<long>(i) + 1,
                                                      words.end());
             }
@@ -146,20 +115,20 @@ std::optional<CalendarDate> LatestDayOfGedcomDate(std::string_view value) {
         return std::vector<std::string_view>();
     };
     const std::vector<std::string_view> rest(words.begin() + 1, words.end());
-    if (Is(first, "ABT") || Is(first, "CAL") || Is(first, "EST")) {
+    if (IsDateWord(first, "ABT") || IsDateWord(first, "CAL") || IsDateWord(first, "EST")) {
         const std::optional<CalendarDate> about = LatestOfOneDate(rest);
         return about ? std::optional(YearsLater(*about, kAboutYears)) : std::nullopt;
     }
-    if (Is(first, "BEF") || Is(first, "TO")) {
+    if (IsDateWord(first, "BEF") || IsDateWord(first, "TO")) {
         return LatestOfOneDate(rest);
     }
-    if (Is(first, "BET")) {
+    if (IsDateWord(first, "BET")) {
         return LatestOfOneDate(after("AND"));
     }
-    if (Is(first, "FROM")) {
+    if (IsDateWord(first, "FROM")) {
         return LatestOfOneDate(after("TO"));  // none without an end
     }
-    if (Is(first, "INT")) {
+    if (IsDateWord(first, "INT")) {
         // An interpreted date: the date before its text in brackets.
         std::vector<std::string_view> date;
         for (std::size_t i = 1; i < words.size() && !words[i].starts_with("("); ++i) {
@@ -167,7 +136,7 @@ std::optional<CalendarDate> LatestDayOfGedcomDate(std::string_view value) {
         }
         return LatestOfOneDate(date);
     }
-    if (Is(first, "AFT") || first.starts_with("(")) {
+    if (IsDateWord(first, "AFT") || first.starts_with("(")) {
         return std::nullopt;
     }
     return LatestOfOneDate(words);
@@ -192,10 +161,12 @@ std::optional<CalendarDate> LatestDayOfStoredDate(std::string_view text) {
     const std::string_view monthText = count > 1 ? parts[1] : std::string_view();
     // The import leaves a date's first word where the month would be: "ABT 1880" is
     // "1880/ABT/".
-    if (Is(monthText, "ABT") || Is(monthText, "CAL") || Is(monthText, "EST")) {
+    if (IsDateWord(monthText, "ABT") || IsDateWord(monthText, "CAL") ||
+        IsDateWord(monthText, "EST")) {
         return YearsLater(Latest(*year, 0, 0), kAboutYears);
     }
-    if (Is(monthText, "BEF") || Is(monthText, "AND") || Is(monthText, "TO")) {
+    if (IsDateWord(monthText, "BEF") || IsDateWord(monthText, "AND") ||
+        IsDateWord(monthText, "TO")) {
         return Latest(*year, 0, 0);  // before the year's end, or a range ending in it
     }
     if (!monthText.empty() && !ParseNumberInRange(monthText, 0, 99)) {
