@@ -1499,5 +1499,21 @@ Trotzdem exportieren?</translation>
         <source>sources: %1</source>
         <translation>Quellen: %1</translation>
     </message>
+    <message>
+        <source>Marriage banns</source>
+        <translation>Aufgebot</translation>
+    </message>
+    <message>
+        <source>Marriage contract</source>
+        <translation>Ehevertrag</translation>
+    </message>
+    <message>
+        <source>Marriage licence</source>
+        <translation>Heiratserlaubnis</translation>
+    </message>
+    <message>
+        <source>Marriage settlement</source>
+        <translation>Ehevereinbarung</translation>
+    </message>
 </context>
 </TS>

@@ -1499,5 +1499,21 @@ Export it all the same?</source>
         <source>sources: %1</source>
         <translation>fuentes: %1</translation>
     </message>
+    <message>
+        <source>Marriage banns</source>
+        <translation>Amonestaciones</translation>
+    </message>
+    <message>
+        <source>Marriage contract</source>
+        <translation>Capitulaciones matrimoniales</translation>
+    </message>
+    <message>
+        <source>Marriage licence</source>
+        <translation>Licencia matrimonial</translation>
+    </message>
+    <message>
+        <source>Marriage settlement</source>
+        <translation>Acuerdo matrimonial</translation>
+    </message>
 </context>
 </TS>

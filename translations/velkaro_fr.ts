@@ -1499,5 +1499,21 @@ L&apos;exporter quand même ?</translation>
         <source>sources: %1</source>
         <translation>sources : %1</translation>
     </message>
+    <message>
+        <source>Marriage banns</source>
+        <translation>Publication des bans</translation>
+    </message>
+    <message>
+        <source>Marriage contract</source>
+        <translation>Contrat de mariage</translation>
+    </message>
+    <message>
+        <source>Marriage licence</source>
+        <translation>Licence de mariage</translation>
+    </message>
+    <message>
+        <source>Marriage settlement</source>
+        <translation>Accord de mariage</translation>
+    </message>
 </context>
 </TS>

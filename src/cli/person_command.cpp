@@ -10,6 +10,7 @@
 #include "cli/arguments.h"
 #include "cli/family_loading.h"
 #include "cli/json_text.h"
+#include "family/fact_names.h"
 #include "family/facts_store.h"
 #include "family/family_data.h"
 #include "family/gedcom_facts.h"
@@ -24,49 +25,6 @@ constexpr const char* kUsage =
     "  what a GEDCOM file tells of person N (a number from 0): the names, the facts in date\n"
     "  order with places, ages, notes and sources, the families, the parent families with\n"
     "  their pedigree, notes and pictures; a document shows its record\n";
-
-// English words for the facts' tags; the tag itself for others.
-std::string_view FactWord(std::string_view tag) {
-    static constexpr std::pair<std::string_view, std::string_view> kWords[] = {
-        {"BIRT", "Birth"},
-        {"CHR", "Christening"},
-        {"BAPM", "Baptism"},
-        {"DEAT", "Death"},
-        {"BURI", "Burial"},
-        {"CREM", "Cremation"},
-        {"ADOP", "Adoption"},
-        {"CONF", "Confirmation"},
-        {"NATU", "Naturalisation"},
-        {"EMIG", "Emigration"},
-        {"IMMI", "Immigration"},
-        {"CENS", "Census"},
-        {"PROB", "Probate"},
-        {"WILL", "Will"},
-        {"GRAD", "Graduation"},
-        {"RETI", "Retirement"},
-        {"EVEN", "Event"},
-        {"FACT", "Fact"},
-        {"OCCU", "Occupation"},
-        {"RESI", "Residence"},
-        {"EDUC", "Education"},
-        {"TITL", "Title"},
-        {"RELI", "Religion"},
-        {"NATI", "Nationality"},
-        {"MARR", "Marriage"},
-        {"DIV", "Divorce"},
-        {"ENGA", "Engagement"},
-        {"ANUL", "Annulment"},
-        {"MARB", "Marriage banns"},
-        {"MARC", "Marriage contract"},
-        {"MARL", "Marriage licence"},
-        {"MARS", "Marriage settlement"}};
-    for (const auto& [known, word] : kWords) {
-        if (known == tag) {
-            return word;
-        }
-    }
-    return tag;
-}
 
 std::string Name(const PersonArray& persons, std::int32_t number) {
     if (number < 0 || static_cast<std::size_t>(number) >= persons.size()) {
@@ -166,7 +124,7 @@ void WriteJson(const PersonSheet& sheet, std::ostream& out) {
 }
 
 std::string FactLine(const Fact& fact, std::optional<int> ageAt) {
-    std::string line = std::string(FactWord(fact.tag));
+    std::string line = std::string(FactName(fact.tag));
     if (!fact.type.empty()) {
         line += " (" + DecodeForDisplay(fact.type) + ")";
     }

@@ -94,6 +94,11 @@ public:
         sqlite3_reset(m_statement);
         return result == SQLITE_DONE;
     }
+    // Back to before the first row, for the statement to run again with other values.
+    void Reset() {
+        sqlite3_reset(m_statement);
+        m_result = SQLITE_OK;
+    }
     // The next row; false at the end or on a failure (see Failed).
     bool Next() {
         m_result = sqlite3_step(m_statement);
@@ -511,14 +516,14 @@ bool ReadFacts(sqlite3* database, int ownerKind, std::int64_t owner, std::vector
     Statement rows(database, (std::string("SELECT ") + kFactColumns +
                               " FROM facts WHERE owner_kind = ?1 AND owner = ?2 ORDER BY position")
                                  .c_str());
-    if (!rows.Ready()) {
+    Statement factNotes(database, "SELECT text FROM fact_notes WHERE fact = ?1 ORDER BY position");
+    if (!rows.Ready() || !factNotes.Ready()) {
         return false;
     }
     rows.Bind(1, std::int64_t{ownerKind}).Bind(2, owner);
     while (rows.Next()) {
         Fact fact = FactOf(rows, 1);
-        Statement factNotes(database,
-                            "SELECT text FROM fact_notes WHERE fact = ?1 ORDER BY position");
+        factNotes.Reset();
         factNotes.Bind(1, rows.Integer(0));
         while (factNotes.Next()) {
             fact.notes.push_back(factNotes.Text(0));

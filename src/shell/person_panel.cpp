@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "base/translation.h"
+#include "family/fact_names.h"
 #include "family/facts_store.h"
 #include "family/media_path.h"
 #include "family/person_name.h"
@@ -22,49 +23,44 @@ namespace {
 // The panel's picture: at most this wide and high.
 constexpr int kPictureSide = 160;
 
-// The facts' names, for the translations; the tag itself for others.
-struct FactName {
-    const char* tag;
-    const char* name;
-};
-constexpr FactName kFactNames[] = {
-    {"BIRT", QT_TRANSLATE_NOOP("Velkaro", "Birth")},
-    {"CHR", QT_TRANSLATE_NOOP("Velkaro", "Christening")},
-    {"BAPM", QT_TRANSLATE_NOOP("Velkaro", "Baptism")},
-    {"DEAT", QT_TRANSLATE_NOOP("Velkaro", "Death")},
-    {"BURI", QT_TRANSLATE_NOOP("Velkaro", "Burial")},
-    {"CREM", QT_TRANSLATE_NOOP("Velkaro", "Cremation")},
-    {"ADOP", QT_TRANSLATE_NOOP("Velkaro", "Adoption")},
-    {"CONF", QT_TRANSLATE_NOOP("Velkaro", "Confirmation")},
-    {"NATU", QT_TRANSLATE_NOOP("Velkaro", "Naturalisation")},
-    {"EMIG", QT_TRANSLATE_NOOP("Velkaro", "Emigration")},
-    {"IMMI", QT_TRANSLATE_NOOP("Velkaro", "Immigration")},
-    {"CENS", QT_TRANSLATE_NOOP("Velkaro", "Census")},
-    {"PROB", QT_TRANSLATE_NOOP("Velkaro", "Probate")},
-    {"WILL", QT_TRANSLATE_NOOP("Velkaro", "Will")},
-    {"GRAD", QT_TRANSLATE_NOOP("Velkaro", "Graduation")},
-    {"RETI", QT_TRANSLATE_NOOP("Velkaro", "Retirement")},
-    {"EVEN", QT_TRANSLATE_NOOP("Velkaro", "Event")},
-    {"FACT", QT_TRANSLATE_NOOP("Velkaro", "Fact")},
-    {"OCCU", QT_TRANSLATE_NOOP("Velkaro", "Occupation")},
-    {"RESI", QT_TRANSLATE_NOOP("Velkaro", "Residence")},
-    {"EDUC", QT_TRANSLATE_NOOP("Velkaro", "Education")},
-    {"TITL", QT_TRANSLATE_NOOP("Velkaro", "Title")},
-    {"RELI", QT_TRANSLATE_NOOP("Velkaro", "Religion")},
-    {"NATI", QT_TRANSLATE_NOOP("Velkaro", "Nationality")},
-    {"MARR", QT_TRANSLATE_NOOP("Velkaro", "Marriage")},
-    {"DIV", QT_TRANSLATE_NOOP("Velkaro", "Divorce")},
-    {"ENGA", QT_TRANSLATE_NOOP("Velkaro", "Engagement")},
-    {"ANUL", QT_TRANSLATE_NOOP("Velkaro", "Annulment")},
+// The facts' names (FactName), for the translations.
+[[maybe_unused]] constexpr const char* kFactNames[] = {
+    QT_TRANSLATE_NOOP("Velkaro", "Birth"),
+    QT_TRANSLATE_NOOP("Velkaro", "Christening"),
+    QT_TRANSLATE_NOOP("Velkaro", "Baptism"),
+    QT_TRANSLATE_NOOP("Velkaro", "Death"),
+    QT_TRANSLATE_NOOP("Velkaro", "Burial"),
+    QT_TRANSLATE_NOOP("Velkaro", "Cremation"),
+    QT_TRANSLATE_NOOP("Velkaro", "Adoption"),
+    QT_TRANSLATE_NOOP("Velkaro", "Confirmation"),
+    QT_TRANSLATE_NOOP("Velkaro", "Naturalisation"),
+    QT_TRANSLATE_NOOP("Velkaro", "Emigration"),
+    QT_TRANSLATE_NOOP("Velkaro", "Immigration"),
+    QT_TRANSLATE_NOOP("Velkaro", "Census"),
+    QT_TRANSLATE_NOOP("Velkaro", "Probate"),
+    QT_TRANSLATE_NOOP("Velkaro", "Will"),
+    QT_TRANSLATE_NOOP("Velkaro", "Graduation"),
+    QT_TRANSLATE_NOOP("Velkaro", "Retirement"),
+    QT_TRANSLATE_NOOP("Velkaro", "Event"),
+    QT_TRANSLATE_NOOP("Velkaro", "Fact"),
+    QT_TRANSLATE_NOOP("Velkaro", "Occupation"),
+    QT_TRANSLATE_NOOP("Velkaro", "Residence"),
+    QT_TRANSLATE_NOOP("Velkaro", "Education"),
+    QT_TRANSLATE_NOOP("Velkaro", "Title"),
+    QT_TRANSLATE_NOOP("Velkaro", "Religion"),
+    QT_TRANSLATE_NOOP("Velkaro", "Nationality"),
+    QT_TRANSLATE_NOOP("Velkaro", "Marriage"),
+    QT_TRANSLATE_NOOP("Velkaro", "Divorce"),
+    QT_TRANSLATE_NOOP("Velkaro", "Engagement"),
+    QT_TRANSLATE_NOOP("Velkaro", "Annulment"),
+    QT_TRANSLATE_NOOP("Velkaro", "Marriage banns"),
+    QT_TRANSLATE_NOOP("Velkaro", "Marriage contract"),
+    QT_TRANSLATE_NOOP("Velkaro", "Marriage licence"),
+    QT_TRANSLATE_NOOP("Velkaro", "Marriage settlement"),
 };
 
 QString FactNameOf(const Fact& fact) {
-    for (const FactName& known : kFactNames) {
-        if (fact.tag == known.tag) {
-            return Velkaro::tr(known.name);
-        }
-    }
-    return QString::fromStdString(fact.tag);
+    return Velkaro::tr(std::string(FactName(fact.tag)).c_str());
 }
 
 QString Html(const std::string& stored) {
