@@ -1515,5 +1515,9 @@ Trotzdem exportieren?</translation>
         <source>Marriage settlement</source>
         <translation>Ehevereinbarung</translation>
     </message>
+    <message>
+        <source>keeping the facts: %1%</source>
+        <translation>die Fakten werden aufbewahrt: %1 %</translation>
+    </message>
 </context>
 </TS>

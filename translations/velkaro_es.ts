@@ -1515,5 +1515,9 @@ Export it all the same?</source>
         <source>Marriage settlement</source>
         <translation>Acuerdo matrimonial</translation>
     </message>
+    <message>
+        <source>keeping the facts: %1%</source>
+        <translation>guardando los hechos: %1 %</translation>
+    </message>
 </context>
 </TS>

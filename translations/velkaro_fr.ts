@@ -1515,5 +1515,9 @@ L&apos;exporter quand même ?</translation>
         <source>Marriage settlement</source>
         <translation>Accord de mariage</translation>
     </message>
+    <message>
+        <source>keeping the facts: %1%</source>
+        <translation>conservation des faits : %1 %</translation>
+    </message>
 </context>
 </TS>

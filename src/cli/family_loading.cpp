@@ -1,7 +1,10 @@
 #include "cli/family_loading.h"
 
+#include <sys/stat.h>
+
 #include <string_view>
 
+#include "family/facts_store.h"
 #include "family/gedcom_facts.h"
 
 namespace {
@@ -38,7 +41,10 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
         err << "velkaro-cli: " << read.Error().Text() << "\n";
         return false;
     }
-    if (!document && links == FamilyRecordLinks::Fill) {
+    if (links == FamilyRecordLinks::Skip) {
+        return true;
+    }
+    if (!document) {
         const Outcome<FamilyFile, FileProblem> facts =
             ReadGedcomFactsFile(path, FactsReading::Of(told));
         if (!facts) {
@@ -46,6 +52,25 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
             return false;
         }
         ApplyFamilyRecordLinks(family.m_persons, facts.Value());
+        family.LearnFromFacts(ParentTiesOf(facts.Value()),
+                              LifeEventsOfFacts(facts.Value(), family.m_persons.size()));
+        return true;
     }
+    // A document's facts file, when it has one: the persons serve alone when it does not
+    // belong to the document (and the windows say so as well).
+    struct stat status {};
+    if (::stat(FactsPathOf(path).c_str(), &status) != 0) {
+        return true;
+    }
+    const Outcome<std::unique_ptr<FactsStore>> store = OpenFactsOf(path);
+    Outcome<ParentTies> ties =
+        store ? store.Value()->AllParentTies() : Outcome<ParentTies>(store.Error());
+    const Outcome<LifeEventArray> lives = ties ? store.Value()->LifeEvents(family.m_persons.size())
+                                               : Outcome<LifeEventArray>(ties.Error());
+    if (!lives) {
+        err << "velkaro-cli: the persons alone: " << lives.Error().Text() << "\n";
+        return true;
+    }
+    family.LearnFromFacts(std::move(ties.Value()), lives.Value());
     return true;
 }

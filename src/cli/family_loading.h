@@ -8,10 +8,11 @@
 
 bool IsDocumentPath(const std::string& path);
 
-// Whether the links that only a GEDCOM file's family records state fill the records' empty
-// places, as the windows fill them once the file's facts are read. (That reads the file
-// twice: what needs only the records, `info`, and the benchmarks of the window's opening,
-// which reads the facts after, skip it.)
+// Whether the file's facts are read as well (as the windows read them): the links that only a
+// GEDCOM file's family records state fill the records' empty places, and the family learns
+// its parent ties and what every dated fact tells of a life (from a document's facts file,
+// when it has one). That reads a GEDCOM file twice: what needs only the records, `info`, and
+// the benchmarks of the window's opening, which reads the facts after, skip it.
 enum class FamilyRecordLinks { Fill, Skip };
 
 // On failure writes the reason to `err` and returns false.

@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "usage: velkaro-cli relationship FILE A B [--format json|text] [--lang en|de|fr|es]\n"
     "  how person A is related to person B (person numbers): the relationship in English (or\n"
     "  in German, French or Spanish with --lang), the nearest common ancestors and the path\n"
-    "  from A to B (up to a parent, down to a child, across a marriage)\n";
+    "  from A to B (up to a parent, down to a child, across a marriage; a parent or child by\n"
+    "  adoption, as a stepchild or in foster care marked adopted, step or foster)\n";
 
 // A person's number: from 0 up.
 bool ParsePerson(std::string_view text, std::int32_t& number) {
@@ -42,6 +43,21 @@ const char* LinkWord(LinkKind link) {
     return "start";
 }
 
+// How a child is tied to a parent, for a step that is not by blood.
+const char* TieWord(Tie tie) {
+    switch (tie) {
+        case Tie::Adopted:
+            return "adopted";
+        case Tie::Step:
+            return "step";
+        case Tie::Foster:
+            return "foster";
+        case Tie::Blood:
+            break;
+    }
+    return "blood";
+}
+
 const char* KindWord(Relationship::Kind kind) {
     switch (kind) {
         case Relationship::Kind::Same:
@@ -50,6 +66,8 @@ const char* KindWord(Relationship::Kind kind) {
             return "blood";
         case Relationship::Kind::Marriage:
             return "marriage";
+        case Relationship::Kind::Tie:
+            return "tie";
         case Relationship::Kind::Unrelated:
             break;
     }
@@ -113,7 +131,7 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
     if (!LoadFamily(operands[0], family, err)) {
         return 1;
     }
-    const FamilyLinks links(family.m_persons);
+    const FamilyLinks links(family.m_persons, family.m_parentTies);
     if (!ArePersons(links, a, b, operands[0], err, "relationship")) {
         return 1;
     }
@@ -130,8 +148,13 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         }
         out << "], \"path\": [";
         for (std::size_t i = 0; i < relationship.path.size(); ++i) {
-            out << (i ? ", " : "") << "{\"person\": " << relationship.path[i].person
-                << ", \"link\": \"" << LinkWord(relationship.path[i].link) << "\"}";
+            const PathStep& step = relationship.path[i];
+            out << (i ? ", " : "") << "{\"person\": " << step.person << ", \"link\": \""
+                << LinkWord(step.link) << "\"";
+            if (step.tie != Tie::Blood) {
+                out << ", \"tie\": \"" << TieWord(step.tie) << "\"";
+            }
+            out << "}";
         }
         out << "]}\n";
         return 0;
@@ -149,6 +172,9 @@ int RunRelationshipCommand(const std::vector<std::string>& args, std::ostream& o
         out << "Path:";
         for (const PathStep& step : relationship.path) {
             out << "\n  ";
+            if (step.tie != Tie::Blood) {
+                out << TieWord(step.tie) << " ";
+            }
             if (step.link != LinkKind::Start) {
                 out << LinkWord(step.link) << " ";
             }
@@ -173,7 +199,7 @@ bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogVal
     if (!LoadFamily(path, document, err)) {
         return false;
     }
-    const FamilyLinks links(document.m_persons);
+    const FamilyLinks links(document.m_persons, document.m_parentTies);
     if (!ArePersons(links, a, b, path, err, command)) {
         return false;
     }
@@ -185,6 +211,7 @@ bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogVal
     }
     GraphRequest request;
     request.persons = &document.m_persons;
+    request.ties = document.m_parentTies;
     request.settings = settings;
     request.relationship.emplace(a, b);
     graph = LayOutGraph(request);

@@ -725,3 +725,60 @@ Outcome<std::unique_ptr<FactsStore>> OpenFactsOf(const std::string& documentPath
     }
     return FactsStore::Open(path, fingerprint.Value());
 }
+
+Outcome<ParentTies> FactsStore::AllParentTies() const {
+    Statement rows(m_database,
+                   "SELECT person, family, pedigree, father, mother FROM parents "
+                   "ORDER BY person, position");
+    if (!rows.Ready()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    ParentTies ties;
+    while (rows.Next()) {
+        ParentFamily family;
+        family.family = static_cast<std::int32_t>(rows.Integer(1));
+        family.pedigree = PedigreeFrom(rows.Integer(2));
+        family.father = PedigreeFrom(rows.Integer(3));
+        family.mother = PedigreeFrom(rows.Integer(4));
+        ties.push_back(TieOf(static_cast<std::int32_t>(rows.Integer(0)), family));
+    }
+    if (rows.Failed()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    return ties;
+}
+
+Outcome<LifeEventArray> FactsStore::LifeEvents(std::size_t persons) const {
+    Statement own(m_database, "SELECT owner, tag, date_text FROM facts WHERE owner_kind = ?1");
+    // A family's dated events, once for each of its husband and wife.
+    Statement ofFamilies(m_database,
+                         "SELECT f.husband, f.wife, x.date_text FROM facts x JOIN families f "
+                         "ON f.number = x.owner WHERE x.owner_kind = ?1 AND x.date_text <> ''");
+    if (!own.Ready() || !ofFamilies.Ready()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    LifeEventArray lives(persons);
+    const auto life = [&](std::int64_t person) -> ::LifeEvents* {
+        return person >= 0 && static_cast<std::uint64_t>(person) < persons
+                   ? &lives[static_cast<std::size_t>(person)]
+                   : nullptr;
+    };
+    own.Bind(1, std::int64_t{kOfPerson});
+    while (own.Next()) {
+        if (::LifeEvents* of = life(own.Integer(0))) {
+            CountLifeFact(*of, own.Text(1), own.Text(2));
+        }
+    }
+    ofFamilies.Bind(1, std::int64_t{kOfFamily});
+    while (ofFamilies.Next()) {
+        for (const int column : {0, 1}) {
+            if (::LifeEvents* of = life(ofFamilies.Integer(column))) {
+                CountLifeFact(*of, "", ofFamilies.Text(2));
+            }
+        }
+    }
+    if (own.Failed() || ofFamilies.Failed()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    return lives;
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/outcome.h"
+#include "family/family_ties.h"
 #include "family/person_facts.h"
 
 struct sqlite3;
@@ -45,6 +46,9 @@ public:
     Outcome<std::vector<std::int32_t>> FindPersons(std::string_view text, std::size_t most) const;
     // Every fact held (for tests and small families).
     Outcome<FamilyFile> ReadAll() const;
+    // What the kinship and the living rule read, in one pass over their tables each.
+    Outcome<ParentTies> AllParentTies() const;
+    Outcome<LifeEventArray> LifeEvents(std::size_t persons) const;
 
 private:
     explicit FactsStore(sqlite3* database) : m_database(database) {}

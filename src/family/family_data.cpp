@@ -11,6 +11,24 @@ void FamilyData::DeleteContents() {
     m_persons.shrink_to_fit();
     m_lifeEvents.clear();
     m_lifeEvents.shrink_to_fit();
+    m_parentTies.clear();
+    m_parentTies.shrink_to_fit();
+}
+
+void FamilyData::LearnFromFacts(ParentTies ties, const LifeEventArray& lives) {
+    m_parentTies = std::move(ties);
+    if (lives.size() != m_persons.size()) {
+        return;
+    }
+    if (m_lifeEvents.size() != m_persons.size()) {
+        m_lifeEvents.assign(m_persons.size(), LifeEvents{});
+    }
+    for (std::size_t i = 0; i < lives.size(); ++i) {
+        m_lifeEvents[i].died = m_lifeEvents[i].died || lives[i].died;
+        if (const std::optional<CalendarDate> born = lives[i].BornBy()) {
+            m_lifeEvents[i].BornBy(*born);
+        }
+    }
 }
 
 namespace {

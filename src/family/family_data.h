@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "family/family_ties.h"
 #include "family/gedcom_import.h"
 #include "family/person.h"
 
@@ -15,9 +16,15 @@ public:
     // What the imported file told of each life beyond the two dates (who may be living rests
     // on it); empty for a family opened from a document file, which does not hold it.
     LifeEventArray m_lifeEvents;
+    // How each person belongs to each family they are a child of, once the file's facts are
+    // known (the relationships read it); empty before, and the record's child family counts.
+    ParentTies m_parentTies;
 
     // Forgets every person.
     virtual void DeleteContents();
+    // Takes what the file's facts tell beyond the records: the parent ties, and the lives
+    // (joined with what the import read; one entry a person, else ignored).
+    void LearnFromFacts(ParentTies ties, const LifeEventArray& lives);
 
     // Each of these either succeeds or leaves the persons exactly as they were and says what
     // went wrong.

@@ -545,6 +545,7 @@ FamilyFile ReadGedcomFacts(GedcomLineSource& lines, FactsReading reading) {
     bool inRecord = false;
     std::string_view text;
     GedcomLine line;
+    std::uint32_t records = 0;
     while (lines.Next(text)) {
         if (!SplitGedcomLine(text, line)) {
             continue;
@@ -552,6 +553,10 @@ FamilyFile ReadGedcomFacts(GedcomLineSource& lines, FactsReading reading) {
         if (line.level == 0) {
             if (inRecord) {
                 reader.Take(record);
+            }
+            if (reading.progress && ++records % 4096 == 0 &&
+                !reading.progress(lines.Offset(), lines.Size())) {
+                return {};
             }
             record.xref.assign(line.xref);
             record.tag.assign(line.tag);
@@ -633,7 +638,18 @@ Outcome<FamilyFile, FileProblem> ReadGedcomFactsFile(const std::string& path,
         }
         source = &lines;
     }
+    bool stopped = false;
+    if (reading.progress) {
+        reading.progress = [told = std::move(reading.progress), &stopped](std::uint64_t done,
+                                                                          std::uint64_t total) {
+            stopped = !told(done, total);
+            return !stopped;
+        };
+    }
     FamilyFile file = ReadGedcomFacts(*source, reading);
+    if (stopped) {
+        return FileProblem{FileProblem::Code::Cancelled, path, FileKind::Unknown, {}};
+    }
     if (lines.ReadProblem()) {
         return *lines.ReadProblem();
     }

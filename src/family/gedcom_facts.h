@@ -17,6 +17,9 @@
 struct FactsReading {
     bool familiesRenumbered = false;
     bool ansel = false;
+    // Told how far the reading is now and then (bytes read, in all); returning false stops
+    // it (the file's reading then fails as Cancelled).
+    GedcomImportProgress progress;
 
     static FactsReading Of(const GedcomImportSummary& summary);
 };

@@ -8,7 +8,7 @@ std::shared_ptr<const Graph> LayOutGraph(const GraphRequest& request) {
     static const PersonArray kNobody;
     const PersonArray& persons = request.persons ? *request.persons : kNobody;
     if (request.relationship) {
-        const FamilyLinks links(persons);
+        const FamilyLinks links(persons, request.ties);
         const auto [a, b] = *request.relationship;
         if (!links.IsPerson(a) || !links.IsPerson(b)) {
             return std::make_shared<const Graph>();

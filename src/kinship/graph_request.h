@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
+#include "family/family_ties.h"
 #include "family/person.h"
 #include "layout/graph.h"
 #include "layout/graph_layout.h"
@@ -16,6 +18,9 @@
 struct GraphRequest {
     // The family; it must outlive the call (the graph keeps no reference to it).
     const PersonArray* persons = nullptr;
+    // How the persons belong to their parent families, when the facts are known (for a
+    // relationship); as long-lived as the persons.
+    std::span<const ParentTie> ties;
     // The options (the start text in them is ignored: startPerson says who).
     C3DFilterDialogValue settings;
     // The starting person's number: the layout's start, and the start text of the graph's

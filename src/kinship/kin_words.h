@@ -22,6 +22,9 @@ enum class InLaw {
     StepSibling,
 };
 
+// Who a person is in a family they are tied to otherwise than by blood.
+enum class TieRole { Parent, Child, Sibling };
+
 // A word's grammatical gender: it picks the article ("der"/"die"/"das", "le"/"la", "el"/"la").
 enum class Genus { Masculine, Feminine, Neuter };
 
@@ -40,6 +43,10 @@ public:
     // generations below those ancestors and the other `down` (not both 0).
     virtual KinWord Blood(int up, int down, Sex sex, BloodKind kind) const = 0;
     virtual KinWord InLawWord(InLaw relation, Sex sex) const = 0;
+    // What a person of `sex` is to someone they are tied to otherwise than by blood, as the
+    // parent, the child or a brother or sister by that tie: "adoptive mother", "stepson",
+    // "foster sister".
+    virtual KinWord TieWord(Tie tie, TieRole role, Sex sex) const = 0;
     // The words of a path's hops as one: "husband of the first cousin of the wife".
     virtual KinWord Chain(const std::vector<KinWord>& words) const = 0;
     // "Dave is the husband of the aunt of Dan".

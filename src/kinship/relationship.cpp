@@ -15,6 +15,7 @@ struct Side {
         int distance = 0;
         std::int32_t from = -1;
         LinkKind link = LinkKind::Start;  // how `from` leads to the person
+        Tie tie = Tie::Blood;
     };
     explicit Side(std::int32_t start) : frontier{start} { reached[start] = {}; }
 
@@ -27,7 +28,7 @@ struct Side {
         std::vector<PathStep> path;
         for (std::int32_t at = person; at >= 0;) {
             const Reach& reach = reached.at(at);
-            path.push_back({at, reach.link});
+            path.push_back({at, reach.link, reach.tie});
             at = reach.from;
         }
         std::reverse(path.begin(), path.end());
@@ -199,26 +200,38 @@ bool FindBlood(const FamilyLinks& links, std::int32_t a, std::int32_t b, Relatio
     return true;
 }
 
-// Parents, children and spouses of a person, with how each is reached from them.
-void Neighbours(const FamilyLinks& links, std::int32_t person,
-                std::vector<std::pair<std::int32_t, LinkKind>>& out) {
+struct Neighbour {
+    std::int32_t person = -1;
+    LinkKind link = LinkKind::Start;
+    Tie tie = Tie::Blood;
+};
+
+// Parents, children and spouses of a person (by blood first, then by other ties), with how
+// each is reached from them.
+void Neighbours(const FamilyLinks& links, std::int32_t person, std::vector<Neighbour>& out) {
     out.clear();
     for (const std::int32_t parent : links.Parents(person)) {
-        out.emplace_back(parent, LinkKind::Parent);
+        out.push_back({parent, LinkKind::Parent, Tie::Blood});
     }
     for (const std::int32_t child : links.Children(person)) {
-        out.emplace_back(child, LinkKind::Child);
+        out.push_back({child, LinkKind::Child, Tie::Blood});
     }
     for (const std::int32_t spouse : links.Spouses(person)) {
-        out.emplace_back(spouse, LinkKind::Spouse);
+        out.push_back({spouse, LinkKind::Spouse, Tie::Blood});
+    }
+    for (const auto& [parent, tie] : links.OtherParents(person)) {
+        out.push_back({parent, LinkKind::Parent, tie});
+    }
+    for (const auto& [child, tie] : links.OtherChildren(person)) {
+        out.push_back({child, LinkKind::Child, tie});
     }
 }
 
-bool FindByMarriage(const FamilyLinks& links, std::int32_t a, std::int32_t b,
-                    Relationship& result) {
+bool FindByMarriageOrTie(const FamilyLinks& links, std::int32_t a, std::int32_t b,
+                         Relationship& result) {
     Side fromA(a);
     Side fromB(b);
-    std::vector<std::pair<std::int32_t, LinkKind>> neighbours;
+    std::vector<Neighbour> neighbours;
     // A level at a time from the side with fewer persons to go on from; the first level that
     // meets the other side holds the shortest paths, of which the first found that comes
     // nearest the other side's start is taken.
@@ -230,20 +243,24 @@ bool FindByMarriage(const FamilyLinks& links, std::int32_t a, std::int32_t b,
         std::int32_t meetHere = -1;
         std::int32_t meetThere = -1;
         LinkKind meetLink = LinkKind::Start;
+        Tie meetTie = Tie::Blood;
         int meetDistance = kNone;  // from the other side's start
         for (const std::int32_t person : side.frontier) {
             Neighbours(links, person, neighbours);
-            for (const auto& [neighbour, link] : neighbours) {
-                if (const Side::Reach* there = other.Find(neighbour);
+            for (const Neighbour& neighbour : neighbours) {
+                if (const Side::Reach* there = other.Find(neighbour.person);
                     there && there->distance < meetDistance) {
                     meetHere = person;
-                    meetThere = neighbour;
-                    meetLink = link;
+                    meetThere = neighbour.person;
+                    meetLink = neighbour.link;
+                    meetTie = neighbour.tie;
                     meetDistance = there->distance;
                 }
-                if (side.reached.try_emplace(neighbour, Side::Reach{side.level + 1, person, link})
+                if (side.reached
+                        .try_emplace(neighbour.person, Side::Reach{side.level + 1, person,
+                                                                   neighbour.link, neighbour.tie})
                         .second) {
-                    next.push_back(neighbour);
+                    next.push_back(neighbour.person);
                 }
             }
         }
@@ -255,12 +272,15 @@ bool FindByMarriage(const FamilyLinks& links, std::int32_t a, std::int32_t b,
             const std::int32_t nearB = expandA ? meetThere : meetHere;
             const LinkKind across = expandA ? meetLink : Reverse(meetLink);
             result.path = fromA.PathTo(nearA);
-            result.path.push_back({nearB, across});
+            result.path.push_back({nearB, across, meetTie});
             const std::vector<PathStep> back = fromB.PathTo(nearB);  // b first
             for (std::size_t i = back.size() - 1; i > 0; --i) {
-                result.path.push_back({back[i - 1].person, Reverse(back[i].link)});
+                result.path.push_back({back[i - 1].person, Reverse(back[i].link), back[i].tie});
             }
-            result.kind = Relationship::Kind::Marriage;
+            const bool married =
+                std::any_of(result.path.begin(), result.path.end(),
+                            [](const PathStep& step) { return step.link == LinkKind::Spouse; });
+            result.kind = married ? Relationship::Kind::Marriage : Relationship::Kind::Tie;
             return true;
         }
     }
@@ -279,7 +299,7 @@ Relationship FindRelationship(const FamilyLinks& links, std::int32_t a, std::int
         result.path = {{a, LinkKind::Start}};
         return result;
     }
-    if (FindBlood(links, a, b, result) || FindByMarriage(links, a, b, result)) {
+    if (FindBlood(links, a, b, result) || FindByMarriageOrTie(links, a, b, result)) {
         return result;
     }
     return result;
@@ -288,7 +308,8 @@ Relationship FindRelationship(const FamilyLinks& links, std::int32_t a, std::int
 std::string LinkLetters(const std::vector<PathStep>& path) {
     std::string letters;
     for (std::size_t i = 1; i < path.size(); ++i) {
-        letters += static_cast<char>(path[i].link);
+        const char letter = static_cast<char>(path[i].link);
+        letters += path[i].tie == Tie::Blood ? letter : static_cast<char>(letter - 'A' + 'a');
     }
     return letters;
 }

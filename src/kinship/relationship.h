@@ -2,7 +2,8 @@
 // smallest number of generations), whether the two lines of descent come down from them
 // through one family, through different families (half) or through two (double), and the path
 // up from the first person to one of them and down to the second. Failing that, the shortest path
-// through parents, children and marriages (in-laws, step-relations). Both searches go out from the
+// through parents, children and marriages (in-laws, step-relations), and through the families a
+// person was adopted, fostered or brought up in as a stepchild. Both searches go out from the
 // two persons at once and remember whom they reached, so they end on pedigree collapse and on
 // loops.
 #pragma once
@@ -23,6 +24,8 @@ enum class LinkKind : char {
 struct PathStep {
     std::int32_t person = -1;
     LinkKind link = LinkKind::Start;
+    // Up or down: how the child belongs to the parent.
+    Tie tie = Tie::Blood;
     bool operator==(const PathStep&) const = default;
 };
 
@@ -31,7 +34,9 @@ struct PathStep {
 enum class BloodKind { Full, Half, Double };
 
 struct Relationship {
-    enum class Kind { Unrelated, Same, Blood, Marriage };
+    // Marriage: a path with a marriage on it; Tie: through an adoptive, step or foster family
+    // and blood alone.
+    enum class Kind { Unrelated, Same, Blood, Marriage, Tie };
     Kind kind = Kind::Unrelated;
     // Blood: generations from the first person up to the nearest common ancestors, and from
     // the second.
@@ -48,5 +53,6 @@ struct Relationship {
 // How `a` is related to `b`; Unrelated as well for numbers that are no person.
 Relationship FindRelationship(const FamilyLinks& links, std::int32_t a, std::int32_t b);
 
-// The path's links as a text: "P" up, "C" down, "S" marriage, one letter a step.
+// The path's links as a text: "P" up, "C" down, "S" marriage, one letter a step; an up or
+// down by another tie than blood in lower case ("p", "c").
 std::string LinkLetters(const std::vector<PathStep>& path);

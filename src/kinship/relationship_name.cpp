@@ -18,13 +18,59 @@ const KinWords& WordsOf(Language language) {
     return EnglishKinWords();
 }
 
-// One hop of a path: a marriage, or a run up then down (a relation by blood).
+// One hop of a path: a marriage, a run up then down by blood, or one step up or down by
+// another tie (to an adoptive parent, a stepchild).
 struct Hop {
     bool marriage = false;
+    Tie tie = Tie::Blood;
     int up = 0;
     int down = 0;
     BloodKind kind = BloodKind::Full;
 };
+
+bool ByBlood(const PathStep& step, LinkKind link) {
+    return step.link == link && step.tie == Tie::Blood;
+}
+
+// A step up by a tie and one down by blood or the same tie (or one up by blood and one down by
+// the tie) make a brother or sister by that tie: "adoptive sister of the father" rather than
+// "adopted daughter of the grandfather".
+std::vector<Hop> JoinedSiblingsByTie(const std::vector<Hop>& hops) {
+    std::vector<Hop> joined;
+    for (std::size_t i = 0; i < hops.size(); ++i) {
+        Hop hop = hops[i];
+        if (i + 1 < hops.size() && !hop.marriage && !hops[i + 1].marriage) {
+            Hop next = hops[i + 1];
+            const bool tieUp = hop.tie != Tie::Blood && hop.up == 1 && hop.down == 0;
+            const bool tieDown = next.tie != Tie::Blood && next.up == 0 && next.down == 1;
+            const bool bloodDown = next.tie == Tie::Blood && next.up == 0 && next.down > 0;
+            const bool bloodUp = hop.tie == Tie::Blood && hop.up > 0 && hop.down == 0;
+            Hop sibling;
+            sibling.up = 1;
+            sibling.down = 1;
+            if (tieUp && (bloodDown || (tieDown && next.tie == hop.tie))) {
+                sibling.tie = hop.tie;
+                joined.push_back(sibling);
+                if (bloodDown && --next.down > 0) {
+                    joined.push_back(next);
+                }
+                ++i;
+                continue;
+            }
+            if (bloodUp && tieDown) {
+                sibling.tie = next.tie;
+                if (--hop.up > 0) {
+                    joined.push_back(hop);
+                }
+                joined.push_back(sibling);
+                ++i;
+                continue;
+            }
+        }
+        joined.push_back(hop);
+    }
+    return joined;
+}
 
 std::vector<Hop> Hops(const FamilyLinks& links, const std::vector<PathStep>& path) {
     std::vector<Hop> hops;
@@ -34,13 +80,17 @@ std::vector<Hop> Hops(const FamilyLinks& links, const std::vector<PathStep>& pat
         if (path[i].link == LinkKind::Spouse) {
             hop.marriage = true;
             ++i;
+        } else if (path[i].tie != Tie::Blood) {
+            hop.tie = path[i].tie;
+            (path[i].link == LinkKind::Parent ? hop.up : hop.down) = 1;
+            ++i;
         } else {
-            while (i < path.size() && path[i].link == LinkKind::Parent) {
+            while (i < path.size() && ByBlood(path[i], LinkKind::Parent)) {
                 ++hop.up;
                 ++i;
             }
             const std::size_t top = i - 1;  // the turning person
-            while (i < path.size() && path[i].link == LinkKind::Child) {
+            while (i < path.size() && ByBlood(path[i], LinkKind::Child)) {
                 ++hop.down;
                 ++i;
             }
@@ -52,11 +102,27 @@ std::vector<Hop> Hops(const FamilyLinks& links, const std::vector<PathStep>& pat
         }
         hops.push_back(hop);
     }
-    return hops;
+    return JoinedSiblingsByTie(hops);
 }
 
 bool Is(const Hop& hop, int up, int down) {
-    return !hop.marriage && hop.up == up && hop.down == down;
+    return !hop.marriage && hop.tie == Tie::Blood && hop.up == up && hop.down == down;
+}
+
+// The word of one hop for a person of `sex` at its start.
+KinWord HopWord(const Hop& hop, Sex sex, const KinWords& words) {
+    if (hop.marriage) {
+        return words.InLawWord(InLaw::Spouse, sex);
+    }
+    if (hop.tie != Tie::Blood) {
+        // Up: the start is the other's adopted (step-, foster) child; down: their parent;
+        // both: a brother or sister by that tie.
+        const TieRole role = hop.up > 0 && hop.down > 0 ? TieRole::Sibling
+                             : hop.up > 0               ? TieRole::Child
+                                                        : TieRole::Parent;
+        return words.TieWord(hop.tie, role, sex);
+    }
+    return words.Blood(hop.up, hop.down, sex, hop.kind);
 }
 
 // The relations by marriage that have a word of their own.
@@ -95,7 +161,8 @@ std::optional<InLaw> InLawOf(const std::vector<Hop>& hops) {
 std::optional<KinWord> RelationshipWord(const FamilyLinks& links, const Relationship& relationship,
                                         const KinWords& words) {
     if (relationship.path.size() < 2 || (relationship.kind != Relationship::Kind::Blood &&
-                                         relationship.kind != Relationship::Kind::Marriage)) {
+                                         relationship.kind != Relationship::Kind::Marriage &&
+                                         relationship.kind != Relationship::Kind::Tie)) {
         return std::nullopt;
     }
     const Sex sex = SexOf(links.Person(relationship.path.front().person).m_gender);
@@ -106,13 +173,15 @@ std::optional<KinWord> RelationshipWord(const FamilyLinks& links, const Relation
     if (const std::optional<InLaw> inLaw = InLawOf(hops)) {
         return words.InLawWord(*inLaw, sex);
     }
+    if (hops.size() == 1) {
+        return HopWord(hops[0], sex, words);
+    }
     // "husband of the first cousin of the wife": each hop named for the person it starts at.
     std::vector<KinWord> chain;
     std::size_t at = 0;  // the step the hop starts at
     for (const Hop& hop : hops) {
         const Sex hopSex = SexOf(links.Person(relationship.path[at].person).m_gender);
-        chain.push_back(hop.marriage ? words.InLawWord(InLaw::Spouse, hopSex)
-                                     : words.Blood(hop.up, hop.down, hopSex, hop.kind));
+        chain.push_back(HopWord(hop, hopSex, words));
         at += hop.marriage ? 1 : static_cast<std::size_t>(hop.up + hop.down);
     }
     return words.Chain(chain);
@@ -163,6 +232,7 @@ std::string RelationshipSentence(const FamilyLinks& links, const Relationship& r
         case Relationship::Kind::Same:
             return words.SamePerson(first, second);
         case Relationship::Kind::Marriage:
+        case Relationship::Kind::Tie:
         case Relationship::Kind::Blood:
             break;
     }

@@ -20,61 +20,88 @@ void DocumentFacts::Join() {
 
 void DocumentFacts::Clear() {
     ++*m_generation;
+    m_stop->store(true);
     Join();
+    m_stop = std::make_shared<std::atomic<bool>>(false);
     m_store.reset();
     const std::lock_guard lock(m_mutex);
     m_read.reset();
 }
 
 void DocumentFacts::ReadInBackground(const std::string& path, FactsReading reading,
-                                     std::function<void(Outcome<Read>)> done) {
+                                     Progress progress, std::function<void(Outcome<Read>)> done) {
     Clear();
     const int generation = *m_generation;
     const std::weak_ptr<int> alive = m_generation;
-    m_finished = false;
-    m_reader = std::thread([this, path, reading, done = std::move(done), generation, alive] {
-        const auto start = std::chrono::steady_clock::now();
-        Outcome<Read> result = Fail("not read");
-        Outcome<FamilyFile, FileProblem> file = ReadGedcomFactsFile(path, reading);
-        Outcome<std::unique_ptr<FactsStore>> store = FactsStore::CreateTemporary();
-        if (!file) {
-            result = Fail(file.Error().Text());
-        } else if (!store) {
-            result = store.Error();
-        } else if (Outcome<> put = store.Value()->Put(file.Value()); !put) {
-            result = put.Error();
-        } else {
-            Read read;
-            read.persons = file.Value().persons.size();
-            read.families.families = std::move(file.Value().families);
-            read.seconds =
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            result = std::move(read);
-            const std::lock_guard lock(m_mutex);
-            m_read = std::move(store.Value());
-        }
-        // The windows' thread takes the facts, unless the document moved on meanwhile.
+    // Runs `call` on the windows' thread, unless the document moved on meanwhile.
+    const auto onWindowsThread = [alive, generation](std::function<void()> call) {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [this, done, generation, alive, result = std::move(result)]() mutable {
+            [alive, generation, call = std::move(call)] {
                 const std::shared_ptr<int> current = alive.lock();
-                if (!current || *current != generation) {
-                    return;
-                }
-                Join();
-                {
-                    // (A save may have taken them already.)
-                    const std::lock_guard lock(m_mutex);
-                    if (m_read) {
-                        m_store = std::move(m_read);
-                    }
-                }
-                if (done) {
-                    done(std::move(result));
+                if (current && *current == generation) {
+                    call();
                 }
             },
             Qt::QueuedConnection);
-    });
+    };
+    // Each hundredth of the file read is told, once.
+    reading.progress = [stop = m_stop, progress = std::move(progress), onWindowsThread, told = -1](
+                           std::uint64_t done, std::uint64_t total) mutable {
+        const int permille = total > 0 ? static_cast<int>(done * 1000 / total) : 0;
+        if (progress && permille / 10 != told / 10) {
+            told = permille;
+            onWindowsThread([progress, permille] { progress(permille); });
+        }
+        return !stop->load();
+    };
+    m_finished = false;
+    m_reader = std::thread(
+        [this, path, reading = std::move(reading), done = std::move(done), generation, alive] {
+            const auto start = std::chrono::steady_clock::now();
+            Outcome<Read> result = Fail("not read");
+            Outcome<FamilyFile, FileProblem> file = ReadGedcomFactsFile(path, reading);
+            Outcome<std::unique_ptr<FactsStore>> store = FactsStore::CreateTemporary();
+            if (!file) {
+                result = Fail(file.Error().Text());
+            } else if (!store) {
+                result = store.Error();
+            } else if (Outcome<> put = store.Value()->Put(file.Value()); !put) {
+                result = put.Error();
+            } else {
+                Read read;
+                read.persons = file.Value().persons.size();
+                read.ties = ParentTiesOf(file.Value());
+                read.lives = LifeEventsOfFacts(file.Value(), read.persons);
+                read.families.families = std::move(file.Value().families);
+                read.seconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                result = std::move(read);
+                const std::lock_guard lock(m_mutex);
+                m_read = std::move(store.Value());
+            }
+            // The windows' thread takes the facts, unless the document moved on meanwhile.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [this, done, generation, alive, result = std::move(result)]() mutable {
+                    const std::shared_ptr<int> current = alive.lock();
+                    if (!current || *current != generation) {
+                        return;
+                    }
+                    Join();
+                    {
+                        // (A save may have taken them already.)
+                        const std::lock_guard lock(m_mutex);
+                        if (m_read) {
+                            m_store = std::move(m_read);
+                        }
+                    }
+                    if (done) {
+                        done(std::move(result));
+                    }
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 Outcome<> DocumentFacts::OpenBeside(const std::string& documentPath) {

@@ -3,6 +3,7 @@
 // beside the document and read back with it.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -26,13 +27,17 @@ public:
     // records state them (for the links only they state), and how long the reading took.
     struct Read {
         FamilyFile families;  // the families only
+        ParentTies ties;
+        LifeEventArray lives;  // what every dated fact tells, one entry a person
         std::size_t persons = 0;
         double seconds = 0;
     };
+    // How far a reading is, in thousandths of the file.
+    using Progress = std::function<void(int permille)>;
     // Reads the facts of the GEDCOM file at `path` on a thread of their own, in place of any
-    // held; `done` runs on the windows' thread afterwards (not when another reading or Clear
-    // came first).
-    void ReadInBackground(const std::string& path, FactsReading reading,
+    // held (a reading still on is stopped); `progress` and `done` run on the windows' thread
+    // (not once another reading or Clear came).
+    void ReadInBackground(const std::string& path, FactsReading reading, Progress progress,
                           std::function<void(Outcome<Read>)> done);
     // The facts file beside the document at `documentPath`, in place of any held; on failure
     // the document has none, and the failure says why.
@@ -40,7 +45,7 @@ public:
     // Writes the facts beside the document just saved at `documentPath` (after a reading
     // still on has finished). Nothing to write is no failure.
     Outcome<> SaveBeside(const std::string& documentPath);
-    // Forgets the facts (a reading still on is waited for and its result dropped).
+    // Forgets the facts (a reading still on is stopped and its result dropped).
     void Clear();
 
     // The facts, once read; null while they are read or when there are none.
@@ -59,4 +64,6 @@ private:
     // Which reading the windows' thread waits for: a later one makes an earlier one's result
     // nobody's.
     std::shared_ptr<int> m_generation = std::make_shared<int>(0);
+    // Asks the reading on to stop.
+    std::shared_ptr<std::atomic<bool>> m_stop = std::make_shared<std::atomic<bool>>(false);
 };

@@ -110,6 +110,7 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyL
     }
     GraphRequest request;
     request.persons = &document.m_persons;
+    request.ties = document.m_parentTies;
     request.settings = document.m_settings;
     request.settings.m_labelLanguage = ProgramTextLanguage();
     request.relationship.emplace(a, b);

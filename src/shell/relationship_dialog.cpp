@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "base/translation.h"
 #include "framework/modal_dialog.h"
 #include "kinship/relationship_name.h"
@@ -60,13 +62,30 @@ RelationshipDialog::RelationshipDialog(const FamilyLinks& links, PersonSearch& s
     resize(520, 420);
 }
 
+void RelationshipDialog::SetFactsSearch(FactsSearch search) {
+    m_factsSearch = std::move(search);
+    Refresh(m_field->text());
+}
+
 void RelationshipDialog::Refresh(const QString& text) {
     m_found.clear();
+    const auto take = [this](std::int32_t person) {
+        if (person != m_first && m_found.size() < kMostListed &&
+            std::find(m_found.begin(), m_found.end(), person) == m_found.end()) {
+            m_found.push_back(person);
+        }
+    };
     for (const std::size_t person : m_search.Find(text.toStdString())) {
-        if (static_cast<std::int32_t>(person) != m_first) {
-            m_found.push_back(static_cast<std::int32_t>(person));
-            if (m_found.size() == kMostListed) {
-                break;
+        take(static_cast<std::int32_t>(person));
+        if (m_found.size() == kMostListed) {
+            break;
+        }
+    }
+    // Names first, then what the facts add (a number or an empty text finds by name alone).
+    if (m_factsSearch && !text.trimmed().isEmpty() && m_found.size() < kMostListed) {
+        for (const std::int32_t person : m_factsSearch(text.toStdString(), kMostListed + 1)) {
+            if (m_links.IsPerson(person)) {
+                take(person);
             }
         }
     }
@@ -119,9 +138,15 @@ bool AskRelationship(QWidget* owner, CVelkaroDoc& document, std::int32_t first) 
     if (first < 0 || static_cast<std::size_t>(first) >= document.m_persons.size()) {
         return false;
     }
-    const FamilyLinks links(document.m_persons);
+    const FamilyLinks links(document.m_persons, document.m_parentTies);
     PersonSearch search(document.m_persons);
     RelationshipDialog dialog(links, search, first, owner);
+    if (const FactsStore* facts = document.Facts()) {
+        dialog.SetFactsSearch([facts](const std::string& text, std::size_t most) {
+            Outcome<std::vector<std::int32_t>> found = facts->FindPersons(text, most);
+            return found ? std::move(found.Value()) : std::vector<std::int32_t>();
+        });
+    }
     framework::ModalDialog<RelationshipDialog>::Show(dialog);
     if (dialog.result() != QDialog::Accepted || dialog.Chosen() < 0) {
         return false;

@@ -6,7 +6,9 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "family/person_search.h"
@@ -33,6 +35,11 @@ public:
     QPushButton* ShowButton() const { return m_show; }
 
     static constexpr std::size_t kMostListed = 200;
+    // Matches places and fact texts too ("Yorkshire", "Queen of England"): the persons whose
+    // facts hold the text, at most so many.
+    using FactsSearch =
+        std::function<std::vector<std::int32_t>(const std::string& text, std::size_t most)>;
+    void SetFactsSearch(FactsSearch search);
 
 private:
     void Refresh(const QString& text);
@@ -46,6 +53,7 @@ private:
     QLabel* m_answer;
     QPushButton* m_show = nullptr;
     std::vector<std::int32_t> m_found;
+    FactsSearch m_factsSearch;
 };
 
 class CVelkaroDoc;

@@ -114,12 +114,32 @@ Outcome<> CVelkaroDoc::OnOpenDocument(const std::string& path) {
     // The persons open whatever becomes of their facts: a document without them (an older
     // one, one whose facts file went or belongs to another version) shows the records alone.
     m_familyFile = path;
-    const Outcome<> facts = m_facts.OpenBeside(path);
+    Outcome<> facts = m_facts.OpenBeside(path);
+    if (facts) {
+        facts = LearnStoredFacts();
+    }
     TellPersonPanel(false);
     m_openedNote =
         facts
             ? QString()
             : Velkaro::tr("the persons alone: %1").arg(QString::fromStdString(facts.Error().what));
+    return {};
+}
+
+Outcome<> CVelkaroDoc::LearnStoredFacts() {
+    const FactsStore* store = m_facts.Store();
+    if (!store) {
+        return {};
+    }
+    Outcome<ParentTies> ties = store->AllParentTies();
+    if (!ties) {
+        return ties.Error();
+    }
+    const Outcome<LifeEventArray> lives = store->LifeEvents(m_persons.size());
+    if (!lives) {
+        return lives.Error();
+    }
+    LearnFromFacts(std::move(ties.Value()), lives.Value());
     return {};
 }
 
@@ -172,8 +192,16 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
     m_familyFile = path;
     UpdateAllViews(nullptr, kHintNewPersons);
     // The facts come after the persons: the list does not wait for them.
+    const auto factsProgress = [summary](int permille) {
+        framework::Application* application = framework::Application::Instance();
+        if (framework::MainFrame* frame = application ? application->GetMainFrame() : nullptr) {
+            frame->SetMessageText(DescribeImport(summary) + "; " +
+                                  Velkaro::tr("keeping the facts: %1%").arg(permille / 10));
+        }
+    };
     m_facts.ReadInBackground(
-        path, FactsReading::Of(summary), [this, summary](Outcome<DocumentFacts::Read> read) {
+        path, FactsReading::Of(summary), factsProgress,
+        [this, summary](Outcome<DocumentFacts::Read> read) {
             framework::Application* application = framework::Application::Instance();
             framework::MainFrame* frame = application ? application->GetMainFrame() : nullptr;
             if (!read) {
@@ -186,6 +214,7 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
             }
             // Links only the family records state fill the records' empty places.
             const std::size_t filled = ApplyFamilyRecordLinks(m_persons, read.Value().families);
+            LearnFromFacts(std::move(read.Value().ties), read.Value().lives);
             if (filled > 0) {
                 UpdateAllViews(nullptr, kHintNewPersons);
             }

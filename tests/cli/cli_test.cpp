@@ -209,6 +209,44 @@ TEST(CliRelationship, TellsTheSentenceInAnotherLanguage) {
     }
 }
 
+// The parent families of the file's facts: Ada was born to Rob and Una, adopted by Tom, the
+// last family she names (the one the record keeps); from the GEDCOM file and from a document
+// saved with its facts alike.
+TEST(CliRelationship, GoesThroughBirthAndAdoptiveFamiliesAlike) {
+    TemporaryFolder folder;
+    const std::string file = folder.File("adopted.ged");
+    WriteFileForTest(file,
+                     "0 HEAD\n1 CHAR UTF-8\n"
+                     "0 @I1@ INDI\n1 NAME Ada /Lee/\n1 SEX F\n1 FAMC @F2@\n2 PEDI birth\n"
+                     "1 FAMC @F1@\n2 PEDI adopted\n"
+                     "0 @I2@ INDI\n1 NAME Tom /Lee/\n1 SEX M\n1 FAMS @F1@\n"
+                     "0 @I3@ INDI\n1 NAME Rob /Ray/\n1 SEX M\n1 FAMS @F2@\n"
+                     "0 @I4@ INDI\n1 NAME Una /Ray/\n1 SEX F\n1 FAMS @F2@\n"
+                     "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"
+                     "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I4@\n1 CHIL @I1@\n0 TRLR\n");
+    const std::string document = folder.File("adopted.velk");
+    ASSERT_EQ(RunTool({"import", file, "-o", document}).status, 0);
+    for (const std::string& path : {file, document}) {
+        SCOPED_TRACE(path);
+        const CliRun adoptive = RunTool({"relationship", path, "1", "0", "--format", "json"});
+        EXPECT_EQ(adoptive.status, 0) << adoptive.err;
+        EXPECT_EQ(adoptive.out,
+                  "{\"a\": 1, \"b\": 0, \"kind\": \"tie\", \"relationship\": \"adoptive father\", "
+                  "\"sentence\": \"Tom Lee is the adoptive father of Ada Lee\", \"up\": 0, "
+                  "\"down\": 0, \"common_ancestors\": [], \"path\": [{\"person\": 1, \"link\": "
+                  "\"start\"}, {\"person\": 0, \"link\": \"child\", \"tie\": \"adopted\"}]}\n");
+        const CliRun birth = RunTool({"relationship", path, "2", "0", "--lang", "de"});
+        EXPECT_EQ(birth.out.substr(0, birth.out.find('\n')), "Rob Ray ist der Vater von Ada Lee.");
+    }
+    const CliRun text = RunTool({"relationship", file, "0", "1"});
+    EXPECT_NE(text.out.find("Path:\n  0 Ada Lee\n  adopted parent 1 Tom Lee\n"), std::string::npos)
+        << text.out;
+    // A document whose facts file went: the record alone, where Tom is Ada's father.
+    std::filesystem::remove(document + ".facts");
+    EXPECT_EQ(RunTool({"relationship", document, "1", "0"}).out.substr(0, 34),
+              "Tom Lee is the father of Ada Lee.\n");
+}
+
 // What a file tells of a person, beyond the record: the facts in date order, the families,
 // the parent families with their pedigree; a family-only link fills the empty place.
 TEST(CliPerson, PrintsTheFileFactsOfOnePerson) {

@@ -9,6 +9,7 @@
 #include "family/family_data.h"
 #include "family/gedcom_facts.h"
 #include "family/gedcom_import.h"
+#include "publish/living_persons.h"
 #include "test_files.h"
 
 namespace {
@@ -176,6 +177,56 @@ TEST(FactsStore, ImportWritesTheFactsBesideTheDocument) {
     const Outcome<std::unique_ptr<FactsStore>> none = OpenFactsOf(folder.File("other.velk"));
     ASSERT_FALSE(none);
     EXPECT_NE(none.Error().Text().find("no facts file"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// What the living rule and the relationships read of the facts comes the same from the file
+// and from the store: Albert is known only by his marriage in 1840, a fourth person by a
+// census of 1851 (both long dead), a fifth by a burial, a sixth, adopted, by a residence last
+// year.
+TEST(FactsStore, EveryDatedFactTellsTheLivingRuleAndTheTiesComeBack) {
+    const std::string text = std::string(kFamily).substr(0, std::string(kFamily).find("0 TRLR")) +
+                             "0 @I4@ INDI\n1 CENS\n2 DATE 1851\n"
+                             "0 @I5@ INDI\n1 BURI\n2 PLAC Haworth\n"
+                             "0 @I6@ INDI\n1 RESI\n2 DATE 2026\n1 FAMC @F1@\n2 PEDI adopted\n"
+                             "0 TRLR\n";
+    PersonArray persons;
+    GedcomImportSummary summary;
+    ASSERT_TRUE(ImportGedcom(text, persons, summary));
+    const FamilyFile file = ReadGedcomFactsText(text, FactsReading::Of(summary));
+    const LifeEventArray lives = LifeEventsOfFacts(file, persons.size());
+    ASSERT_EQ(lives.size(), 6u);
+    EXPECT_EQ(lives[1].bornBy, 18400210);  // Albert: the marriage
+    EXPECT_EQ(lives[3].bornBy, 18511231);  // the census
+    EXPECT_TRUE(lives[4].died);            // an undated burial
+    EXPECT_FALSE(lives[5].died);
+    EXPECT_EQ(lives[5].bornBy, 20261231);
+
+    const std::unique_ptr<FactsStore> store = StoreOf(file);
+    ASSERT_TRUE(store);
+    const Outcome<LifeEventArray> stored = store->LifeEvents(persons.size());
+    ASSERT_TRUE(stored) << stored.Error().Text();
+    EXPECT_EQ(stored.Value(), lives);
+    const Outcome<ParentTies> ties = store->AllParentTies();
+    ASSERT_TRUE(ties) << ties.Error().Text();
+    EXPECT_EQ(ties.Value(), ParentTiesOf(file));
+    EXPECT_EQ(ties.Value().back(), (ParentTie{5, 1, PedigreeKind::Adopted, PedigreeKind::Adopted}));
+
+    // The family learns them beside what the import read (Victoria's birth).
+    FamilyData family;
+    family.m_persons = persons;
+    family.LearnFromFacts(ties.Value(), stored.Value());
+    ASSERT_EQ(family.m_lifeEvents.size(), 6u);
+    EXPECT_EQ(family.m_lifeEvents[0].bornBy, 18190524);
+    EXPECT_EQ(family.m_lifeEvents[1].bornBy, 18400210);
+    EXPECT_EQ(family.m_parentTies.size(), ties.Value().size());
+    // Only Anne Brontë, of whom nothing is dated, may be living (the sixth's adoptive mother was
+    // born in 1819).
+    EXPECT_EQ(LivingPersons(family.m_persons, family.m_lifeEvents, {2027, 1, 4}),
+              (std::vector<bool>{false, false, true, false, false, false}));
 }
 
 }  // namespace
