@@ -1,9 +1,12 @@
 // The application's own waits, with a large family: start-up to a shown main window, opening
 // a .velk document to a filled list, sorting it by "Last Name", finding persons as a name is
 // typed, opening the options form on it and again, and 30 graphs opened and closed with the
-// memory they leave. Run as: velkaro_shell_bench FAMILY.velk (on a display: Xvfb will do).
+// memory they leave; for a GEDCOM file, how long its facts take to be kept after the persons
+// are listed, the Person panel's filling, and the document saved with its facts and opened
+// again. Run as: velkaro_shell_bench FAMILY.ged|FAMILY.velk (on a display: Xvfb will do).
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLocale>
 #include <QRadioButton>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 #include "framework/frames.h"
@@ -21,7 +25,9 @@
 #include "shell/main_frame.h"
 #include "shell/options_form.h"
 #include "shell/person_list_model.h"
+#include "shell/person_panel.h"
 #include "shell/velkaro_app.h"
+#include "shell/velkaro_doc.h"
 #include "shell/velkaro_view.h"
 
 namespace {
@@ -76,6 +82,57 @@ int main(int argc, char** argv) {
     }
     const double open = clock.nsecsElapsed() / 1e9;
     const int rows = view->GetModel()->rowCount();
+
+    // An imported file's facts are kept on a thread of their own after the persons are
+    // listed: how long until they are complete (and how often the status bar was told).
+    auto* document = dynamic_cast<CVelkaroDoc*>(view->GetDocument());
+    if (!document) {
+        return 1;
+    }
+    clock.restart();
+    int progressShown = 0;
+    QString lastProgress;
+    while (!document->Facts() && clock.nsecsElapsed() < 600'000'000'000LL) {
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const QString status = app.GetMainWindow()->MessageText();
+        if (status.contains("%") && status != lastProgress) {
+            lastProgress = status;
+            ++progressShown;
+        }
+    }
+    const double factsComplete = clock.nsecsElapsed() / 1e9;
+    const bool factsKept = document->Facts() != nullptr;
+
+    // The Person panel filled for persons picked at random, as a click on a row fills it.
+    PersonPanel* panel = app.GetMainWindow()->GetPersonPanel();
+    std::vector<double> fills;
+    std::mt19937 random(20270104);
+    std::uniform_int_distribution<int> anyone(0, std::max(rows - 1, 0));
+    for (int i = 0; panel && factsKept && i < 101; ++i) {
+        const int person = anyone(random);
+        clock.restart();
+        panel->ShowPerson(*document, person);
+        fills.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(fills.begin(), fills.end());
+
+    // Saved as a document with its facts, then opened in a window of its own: the persons and
+    // their facts (the ties and the lives read with them).
+    const QString saved = home.filePath("family.velk");
+    const bool savedWell =
+        factsKept && static_cast<bool>(document->OnSaveDocument(saved.toStdString()));
+    const double factsBytes =
+        savedWell ? static_cast<double>(QFileInfo(saved + ".facts").size()) : 0;
+    const double documentBytes = savedWell ? static_cast<double>(QFileInfo(saved).size()) : 0;
+    double openWithFacts = 0;
+    bool reopenedFacts = false;
+    if (savedWell) {
+        CVelkaroDoc reopened;
+        clock.restart();
+        const bool openedWell = static_cast<bool>(reopened.OnOpenDocument(saved.toStdString()));
+        openWithFacts = clock.nsecsElapsed() / 1e9;
+        reopenedFacts = openedWell && reopened.Facts() && reopened.OpenedNote().isEmpty();
+    }
 
     clock.restart();
     view->SortByColumn(2);
@@ -175,6 +232,17 @@ int main(int argc, char** argv) {
         "start-up %.3f s; open %d persons %.3f s; sort by Last Name %.3f s (in German order "
         "%.3f s); options form%s %.3f s\n",
         startUp, rows, open, sort, sortGerman, formShown ? "" : " (not shown!)", form);
+    std::printf(
+        "facts of %d persons kept %.2f s after they were listed (%s; progress shown %d times); "
+        "the Person panel filled for 101 random persons: median %.2f ms, longest %.2f ms (goal "
+        "under 10 ms)\n",
+        rows, factsComplete, factsKept ? "complete" : "NOT KEPT", progressShown,
+        fills.empty() ? 0.0 : fills[fills.size() / 2], fills.empty() ? 0.0 : fills.back());
+    std::printf(
+        "saved: the document %.1f MB, its facts %.1f MB (%.0f bytes a person); opened again with "
+        "its facts in %.3f s (%s; goal under 2 s)\n",
+        documentBytes / 1e6, factsBytes / 1e6, rows > 0 ? factsBytes / rows : 0.0, openWithFacts,
+        reopenedFacts ? "facts known" : "FACTS NOT KNOWN");
     std::printf(
         "find person: field opens in %.3f s; a key typed: median %.1f ms, longest %.1f ms (of "
         "%zu keys; the first key searches everybody, as does taking one back); \"anna h\" "

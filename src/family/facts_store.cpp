@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -14,7 +16,7 @@ namespace {
 
 // "VELF": the facts files' application id, and the layout of their tables.
 constexpr std::int32_t kApplicationId = 0x56454C46;
-constexpr int kSchemaVersion = 1;
+constexpr int kSchemaVersion = 2;
 // Owners of facts and notes.
 constexpr int kOfPerson = 0;
 constexpr int kOfFamily = 1;
@@ -46,6 +48,7 @@ CREATE TABLE spouses(person INTEGER NOT NULL, position INTEGER NOT NULL,
     family INTEGER NOT NULL);
 CREATE INDEX spouses_of_person ON spouses(person, position);
 CREATE TABLE families(number INTEGER PRIMARY KEY, husband INTEGER, wife INTEGER);
+CREATE TABLE lives(person INTEGER PRIMARY KEY, born_by INTEGER NOT NULL, died INTEGER NOT NULL);
 CREATE TABLE children(family INTEGER NOT NULL, position INTEGER NOT NULL,
     person INTEGER NOT NULL);
 CREATE INDEX children_of_family ON children(family, position);
@@ -219,7 +222,7 @@ Outcome<> FactsStore::Put(const FamilyFile& file) {
         return Fail(why);
     };
     for (const char* table : {"names", "facts", "fact_notes", "notes", "media", "parents",
-                              "spouses", "families", "children", "search", "meta"}) {
+                              "spouses", "families", "children", "lives", "search", "meta"}) {
         if (!Execute(m_database, ("DELETE FROM " + std::string(table)).c_str())) {
             return rollback("cannot empty the facts' tables");
         }
@@ -365,6 +368,19 @@ Outcome<> FactsStore::Put(const FamilyFile& file) {
             }
         }
     }
+    // What every dated fact tells of each life, kept apart: the living rule reads it for every
+    // person at once when a document opens.
+    Statement life(m_database, "INSERT INTO lives VALUES (?1, ?2, ?3)");
+    const LifeEventArray lives = LifeEventsOfFacts(file, file.persons.size());
+    for (std::size_t p = 0; p < lives.size(); ++p) {
+        if ((lives[p].bornBy != 0 || lives[p].died) &&
+            !life.Bind(1, static_cast<std::int64_t>(p))
+                 .Bind(2, std::int64_t{lives[p].bornBy})
+                 .Bind(3, std::int64_t{lives[p].died ? 1 : 0})
+                 .Run()) {
+            return rollback("cannot store a life");
+        }
+    }
     if (!meta.Bind(1, std::string_view("persons"))
              .Bind(2, std::to_string(file.persons.size()))
              .Run()) {
@@ -378,12 +394,28 @@ Outcome<> FactsStore::Put(const FamilyFile& file) {
 }
 
 Outcome<> FactsStore::SaveAs(const std::string& path, const std::string& fingerprint) {
-    Statement meta(m_database, "INSERT OR REPLACE INTO meta VALUES ('fingerprint', ?1)");
+    // A copy takes the fingerprint: the store itself may be a file opened to be read only.
+    sqlite3* copy = nullptr;
+    if (sqlite3_open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        const std::string why = Why(copy, "cannot save the facts");
+        sqlite3_close(copy);
+        return Fail(why, path);
+    }
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closing(copy, sqlite3_close);
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", m_database, "main");
+    if (!backup) {
+        return Fail(Why(copy, "cannot save the facts"), path);
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE) {
+        return Fail(Why(copy, "cannot save the facts"), path);
+    }
+    Statement meta(copy, "INSERT OR REPLACE INTO meta VALUES ('fingerprint', ?1)");
     if (!meta.Ready() || !meta.Bind(1, fingerprint).Run()) {
-        return Fail(Why(m_database, "cannot save the facts"), path);
+        return Fail(Why(copy, "cannot save the facts"), path);
     }
     sqlite3_int64 size = 0;
-    unsigned char* bytes = sqlite3_serialize(m_database, "main", &size, 0);
+    unsigned char* bytes = sqlite3_serialize(copy, "main", &size, 0);
     if (!bytes) {
         return Fail("not enough memory to save the facts", path);
     }
@@ -394,28 +426,58 @@ Outcome<> FactsStore::SaveAs(const std::string& path, const std::string& fingerp
     return written;
 }
 
+namespace {
+
+// A path as an SQLite file name URI ("file:/a%20b/c.facts?mode=ro").
+std::string FileUri(const std::string& path, const char* query) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            static const char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[u >> 4];
+            uri += kHex[u & 15];
+        }
+    }
+    return uri + "?" + query;
+}
+
+}  // namespace
+
 Outcome<std::unique_ptr<FactsStore>> FactsStore::Open(const std::string& path,
                                                       const std::string& fingerprint) {
-    FileContents contents;
-    if (auto read = ReadWholeFile(path, contents); !read) {
-        return Fail(read.Error().Text());
+    // The header first: an SQLite file whose page size and page count make its size. A file
+    // cut short or grown by anything is no file this program wrote.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return Fail(std::string("cannot read the facts: ") + std::strerror(errno), path);
     }
-    const std::string_view bytes = contents.Bytes();
-    if (!bytes.starts_with(std::string_view("SQLite format 3\0", 16)) || bytes.size() < 100) {
+    std::string head(100, '\0');
+    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
+        head.resize(std::fread(head.data(), 1, head.size(), file));
+        std::fclose(file);
+    } else {
+        return Fail(std::string("cannot read the facts: ") + std::strerror(errno), path);
+    }
+    if (head.size() < 100 ||
+        !std::string_view(head).starts_with(std::string_view("SQLite format 3\0", 16))) {
         return Fail("not a facts file", path);
     }
-    // The header's page size and page count must be the file's size: a file cut short or
-    // grown by anything is no file this program wrote.
     const auto byte = [&](std::size_t at) {
-        return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at]));
+        return static_cast<std::uint32_t>(static_cast<unsigned char>(head[at]));
     };
     const std::uint32_t pageSize = byte(16) << 8 | byte(17);
     const std::uint64_t pages = byte(28) << 24 | byte(29) << 16 | byte(30) << 8 | byte(31);
-    if ((pageSize == 1 ? 65536u : pageSize) * pages != bytes.size()) {
+    if ((pageSize == 1 ? 65536u : pageSize) * pages != static_cast<std::uint64_t>(info.st_size)) {
         return Fail("the facts file is damaged (it is not as long as it says)", path);
     }
+    // Read where it lies, never written: a save writes a new file in its place.
     sqlite3* database = nullptr;
-    if (sqlite3_open_v2(":memory:", &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(FileUri(path, "mode=ro").c_str(), &database,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK) {
         const std::string why = Why(database, "cannot read the facts");
         sqlite3_close(database);
         return Fail(why, path);
@@ -423,17 +485,6 @@ Outcome<std::unique_ptr<FactsStore>> FactsStore::Open(const std::string& path,
     std::unique_ptr<FactsStore> store(new FactsStore(database));
     // A damaged file must not be able to make the database do more than read.
     sqlite3_db_config(database, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
-    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-    if (!copy) {
-        return Fail("not enough memory to read the facts", path);
-    }
-    std::memcpy(copy, bytes.data(), bytes.size());
-    if (sqlite3_deserialize(database, "main", copy, static_cast<sqlite3_int64>(bytes.size()),
-                            static_cast<sqlite3_int64>(bytes.size()),
-                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE) !=
-        SQLITE_OK) {
-        return Fail(Why(database, "not a facts file"), path);
-    }
     if (Outcome<> checked = store->Check(path, fingerprint); !checked) {
         return checked.Error();
     }
@@ -749,35 +800,24 @@ Outcome<ParentTies> FactsStore::AllParentTies() const {
 }
 
 Outcome<LifeEventArray> FactsStore::LifeEvents(std::size_t persons) const {
-    Statement own(m_database, "SELECT owner, tag, date_text FROM facts WHERE owner_kind = ?1");
-    // A family's dated events, once for each of its husband and wife.
-    Statement ofFamilies(m_database,
-                         "SELECT f.husband, f.wife, x.date_text FROM facts x JOIN families f "
-                         "ON f.number = x.owner WHERE x.owner_kind = ?1 AND x.date_text <> ''");
-    if (!own.Ready() || !ofFamilies.Ready()) {
+    Statement rows(m_database, "SELECT person, born_by, died FROM lives");
+    if (!rows.Ready()) {
         return Fail(Why(m_database, "cannot read the facts"));
     }
     LifeEventArray lives(persons);
-    const auto life = [&](std::int64_t person) -> ::LifeEvents* {
-        return person >= 0 && static_cast<std::uint64_t>(person) < persons
-                   ? &lives[static_cast<std::size_t>(person)]
-                   : nullptr;
-    };
-    own.Bind(1, std::int64_t{kOfPerson});
-    while (own.Next()) {
-        if (::LifeEvents* of = life(own.Integer(0))) {
-            CountLifeFact(*of, own.Text(1), own.Text(2));
+    while (rows.Next()) {
+        const std::int64_t person = rows.Integer(0);
+        const std::int64_t bornBy = rows.Integer(1);
+        // A day a damaged file gives that is no day of the calendar's range tells nothing.
+        if (person < 0 || static_cast<std::uint64_t>(person) >= persons || bornBy < 0 ||
+            bornBy > 99991231) {
+            continue;
         }
+        ::LifeEvents& life = lives[static_cast<std::size_t>(person)];
+        life.bornBy = static_cast<std::int32_t>(bornBy);
+        life.died = rows.Integer(2) != 0;
     }
-    ofFamilies.Bind(1, std::int64_t{kOfFamily});
-    while (ofFamilies.Next()) {
-        for (const int column : {0, 1}) {
-            if (::LifeEvents* of = life(ofFamilies.Integer(column))) {
-                CountLifeFact(*of, "", ofFamilies.Text(2));
-            }
-        }
-    }
-    if (own.Failed() || ofFamilies.Failed()) {
+    if (rows.Failed()) {
         return Fail(Why(m_database, "cannot read the facts"));
     }
     return lives;

@@ -268,6 +268,16 @@ class Viewer:
                     stack.append(child)
         return found
 
+    def person_panel_text(self):
+        """What the Person panel shows, or None while it is hidden."""
+        for role in ("text", "document text", "document frame", "paragraph"):
+            for acc in self.all(role, "Person"):
+                try:
+                    return acc.queryText().getText(0, -1)
+                except Exception:
+                    continue
+        return None
+
     def one(self, role, name=None, within=None, what=None):
         return self.wait_for(lambda: (self.all(role, name, within) or [None])[0],
                              what or f"{role} '{name}'")
@@ -640,6 +650,29 @@ class Road:
         selected = self.shot("clicked_card")
         if selected.count(cyan, box, step=2) <= outlined:
             raise RoadFailure("a click on a card did not outline it")
+        # The Person panel (View > Person, Ctrl+I) tells of the person clicked; shown and
+        # hidden again, the graph gets its room back.
+        number = re.search(r"\(number (\d+)\)", named)
+        if not number:
+            raise RoadFailure(f"the status bar named no person's number: {named!r}")
+        self.screen.key("ctrl+i")
+        told = self.viewer.wait_for(
+            lambda: (lambda text: text if text and f"({number.group(1)})" in text else None)(
+                self.viewer.person_panel_text()),
+            "the Person panel to tell of the person clicked")
+        if "Birth" not in told and "b." not in told and "Name" not in told:
+            raise RoadFailure(f"the Person panel shows no facts: {told[:200]!r}")
+        self.shot("person_panel")
+        self.screen.key("ctrl+i")
+        self.viewer.wait_for(lambda: self.viewer.person_panel_text() is None,
+                             "the Person panel to go")
+        time.sleep(0.8)
+        # The panel had the keyboard: a click on the card gives it back to the graph.
+        self.screen.xdotool("mousemove", str(label[0]), str(label[1]))
+        self.screen.xdotool("click", "1")
+        time.sleep(0.8)
+        if self.shot("clicked_card_again").count(cyan, box, step=2) <= outlined:
+            raise RoadFailure("a second click on the card did not keep it outlined")
         self.screen.key("Escape")
         time.sleep(0.8)
         if self.shot("selection_cleared").count(cyan, box, step=2) != outlined:

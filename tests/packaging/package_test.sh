@@ -31,6 +31,9 @@ share="$work/root/usr/share"
 [ "$("$bin/velkaro" --version)" = "velkaro $version" ] || fail "velkaro --version"
 info=$("$bin/velkaro-cli" info "$share/velkaro/Tellwyn.velk")
 [ "$info" = '{"persons": 62, "format": "velk"}' ] || fail "info on the installed family: $info"
+# The sample's facts come with it: a person's facts, not the record alone.
+person=$("$bin/velkaro-cli" person "$share/velkaro/Tellwyn.velk" 17 --format json)
+[[ "$person" == *'"facts_known": true'* ]] || fail "the installed family lacks its facts"
 # The meshes it draws with are the installed ones, found from the program's own folder.
 QT_QPA_PLATFORM=offscreen "$bin/velkaro-cli" render "$share/velkaro/Tellwyn.velk" \
     --type bloodline --start 17 --size 320x240 -o "$work/graph.png" || fail "render"
