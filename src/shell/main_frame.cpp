@@ -2,9 +2,11 @@
 
 #include <limits>
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QUrl>
 
@@ -57,9 +59,25 @@ CMainFrame::CMainFrame(QWidget* parent) : framework::MainFrame(parent) {
         }
     });
     OnCommand(ID_VIEW_PERSON, [this] {
-        m_personPanel->setVisible(!m_personPanel->isVisible());
-        if (m_personPanel->isVisible()) {
+        if (!m_personPanel->isVisible()) {
+            // Hidden again, the panel gives the keyboard back where it was (a graph, a list),
+            // not to whichever window comes next.
+            m_focusBeforePanel = QApplication::focusWidget();
+            m_personPanel->show();
             m_personPanel->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        const bool hadFocus = m_personPanel->isAncestorOf(QApplication::focusWidget());
+        m_personPanel->hide();
+        if (hadFocus && m_focusBeforePanel) {
+            // Its window first: the MDI area turns to the child that holds it.
+            for (QWidget* up = m_focusBeforePanel; up; up = up->parentWidget()) {
+                if (auto* child = qobject_cast<QMdiSubWindow*>(up)) {
+                    GetMdiArea()->setActiveSubWindow(child);
+                    break;
+                }
+            }
+            m_focusBeforePanel->setFocus(Qt::ShortcutFocusReason);
         }
     });
     OnUpdateCommandUI(ID_VIEW_PERSON, [this](framework::CommandUI& ui) {

@@ -2,6 +2,8 @@
 // the active document.
 #pragma once
 
+#include <QPointer>
+
 #include "framework/frames.h"
 
 class HelpWindow;
@@ -32,4 +34,5 @@ private:
 
     HelpWindow* m_help = nullptr;  // made when first asked for; a child of this window
     PersonPanel* m_personPanel = nullptr;
+    QPointer<QWidget> m_focusBeforePanel;  // where the keyboard was when the panel showed
 };

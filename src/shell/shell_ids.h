@@ -17,7 +17,8 @@ constexpr int ID_HELP_CONTENTS = 32777;
 constexpr int ID_OPEN_EVALUATION_DATA = 32791;
 constexpr int ID_GENIE = 32799;
 constexpr int ID_EMAIL_SUPPORT = 32800;
-constexpr int ID_VIEW_PERSON = 32801;  // the Person panel
+// (The 3D window's commands, scene/command_ids.h, take 32780 to 32845.)
+constexpr int ID_VIEW_PERSON = 32846;  // the Person panel
 constexpr int ID_APP_ABOUT = 57664;
 constexpr int ID_HELP_INDEX = 57666;
 constexpr int ID_HELP = 57670;  // F1: the help page of the window the user is in

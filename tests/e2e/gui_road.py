@@ -270,12 +270,27 @@ class Viewer:
 
     def person_panel_text(self):
         """What the Person panel shows, or None while it is hidden."""
-        for role in ("text", "document text", "document frame", "paragraph"):
-            for acc in self.all(role, "Person"):
-                try:
-                    return acc.queryText().getText(0, -1)
-                except Exception:
+        stack = [self.app]
+        seen = 0
+        while stack and seen < 4000:
+            acc = stack.pop()
+            seen += 1
+            try:
+                role = acc.getRoleName()
+                if not acc.getState().contains(pyatspi.STATE_SHOWING) and role != "application":
                     continue
+                if acc.name == "Person" and role not in ("menu item", "push button"):
+                    text = acc.queryText().getText(0, -1)
+                    if text:
+                        return text
+            except Exception:
+                pass
+            if role in ("table cell", "list item"):
+                continue
+            try:
+                stack.extend(acc.getChildAtIndex(i) for i in range(min(acc.childCount, 400)))
+            except Exception:
+                continue
         return None
 
     def one(self, role, name=None, within=None, what=None):
