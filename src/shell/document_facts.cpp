@@ -7,7 +7,9 @@
 #include <chrono>
 
 DocumentFacts::~DocumentFacts() {
+    // Closing while the facts are read does not wait for the whole file.
     ++*m_generation;
+    m_stop->store(true);
     Join();
 }
 
