@@ -63,14 +63,9 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
         return true;
     }
     const Outcome<std::unique_ptr<FactsStore>> store = OpenFactsOf(path);
-    Outcome<ParentTies> ties =
-        store ? store.Value()->AllParentTies() : Outcome<ParentTies>(store.Error());
-    const Outcome<LifeEventArray> lives = ties ? store.Value()->LifeEvents(family.m_persons.size())
-                                               : Outcome<LifeEventArray>(ties.Error());
-    if (!lives) {
-        err << "velkaro-cli: the persons alone: " << lives.Error().Text() << "\n";
-        return true;
+    const Outcome<> learnt = store ? LearnFactsOf(*store.Value(), family) : store.Error();
+    if (!learnt) {
+        err << "velkaro-cli: the persons alone: " << learnt.Error().Text() << "\n";
     }
-    family.LearnFromFacts(std::move(ties.Value()), lives.Value());
     return true;
 }

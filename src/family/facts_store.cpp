@@ -822,3 +822,16 @@ Outcome<LifeEventArray> FactsStore::LifeEvents(std::size_t persons) const {
     }
     return lives;
 }
+
+Outcome<> LearnFactsOf(const FactsStore& store, FamilyData& family) {
+    Outcome<ParentTies> ties = store.AllParentTies();
+    if (!ties) {
+        return ties.Error();
+    }
+    const Outcome<LifeEventArray> lives = store.LifeEvents(family.m_persons.size());
+    if (!lives) {
+        return lives.Error();
+    }
+    family.LearnFromFacts(std::move(ties.Value()), lives.Value());
+    return {};
+}

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/outcome.h"
+#include "family/family_data.h"
 #include "family/family_ties.h"
 #include "family/person_facts.h"
 
@@ -58,6 +59,9 @@ private:
     sqlite3* m_database = nullptr;
     std::int64_t m_persons = 0;
 };
+
+// Teaches the family what the store tells beyond its records: the parent ties and the lives.
+Outcome<> LearnFactsOf(const FactsStore& store, FamilyData& family);
 
 // Writes the store's facts as the facts file of the document just saved at `documentPath`.
 Outcome<> SaveFactsOf(const std::string& documentPath, FactsStore& store);

@@ -45,8 +45,18 @@ public:
     virtual KinWord InLawWord(InLaw relation, Sex sex) const = 0;
     // What a person of `sex` is to someone they are tied to otherwise than by blood, as the
     // parent, the child or a brother or sister by that tie: "adoptive mother", "stepson",
-    // "foster sister".
-    virtual KinWord TieWord(Tie tie, TieRole role, Sex sex) const = 0;
+    // "foster sister". Step relations are the words a marriage makes.
+    KinWord TieWord(Tie tie, TieRole role, Sex sex) const {
+        if (tie == Tie::Adopted || tie == Tie::Foster) {
+            return CareWord(tie == Tie::Adopted, role, sex);
+        }
+        return InLawWord(role == TieRole::Parent  ? InLaw::StepParent
+                         : role == TieRole::Child ? InLaw::Stepchild
+                                                  : InLaw::StepSibling,
+                         sex);
+    }
+    // The same for an adoptive (`adopted`) or a foster family.
+    virtual KinWord CareWord(bool adopted, TieRole role, Sex sex) const = 0;
     // The words of a path's hops as one: "husband of the first cousin of the wife".
     virtual KinWord Chain(const std::vector<KinWord>& words) const = 0;
     // "Dave is the husband of the aunt of Dan".

@@ -176,36 +176,24 @@ public:
                          Neuter("Stiefgeschwister"));
     }
 
-    KinWord TieWord(Tie tie, TieRole role, Sex sex) const override {
-        switch (tie) {
-            case Tie::Adopted:
-                return role == TieRole::Parent
-                           ? PickBySex(sex, Male("Adoptivvater"), Female("Adoptivmutter"),
-                                       Neuter("Adoptivelternteil"))
-                       : role == TieRole::Child
-                           ? PickBySex(sex, Male("Adoptivsohn", "Adoptivsohnes"),
-                                       Female("Adoptivtochter"),
-                                       Neuter("Adoptivkind", "Adoptivkindes"))
-                           : PickBySex(sex, Male("Adoptivbruder"), Female("Adoptivschwester"),
-                                       Neuter("Adoptivgeschwister"));
-            case Tie::Foster:
-                return role == TieRole::Parent
-                           ? PickBySex(sex, Male("Pflegevater"), Female("Pflegemutter"),
-                                       Neuter("Pflegeelternteil"))
-                       : role == TieRole::Child
-                           ? PickBySex(sex, Male("Pflegesohn", "Pflegesohnes"),
-                                       Female("Pflegetochter"),
-                                       Neuter("Pflegekind", "Pflegekindes"))
-                           : PickBySex(sex, Male("Pflegebruder"), Female("Pflegeschwester"),
-                                       Neuter("Pflegegeschwister"));
-            case Tie::Step:
-            case Tie::Blood:
-                break;
+    KinWord CareWord(bool adopted, TieRole role, Sex sex) const override {
+        if (adopted) {
+            return role == TieRole::Parent
+                       ? PickBySex(sex, Male("Adoptivvater"), Female("Adoptivmutter"),
+                                   Neuter("Adoptivelternteil"))
+                   : role == TieRole::Child
+                       ? PickBySex(sex, Male("Adoptivsohn", "Adoptivsohnes"),
+                                   Female("Adoptivtochter"), Neuter("Adoptivkind", "Adoptivkindes"))
+                       : PickBySex(sex, Male("Adoptivbruder"), Female("Adoptivschwester"),
+                                   Neuter("Adoptivgeschwister"));
         }
-        return InLawWord(role == TieRole::Parent  ? InLaw::StepParent
-                         : role == TieRole::Child ? InLaw::Stepchild
-                                                  : InLaw::StepSibling,
-                         sex);
+        return role == TieRole::Parent ? PickBySex(sex, Male("Pflegevater"), Female("Pflegemutter"),
+                                                   Neuter("Pflegeelternteil"))
+               : role == TieRole::Child
+                   ? PickBySex(sex, Male("Pflegesohn", "Pflegesohnes"), Female("Pflegetochter"),
+                               Neuter("Pflegekind", "Pflegekindes"))
+                   : PickBySex(sex, Male("Pflegebruder"), Female("Pflegeschwester"),
+                               Neuter("Pflegegeschwister"));
     }
 
     KinWord Chain(const std::vector<KinWord>& words) const override {

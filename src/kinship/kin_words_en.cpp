@@ -84,29 +84,20 @@ public:
         return Plain(BySex(sex, "stepbrother", "stepsister", "stepsibling"));
     }
 
-    KinWord TieWord(Tie tie, TieRole role, Sex sex) const override {
-        switch (tie) {
-            case Tie::Adopted:
-                return Plain(
-                    role == TieRole::Parent
-                        ? BySex(sex, "adoptive father", "adoptive mother", "adoptive parent")
-                    : role == TieRole::Child
-                        ? BySex(sex, "adopted son", "adopted daughter", "adopted child")
-                        : BySex(sex, "adoptive brother", "adoptive sister", "adoptive sibling"));
-            case Tie::Foster:
-                return Plain(role == TieRole::Parent
-                                 ? BySex(sex, "foster father", "foster mother", "foster parent")
-                             : role == TieRole::Child
-                                 ? BySex(sex, "foster son", "foster daughter", "foster child")
-                                 : BySex(sex, "foster brother", "foster sister", "foster sibling"));
-            case Tie::Step:
-            case Tie::Blood:
-                break;
+    KinWord CareWord(bool adopted, TieRole role, Sex sex) const override {
+        if (adopted) {
+            return Plain(
+                role == TieRole::Parent
+                    ? BySex(sex, "adoptive father", "adoptive mother", "adoptive parent")
+                : role == TieRole::Child
+                    ? BySex(sex, "adopted son", "adopted daughter", "adopted child")
+                    : BySex(sex, "adoptive brother", "adoptive sister", "adoptive sibling"));
         }
-        return InLawWord(role == TieRole::Parent  ? InLaw::StepParent
-                         : role == TieRole::Child ? InLaw::Stepchild
-                                                  : InLaw::StepSibling,
-                         sex);
+        return Plain(role == TieRole::Parent
+                         ? BySex(sex, "foster father", "foster mother", "foster parent")
+                     : role == TieRole::Child
+                         ? BySex(sex, "foster son", "foster daughter", "foster child")
+                         : BySex(sex, "foster brother", "foster sister", "foster sibling"));
     }
 
     KinWord Chain(const std::vector<KinWord>& words) const override {

@@ -139,28 +139,19 @@ public:
         return ByPair(sex, Male("hermanastro"), Female("hermanastra"));
     }
 
-    KinWord TieWord(Tie tie, TieRole role, Sex sex) const override {
-        switch (tie) {
-            case Tie::Adopted:
-                return role == TieRole::Parent
-                           ? ByPair(sex, Male("padre adoptivo"), Female("madre adoptiva"))
-                       : role == TieRole::Child
-                           ? ByPair(sex, Male("hijo adoptivo"), Female("hija adoptiva"))
-                           : ByPair(sex, Male("hermano adoptivo"), Female("hermana adoptiva"));
-            case Tie::Foster:
-                return role == TieRole::Parent
-                           ? ByPair(sex, Male("padre de acogida"), Female("madre de acogida"))
-                       : role == TieRole::Child
-                           ? ByPair(sex, Male("hijo de acogida"), Female("hija de acogida"))
-                           : ByPair(sex, Male("hermano de acogida"), Female("hermana de acogida"));
-            case Tie::Step:
-            case Tie::Blood:
-                break;
+    KinWord CareWord(bool adopted, TieRole role, Sex sex) const override {
+        if (adopted) {
+            return role == TieRole::Parent
+                       ? ByPair(sex, Male("padre adoptivo"), Female("madre adoptiva"))
+                   : role == TieRole::Child
+                       ? ByPair(sex, Male("hijo adoptivo"), Female("hija adoptiva"))
+                       : ByPair(sex, Male("hermano adoptivo"), Female("hermana adoptiva"));
         }
-        return InLawWord(role == TieRole::Parent  ? InLaw::StepParent
-                         : role == TieRole::Child ? InLaw::Stepchild
-                                                  : InLaw::StepSibling,
-                         sex);
+        return role == TieRole::Parent
+                   ? ByPair(sex, Male("padre de acogida"), Female("madre de acogida"))
+               : role == TieRole::Child
+                   ? ByPair(sex, Male("hijo de acogida"), Female("hija de acogida"))
+                   : ByPair(sex, Male("hermano de acogida"), Female("hermana de acogida"));
     }
 
     KinWord Chain(const std::vector<KinWord>& words) const override {

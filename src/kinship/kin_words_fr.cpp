@@ -151,30 +151,21 @@ public:
         return ByPair(sex, Male("quasi-frère"), Female("quasi-sœur"));
     }
 
-    KinWord TieWord(Tie tie, TieRole role, Sex sex) const override {
-        switch (tie) {
-            case Tie::Adopted:
-                return role == TieRole::Parent
-                           ? PickBySex(sex, Male("père adoptif"), Female("mère adoptive"),
-                                       Male("parent adoptif"))
-                       : role == TieRole::Child
-                           ? ByPair(sex, Male("fils adoptif"), Female("fille adoptive"))
-                           : ByPair(sex, Male("frère adoptif"), Female("sœur adoptive"));
-            case Tie::Foster:
-                return role == TieRole::Parent
-                           ? PickBySex(sex, Male("père d'accueil"), Female("mère d'accueil"),
-                                       Male("parent d'accueil"))
-                       : role == TieRole::Child
-                           ? ByPair(sex, Male("fils d'accueil"), Female("fille d'accueil"))
-                           : ByPair(sex, Male("frère d'accueil"), Female("sœur d'accueil"));
-            case Tie::Step:
-            case Tie::Blood:
-                break;
+    KinWord CareWord(bool adopted, TieRole role, Sex sex) const override {
+        if (adopted) {
+            return role == TieRole::Parent
+                       ? PickBySex(sex, Male("père adoptif"), Female("mère adoptive"),
+                                   Male("parent adoptif"))
+                   : role == TieRole::Child
+                       ? ByPair(sex, Male("fils adoptif"), Female("fille adoptive"))
+                       : ByPair(sex, Male("frère adoptif"), Female("sœur adoptive"));
         }
-        return InLawWord(role == TieRole::Parent  ? InLaw::StepParent
-                         : role == TieRole::Child ? InLaw::Stepchild
-                                                  : InLaw::StepSibling,
-                         sex);
+        return role == TieRole::Parent
+                   ? PickBySex(sex, Male("père d'accueil"), Female("mère d'accueil"),
+                               Male("parent d'accueil"))
+               : role == TieRole::Child
+                   ? ByPair(sex, Male("fils d'accueil"), Female("fille d'accueil"))
+                   : ByPair(sex, Male("frère d'accueil"), Female("sœur d'accueil"));
     }
 
     KinWord Chain(const std::vector<KinWord>& words) const override {

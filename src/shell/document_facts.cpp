@@ -70,11 +70,18 @@ void DocumentFacts::ReadInBackground(const std::string& path, FactsReading readi
                 result = store.Error();
             } else if (Outcome<> put = store.Value()->Put(file.Value()); !put) {
                 result = put.Error();
+            } else if (Outcome<ParentTies> ties = store.Value()->AllParentTies(); !ties) {
+                result = ties.Error();
+            } else if (Outcome<LifeEventArray> lives =
+                           store.Value()->LifeEvents(file.Value().persons.size());
+                       !lives) {
+                result = lives.Error();
             } else {
+                // As a document opened with its facts learns them: what the store made of them.
                 Read read;
                 read.persons = file.Value().persons.size();
-                read.ties = ParentTiesOf(file.Value());
-                read.lives = LifeEventsOfFacts(file.Value(), read.persons);
+                read.ties = std::move(ties.Value());
+                read.lives = std::move(lives.Value());
                 read.families.families = std::move(file.Value().families);
                 read.seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

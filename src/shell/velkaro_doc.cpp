@@ -116,30 +116,13 @@ Outcome<> CVelkaroDoc::OnOpenDocument(const std::string& path) {
     m_familyFile = path;
     Outcome<> facts = m_facts.OpenBeside(path);
     if (facts) {
-        facts = LearnStoredFacts();
+        facts = LearnFactsOf(*m_facts.Store(), *this);
     }
     TellPersonPanel(false);
     m_openedNote =
         facts
             ? QString()
             : Velkaro::tr("the persons alone: %1").arg(QString::fromStdString(facts.Error().what));
-    return {};
-}
-
-Outcome<> CVelkaroDoc::LearnStoredFacts() {
-    const FactsStore* store = m_facts.Store();
-    if (!store) {
-        return {};
-    }
-    Outcome<ParentTies> ties = store->AllParentTies();
-    if (!ties) {
-        return ties.Error();
-    }
-    const Outcome<LifeEventArray> lives = store->LifeEvents(m_persons.size());
-    if (!lives) {
-        return lives.Error();
-    }
-    LearnFromFacts(std::move(ties.Value()), lives.Value());
     return {};
 }
 

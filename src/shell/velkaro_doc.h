@@ -50,8 +50,6 @@ public:
     std::string FamilyFolder() const;
 
 private:
-    // Takes the parent ties and the lives from the facts store.
-    Outcome<> LearnStoredFacts();
     // Tells the Person panel (when there is one) about this document.
     void TellPersonPanel(bool goes) const;
     std::string m_familyFile;
