@@ -124,11 +124,13 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     const std::int32_t first = start >= 0 ? static_cast<std::int32_t>(start) : 0;
     GraphRequest asked;
     asked.persons = &persons;
+    asked.ties = document.m_parentTies;
     asked.settings = options.settings;
     asked.startPerson = first;
     asked.relationship = relationship;
     asked.maxPlacedPersons = static_cast<std::size_t>(options.maxPersons);
     request.graph = LayOutGraph(asked);
+    request.ties = document.m_parentTies;
     if (title) {
         request.title = *title;
     } else if (!persons.empty()) {

@@ -188,6 +188,14 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
         }
         text += line.m_path ? " 1\n" : " 0\n";
     }
+    if (!graph.ties.empty()) {
+        text += "ties " + std::to_string(graph.ties.size()) + "\n";
+        for (const ParentTie& tie : graph.ties) {
+            text += std::to_string(tie.person) + ' ' + std::to_string(tie.family) + ' ' +
+                    std::to_string(static_cast<int>(tie.father)) + ' ' +
+                    std::to_string(static_cast<int>(tie.mother)) + '\n';
+        }
+    }
     // A page's persons are bounded by the graph's limit, far from what the format cannot
     // hold; were they not, the page would hold no family and be refused on reading.
     Outcome<ArchiveBytes> written = WriteVelk(graph.persons);
@@ -370,6 +378,38 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
                 relation.m_path = ends[3] == "1";
                 read.lines.push_back(relation);
             }
+        } else if (key == "ties" && words.size() == 2 && read.ties.empty()) {
+            const std::optional<std::size_t> count = ParseNumberInRange<std::size_t>(
+                words[1], 1, std::min(kMostCards, bytes.size() / 8));
+            if (!count) {
+                return wrong();
+            }
+            read.ties.reserve(*count);
+            const auto pedigree = [](std::string_view word) {
+                return ParseNumberInRange<int>(word, 0, static_cast<int>(PedigreeKind::Other));
+            };
+            for (std::size_t i = 0; i < *count; ++i) {
+                if (!nextLine(line)) {
+                    return Fail("the page's ties are cut short");
+                }
+                const std::vector<std::string_view> parts = Words(line);
+                const std::optional<std::int32_t> who =
+                    parts.size() == 4 ? person(parts[0]) : std::nullopt;
+                const std::optional<std::int32_t> family =
+                    parts.size() == 4 ? ParseNumberInRange<std::int32_t>(parts[1], 1, INT32_MAX)
+                                      : std::nullopt;
+                const std::optional<int> father =
+                    parts.size() == 4 ? pedigree(parts[2]) : std::nullopt;
+                const std::optional<int> mother =
+                    parts.size() == 4 ? pedigree(parts[3]) : std::nullopt;
+                // In the order of the persons, as the links read them.
+                if (!who || *who < 0 || !family || !father || !mother ||
+                    (!read.ties.empty() && *who < read.ties.back().person)) {
+                    return wrong();
+                }
+                read.ties.push_back({*who, *family, static_cast<PedigreeKind>(*father),
+                                     static_cast<PedigreeKind>(*mother)});
+            }
         } else if (key == "family" && words.size() == 2) {
             const auto size = ParseNumberInRange<std::size_t>(words[1], 0, bytes.size());
             if (!size || *size != bytes.size()) {
@@ -388,7 +428,8 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
                 return number < static_cast<long long>(read.persons.size());
             };
             if (!known(start) || !known(read.loopPerson) ||
-                (read.selectedPerson && !known(*read.selectedPerson))) {
+                (read.selectedPerson && !known(*read.selectedPerson)) ||
+                (!read.ties.empty() && !known(read.ties.back().person))) {
                 return Fail("the page names a person it does not hold");
             }
             for (CGraphPerson& card : read.cards) {
@@ -538,7 +579,8 @@ std::vector<bool> LinksBetweenCards(const FamilyLinks& links, const std::vector<
 }  // namespace
 
 PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
-                           const std::vector<bool>& living, std::size_t& hidden) {
+                           const std::vector<bool>& living, std::size_t& hidden,
+                           std::span<const ParentTie> ties) {
     // The persons on the cards, in file order, then, without a name, a date or a sex, those
     // beyond them whom relationships between them go through.
     std::vector<bool> onCard(persons.size(), false);
@@ -547,7 +589,7 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
             onCard[static_cast<std::size_t>(card.m_number)] = true;
         }
     }
-    const FamilyLinks links(persons);
+    const FamilyLinks links(persons, ties);
     const std::vector<bool> between = LinksBetweenCards(links, onCard);
     std::vector<std::int32_t> renumbered(persons.size(), -1);
     PublishedGraph page;
@@ -579,12 +621,27 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
                    ? renumbered[static_cast<std::size_t>(person)]
                    : -1;
     };
+    // The ties of the persons shown by name; of the Living nothing beyond the record.
+    std::vector<ParentTie> pageTies;
+    for (const ParentTie& tie : ties) {
+        const std::int32_t number = renumber(tie.person);
+        if (number >= 0 && !hide[static_cast<std::size_t>(number)]) {
+            pageTies.push_back({number, tie.family, tie.father, tie.mother});
+        }
+    }
+    std::stable_sort(pageTies.begin(), pageTies.end(),
+                     [](const ParentTie& a, const ParentTie& b) { return a.person < b.person; });
     // Only the families that join two of them stay, numbered anew: nothing tells of a family
     // whose other members are not on the page.
     std::map<std::int32_t, int> members;
+    std::size_t nextTie = 0;
     for (const CPerson& person : page.persons) {
         std::vector<std::int32_t> own(person.m_spouseFamily.begin(), person.m_spouseFamily.end());
         own.push_back(person.m_childFamily);
+        for (; nextTie < pageTies.size() && pageTies[nextTie].person == person.m_number;
+             ++nextTie) {
+            own.push_back(pageTies[nextTie].family);
+        }
         std::sort(own.begin(), own.end());
         own.erase(std::unique(own.begin(), own.end()), own.end());
         for (const std::int32_t family : own) {
@@ -608,6 +665,11 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
             spouse = family(spouse);
         }
         person.m_childFamily = family(person.m_childFamily);
+    }
+    for (const ParentTie& tie : pageTies) {
+        if (const std::int32_t kept = family(tie.family); kept != 0) {
+            page.ties.push_back({tie.person, kept, tie.father, tie.mother});
+        }
     }
     hidden = HideLivingPersons(page.persons, hide);
 

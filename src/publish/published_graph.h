@@ -16,6 +16,9 @@
 //   lines N                  then N lines "KIND FROM TO PATH": each end the card that stands
 //                            there, counted from the line's number (-1: the card before the
 //                            line's own), or "@X,Y,Z" where no card stands
+//   ties N                   then N lines "PERSON FAMILY FATHER MOTHER": a family the person
+//                            is a child of and the father's and mother's tie (PedigreeKind
+//                            numbers), for the persons shown by name (none for the Living)
 //   family BYTES             then that many bytes: a document file (.velk) of the persons
 //
 // Places are written as the shortest decimals that read back as the same numbers,
@@ -25,12 +28,14 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "base/outcome.h"
+#include "family/family_ties.h"
 #include "family/person.h"
 #include "layout/graph.h"
 #include "layout/graph_layout.h"
@@ -53,6 +58,9 @@ struct PublishedGraph {
     // relationships between card persons go (their common ancestors and those between).
     // Family numbers are numbered anew too, and only those that join two of them are kept.
     PersonArray persons;
+    // How the persons shown by name belong to the page's families (adopted, step, foster),
+    // by page numbers; the Living's stay untold, their record's child family counts.
+    ParentTies ties;
     // The settings the graph was laid out with (its look and scale), the start person one of
     // `persons` when on a card.
     C3DFilterDialogValue settings;
@@ -78,9 +86,10 @@ Graph PageGraph(const PublishedGraph& page);
 // `living` marks shown as "Living", with nothing else of them) and the anonymous links
 // between them, the places and lines, the start, selection and loop person renumbered. `living`
 // holds one entry a person, or none. `hidden` is how many persons of the page are shown as
-// "Living".
+// "Living". `ties` are the family's parent ties, when known.
 PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
-                           const std::vector<bool>& living, std::size_t& hidden);
+                           const std::vector<bool>& living, std::size_t& hidden,
+                           std::span<const ParentTie> ties = {});
 
 // The cards of the persons `living` marks (one entry a person of `persons`, which the graph
 // was laid out from) labelled "Living" with no dates, as a page shows them: for a picture

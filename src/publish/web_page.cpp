@@ -157,7 +157,7 @@ Outcome<std::string> MakeWebPage(const PersonArray& family, const LifeEventArray
         : request.living
             ? *request.living
             : LivingPersons(family, events, request.today.value_or(Today()), request.livingRule);
-    PublishedGraph page = PageOfGraph(family, graph, living, report.hiddenPersons);
+    PublishedGraph page = PageOfGraph(family, graph, living, report.hiddenPersons, request.ties);
     page.view = request.view;
     page.pose = request.pose;
     if (request.selectedPerson && *request.selectedPerson >= 0 &&

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "base/outcome.h"
+#include "family/family_ties.h"
 #include "family/person.h"
 #include "layout/graph_settings.h"
 #include "publish/living_persons.h"
@@ -41,6 +43,9 @@ struct PublishRequest {
     // Who is living (one entry a person), where the caller has decided it already with
     // LivingPersons; else MakeWebPage decides.
     std::optional<std::vector<bool>> living;
+    // The family's parent ties, when known (as long-lived as the family): the page's
+    // relationships go through adoptive, step and foster families as the windows' do.
+    std::span<const ParentTie> ties;
     std::string version;
 };
 

@@ -102,6 +102,7 @@ void C3DView::OnPublishPage() {
     }
     page.title = dialog.Title().toStdString();
     page.hideLiving = dialog.HideLiving();
+    page.ties = document->m_parentTies;
     page.living = living;  // decided once, for the box's count and the page
     page.version = VELKARO_VERSION;
     const auto fail = [&](const std::string& why) {

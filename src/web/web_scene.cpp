@@ -58,7 +58,7 @@ Outcome<> WebScene::Load(std::string_view pageData) {
     Graph graph = PageGraph(m_page);
     m_loopMessage = graph.loopMessage;
     m_page.settings = graph.settings;
-    m_links = std::make_unique<FamilyLinks>(m_page.persons);
+    m_links = std::make_unique<FamilyLinks>(m_page.persons, m_page.ties);
     const GraphType type = GraphTypeOf(graph.settings);
     const SceneScale scale =
         GetSceneScale(type, graph.settings.m_fDistanceX, graph.settings.m_fDistanceY,

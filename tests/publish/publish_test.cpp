@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <optional>
 
+#include "family/gedcom_facts.h"
 #include "family/gedcom_import.h"
 #include "family/person_name.h"
 #include "kinship/graph_request.h"
+#include "kinship/relationship_name.h"
 #include "layout/graph_layout.h"
 #include "outcome_testing.h"
 #include "publish/living_persons.h"
@@ -395,6 +397,65 @@ TEST(PublishedPrivacy, APageHoldsOnlyThePersonsOnItsCards) {
     EXPECT_EQ(Publish(family, request).report.hiddenPersons, 3u);
 }
 
+// The page's relationships go through the file's adoptive families as the windows' do, but
+// of a living person the page tells nothing beyond the record: not that they were adopted.
+TEST(PublishedPrivacy, ThePageKeepsTheTiesOfThoseShownByName) {
+    const std::string gedcom = R"(0 @I1@ INDI
+1 NAME Tom /Lee/
+1 SEX M
+1 BIRT
+2 DATE 1820
+1 FAMS @F1@
+0 @I2@ INDI
+1 NAME Ada /Lee/
+1 SEX F
+1 BIRT
+2 DATE 1850
+1 FAMC @F1@
+2 PEDI adopted
+0 @I3@ INDI
+1 NAME Liv /Lee/
+1 SEX F
+1 FAMC @F1@
+2 PEDI adopted
+0 @F1@ FAM
+1 HUSB @I1@
+1 CHIL @I2@
+1 CHIL @I3@
+)";
+    const Family family = ImportWithEvents(gedcom);
+    GedcomImportSummary summary;
+    PersonArray persons;
+    ASSERT_TRUE(ImportGedcom(gedcom, persons, summary));
+    const ParentTies ties = ParentTiesOf(ReadGedcomFactsText(gedcom, FactsReading::Of(summary)));
+    ASSERT_EQ(ties.size(), 2u);
+    PublishRequest request;
+    request.graph = GraphOf(family.persons, Settings(family.persons, 2, 0, 0, 1));
+    request.ties = ties;
+    request.living = std::vector<bool>{false, false, true};  // Liv may be living
+    const Published published = Publish(family, request);
+    ASSERT_EQ(published.page.persons.size(), 3u);
+    ASSERT_EQ(published.page.ties.size(), 1u);
+    const ParentTie& told = published.page.ties[0];
+    EXPECT_EQ(DisplayName(published.page.persons[static_cast<std::size_t>(told.person)]),
+              "Ada Lee");
+    EXPECT_EQ(told.father, PedigreeKind::Adopted);
+    const FamilyLinks links(published.page.persons, published.page.ties);
+    const auto nameOnPage = [&](const char* name) {
+        for (const CPerson& person : published.page.persons) {
+            if (DisplayName(person) == name) {
+                return person.m_number;
+            }
+        }
+        return -1;
+    };
+    const std::int32_t tom = nameOnPage("Tom Lee");
+    EXPECT_EQ(RelationshipName(links, FindRelationship(links, tom, nameOnPage("Ada Lee"))),
+              "adoptive father");
+    EXPECT_EQ(RelationshipName(links, FindRelationship(links, tom, nameOnPage("Living"))),
+              "father");
+}
+
 // No control character in a name or the title can reorder what the page shows after it.
 TEST(PublishedPrivacy, TextStaysText) {
     const Family family =
@@ -486,10 +547,13 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.pose->camera[12] = -3.5f;
     page.pose->tree[5] = 0.1f;
     page.selectedPerson = 1;
+    page.ties = {{0, 3, PedigreeKind::Adopted, PedigreeKind::Birth},
+                 {1, 2, PedigreeKind::Foster, PedigreeKind::Step}};
     PublishedGraph read;
     std::string error;
     ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(page)), read, error)) << error;
     EXPECT_EQ(read.persons, page.persons);
+    EXPECT_EQ(read.ties, page.ties);
     EXPECT_EQ(read.settings.m_nGraphType, 3);
     EXPECT_EQ(read.settings.m_nGenerationsAbove, 4);
     EXPECT_EQ(read.settings.m_fDistanceX, 1.25f);
@@ -547,7 +611,12 @@ TEST(PublishedGraph, RefusesDamagedData) {
         "velkaro-page 2\nlines 1\nX @0,0,0 @1,1,1 0\nfamily 0\n",  // no such kind
         "velkaro-page 2\nlines 1\nC @0,0,0 @1,1,1 2\nfamily 0\n",  // no such path mark
         "velkaro-page 2\nloop 0\nfamily 0\n",                      // a loop through nobody held
-        "velkaro-page 2\ncards 99999999999\n",  // more cards than the data can hold
+        "velkaro-page 2\ncards 99999999999\n",          // more cards than the data can hold
+        "velkaro-page 2\nties 1\n0 1 1 1\nfamily 0\n",  // a tie of nobody held
+        "velkaro-page 2\nties 1\n0 1 9 1\nfamily 0\n",  // no such pedigree
+        "velkaro-page 2\nties 1\n0 0 1 1\nfamily 0\n",  // no family
+        "velkaro-page 2\nties 2\n1 1 1 1\n0 1 1 1\nfamily 0\n",  // out of order
+        "velkaro-page 2\nties 2\n0 1 1 1\n",                     // ties cut short
     };
     for (const std::string& bytes : damaged) {
         PublishedGraph read;
