@@ -157,7 +157,12 @@ bool C3DView::FlyToPerson(std::int32_t person) {
     }
     for (std::size_t card = 0; card < m_scene->CardCount(); ++card) {
         if (m_scene->CardNumber(card) == person) {
-            return m_scene->FlyToCard(card);
+            // The person found is the one chosen, as a click chooses one.
+            if (!m_scene->FlyToCard(card)) {
+                return false;
+            }
+            TellItemChosen(person);
+            return true;
         }
     }
     return false;

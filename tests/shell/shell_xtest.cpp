@@ -1170,6 +1170,12 @@ TEST_F(Shell, TheFactsComeWithTheDocument) {
     Screenshot(main, "person_panel.png");
     EXPECT_NE(main->MessageText().indexOf("kept the facts of 3,010 persons"), -1)
         << main->MessageText().toStdString();
+    // A person found in a 3D window (Find flies to the card) is the one the panel tells of,
+    // as a clicked card is.
+    C3DView* graph = OpenBloodlineOfFirstRow();
+    ASSERT_NE(graph, nullptr);
+    ASSERT_TRUE(graph->FlyToPerson(1)) << "Albert, Victoria's husband, on her bloodline";
+    EXPECT_TRUE(panel->Text().startsWith("Albert Augustus Charles")) << panel->Text().toStdString();
 
     const QString path = settings.filePath("royal.velk");
     std::string error;
