@@ -1167,6 +1167,18 @@ TEST_F(Shell, TheFactsComeWithTheDocument) {
     EXPECT_NE(list->GetModel()->RowOf(0), -1) << "Victoria, by her title";
     EXPECT_LT(list->GetModel()->rowCount(), 100);
     list->GetModel()->SetSearchText("");
+    // So does the relationship dialog's person search: no name holds the title.
+    int queens = -1;
+    framework::ModalDialog<RelationshipDialog>::SetHandler([&](RelationshipDialog& dialog) {
+        dialog.Field()->setText("Queen of England");
+        queens = dialog.Matches()->count();
+        dialog.reject();
+    });
+    list->GetTable()->setFocus();
+    QTest::keyClick(list->GetTable(), Qt::Key_R, Qt::ControlModifier);
+    framework::ModalDialog<RelationshipDialog>::SetHandler({});
+    EXPECT_GT(queens, 0);
+    EXPECT_LT(queens, 100);
     Screenshot(main, "person_panel.png");
     EXPECT_NE(main->MessageText().indexOf("kept the facts of 3,010 persons"), -1)
         << main->MessageText().toStdString();
