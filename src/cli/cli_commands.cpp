@@ -15,6 +15,7 @@
 #include "family/facts_store.h"
 #include "family/family_data.h"
 #include "family/gedcom_facts.h"
+#include "family/gedzip_import.h"
 #include "family/import_notes.h"
 
 namespace {
@@ -97,14 +98,14 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     const std::string& output = parsed.arguments.options.back().second;
     FamilyData family;
     GedcomImportSummary summary;
-    if (const Outcome<void, FileProblem> imported = family.ImportGedcomFile(input, summary);
+    if (const Outcome<void, FileProblem> imported = ImportFamilyFile(family, input, summary);
         !imported) {
         err << "velkaro-cli: " << imported.Error().Text() << "\n";
         return 1;
     }
     // The facts beside the document: what the file tells beyond the records; the links only
     // its family records state fill the records' empty places first.
-    auto facts = ReadGedcomFactsFile(input, FactsReading::Of(summary));
+    auto facts = ReadFamilyFileFacts(input, FactsReading::Of(summary));
     if (!facts) {
         err << "velkaro-cli: " << facts.Error().Text() << "\n";
         return 1;

@@ -6,6 +6,7 @@
 
 #include "family/facts_store.h"
 #include "family/gedcom_facts.h"
+#include "family/gedzip_import.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
     GedcomImportSummary& told = summary ? *summary : ignored;
     const bool document = IsDocumentPath(path);
     const Outcome<void, FileProblem> read =
-        document ? family.LoadFile(path) : family.ImportGedcomFile(path, told);
+        document ? family.LoadFile(path) : ImportFamilyFile(family, path, told);
     if (!read) {
         err << "velkaro-cli: " << read.Error().Text() << "\n";
         return false;
@@ -46,7 +47,7 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
     }
     if (!document) {
         const Outcome<FamilyFile, FileProblem> facts =
-            ReadGedcomFactsFile(path, FactsReading::Of(told));
+            ReadFamilyFileFacts(path, FactsReading::Of(told));
         if (!facts) {
             err << "velkaro-cli: " << facts.Error().Text() << "\n";
             return false;

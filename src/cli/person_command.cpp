@@ -14,6 +14,7 @@
 #include "family/facts_store.h"
 #include "family/family_data.h"
 #include "family/gedcom_facts.h"
+#include "family/gedzip_import.h"
 #include "family/person_name.h"
 #include "family/person_sheet.h"
 #include "family/text_encoding.h"
@@ -238,7 +239,7 @@ int RunPersonCommand(const std::vector<std::string>& args, std::ostream& out, st
     std::optional<PersonSheet> sheet;
     if (!IsDocumentPath(path)) {
         Outcome<FamilyFile, FileProblem> read =
-            ReadGedcomFactsFile(path, FactsReading::Of(summary));
+            ReadFamilyFileFacts(path, FactsReading::Of(summary));
         if (!read) {
             err << "velkaro-cli person: " << read.Error().Text() << "\n";
             return 1;

@@ -93,10 +93,32 @@ Outcome<void, FileProblem> FamilyData::ImportGedcomFileInMemory(
     if (auto import = ::ImportGedcomFile(path, imported, summary, progress, &events); !import) {
         return import;
     }
+    const FileKind kind = imported.empty() ? FileKindOfFile(path) : FileKind::GedcomFile;
+    return TakeImported(std::move(imported), std::move(events), path, kind);
+}
+
+Outcome<void, FileProblem> FamilyData::ImportGedcomText(std::string_view text,
+                                                        const std::string& path,
+                                                        GedcomImportSummary& summary,
+                                                        const GedcomImportProgress& progress) {
+    return WithinMemory(FileProblem::Code::OutOfMemoryImporting, path, [&] {
+        PersonArray imported;
+        LifeEventArray events;
+        if (!ImportGedcom(text, imported, summary, progress, &events)) {
+            return Outcome<void, FileProblem>(
+                FileProblem{FileProblem::Code::Cancelled, path, FileKind::Unknown, {}});
+        }
+        const FileKind kind =
+            FileKindOfHead(text.substr(0, std::min<std::size_t>(256, text.size())));
+        return TakeImported(std::move(imported), std::move(events), path, kind);
+    });
+}
+
+Outcome<void, FileProblem> FamilyData::TakeImported(PersonArray imported, LifeEventArray events,
+                                                    const std::string& path, FileKind kind) {
     // A file without a single person is the wrong file (a photo, a letter, a file of
     // families only): taking it would throw away the persons held now for nothing.
     if (imported.empty()) {
-        const FileKind kind = FileKindOfFile(path);
         const FileProblem::Code code =
             kind == FileKind::GedcomFile ? FileProblem::Code::NoPersons
             : kind == FileKind::Unknown || kind == FileKind::TextFile

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "family/family_ties.h"
@@ -33,10 +34,18 @@ public:
     Outcome<void, FileProblem> ImportGedcomFile(const std::string& path,
                                                 GedcomImportSummary& summary,
                                                 const GedcomImportProgress& progress = {});
+    // The same for a GEDCOM file's text read from elsewhere (an archive); `path` names it in
+    // what goes wrong.
+    Outcome<void, FileProblem> ImportGedcomText(std::string_view text, const std::string& path,
+                                                GedcomImportSummary& summary,
+                                                const GedcomImportProgress& progress = {});
 
 private:
     Outcome<void, FileProblem> LoadFileInMemory(const std::string& path);
     Outcome<void, FileProblem> ImportGedcomFileInMemory(const std::string& path,
                                                         GedcomImportSummary& summary,
                                                         const GedcomImportProgress& progress);
+    // Takes what an import read, unless it holds nobody (`kind`: what the file is).
+    Outcome<void, FileProblem> TakeImported(PersonArray imported, LifeEventArray events,
+                                            const std::string& path, FileKind kind);
 };

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+#include "family/gedzip_import.h"
+
 DocumentFacts::~DocumentFacts() {
     // Closing while the facts are read does not wait for the whole file.
     ++*m_generation;
@@ -62,7 +64,7 @@ void DocumentFacts::ReadInBackground(const std::string& path, FactsReading readi
         [this, path, reading = std::move(reading), done = std::move(done), generation, alive] {
             const auto start = std::chrono::steady_clock::now();
             Outcome<Read> result = Fail("not read");
-            Outcome<FamilyFile, FileProblem> file = ReadGedcomFactsFile(path, reading);
+            Outcome<FamilyFile, FileProblem> file = ReadFamilyFileFacts(path, reading);
             Outcome<std::unique_ptr<FactsStore>> store = FactsStore::CreateTemporary();
             if (!file) {
                 result = Fail(file.Error().Text());

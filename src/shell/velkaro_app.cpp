@@ -8,6 +8,7 @@
 
 #include "base/translation.h"
 #include "family/file_kind.h"
+#include "family/gedzip_import.h"
 #include "framework/doc_template.h"
 #include "framework/message_box.h"
 #include "guide/demo_guide.h"
@@ -151,7 +152,8 @@ bool CVelkaroApp::InitInstance(const QStringList& arguments) {
 }
 
 void CVelkaroApp::OpenOrImport(const QString& path) {
-    if (IsGedcomFile(path.toStdString()) || path.endsWith(".ged", Qt::CaseInsensitive)) {
+    if (IsGedcomFile(path.toStdString()) || IsGedzipFile(path.toStdString()) ||
+        path.endsWith(".ged", Qt::CaseInsensitive) || path.endsWith(".gdz", Qt::CaseInsensitive)) {
         // After a failed import the program starts as without a file: an empty list.
         ImportIntoNewDocument(path, true);
         return;
@@ -162,7 +164,7 @@ void CVelkaroApp::OpenOrImport(const QString& path) {
 }
 
 std::optional<framework::Document*> CVelkaroApp::OpenOtherFile(const QString& path) {
-    if (!IsGedcomFile(path.toStdString())) {
+    if (!IsGedcomFile(path.toStdString()) && !IsGedzipFile(path.toStdString())) {
         return std::nullopt;
     }
     const QString name = QFileInfo(path).fileName();

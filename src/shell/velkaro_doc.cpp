@@ -8,6 +8,7 @@
 #include "base/install_folder.h"
 #include "base/translation.h"
 #include "family/gedcom_facts.h"
+#include "family/gedzip_import.h"
 #include "family/import_notes.h"
 #include "family/text_encoding.h"
 #include "framework/application.h"
@@ -144,7 +145,7 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
     std::unique_ptr<QProgressDialog> progress;
     GedcomImportSummary summary;
     const Outcome<void, FileProblem> imported =
-        ImportGedcomFile(path, summary, [&](std::uint64_t done, std::uint64_t total) {
+        ImportFamilyFile(*this, path, summary, [&](std::uint64_t done, std::uint64_t total) {
             if (total < kProgressFromBytes) {
                 return true;
             }
@@ -272,7 +273,7 @@ bool CVelkaroDoc::OnFileImport() {
     request.title = Velkaro::tr("Import GEDCOM File");
     request.defaultExtension = "ged";
     request.filter =
-        Velkaro::tr("GEDCOM Files") + " (*.ged *.GED);;" + Velkaro::tr("All Files (*)");
+        Velkaro::tr("GEDCOM Files") + " (*.ged *.GED *.gdz *.GDZ);;" + Velkaro::tr("All Files (*)");
     request.acceptText = Velkaro::tr("Import");
     const std::optional<QString> path = framework::ShowFileDialog(request);
     if (!path) {
