@@ -59,11 +59,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Dependencies from the libraries the programs link, as dpkg-shlibdeps finds them, and what
 # they load at run time: Mesa's EGL and drivers (the renderer) and the labels' Latin font; it
 # recommends the guide's voice, Noto's fonts for names in other scripts (Greek to Devanagari,
-# and Chinese, Japanese and Korean) and Qt's own dialogs in the user's language.
+# and Chinese, Japanese and Korean), Qt's own dialogs in the user's language and Qt's readers
+# of WebP and TIFF photos (portraits; JPEG, PNG and GIF need none).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-speech-flite-plugin, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n")
+    "qt6-speech-flite-plugin, fonts-noto-core, fonts-noto-cjk, qt6-translations-l10n, qt6-image-formats-plugins")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

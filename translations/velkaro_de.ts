@@ -1519,5 +1519,13 @@ Trotzdem exportieren?</translation>
         <source>keeping the facts: %1%</source>
         <translation>die Fakten werden aufbewahrt: %1 %</translation>
     </message>
+    <message>
+        <source>Portraits</source>
+        <translation>Porträts</translation>
+    </message>
+    <message>
+        <source>Photos that could not be shown: %L1 (a placeholder stands in); the last: %2</source>
+        <translation>Fotos, die nicht gezeigt werden konnten: %L1 (ein Platzhalter steht dafür); zuletzt: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1519,5 +1519,13 @@ Export it all the same?</source>
         <source>keeping the facts: %1%</source>
         <translation>guardando los hechos: %1 %</translation>
     </message>
+    <message>
+        <source>Portraits</source>
+        <translation>Retratos</translation>
+    </message>
+    <message>
+        <source>Photos that could not be shown: %L1 (a placeholder stands in); the last: %2</source>
+        <translation>Fotos que no se pudieron mostrar: %L1 (las sustituye un marcador); la última: %2</translation>
+    </message>
 </context>
 </TS>

@@ -1519,5 +1519,13 @@ L&apos;exporter quand même ?</translation>
         <source>keeping the facts: %1%</source>
         <translation>conservation des faits : %1 %</translation>
     </message>
+    <message>
+        <source>Portraits</source>
+        <translation>Portraits</translation>
+    </message>
+    <message>
+        <source>Photos that could not be shown: %L1 (a placeholder stands in); the last: %2</source>
+        <translation>Photos qui n&apos;ont pas pu être montrées : %L1 (un emplacement les remplace) ; la dernière : %2</translation>
+    </message>
 </context>
 </TS>

@@ -14,6 +14,7 @@
 #include "cli/render_command.h"
 #include "family/facts_store.h"
 #include "family/family_data.h"
+#include "family/file_io.h"
 #include "family/gedcom_facts.h"
 #include "family/gedzip_import.h"
 #include "family/import_notes.h"
@@ -117,6 +118,9 @@ int Import(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     Outcome<std::unique_ptr<FactsStore>> store = FactsStore::CreateTemporary();
     Outcome<> factsSaved = store ? store.Value()->Put(facts.Value()) : Outcome<>(store.Error());
+    if (factsSaved) {
+        factsSaved = store.Value()->SetFamilyFile(AbsolutePath(input));
+    }
     if (factsSaved) {
         factsSaved = SaveFactsOf(output, *store.Value());
     }

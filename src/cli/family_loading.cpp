@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "family/facts_store.h"
+#include "family/file_io.h"
 #include "family/gedcom_facts.h"
 #include "family/gedzip_import.h"
 
@@ -54,11 +55,14 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
         }
         ApplyFamilyRecordLinks(family.m_persons, facts.Value());
         family.LearnFromFacts(ParentTiesOf(facts.Value()),
-                              LifeEventsOfFacts(facts.Value(), family.m_persons.size()));
+                              LifeEventsOfFacts(facts.Value(), family.m_persons.size()),
+                              PortraitLinksOf(facts.Value()));
+        family.m_portraitsFrom = AbsolutePath(path);
         return true;
     }
     // A document's facts file, when it has one: the persons serve alone when it does not
     // belong to the document (and the windows say so as well).
+    family.m_portraitsFrom = AbsolutePath(path);
     struct stat status {};
     if (::stat(FactsPathOf(path).c_str(), &status) != 0) {
         return true;

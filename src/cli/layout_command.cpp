@@ -39,16 +39,21 @@ std::string Number(float value) {
     return buffer;
 }
 
-void WriteJson(const Graph& graph, std::string& text) {
+// With `portraits`, each card with a photo names it ("portrait": the link as written).
+void WriteJson(const Graph& graph, const PortraitLinks* portraits, std::string& text) {
     text += "{\"persons\":[";
     for (std::size_t i = 0; i < graph.persons.size(); ++i) {
         const CGraphPerson& p = graph.persons[i];
         text += i ? ",\n" : "\n";
-        text += "{\"x\":" + Number(p.m_x) + ",\"y\":" + Number(p.m_y) + ",\"z\":" + Number(p.m_z) +
-                ",\"sex\":" + JsonString(p.m_strSex) +
-                ",\"first\":" + JsonString(p.m_strFirstName) +
-                ",\"last\":" + JsonString(p.m_strLastName) +
-                ",\"dates\":" + JsonString(p.m_strDates) + "}";
+        text +=
+            "{\"x\":" + Number(p.m_x) + ",\"y\":" + Number(p.m_y) + ",\"z\":" + Number(p.m_z) +
+            ",\"sex\":" + JsonString(p.m_strSex) + ",\"first\":" + JsonString(p.m_strFirstName) +
+            ",\"last\":" + JsonString(p.m_strLastName) + ",\"dates\":" + JsonString(p.m_strDates);
+        if (const PortraitLink* link =
+                portraits ? FindPortraitLink(*portraits, p.m_number) : nullptr) {
+            text += ",\"portrait\":" + JsonString(link->file);
+        }
+        text += "}";
     }
     text += "],\n\"relationships\":[";
     for (std::size_t i = 0; i < graph.relationships.size(); ++i) {
@@ -246,14 +251,15 @@ int RunLayoutCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 2;
     }
     std::shared_ptr<const Graph> laidOut;
-    if (!LoadAndLayOut(path, options, laidOut, err, "layout")) {
+    FamilyData family;
+    if (!LoadAndLayOut(path, options, laidOut, err, "layout", &family)) {
         return 1;
     }
     const Graph& graph = *laidOut;
     std::string text;
     text.reserve(graph.persons.size() * 120 + graph.relationships.size() * 80);
     if (format == "json") {
-        WriteJson(graph, text);
+        WriteJson(graph, graph.settings.m_portraits ? &family.m_portraitLinks : nullptr, text);
     } else {
         WriteTsv(graph, text);
     }

@@ -13,6 +13,7 @@
 #include "publish/living_persons.h"
 #include "publish/published_graph.h"
 #include "scene/graph_picture.h"
+#include "scene/portrait_book.h"
 #include "scene/scene_memory.h"
 
 namespace {
@@ -166,12 +167,25 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
         return 1;
     }
     std::size_t hidden = 0;
+    std::vector<bool> living;
     if (hideLiving) {
+        living = LivingPersons(family.m_persons, family.m_lifeEvents, Today(), livingRule);
         auto shown = std::make_shared<Graph>(*graph);
-        hidden = HideLivingOnCards(
-            *shown, family.m_persons,
-            LivingPersons(family.m_persons, family.m_lifeEvents, Today(), livingRule));
+        hidden = HideLivingOnCards(*shown, family.m_persons, living);
         graph = std::move(shown);
+    }
+    // The portraits of those shown by name (a card shown as "Living" shows no face).
+    std::shared_ptr<PortraitBook> portraits;
+    if (graph->settings.m_portraits) {
+        PortraitLinks links;
+        for (PortraitLink& link : family.m_portraitLinks) {
+            const auto person = static_cast<std::size_t>(link.person);
+            if (person >= living.size() || !living[person]) {
+                links.push_back(std::move(link));
+            }
+        }
+        portraits = std::make_shared<PortraitBook>(
+            std::move(links), std::make_shared<PortraitFiles>(family.m_portraitsFrom));
     }
     family.DeleteContents();
     // Refused before anything is built: a graph beyond the budget would run for minutes and
@@ -205,6 +219,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
                                      : CameraMotion::HomeView;
     request.markStart = markStart;
     request.select = select;
+    request.portraits = portraits;
     const std::size_t persons = graph->persons.size();
     const std::size_t lines = graph->relationships.size();
     OffscreenGraphReport report;
@@ -214,6 +229,11 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (!scene) {
         err << "velkaro-cli render: " << scene.Error().Text() << "\n";
         return 1;
+    }
+    if (portraits) {
+        for (const std::string& problem : portraits->TakeProblems()) {
+            err << "velkaro-cli render: warning: a placeholder for " << problem << "\n";
+        }
     }
     if (const Outcome<> written = WriteGraphPicture(*scene.Value(), output); !written) {
         err << "velkaro-cli render: " << written.Error().Text() << "\n";

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "family/file_io.h"
 
@@ -799,6 +800,60 @@ Outcome<ParentTies> FactsStore::AllParentTies() const {
     return ties;
 }
 
+Outcome<PortraitLinks> FactsStore::AllPortraitLinks() const {
+    Statement rows(m_database,
+                   "SELECT person, file, form, title, is_primary FROM media "
+                   "ORDER BY person, position");
+    if (!rows.Ready()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    PortraitLinks links;
+    std::int64_t person = -1;
+    std::vector<MediaLink> media;
+    const auto choose = [&] {
+        if (const MediaLink* chosen = ChoosePortrait(media)) {
+            links.push_back({static_cast<std::int32_t>(person), chosen->file});
+        }
+        media.clear();
+    };
+    while (rows.Next()) {
+        const std::int64_t owner = rows.Integer(0);
+        if (owner < 0 || owner > std::numeric_limits<std::int32_t>::max()) {
+            continue;  // no person of this program's numbers
+        }
+        if (owner != person) {
+            choose();
+            person = owner;
+        }
+        media.push_back({rows.Text(1), rows.Text(2), rows.Text(3), rows.Integer(4) != 0});
+    }
+    choose();
+    if (rows.Failed()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    return links;
+}
+
+Outcome<> FactsStore::SetFamilyFile(const std::string& path) {
+    Statement meta(m_database, "INSERT OR REPLACE INTO meta VALUES ('family_file', ?1)");
+    if (!meta.Ready() || !meta.Bind(1, path).Run()) {
+        return Fail(Why(m_database, "cannot keep the facts"));
+    }
+    return {};
+}
+
+Outcome<std::string> FactsStore::FamilyFilePath() const {
+    Statement meta(m_database, "SELECT value FROM meta WHERE key = 'family_file'");
+    if (!meta.Ready()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    std::string path = meta.Next() ? meta.Text(0) : std::string();
+    if (meta.Failed()) {
+        return Fail(Why(m_database, "cannot read the facts"));
+    }
+    return path;
+}
+
 Outcome<LifeEventArray> FactsStore::LifeEvents(std::size_t persons) const {
     Statement rows(m_database, "SELECT person, born_by, died FROM lives");
     if (!rows.Ready()) {
@@ -832,6 +887,20 @@ Outcome<> LearnFactsOf(const FactsStore& store, FamilyData& family) {
     if (!lives) {
         return lives.Error();
     }
-    family.LearnFromFacts(std::move(ties.Value()), lives.Value());
+    Outcome<PortraitLinks> portraits = store.AllPortraitLinks();
+    if (!portraits) {
+        return portraits.Error();
+    }
+    const Outcome<std::string> from = store.FamilyFilePath();
+    if (!from) {
+        return from.Error();
+    }
+    family.LearnFromFacts(std::move(ties.Value()), lives.Value(), std::move(portraits.Value()));
+    // The photos stay beside (or inside) the file the family came from; where it went, they
+    // are looked for beside the document.
+    struct stat info {};
+    if (!from.Value().empty() && ::stat(from.Value().c_str(), &info) == 0) {
+        family.m_portraitsFrom = from.Value();
+    }
     return {};
 }

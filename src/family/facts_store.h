@@ -15,6 +15,7 @@
 #include "family/family_data.h"
 #include "family/family_ties.h"
 #include "family/person_facts.h"
+#include "family/portrait_links.h"
 
 struct sqlite3;
 
@@ -50,6 +51,12 @@ public:
     // What the kinship and the living rule read, in one pass over their tables each.
     Outcome<ParentTies> AllParentTies() const;
     Outcome<LifeEventArray> LifeEvents(std::size_t persons) const;
+    // Each person's portrait among their media links.
+    Outcome<PortraitLinks> AllPortraitLinks() const;
+    // The family file the facts were read from (a GEDCOM file or a GEDZIP archive, whose
+    // media links name files beside it or inside it); empty when not told.
+    Outcome<> SetFamilyFile(const std::string& path);
+    Outcome<std::string> FamilyFilePath() const;
 
 private:
     explicit FactsStore(sqlite3* database) : m_database(database) {}

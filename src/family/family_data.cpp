@@ -13,10 +13,15 @@ void FamilyData::DeleteContents() {
     m_lifeEvents.shrink_to_fit();
     m_parentTies.clear();
     m_parentTies.shrink_to_fit();
+    m_portraitLinks.clear();
+    m_portraitLinks.shrink_to_fit();
+    m_portraitsFrom.clear();
 }
 
-void FamilyData::LearnFromFacts(ParentTies ties, const LifeEventArray& lives) {
+void FamilyData::LearnFromFacts(ParentTies ties, const LifeEventArray& lives,
+                                PortraitLinks portraits) {
     m_parentTies = std::move(ties);
+    m_portraitLinks = std::move(portraits);
     if (lives.size() != m_persons.size()) {
         return;
     }

@@ -8,6 +8,7 @@
 #include "family/family_ties.h"
 #include "family/gedcom_import.h"
 #include "family/person.h"
+#include "family/portrait_links.h"
 
 class FamilyData {
 public:
@@ -20,12 +21,17 @@ public:
     // How each person belongs to each family they are a child of, once the file's facts are
     // known (the relationships read it); empty before, and the record's child family counts.
     ParentTies m_parentTies;
+    // Each person's portrait link, once the file's facts are known.
+    PortraitLinks m_portraitLinks;
+    // The family file those links were written beside (a GEDCOM file or a GEDZIP archive,
+    // which holds the photos): a saved document's facts remember it; empty when not known.
+    std::string m_portraitsFrom;
 
     // Forgets every person.
     virtual void DeleteContents();
-    // Takes what the file's facts tell beyond the records: the parent ties, and the lives
-    // (joined with what the import read; one entry a person, else ignored).
-    void LearnFromFacts(ParentTies ties, const LifeEventArray& lives);
+    // Takes what the file's facts tell beyond the records: the parent ties, the lives (joined
+    // with what the import read; one entry a person, else ignored) and the portraits.
+    void LearnFromFacts(ParentTies ties, const LifeEventArray& lives, PortraitLinks portraits = {});
 
     // Each of these either succeeds or leaves the persons exactly as they were and says what
     // went wrong.

@@ -11,6 +11,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "base/large_block.h"
@@ -288,4 +290,10 @@ void RemoveTemporaryFilesOnSignals() {
 
 void SetBeforeReplaceHookForTest(void (*hook)()) {
     g_beforeReplace = hook;
+}
+
+std::string AbsolutePath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal().string();
 }

@@ -33,6 +33,10 @@ Outcome<void, FileProblem> ReadWholeFile(const std::string& path, FileContents& 
 // file keeps its own. Temporaries that killed saves of the same file left are removed first.
 Outcome<> WriteFileAtomically(const std::string& path, std::string_view bytes);
 
+// The path from the root: a relative one joined to the working folder (as it stands, when
+// that is unknown).
+std::string AbsolutePath(const std::string& path);
+
 // Makes SIGTERM, SIGINT and SIGHUP remove the temporary of a save in progress before they end
 // the program as they otherwise would. Signals the program ignores or handles stay as they are.
 void RemoveTemporaryFilesOnSignals();

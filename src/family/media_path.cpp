@@ -45,6 +45,11 @@ constexpr std::size_t kMostEntries = 20000;
 }  // namespace
 
 std::optional<std::string> FindMediaFile(const std::string& folder, const std::string& link) {
+    return MediaFolder(folder).Find(link);
+}
+
+std::optional<std::string> MediaFolder::Find(const std::string& link) {
+    const std::string& folder = m_folder;
     if (link.empty()) {
         return std::nullopt;
     }
@@ -92,21 +97,26 @@ std::optional<std::string> FindMediaFile(const std::string& folder, const std::s
     if (name.empty()) {
         return std::nullopt;
     }
-    std::error_code error;
-    fs::recursive_directory_iterator entries(base, fs::directory_options::skip_permission_denied,
-                                             error);
-    std::size_t looked = 0;
-    for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
-        if (++looked > kMostEntries) {
-            break;
-        }
-        if (entries.depth() >= kDeepest) {
-            entries.disable_recursion_pending();
-        }
-        const fs::directory_entry& entry = *entries;
-        if (Lower(entry.path().filename().string()) == name && IsFile(entry.path())) {
-            return entry.path().string();
+    if (!m_walked) {
+        m_walked = true;
+        std::error_code error;
+        fs::recursive_directory_iterator entries(
+            base, fs::directory_options::skip_permission_denied, error);
+        std::size_t looked = 0;
+        for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
+            if (++looked > kMostEntries) {
+                break;
+            }
+            if (entries.depth() >= kDeepest) {
+                entries.disable_recursion_pending();
+            }
+            const fs::directory_entry& entry = *entries;
+            if (IsFile(entry.path())) {
+                m_byName.try_emplace(Lower(entry.path().filename().string()),
+                                     entry.path().string());
+            }
         }
     }
-    return std::nullopt;
+    const auto found = m_byName.find(name);
+    return found == m_byName.end() ? std::nullopt : std::optional(found->second);
 }

@@ -33,6 +33,9 @@ public:
     // "Readable dates": the date line as people write dates ("b. 9 Nov 1841") rather than as
     // the record stores them ("b. 1841/11/09").
     bool m_readableDates;
+    // "Portraits": each card shows its person's main photo beside the lines, where the family
+    // file links one.
+    bool m_portraits;
     // The language of the cards' date line: the windows' language in the program, English
     // unless asked on the command line.
     Language m_labelLanguage = Language::English;

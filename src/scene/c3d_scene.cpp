@@ -387,7 +387,15 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
     card.m_x = x, card.m_y = y, card.m_z = z;
     card.m_strFirstName = firstName, card.m_strLastName = lastName, card.m_strDates = dates;
     card.m_strSex = sex;
-    const std::string key = LabelKey(card);
+    // With portraits, a card shows its person's photo: cards alike share a label only when
+    // they show the same photo too.
+    const PortraitLink* portrait = m_graph->settings.m_portraits && m_cards.Portraits()
+                                       ? m_cards.Portraits()->LinkOf(person.m_number)
+                                       : nullptr;
+    std::string key = LabelKey(card);
+    if (portrait) {
+        key += '\0' + portrait->file;
+    }
     if (const std::optional<std::uint32_t> known = m_cards.LabelWithKey(key)) {
         // Another card shows this label already: this one hangs the same mesh.
         if (!PlaceCard(treeFrame, m_cards.Labels()[*known].mesh, x, y, z)) {
@@ -412,7 +420,9 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
                                         firstName, lastName, dates, sex, start, width, height)),
                                     texture);
     } else {
-        surface = DrawPersonLabel(firstName, lastName, dates, sex, start, surface.format());
+        // A portrait's placeholder until its photo is painted in.
+        surface = DrawPersonLabel(firstName, lastName, dates, sex, start, surface.format(),
+                                  LabelPortrait{portrait != nullptr, {}});
         made = TextureFromSurface(surface, texture);
     }
     if (const rm::Result r = made; rm::Failed(r)) {
@@ -440,9 +450,16 @@ bool C3DScene::WritePerson(rm::MeshBuilder& personBuilder, const TextureDescript
     if (!PlaceCard(treeFrame, mesh, x, y, z)) {
         return false;
     }
-    const std::uint32_t label = m_cards.AddLabel(
-        key,
-        GraphCards::Label{texture, mesh, std::move(card), !m_cards.Detailed(), false, false, {}});
+    const std::uint32_t label =
+        m_cards.AddLabel(key, GraphCards::Label{texture,
+                                                mesh,
+                                                std::move(card),
+                                                !m_cards.Detailed(),
+                                                false,
+                                                false,
+                                                {},
+                                                portrait ? portrait->file : std::string(),
+                                                portrait && !m_cards.Detailed()});
     m_cards.AddCard(label, rm::Vector{x, y, z}, person.m_number);
     return true;
 }

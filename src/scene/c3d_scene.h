@@ -31,6 +31,7 @@
 #include "scene/frame_clock.h"
 #include "scene/graph_cards.h"
 #include "scene/label_painter.h"
+#include "scene/portrait_book.h"
 #include "scene/scene_geometry.h"
 
 // What a label or statistics surface is made as: its size and texel layout.
@@ -81,6 +82,10 @@ public:
     // (Re)creates the device and the viewport; 0 or the failing call's code (reported, but
     // for a zero size, which returns kBadValue silently).
     rm::Result CreateDeviceAndView(const std::string& identifier, int width, int height);
+    // The photos the cards show with the graph option "Portraits" (set before the build).
+    void SetPortraits(std::shared_ptr<PortraitBook> portraits) {
+        m_cards.SetPortraits(std::move(portraits));
+    }
     // Once per scene: it hands the graph's records over to the scene's objects.
     bool BuildScene();
     // The build's first step of its own: the tree frame under the scene frame (the camera's

@@ -161,6 +161,10 @@ void C3DView::OnInitialUpdate() {
     const std::size_t cards = graph->persons.size();
     m_scene = std::make_unique<C3DScene>(std::move(graph),
                                          [this](const std::string& text) { ShowError(text); });
+    if (auto* portraits = dynamic_cast<DocumentPortraits*>(GetDocument());
+        portraits && settings.m_portraits) {
+        m_scene->SetPortraits(portraits->Portraits());
+    }
     if (TestDeviceFactory()) {
         m_scene->SetDeviceFactory(TestDeviceFactory());
     } else {
@@ -462,7 +466,24 @@ bool C3DView::RenderFrame() {
             SetStatusText(Velkaro::tr(framework::kIdleMessage));
         }
     }
+    TellPortraitProblems();
     return rendered;
+}
+
+void C3DView::TellPortraitProblems() {
+    if (!m_scene || !m_scene->Cards().Portraits()) {
+        return;
+    }
+    const std::vector<std::string> problems = m_scene->Cards().Portraits()->TakeProblems();
+    if (problems.empty()) {
+        return;
+    }
+    // One line, however many photos: how many so far, and what was wrong with the last.
+    m_portraitProblems += problems.size();
+    SetStatusText(Velkaro::tr("Photos that could not be shown: %L1 (a placeholder stands in); "
+                              "the last: %2")
+                      .arg(static_cast<qulonglong>(m_portraitProblems))
+                      .arg(QString::fromStdString(problems.back())));
 }
 
 bool C3DView::IsAnimating() const {

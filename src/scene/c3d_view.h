@@ -141,6 +141,9 @@ private:
     bool MayExportPicture(QSize size);
     // The main window's status bar message, when the view is in one.
     void SetStatusText(const QString& text);
+    // The photos the cards could not show since the last look, in one status bar line.
+    void TellPortraitProblems();
+    std::size_t m_portraitProblems = 0;
     OpenFromHandler m_openFrom;
     // For Find Person: the document's persons folded for searching, and which are in the
     // graph (made with the first search).

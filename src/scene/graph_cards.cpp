@@ -35,6 +35,7 @@ void GraphCards::StartBuild(std::size_t cards) {
     m_numbers.reserve(cards);
     m_labelsByKey.clear();
     m_lineCount = 0;
+    m_portraitsDue = 0;
     m_detailed = cards > kAllFullLabels;
     // Far labels are an eighth of the size (32 x 8): they show no text, only the cells'
     // colours and where the letters are, and a card gets its full label once it is 64
@@ -66,6 +67,36 @@ void GraphCards::EndBuild(std::size_t lines) {
     // Only needed while building: a graph of a million cards would keep 100 MB in it.
     m_labelsByKey = {};
     m_lineCount = lines;
+    // A graph drawn whole from the start shows its portraits' placeholders until the photos
+    // are painted in, the start person's first.
+    std::vector<LabelJob> jobs;
+    for (std::size_t i = 0; i < m_labels.size(); ++i) {
+        if (m_labels[i].portraitDue) {
+            jobs.push_back(JobFor(i));
+        }
+    }
+    std::stable_partition(jobs.begin(), jobs.end(),
+                          [](const LabelJob& j) { return j.startPerson; });
+    m_portraitsDue = jobs.size();
+    Paint(std::move(jobs));
+    m_pending = m_portraitsDue > 0;
+}
+
+LabelJob GraphCards::JobFor(std::size_t label) const {
+    const Label& l = m_labels[label];
+    const CGraphPerson& p = l.person;
+    const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
+    return LabelJob{label, p.m_strFirstName,          p.m_strLastName, p.m_strDates, p.m_strSex,
+                    start, SeeThroughKey(*l.texture), l.portrait};
+}
+
+void GraphCards::Paint(std::vector<LabelJob> jobs) {
+    if (!m_painter && !jobs.empty()) {
+        m_painter = std::make_unique<LabelPainter>(m_portraits);
+    }
+    if (m_painter) {
+        m_painter->Ask(std::move(jobs));
+    }
 }
 
 std::size_t GraphCards::FullLabelCount() const {
@@ -89,7 +120,8 @@ std::vector<std::size_t> GraphCards::CardsOf(std::int32_t number) const {
 }
 
 bool GraphCards::DetailDue(std::int64_t nowMs) {
-    if (!m_detailed || m_labels.empty() || nowMs - m_lastDetail < kLabelUpdateMs) {
+    if ((!m_detailed && m_portraitsDue == 0) || m_labels.empty() ||
+        nowMs - m_lastDetail < kLabelUpdateMs) {
         return false;
     }
     m_lastDetail = nowMs;
@@ -156,18 +188,9 @@ bool GraphCards::ChooseDetail(const LabelView& view) {
         if (m_labels[i].full || m_labels[i].painted) {
             continue;
         }
-        const CGraphPerson& p = m_labels[i].person;
-        const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
-        const rm::Texture& texture = *m_labels[i].texture;
-        jobs.push_back(LabelJob{i, p.m_strFirstName, p.m_strLastName, p.m_strDates, p.m_strSex,
-                                start, SeeThroughKey(texture)});
+        jobs.push_back(JobFor(i));
     }
-    if (!m_painter && !jobs.empty()) {
-        m_painter = std::make_unique<LabelPainter>();
-    }
-    if (m_painter) {
-        m_painter->Ask(std::move(jobs));
-    }
+    Paint(std::move(jobs));
     m_pending = m_painter && (m_painter->Busy() || !m_painted.empty());
     return changed;
 }
@@ -178,7 +201,7 @@ bool GraphCards::TakePainted(std::size_t most) {
     }
     for (PaintedLabel& painted : m_painter->TakePainted()) {
         Label& label = m_labels.at(painted.card);
-        if (!label.full && !label.painted) {
+        if ((!label.full || label.portraitDue) && !label.painted) {
             label.painted = true;
             m_painted.push_back(std::move(painted));
         }
@@ -189,6 +212,16 @@ bool GraphCards::TakePainted(std::size_t most) {
         m_painted.pop_front();
         Label& label = m_labels[painted.card];
         label.painted = false;
+        if (label.full && label.portraitDue) {
+            // A label shown whole from the start gets its portrait in place of the placeholder.
+            label.texture->SetPixels(painted.width, painted.height, std::move(painted.texels),
+                                     std::move(painted.smaller), painted.key);
+            label.portraitDue = false;
+            --m_portraitsDue;
+            changed = true;
+            ++taken;
+            continue;
+        }
         if (label.full || !label.wanted) {
             continue;  // the camera moved on since it was asked for
         }
@@ -199,6 +232,9 @@ bool GraphCards::TakePainted(std::size_t most) {
         changed = true;
         ++taken;
     }
+    if (!m_detailed) {
+        m_pending = m_portraitsDue > 0;
+    }
     return changed;
 }
 
@@ -208,6 +244,6 @@ bool GraphCards::Finish() {
     }
     m_painter->WaitUntilDone();
     const bool changed = TakePainted(m_labels.size());
-    m_pending = m_painter->Busy() || !m_painted.empty();
+    m_pending = m_painter->Busy() || !m_painted.empty() || m_portraitsDue > 0;
     return changed;
 }

@@ -43,6 +43,10 @@ public:
         bool wanted = false;               // near enough for the full label, at the last look
         bool painted = false;              // its full label waits to be put in
         std::vector<std::uint16_t> small;  // 5-6-5
+        // The portrait link whose photo the full label shows (empty: none), and whether the
+        // full label shows its placeholder and waits for the photo.
+        std::string portrait;
+        bool portraitDue = false;
     };
 
     // Graphs with more persons than this start with eighth-size labels.
@@ -50,6 +54,11 @@ public:
     // At most this many full labels at a time.
     static constexpr std::size_t kMaxFullLabels = 1024;
 
+    // The portraits the labels show (with the graph option "Portraits"); none by default.
+    void SetPortraits(std::shared_ptr<PortraitBook> portraits) {
+        m_portraits = std::move(portraits);
+    }
+    const std::shared_ptr<PortraitBook>& Portraits() const { return m_portraits; }
     // Forgets every card and makes room for `cards`.
     void StartBuild(std::size_t cards);
     // The label of the cards showing `key` (see LabelKey), when one was made.
@@ -57,7 +66,8 @@ public:
     // A new label for `key`; its number.
     std::uint32_t AddLabel(const std::string& key, Label label);
     void AddCard(std::uint32_t label, rm::Vector place, std::int32_t number);
-    // The build is over: what was only needed to share labels goes.
+    // The build is over: what was only needed to share labels goes, and the full labels
+    // that wait for their portraits ask for them.
     void EndBuild(std::size_t lines);
 
     // Whether labels start small and follow the camera, and the far labels' size.
@@ -79,9 +89,11 @@ public:
     rm::Vector InTree(std::size_t card, SceneScale scale) const;
     // The cards of the person `number`.
     std::vector<std::size_t> CardsOf(std::int32_t number) const;
+    // Full labels that show a placeholder for their portrait still.
+    std::size_t PortraitsDue() const { return m_portraitsDue; }
 
-    // Whether it is time to match the labels to the camera again (a few times a second); when
-    // it is, the time is taken.
+    // Whether it is time to match the labels to the camera again, or to take the portraits
+    // painted (a few times a second); when it is, the time is taken.
     bool DetailDue(std::int64_t nowMs);
     // The labels near enough in `view` are asked for in full (the nearest first), the others
     // go back to their small image; true when a label changed.
@@ -94,9 +106,12 @@ public:
     // Labels are still to catch up with the camera: the next ticks must look again.
     bool Pending() const { return m_pending; }
     // The camera or the graph moved: detailed labels must catch up.
-    void Moved() { m_pending = m_detailed; }
+    void Moved() { m_pending = m_detailed || m_portraitsDue > 0; }
 
 private:
+    LabelJob JobFor(std::size_t label) const;
+    void Paint(std::vector<LabelJob> jobs);
+
     std::vector<Label> m_labels;
     std::vector<std::uint32_t> m_cardLabels;  // each card's label in m_labels
     std::vector<rm::Vector> m_places;         // each card's layout position
@@ -104,6 +119,8 @@ private:
     std::size_t m_lineCount = 0;
     // While the scene is built: the label of each label key.
     std::unordered_map<std::string, std::uint32_t> m_labelsByKey;
+    std::shared_ptr<PortraitBook> m_portraits;
+    std::size_t m_portraitsDue = 0;           // full labels waiting for their portraits
     std::unique_ptr<LabelPainter> m_painter;  // made with the first full label asked for
     std::deque<PaintedLabel> m_painted;       // painted, not yet put in
     bool m_detailed = false;

@@ -15,6 +15,9 @@ bool C3DScene::UpdateLabelDetail(std::int64_t nowMs) {
         return false;
     }
     const bool taken = m_cards.TakePainted(kMaxLabelsTaken);
+    if (!m_cards.Detailed()) {
+        return taken;  // every label is whole: only portraits come in
+    }
     LabelView view;
     if (rm::Failed(m_pCamera->GetPosition(m_pTreeFrame, view.camera)) ||
         rm::Failed(m_pCamera->GetOrientation(m_pTreeFrame, view.direction, view.up))) {

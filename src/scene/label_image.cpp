@@ -139,12 +139,31 @@ int LabelTextWidth(const QString& text) {
     return width;
 }
 
+// The portrait's square inside the border at the label's left: the photo, or a head and
+// shoulders in the cell's colour on a darker ground while it is read.
+void DrawPortrait(QPainter& painter, const QImage& square, const std::string& sex) {
+    const QRect box(1, 1, kPortraitSide, kPortraitSide);
+    if (!square.isNull()) {
+        painter.drawImage(box, square);
+        return;
+    }
+    const QColor cell = LabelTextBackground(sex);
+    painter.fillRect(box, cell.darker(250));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(cell);
+    const int s = kPortraitSide;
+    painter.drawEllipse(QRectF(1 + s * 0.32, 1 + s * 0.16, s * 0.36, s * 0.40));
+    painter.drawChord(QRectF(1 + s * 0.12, 1 + s * 0.62, s * 0.76, s * 0.70), 0, 180 * 16);
+    painter.restore();
+}
+
 }  // namespace
 
-double LabelLineScale(int textWidth) {
-    constexpr int kRoom = kLabelWidth - 1;  // inside the right border
-    return textWidth > kRoom ? std::max(kNarrowestLabelLine, static_cast<double>(kRoom) / textWidth)
-                             : 1.0;
+double LabelLineScale(int textWidth, int room) {
+    return textWidth > room ? std::max(kNarrowestLabelLine, static_cast<double>(room) / textWidth)
+                            : 1.0;
 }
 
 QFont LabelFont(const QString& text) {
@@ -155,9 +174,13 @@ QFont LabelFont(const QString& text) {
 
 QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName,
                        const std::string& dates, const std::string& sex, bool startPerson,
-                       QImage::Format format) {
+                       QImage::Format format, const LabelPortrait& portrait) {
     QImage image = NewSurface(format);
     QPainter painter(&image);
+    const int left = portrait.shown ? kPortraitSide + 2 : 0;
+    if (portrait.shown) {
+        DrawPortrait(painter, portrait.square, sex);
+    }
     // The border, a pixel wide, as four filled strips (far quicker than a stroked outline).
     const QColor border = ToQColor(startPerson ? kCardLook.startBorder : kCardLook.border);
     painter.fillRect(0, 0, kLabelWidth, 1, border);
@@ -173,8 +196,10 @@ QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName
         painter.setFont(LabelFont(lines[line]));
         // A line wider than the card is narrowed to fit (to 60% at most, then cut), so that a
         // long date line in German or French keeps its last year.
-        const double scale = LabelLineScale(painter.fontMetrics().horizontalAdvance(lines[line]));
+        const double scale = LabelLineScale(painter.fontMetrics().horizontalAdvance(lines[line]),
+                                            kLabelWidth - 1 - left);
         painter.save();
+        painter.translate(left, 0);
         painter.scale(scale, 1.0);
         TextOut(painter, 0, kCardLook.lineStep * line, lines[line]);
         painter.restore();

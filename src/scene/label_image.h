@@ -18,8 +18,18 @@ constexpr int kLabelWidth = kCardLook.labelWidth;
 constexpr int kLabelHeight = kCardLook.labelHeight;
 constexpr double kNarrowestLabelLine = kCardLook.narrowestLine;
 
-// How much narrower a line of `textWidth` pixels is drawn: 1 when it fits.
-double LabelLineScale(int textWidth);
+// How much narrower a line of `textWidth` pixels is drawn: 1 when it fits in `room` (the
+// label's width inside its right border, less a portrait's square).
+double LabelLineScale(int textWidth, int room = kLabelWidth - 1);
+
+// A portrait on a label: a square at its left inside the border (kPortraitSide pixels), the
+// lines beside it. Shown with no picture, the square is a placeholder (a head and shoulders
+// in the cell's colour) until the photo comes.
+constexpr int kPortraitSide = kLabelHeight - 2;
+struct LabelPortrait {
+    bool shown = false;
+    QImage square;  // kPortraitSide x kPortraitSide, or null for the placeholder
+};
 
 // Border white for the starting person, dark blue (0, 0, 200) for everyone else; the three
 // lines at y 0, 20 and 40 in their LabelFont, white
@@ -27,7 +37,7 @@ double LabelLineScale(int textWidth);
 // bytes the document holds (UTF-8 when valid, else Windows-1252).
 QImage DrawPersonLabel(const std::string& firstName, const std::string& lastName,
                        const std::string& dates, const std::string& sex, bool startPerson,
-                       QImage::Format format);
+                       QImage::Format format, const LabelPortrait& portrait = {});
 
 // The 12-point font a label's line of text is drawn in: Arial (Liberation Sans where Arial is
 // missing) for Latin text and any script it has, else the first sans family the machine has

@@ -5,8 +5,10 @@
 
 #include "rm/qt_image.h"
 #include "scene/label_image.h"
+#include "scene/portrait_book.h"
 
-LabelPainter::LabelPainter() : m_thread([this] { Run(); }) {}
+LabelPainter::LabelPainter(std::shared_ptr<PortraitBook> portraits)
+    : m_portraits(std::move(portraits)), m_thread([this] { Run(); }) {}
 
 LabelPainter::~LabelPainter() {
     {
@@ -54,9 +56,13 @@ void LabelPainter::Run() {
             m_queue.pop_front();
             m_painting = true;
         }
-        // Painting on an image is safe away from the window's thread.
+        // Painting on an image is safe away from the window's thread; so is decoding a photo.
+        LabelPortrait portrait;
+        if (!job.portrait.empty() && m_portraits) {
+            portrait = {true, m_portraits->Square(job.portrait)};
+        }
         const QImage image = DrawPersonLabel(job.firstName, job.lastName, job.dates, job.sex,
-                                             job.startPerson, QImage::Format_RGB16);
+                                             job.startPerson, QImage::Format_RGB16, portrait);
         PaintedLabel painted{job.card, image.width(), image.height(), rm::Rgb565FromImage(image),
                              {},       job.key};
         std::vector<std::uint32_t> widened(painted.texels.size());

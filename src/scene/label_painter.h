@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "rm/mip_levels.h"
+
+class PortraitBook;
 
 struct LabelJob {
     std::size_t card = 0;  // the caller's number for the label
@@ -24,6 +27,8 @@ struct LabelJob {
     bool startPerson = false;
     // The see-through colour the smaller copies leave out, when the label has one.
     std::optional<std::uint32_t> key;
+    // The portrait link whose photo the label shows beside its lines; empty for none.
+    std::string portrait;
 };
 
 struct PaintedLabel {
@@ -39,7 +44,8 @@ struct PaintedLabel {
 
 class LabelPainter {
 public:
-    LabelPainter();
+    // `portraits` gives the photos of the labels that show one.
+    explicit LabelPainter(std::shared_ptr<PortraitBook> portraits = nullptr);
     // Stops after the label being painted, if any.
     ~LabelPainter();
     LabelPainter(const LabelPainter&) = delete;
@@ -65,5 +71,6 @@ private:
     std::vector<PaintedLabel> m_painted;
     bool m_painting = false;
     bool m_stop = false;
+    std::shared_ptr<PortraitBook> m_portraits;
     std::thread m_thread;  // last: it starts once the members above are made
 };

@@ -26,6 +26,7 @@ OpenedGraph OpenOffscreenGraph(std::shared_ptr<const Graph> graph,
     });
     const auto refused = [&first] { return first ? *first : Fail("the graph could not be drawn"); };
     scene->InitializeMembers();
+    scene->SetPortraits(request.portraits);
     scene->SetMeshSearchPath();
     first.reset();  // a missing setting is no failure while the meshes are found
     if (!scene->CreateFrames()) {

@@ -26,6 +26,8 @@ struct OffscreenGraphRequest {
     std::optional<std::size_t> selectCard;
     // A window's camera and tree frame, in place of the preset view.
     std::optional<ScenePose> pose;
+    // The photos the cards show with the graph option "Portraits".
+    std::shared_ptr<PortraitBook> portraits;
 };
 
 // What opening took: the device's name, and seconds to build the scene and to draw the first

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "family/file_io.h"
 #include "family/gedzip_import.h"
 
 DocumentFacts::~DocumentFacts() {
@@ -72,6 +73,8 @@ void DocumentFacts::ReadInBackground(const std::string& path, FactsReading readi
                 result = store.Error();
             } else if (Outcome<> put = store.Value()->Put(file.Value()); !put) {
                 result = put.Error();
+            } else if (Outcome<> told = store.Value()->SetFamilyFile(AbsolutePath(path)); !told) {
+                result = told.Error();
             } else if (Outcome<ParentTies> ties = store.Value()->AllParentTies(); !ties) {
                 result = ties.Error();
             } else if (Outcome<LifeEventArray> lives =
@@ -84,6 +87,7 @@ void DocumentFacts::ReadInBackground(const std::string& path, FactsReading readi
                 read.persons = file.Value().persons.size();
                 read.ties = std::move(ties.Value());
                 read.lives = std::move(lives.Value());
+                read.portraits = PortraitLinksOf(file.Value());
                 read.families.families = std::move(file.Value().families);
                 read.seconds =
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

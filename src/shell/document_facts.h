@@ -29,6 +29,7 @@ public:
         FamilyFile families;  // the families only
         ParentTies ties;
         LifeEventArray lives;  // what every dated fact tells, one entry a person
+        PortraitLinks portraits;
         std::size_t persons = 0;
         double seconds = 0;
     };

@@ -7,6 +7,7 @@
 
 #include "base/install_folder.h"
 #include "base/translation.h"
+#include "family/file_io.h"
 #include "family/gedcom_facts.h"
 #include "family/gedzip_import.h"
 #include "family/import_notes.h"
@@ -77,8 +78,18 @@ std::string CVelkaroDoc::FamilyFolder() const {
     return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
 }
 
+std::shared_ptr<PortraitBook> CVelkaroDoc::Portraits() {
+    if (!m_portraitBook) {
+        const std::string& from = m_portraitsFrom.empty() ? GetPathName() : m_portraitsFrom;
+        m_portraitBook =
+            std::make_shared<PortraitBook>(m_portraitLinks, std::make_shared<PortraitFiles>(from));
+    }
+    return m_portraitBook;
+}
+
 void CVelkaroDoc::DeleteContents() {
     VelkaroDocData::DeleteContents();
+    m_portraitBook.reset();
     m_facts.Clear();
     m_startOrder.reset();  // other persons come
     framework::ReturnFreeMemoryWhenIdle();
@@ -115,6 +126,8 @@ Outcome<> CVelkaroDoc::OnOpenDocument(const std::string& path) {
     // The persons open whatever becomes of their facts: a document without them (an older
     // one, one whose facts file went or belongs to another version) shows the records alone.
     m_familyFile = path;
+    m_portraitsFrom = AbsolutePath(path);
+    m_portraitBook.reset();
     Outcome<> facts = m_facts.OpenBeside(path);
     if (facts) {
         facts = LearnFactsOf(*m_facts.Store(), *this);
@@ -174,6 +187,8 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
     SetModifiedFlag(true);
     m_openedNote.clear();
     m_familyFile = path;
+    m_portraitsFrom = AbsolutePath(path);
+    m_portraitBook.reset();
     UpdateAllViews(nullptr, kHintNewPersons);
     // The facts come after the persons: the list does not wait for them.
     const auto factsProgress = [summary](int permille) {
@@ -198,7 +213,9 @@ Outcome<void, FileProblem> CVelkaroDoc::ImportFile(const std::string& path) {
             }
             // Links only the family records state fill the records' empty places.
             const std::size_t filled = ApplyFamilyRecordLinks(m_persons, read.Value().families);
-            LearnFromFacts(std::move(read.Value().ties), read.Value().lives);
+            LearnFromFacts(std::move(read.Value().ties), read.Value().lives,
+                           std::move(read.Value().portraits));
+            m_portraitBook.reset();
             if (filled > 0) {
                 UpdateAllViews(nullptr, kHintNewPersons);
             }

@@ -9,9 +9,10 @@
 
 #include "framework/document.h"
 #include "layout/document_data.h"
+#include "scene/portrait_book.h"
 #include "shell/document_facts.h"
 
-class CVelkaroDoc : public framework::Document, public VelkaroDocData {
+class CVelkaroDoc : public framework::Document, public VelkaroDocData, public DocumentPortraits {
 public:
     // Lists of more persons than this take a noticeable time to sort: the busy cursor shows.
     static constexpr std::size_t kBusyPersons = 100000;
@@ -48,11 +49,15 @@ public:
     // The folder of the family file the persons came from (the pictures it links to are
     // found from there).
     std::string FamilyFolder() const;
+    // The persons' portraits, shared by every window of the document: made when first asked
+    // for, anew once other persons or their facts came.
+    std::shared_ptr<PortraitBook> Portraits() override;
 
 private:
     // Tells the Person panel (when there is one) about this document.
     void TellPersonPanel(bool goes) const;
     std::string m_familyFile;
+    std::shared_ptr<PortraitBook> m_portraitBook;
     DocumentFacts m_facts;
     QString m_openedNote;
     std::shared_ptr<const std::vector<std::uint32_t>> m_startOrder;

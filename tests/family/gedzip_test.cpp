@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 #include <zip.h>
 
+#include <sys/stat.h>
+
 #include <sstream>
 #include <utility>
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "family/facts_store.h"
 #include "family/gedzip_import.h"
+#include "family/portrait_files.h"
+#include "family/portrait_links.h"
 #include "test_files.h"
 
 namespace {
@@ -147,6 +152,101 @@ TEST(Gedzip, TheCommandLineReadsArchivesAsGedcomFiles) {
     std::ostringstream person;
     EXPECT_EQ(RunCli({"person", path, "0", "--format", "json"}, person, err), 0) << err.str();
     EXPECT_NE(person.str().find("photos/ada.jpg"), std::string::npos) << person.str();
+}
+
+TEST(Portraits, TheMainPictureElseTheFirstPictureIsAPersonsPortrait) {
+    const auto link = [](const char* file, const char* form, bool primary = false) {
+        return MediaLink{file, form, "", primary};
+    };
+    struct Case {
+        const char* what;
+        std::vector<MediaLink> media;
+        const char* chosen;  // null: none
+    } cases[] = {
+        {"the one marked primary", {link("a.jpg", "jpg"), link("b.png", "png", true)}, "b.png"},
+        {"else the first picture",
+         {link("will.pdf", "pdf"), link("a.JPEG", ""), link("b.png", "")},
+         "a.JPEG"},
+        {"by a media type", {link("scan", "image/tiff")}, "scan"},
+        {"a primary that is no picture",
+         {link("will.pdf", "pdf", true), link("c.gif", "gif")},
+         "c.gif"},
+        {"no picture at all", {link("will.pdf", ""), link("photos.jpg/notes.txt", "")}, nullptr},
+        {"an empty path", {link("", "jpg", true)}, nullptr},
+        {"nothing", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const MediaLink* chosen = ChoosePortrait(c.media);
+        EXPECT_EQ(chosen ? chosen->file : "(none)", c.chosen ? c.chosen : "(none)") << c.what;
+    }
+}
+
+TEST(Portraits, ARememberedArchiveGivesItsPhotosAndRefusesItsBadMembers) {
+    TemporaryFolder folder;
+    const std::string path = folder.File("family.gdz");
+    const std::string bomb(8 << 20, '\0');
+    MakeArchive(
+        path,
+        {{"gedcom.ged", kGedcom}, {"photos/Ada.JPG", "a picture"}, {"photos/zeros.jpg", bomb}});
+    // A member encrypted: refused, whatever it holds.
+    {
+        int code = 0;
+        zip_t* archive = zip_open(path.c_str(), 0, &code);
+        ASSERT_NE(archive, nullptr);
+        const std::string secret = "a secret picture";
+        zip_source_t* source = zip_source_buffer(archive, secret.data(), secret.size(), 0);
+        const zip_int64_t index = zip_file_add(archive, "photos/secret.jpg", source, 0);
+        ASSERT_GE(index, 0);
+        if (zip_file_set_encryption(archive, static_cast<zip_uint64_t>(index), ZIP_EM_AES_256,
+                                    "password") != 0) {
+            zip_discard(archive);
+            GTEST_SKIP() << "this libzip writes no encrypted members";
+        }
+        ASSERT_EQ(zip_close(archive), 0);
+    }
+    const PortraitFiles files(path);
+    struct Case {
+        const char* link;
+        const char* bytes;  // null: refused, for `why`
+        const char* why;
+    } cases[] = {
+        {"photos/ada.jpg", "a picture", ""},
+        {"C:\\My Photos\\ADA.jpg", "a picture", ""},
+        {"../photos/Ada.JPG", nullptr, "the archive holds no such file"},
+        {"photos/zeros.jpg", nullptr, "the file unpacks to more than it may"},
+        {"photos/secret.jpg", nullptr, "the file is encrypted"},
+        {"photos/none.jpg", nullptr, "the archive holds no such file"},
+    };
+    for (const Case& c : cases) {
+        const Outcome<std::string> read = files.Read(c.link, 1 << 20);
+        if (c.bytes) {
+            ASSERT_TRUE(read) << c.link << ": " << read.Error().Text();
+            EXPECT_EQ(read.Value(), c.bytes);
+        } else {
+            ASSERT_FALSE(read) << c.link;
+            EXPECT_EQ(read.Error().what, c.why) << c.link;
+        }
+    }
+
+    // A document made of the archive remembers it beside its facts: its portraits come from
+    // there, wherever the document is.
+    const std::string document = folder.File("saved/family.velk");
+    ASSERT_EQ(::mkdir(folder.File("saved").c_str(), 0755), 0);
+    std::ostringstream out;
+    std::ostringstream err;
+    ASSERT_EQ(RunCli({"import", path, "-o", document}, out, err), 0) << err.str();
+    const Outcome<std::unique_ptr<FactsStore>> store = OpenFactsOf(document);
+    ASSERT_TRUE(store) << store.Error().Text();
+    EXPECT_EQ(store.Value()->FamilyFilePath().Value(), path);
+    FamilyData family;
+    ASSERT_TRUE(family.LoadFile(document));
+    ASSERT_TRUE(LearnFactsOf(*store.Value(), family));
+    EXPECT_EQ(family.m_portraitsFrom, path);
+    EXPECT_EQ(family.m_portraitLinks, (PortraitLinks{{0, "photos/ada.jpg"}}));
+    std::ostringstream layout;
+    ASSERT_EQ(RunCli({"layout", document, "--portraits"}, layout, err), 0) << err.str();
+    EXPECT_NE(layout.str().find("\"portrait\":\"photos/ada.jpg\""), std::string::npos)
+        << layout.str();
 }
 
 }  // namespace

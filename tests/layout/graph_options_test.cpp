@@ -41,7 +41,7 @@ TEST(GraphOptions, EachOptionHasItsOwnMemberAndItsNames) {
             }
         }
     }
-    EXPECT_EQ(members.size(), 15u);
+    EXPECT_EQ(members.size(), 16u);
 }
 
 TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {
