@@ -1527,5 +1527,17 @@ Trotzdem exportieren?</translation>
         <source>Photos that could not be shown: %L1 (a placeholder stands in); the last: %2</source>
         <translation>Fotos, die nicht gezeigt werden konnten: %L1 (ein Platzhalter steht dafür); zuletzt: %2</translation>
     </message>
+    <message>
+        <source>; %L1 portraits (%L2 KB)</source>
+        <translation>; %L1 Porträts (%L2 KB)</translation>
+    </message>
+    <message>
+        <source>P&amp;ortraits and facts of the persons shown by name</source>
+        <translation>P&amp;orträts und Fakten der namentlich gezeigten Personen</translation>
+    </message>
+    <message>
+        <source>Each card shows its person&apos;s main photo (96 pixels), and a click on it shows their facts beside the graph: only for the persons the page names, never for those it shows as &quot;Living&quot;.</source>
+        <translation>Jede Karte zeigt das Hauptfoto ihrer Person (96 Pixel), und ein Klick darauf zeigt ihre Fakten neben dem Graphen: nur für die Personen, die die Seite mit Namen nennt, nie für die als „Living“ gezeigten.</translation>
+    </message>
 </context>
 </TS>

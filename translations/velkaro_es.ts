@@ -1527,5 +1527,17 @@ Export it all the same?</source>
         <source>Photos that could not be shown: %L1 (a placeholder stands in); the last: %2</source>
         <translation>Fotos que no se pudieron mostrar: %L1 (las sustituye un marcador); la última: %2</translation>
     </message>
+    <message>
+        <source>; %L1 portraits (%L2 KB)</source>
+        <translation>; %L1 retratos (%L2 KB)</translation>
+    </message>
+    <message>
+        <source>P&amp;ortraits and facts of the persons shown by name</source>
+        <translation>Retratos y hechos de las pers&amp;onas mostradas por su nombre</translation>
+    </message>
+    <message>
+        <source>Each card shows its person&apos;s main photo (96 pixels), and a click on it shows their facts beside the graph: only for the persons the page names, never for those it shows as &quot;Living&quot;.</source>
+        <translation>Cada tarjeta muestra la foto principal de su persona (96 píxeles), y un clic en ella muestra sus hechos junto al grafo: solo para las personas que la página nombra, nunca para las que muestra como «Living».</translation>
+    </message>
 </context>
 </TS>

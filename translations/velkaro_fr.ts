@@ -1527,5 +1527,17 @@ L&apos;exporter quand même ?</translation>
         <source>Photos that could not be shown: %L1 (a placeholder stands in); the last: %2</source>
         <translation>Photos qui n&apos;ont pas pu être montrées : %L1 (un emplacement les remplace) ; la dernière : %2</translation>
     </message>
+    <message>
+        <source>; %L1 portraits (%L2 KB)</source>
+        <translation> ; %L1 portraits (%L2 Ko)</translation>
+    </message>
+    <message>
+        <source>P&amp;ortraits and facts of the persons shown by name</source>
+        <translation>P&amp;ortraits et faits des personnes montrées par leur nom</translation>
+    </message>
+    <message>
+        <source>Each card shows its person&apos;s main photo (96 pixels), and a click on it shows their facts beside the graph: only for the persons the page names, never for those it shows as &quot;Living&quot;.</source>
+        <translation>Chaque carte montre la photo principale de sa personne (96 pixels), et un clic dessus montre ses faits à côté du graphe : seulement pour les personnes que la page nomme, jamais pour celles qu&apos;elle montre comme « Living ».</translation>
+    </message>
 </context>
 </TS>

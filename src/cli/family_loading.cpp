@@ -33,7 +33,7 @@ bool IsDocumentPath(const std::string& path) {
 }
 
 bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
-                GedcomImportSummary* summary, FamilyRecordLinks links) {
+                GedcomImportSummary* summary, FamilyRecordLinks links, FamilyFile* factsKept) {
     GedcomImportSummary ignored;
     GedcomImportSummary& told = summary ? *summary : ignored;
     const bool document = IsDocumentPath(path);
@@ -47,8 +47,7 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
         return true;
     }
     if (!document) {
-        const Outcome<FamilyFile, FileProblem> facts =
-            ReadFamilyFileFacts(path, FactsReading::Of(told));
+        Outcome<FamilyFile, FileProblem> facts = ReadFamilyFileFacts(path, FactsReading::Of(told));
         if (!facts) {
             err << "velkaro-cli: " << facts.Error().Text() << "\n";
             return false;
@@ -58,6 +57,9 @@ bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
                               LifeEventsOfFacts(facts.Value(), family.m_persons.size()),
                               PortraitLinksOf(facts.Value()));
         family.m_portraitsFrom = AbsolutePath(path);
+        if (factsKept) {
+            *factsKept = std::move(facts.Value());
+        }
         return true;
     }
     // A document's facts file, when it has one: the persons serve alone when it does not

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "family/family_data.h"
+#include "family/person_facts.h"
 
 bool IsDocumentPath(const std::string& path);
 
@@ -15,7 +16,8 @@ bool IsDocumentPath(const std::string& path);
 // the benchmarks of the window's opening, which reads the facts after, skip it.
 enum class FamilyRecordLinks { Fill, Skip };
 
-// On failure writes the reason to `err` and returns false.
+// On failure writes the reason to `err` and returns false. With `facts`, a GEDCOM file's facts
+// are kept there (a document's stay in its facts file: OpenFactsOf).
 bool LoadFamily(const std::string& path, FamilyData& family, std::ostream& err,
                 GedcomImportSummary* summary = nullptr,
-                FamilyRecordLinks links = FamilyRecordLinks::Fill);
+                FamilyRecordLinks links = FamilyRecordLinks::Fill, FamilyFile* facts = nullptr);

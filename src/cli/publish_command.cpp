@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include <deque>
 #include <limits>
 #include <memory>
 
@@ -10,11 +11,13 @@
 #include "cli/family_loading.h"
 #include "cli/layout_command.h"
 #include "cli/relationship_command.h"
+#include "family/facts_store.h"
 #include "family/file_io.h"
 #include "family/person_name.h"
 #include "kinship/graph_request.h"
 #include "layout/graph_options.h"
 #include "publish/web_page.h"
+#include "scene/page_portraits.h"
 
 namespace {
 
@@ -102,7 +105,8 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         return 2;
     }
     FamilyData document;
-    if (!LoadFamily(path, document, err)) {
+    FamilyFile facts;
+    if (!LoadFamily(path, document, err, nullptr, FamilyRecordLinks::Fill, &facts)) {
         return 1;
     }
     const PersonArray& persons = document.m_persons;
@@ -146,6 +150,41 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
                                                   : GraphTypeName(options.settings.m_nGraphType));
     }
     request.version = VELKARO_VERSION;
+    // With portraits, the persons shown by name bring their photos and facts along: from the
+    // GEDCOM file's facts, or the document's facts file.
+    PageDescriptions described;
+    std::unique_ptr<FactsStore> store;
+    std::deque<FamilyFacts> storedFamilies;
+    if (options.settings.m_portraits) {
+        if (IsDocumentPath(path)) {
+            if (Outcome<std::unique_ptr<FactsStore>> opened = OpenFactsOf(path)) {
+                store = std::move(opened.Value());
+            }
+        }
+        described.portraits = std::make_shared<PortraitBook>(
+            document.m_portraitLinks, std::make_shared<PortraitFiles>(document.m_portraitsFrom));
+        described.persons = &persons;
+        described.personFacts = [&](std::int32_t person) -> std::optional<PersonFacts> {
+            if (store) {
+                Outcome<PersonFacts> read = store->Person(person);
+                return read ? std::optional(std::move(read.Value())) : std::nullopt;
+            }
+            return static_cast<std::size_t>(person) < facts.persons.size()
+                       ? std::optional(facts.persons[static_cast<std::size_t>(person)])
+                       : std::nullopt;
+        };
+        described.family = [&](std::int32_t number) -> const FamilyFacts* {
+            if (!store) {
+                return facts.Family(number);
+            }
+            Outcome<std::optional<FamilyFacts>> read = store->Family(number);
+            return read && read.Value() ? &storedFamilies.emplace_back(std::move(*read.Value()))
+                                        : nullptr;
+        };
+        request.describePersons = [&described](PublishedGraph& page) {
+            DescribePagePersons(page, described);
+        };
+    }
     // The data folder is found from the program's own place, which Qt knows once it runs.
     std::unique_ptr<QCoreApplication> application;
     if (!QCoreApplication::instance()) {
@@ -169,6 +208,9 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (!report.loopMessage.empty()) {
         err << "velkaro-cli publish: warning: " << report.loopMessage << "\n";
     }
+    for (const std::string& problem : *described.problems) {
+        err << "velkaro-cli publish: warning: no portrait for " << problem << "\n";
+    }
     if (auto written = WriteFileAtomically(output, html); !written) {
         err << "velkaro-cli publish: " << written.Error().Text() << "\n";
         return 1;
@@ -177,6 +219,10 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
         << html.size() << " bytes: " << Counted(report.pagePersons, "person") << " on the page, "
         << report.hiddenPersons << " of them shown as Living"
         << (request.hideLiving ? "" : " (--show-living: the living are shown as they are)");
+    if (options.settings.m_portraits) {
+        out << "; " << Counted(report.portraits, "portrait") << " in " << report.portraitBytes
+            << " bytes";
+    }
     if (report.linkPersons > 0) {
         out << "; relationships between them go through " << report.linkPersons
             << " more, held as numbers without a name, date or sex";

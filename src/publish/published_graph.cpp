@@ -4,10 +4,12 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <vector>
 
 #include "base/number_parse.h"
+#include "family/fact_names.h"
 #include "family/person_name.h"
 #include "family/velk_file.h"
 #include "kinship/family_links.h"
@@ -195,6 +197,14 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
                     std::to_string(static_cast<int>(tie.father)) + ' ' +
                     std::to_string(static_cast<int>(tie.mother)) + '\n';
         }
+    }
+    for (const PagePortrait& portrait : graph.portraits) {
+        text += "portrait " + std::to_string(portrait.person) + ' ' +
+                std::to_string(portrait.image.size()) + '\n' + portrait.image + '\n';
+    }
+    for (const PageFacts& facts : graph.facts) {
+        text += "facts " + std::to_string(facts.person) + ' ' + std::to_string(facts.text.size()) +
+                '\n' + facts.text + '\n';
     }
     // A page's persons are bounded by the graph's limit, far from what the format cannot
     // hold; were they not, the page would hold no family and be refused on reading.
@@ -410,6 +420,25 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
                 read.ties.push_back({*who, *family, static_cast<PedigreeKind>(*father),
                                      static_cast<PedigreeKind>(*mother)});
             }
+        } else if ((key == "portrait" || key == "facts") && words.size() == 3) {
+            // A person's bytes, after the persons before them, and a line's end.
+            const std::optional<std::int32_t> who = ParseNumberInRange<std::int32_t>(
+                words[1], 0, std::numeric_limits<std::int32_t>::max());
+            const auto size = ParseNumberInRange<std::size_t>(words[2], 0, bytes.size());
+            const bool portrait = key == "portrait";
+            const std::int32_t last =
+                portrait ? (read.portraits.empty() ? -1 : read.portraits.back().person)
+                         : (read.facts.empty() ? -1 : read.facts.back().person);
+            if (!who || !size || *who <= last || *size >= bytes.size() || bytes[*size] != '\n') {
+                return wrong();
+            }
+            std::string taken(bytes.substr(0, *size));
+            bytes.remove_prefix(*size + 1);
+            if (portrait) {
+                read.portraits.push_back({*who, std::move(taken)});
+            } else {
+                read.facts.push_back({*who, std::move(taken)});
+            }
         } else if (key == "family" && words.size() == 2) {
             const auto size = ParseNumberInRange<std::size_t>(words[1], 0, bytes.size());
             if (!size || *size != bytes.size()) {
@@ -429,7 +458,9 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
             };
             if (!known(start) || !known(read.loopPerson) ||
                 (read.selectedPerson && !known(*read.selectedPerson)) ||
-                (!read.ties.empty() && !known(read.ties.back().person))) {
+                (!read.ties.empty() && !known(read.ties.back().person)) ||
+                (!read.portraits.empty() && !known(read.portraits.back().person)) ||
+                (!read.facts.empty() && !known(read.facts.back().person))) {
                 return Fail("the page names a person it does not hold");
             }
             for (CGraphPerson& card : read.cards) {
@@ -672,6 +703,13 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
         }
     }
     hidden = HideLivingPersons(page.persons, hide);
+    page.namedFrom.assign(page.persons.size(), -1);
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        const std::int32_t number = renumbered[i];
+        if (number >= 0 && onCard[i] && !hide[static_cast<std::size_t>(number)]) {
+            page.namedFrom[static_cast<std::size_t>(number)] = static_cast<std::int32_t>(i);
+        }
+    }
 
     page.settings = graph.settings;
     const std::int32_t start = renumber(graph.startPerson);
@@ -692,4 +730,45 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
     }
     page.lines = graph.relationships;
     return page;
+}
+
+std::string PageFactsText(const PersonFacts& facts, const PersonArray& persons,
+                          const FamilyLookup& family, std::int32_t number) {
+    const std::optional<PersonSheet> sheet = MakePersonSheet(persons, &facts, family, number);
+    if (!sheet) {
+        return {};
+    }
+    std::string text;
+    const auto line = [&text](const Fact& fact, std::optional<int> ageAt) {
+        std::vector<std::string> parts;
+        for (const std::string* part :
+             {&fact.type, &fact.value, &fact.date.text, &fact.place.name}) {
+            if (!part->empty()) {
+                parts.push_back(WithoutBidiControls(*part));
+            }
+        }
+        if (ageAt) {
+            parts.push_back("aged " + std::to_string(*ageAt));
+        }
+        if (!fact.cause.empty()) {
+            parts.push_back(WithoutBidiControls(fact.cause));
+        }
+        std::string written(FactName(fact.tag));
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            written += (i == 0 ? ": " : ", ") + parts[i];
+        }
+        // One fact a line, whatever its texts hold.
+        std::replace(written.begin(), written.end(), '\n', ' ');
+        std::replace(written.begin(), written.end(), '\r', ' ');
+        text += written + '\n';
+    };
+    for (const SheetFact& event : sheet->events) {
+        line(*event.fact, event.ageAt);
+    }
+    for (const SheetFamily& spouses : sheet->families) {
+        for (const Fact* event : spouses.events) {
+            line(*event, std::nullopt);
+        }
+    }
+    return text;
 }

@@ -19,6 +19,10 @@
 //   ties N                   then N lines "PERSON FAMILY FATHER MOTHER": a family the person
 //                            is a child of and the father's and mother's tie (PedigreeKind
 //                            numbers), for the persons shown by name (none for the Living)
+//   portrait PERSON BYTES    then that many bytes of a small picture (JPEG or WebP) and a
+//                            line's end: the person's portrait (one line each, in order)
+//   facts PERSON BYTES       then that many bytes of UTF-8 text and a line's end: what is
+//                            known of the person, a fact a line ("Birth: 1819, Kensington")
 //   family BYTES             then that many bytes: a document file (.velk) of the persons
 //
 // Places are written as the shortest decimals that read back as the same numbers,
@@ -37,6 +41,8 @@
 #include "base/outcome.h"
 #include "family/family_ties.h"
 #include "family/person.h"
+#include "family/person_facts.h"
+#include "family/person_sheet.h"
 #include "layout/graph.h"
 #include "layout/graph_layout.h"
 
@@ -50,6 +56,21 @@ struct PagePose {
     float front = 8.0f;
     float back = 5000.0f;
     float field = 0.5f;
+};
+
+// A person's portrait on the page, and what is told of them when their card is clicked: only
+// for persons the page shows by name.
+struct PagePortrait {
+    std::int32_t person = 0;
+    std::string image;  // JPEG or WebP
+
+    bool operator==(const PagePortrait&) const = default;
+};
+struct PageFacts {
+    std::int32_t person = 0;
+    std::string text;  // a fact a line
+
+    bool operator==(const PageFacts&) const = default;
 };
 
 struct PublishedGraph {
@@ -72,6 +93,13 @@ struct PublishedGraph {
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
     std::optional<std::int32_t> selectedPerson;
+    // Sorted by person, one a person at most.
+    std::vector<PagePortrait> portraits;
+    std::vector<PageFacts> facts;
+    // Not written: for each page person, their number in the family the page was made of
+    // when the page shows them by name; -1 for the Living and the anonymous links. Only these
+    // may be given portraits and facts.
+    std::vector<std::int32_t> namedFrom;
 };
 
 std::string WritePublishedGraph(const PublishedGraph& graph);
@@ -81,6 +109,12 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes);
 
 // The graph the page shows.
 Graph PageGraph(const PublishedGraph& page);
+
+// A person's facts as the page tells them: each event in date order ("Birth: 24 MAY 1819,
+// Kensington Palace"), then each family's events ("Marriage: 10 FEB 1840, Chapel Royal"), a
+// line each; names of others are left out (the page shows them on their own cards).
+std::string PageFactsText(const PersonFacts& facts, const PersonArray& persons,
+                          const FamilyLookup& family, std::int32_t number);
 
 // The page's data for `graph`, laid out from `persons`: the persons on its cards (those that
 // `living` marks shown as "Living", with nothing else of them) and the anonymous links

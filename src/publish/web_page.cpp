@@ -170,6 +170,20 @@ Outcome<std::string> MakeWebPage(const PersonArray& family, const LifeEventArray
             }
         }
     }
+    if (request.describePersons) {
+        request.describePersons(page);
+        // Whatever was given, nothing of a person the page does not show by name.
+        const auto unnamed = [&page](std::int32_t person) {
+            return person < 0 || static_cast<std::size_t>(person) >= page.namedFrom.size() ||
+                   page.namedFrom[static_cast<std::size_t>(person)] < 0;
+        };
+        std::erase_if(page.portraits, [&](const PagePortrait& p) { return unnamed(p.person); });
+        std::erase_if(page.facts, [&](const PageFacts& f) { return unnamed(f.person); });
+        for (const PagePortrait& portrait : page.portraits) {
+            report.portraitBytes += portrait.image.size();
+        }
+        report.portraits = page.portraits.size();
+    }
     report.pagePersons = CountPagePersons(graph, {}).persons;
     report.linkPersons = page.persons.size() - report.pagePersons;
     if (!goOn(70)) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -46,6 +47,9 @@ struct PublishRequest {
     // The family's parent ties, when known (as long-lived as the family): the page's
     // relationships go through adoptive, step and foster families as the windows' do.
     std::span<const ParentTie> ties;
+    // Adds what the family's files tell of the persons the page shows by name (their
+    // portraits and facts: see PublishedGraph::namedFrom), before the page is packed.
+    std::function<void(PublishedGraph& page)> describePersons;
     std::string version;
 };
 
@@ -56,6 +60,8 @@ struct PublishReport {
     // The anonymous numbers beyond the cards that relationships between them go through.
     std::size_t linkPersons = 0;
     std::size_t dataBytes = 0;  // the packed graph, before base64
+    std::size_t portraits = 0;  // the persons whose portraits the page holds
+    std::size_t portraitBytes = 0;
     std::string loopMessage;
 };
 

@@ -1,6 +1,7 @@
 // File > Publish as Web Page: the window's graph as one page that any current browser shows,
 // opening where the window looks now, with its selection. Packing a large family takes a
 // moment: it runs on a thread of its own behind a progress box that can stop it.
+#include <QCheckBox>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -9,10 +10,13 @@
 
 #include <atomic>
 #include <cctype>
+#include <deque>
+#include <mutex>
 #include <thread>
 
 #include "base/install_folder.h"
 #include "base/translation.h"
+#include "family/facts_store.h"
 #include "family/file_io.h"
 #include "family/person_name.h"
 #include "framework/document.h"
@@ -23,6 +27,7 @@
 #include "layout/graph_options.h"
 #include "publish/web_page.h"
 #include "scene/c3d_view.h"
+#include "scene/page_portraits.h"
 #include "scene/publish_page_dialog.h"
 
 namespace {
@@ -66,8 +71,10 @@ void C3DView::OnPublishPage() {
     const std::vector<bool> living =
         LivingPersons(document->m_persons, document->m_lifeEvents, Today());
     const PageCount count = CountPagePersons(graph, living);
+    auto* described = dynamic_cast<const DocumentPortraits*>(GetDocument());
     PublishPageDialog dialog(DefaultTitle(document->m_persons, living, graph), count.persons,
-                             count.living, this);
+                             count.living, described && graph.settings.m_portraits, this);
+    dialog.PortraitsBox()->setEnabled(described != nullptr);
     framework::ModalDialog<PublishPageDialog>::Show(dialog);
     if (dialog.result() != QDialog::Accepted) {
         return;
@@ -105,6 +112,36 @@ void C3DView::OnPublishPage() {
     page.ties = document->m_parentTies;
     page.living = living;  // decided once, for the box's count and the page
     page.version = VELKARO_VERSION;
+    // The portraits and facts of the persons shown by name, read while the page is packed.
+    PageDescriptions descriptions;
+    std::deque<FamilyFacts> families;
+    std::mutex familiesMutex;
+    if (described && dialog.Portraits()) {
+        const FactsStore* store = described->Facts();
+        descriptions.portraits = described->Portraits();
+        descriptions.persons = &document->m_persons;
+        descriptions.personFacts = [store](std::int32_t person) -> std::optional<PersonFacts> {
+            if (!store) {
+                return std::nullopt;
+            }
+            Outcome<PersonFacts> read = store->Person(person);
+            return read ? std::optional(std::move(read.Value())) : std::nullopt;
+        };
+        descriptions.family = [store, &families,
+                               &familiesMutex](std::int32_t number) -> const FamilyFacts* {
+            Outcome<std::optional<FamilyFacts>> read =
+                store ? store->Family(number) : Outcome<std::optional<FamilyFacts>>(std::nullopt);
+            if (!read || !read.Value()) {
+                return nullptr;
+            }
+            const std::lock_guard lock(familiesMutex);
+            return &families.emplace_back(std::move(*read.Value()));
+        };
+        page.describePersons = [&descriptions](PublishedGraph& published) {
+            published.settings.m_portraits = true;
+            DescribePagePersons(published, descriptions);
+        };
+    }
     const auto fail = [&](const std::string& why) {
         std::string text = why;
         if (!text.empty()) {
@@ -180,5 +217,9 @@ void C3DView::OnPublishPage() {
                       .arg((html.size() + 1023) / 1024)
                       .arg(QDir::toNativeSeparators(*path))
                       .arg(static_cast<qulonglong>(report.pagePersons))
-                      .arg(static_cast<qulonglong>(report.hiddenPersons)));
+                      .arg(static_cast<qulonglong>(report.hiddenPersons)) +
+                  (descriptions.portraits ? Velkaro::tr("; %L1 portraits (%L2 KB)")
+                                                .arg(static_cast<qulonglong>(report.portraits))
+                                                .arg((report.portraitBytes + 1023) / 1024)
+                                          : QString()));
 }

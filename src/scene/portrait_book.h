@@ -64,9 +64,14 @@ private:
     std::vector<std::string> m_problems;
 };
 
-// A document whose persons have portraits: its windows share one book.
+class FactsStore;
+
+// A document whose persons have portraits and facts beyond their records: its windows share
+// one book of portraits, and a page published of one of them tells the facts.
 class DocumentPortraits {
 public:
     virtual ~DocumentPortraits() = default;
-    virtual std::shared_ptr<PortraitBook> Portraits() = 0;
+    virtual std::shared_ptr<PortraitBook> Portraits() const = 0;
+    // Null while the facts are read, and when there are none.
+    virtual const FactsStore* Facts() const = 0;
 };

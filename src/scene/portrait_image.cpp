@@ -37,7 +37,12 @@ bool JpegIsWhole(const std::string& bytes) {
 
 }  // namespace
 
-Outcome<QImage> DecodePortrait(const std::string& bytes, int side) {
+namespace {
+
+// Reads the picture in `bytes` once it has passed the checks: at most `target` in size
+// (a JPEG decodes straight to about that; others whole, then scaled), then `finish`ed.
+template <typename Finish>
+Outcome<QImage> DecodeChecked(const std::string& bytes, QSize target, Finish&& finish) {
     QByteArray data = QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     if (!buffer.open(QIODevice::ReadOnly)) {
@@ -45,6 +50,7 @@ Outcome<QImage> DecodePortrait(const std::string& bytes, int side) {
     }
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);
     const QByteArray format = reader.format();
     if (format.isEmpty() || !IsAllowedFormat(format)) {
         return Fail(format.isEmpty() ? "not a picture"
@@ -56,18 +62,17 @@ Outcome<QImage> DecodePortrait(const std::string& bytes, int side) {
     }
     const std::int64_t pixels = static_cast<std::int64_t>(size.width()) * size.height();
     const bool jpeg = format == "jpeg";
-    if (jpeg && !JpegIsWhole(bytes)) {
-        return Fail("damaged: the picture is cut short");
-    }
     if (pixels > kMostPortraitPixels || (!jpeg && pixels > kMostWholeDecodePixels)) {
         return Fail("too large: " + std::to_string(size.width()) + " x " +
                     std::to_string(size.height()) + " pixels");
     }
-    // A JPEG is decoded straight to a small size (its decoder scales by eighths); the
-    // square is cut from what comes.
-    const QRect square = PortraitSquare(size);
-    if (jpeg && square.width() > 2 * side) {
-        const double scale = 2.0 * side / square.width();
+    if (jpeg && !JpegIsWhole(bytes)) {
+        return Fail("damaged: the picture is cut short");
+    }
+    // A JPEG's decoder scales by eighths as it reads: what comes is cut and scaled after.
+    if (jpeg && (size.width() > 2 * target.width() || size.height() > 2 * target.height())) {
+        const double scale =
+            std::max(2.0 * target.width() / size.width(), 2.0 * target.height() / size.height());
         reader.setScaledSize(QSize(std::max(1, static_cast<int>(size.width() * scale)),
                                    std::max(1, static_cast<int>(size.height() * scale))));
     }
@@ -75,17 +80,34 @@ Outcome<QImage> DecodePortrait(const std::string& bytes, int side) {
     if (image.isNull()) {
         return Fail("damaged: " + reader.errorString().toStdString());
     }
-    image = image.copy(PortraitSquare(image.size()))
-                .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                .convertToFormat(QImage::Format_RGB32);
-    // Black is the cards' see-through colour: a photo's black stays a very dark grey.
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (qRed(row[x]) < 8 && qGreen(row[x]) < 4 && qBlue(row[x]) < 8) {
-                row[x] = qRgb(8, 4, 8);
+    return finish(std::move(image));
+}
+
+}  // namespace
+
+Outcome<QImage> DecodePortrait(const std::string& bytes, int side) {
+    return DecodeChecked(bytes, QSize(side, side), [side](QImage image) -> Outcome<QImage> {
+        image = image.copy(PortraitSquare(image.size()))
+                    .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .convertToFormat(QImage::Format_RGB32);
+        // Black is the cards' see-through colour: a photo's black stays a very dark grey.
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (qRed(row[x]) < 8 && qGreen(row[x]) < 4 && qBlue(row[x]) < 8) {
+                    row[x] = qRgb(8, 4, 8);
+                }
             }
         }
-    }
-    return image;
+        return image;
+    });
+}
+
+Outcome<QImage> DecodePicture(const std::string& bytes, QSize most) {
+    return DecodeChecked(bytes, most, [most](QImage image) -> Outcome<QImage> {
+        if (image.width() > most.width() || image.height() > most.height()) {
+            image = image.scaled(most, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        }
+        return image;
+    });
 }

@@ -21,3 +21,5 @@ constexpr std::int64_t kMostWholeDecodePixels = 16'000'000;
 // its name) as a `side` x `side` image, or why it cannot be shown ("not a picture", "too
 // large: 20000 x 20000 pixels", "damaged").
 Outcome<QImage> DecodePortrait(const std::string& bytes, int side);
+// The same picture whole, its proportions kept, at most `most` in size (the Person panel's).
+Outcome<QImage> DecodePicture(const std::string& bytes, QSize most);

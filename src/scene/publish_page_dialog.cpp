@@ -11,10 +11,12 @@
 #include "base/translation.h"
 
 PublishPageDialog::PublishPageDialog(const QString& title, std::size_t persons, std::size_t living,
-                                     QWidget* parent)
+                                     bool portraits, QWidget* parent)
     : QDialog(parent),
       m_title(new QLineEdit(title, this)),
       m_hideLiving(new QCheckBox(Velkaro::tr("&Hide living persons"), this)),
+      m_portraits(
+          new QCheckBox(Velkaro::tr("P&ortraits and facts of the persons shown by name"), this)),
       m_count(new QLabel(this)) {
     setWindowTitle(Velkaro::tr("Publish as Web Page"));
     m_hideLiving->setChecked(true);
@@ -24,6 +26,11 @@ PublishPageDialog::PublishPageDialog(const QString& title, std::size_t persons, 
                     "relative's long enough ago. Everyone else, a person of whom nothing is "
                     "known too, shows as \"Living\" with no dates; the page holds nothing more "
                     "of them."));
+    m_portraits->setChecked(portraits);
+    m_portraits->setToolTip(
+        Velkaro::tr("Each card shows its person's main photo (96 pixels), and a click on it "
+                    "shows their facts beside the graph: only for the persons the page names, "
+                    "never for those it shows as \"Living\"."));
     const auto count = [this, persons, living] {
         m_count->setText(Velkaro::tr("%L1 persons on the page, %L2 of them shown as Living")
                              .arg(static_cast<qulonglong>(persons))
@@ -44,6 +51,7 @@ PublishPageDialog::PublishPageDialog(const QString& title, std::size_t persons, 
     layout->addLayout(form);
     layout->addWidget(m_hideLiving);
     layout->addWidget(m_count);
+    layout->addWidget(m_portraits);
     auto* buttons =
         new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, this);
     buttons->button(QDialogButtonBox::Ok)->setText(Velkaro::tr("&Publish..."));
@@ -62,4 +70,8 @@ QString PublishPageDialog::CountText() const {
 
 bool PublishPageDialog::HideLiving() const {
     return m_hideLiving->isChecked();
+}
+
+bool PublishPageDialog::Portraits() const {
+    return m_portraits->isChecked();
 }

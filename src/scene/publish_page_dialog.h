@@ -12,12 +12,15 @@ class QLineEdit;
 
 class PublishPageDialog : public QDialog {
 public:
-    // `persons` on the graph's cards, `living` of them living.
+    // `persons` on the graph's cards, `living` of them living; `portraits`: whether the
+    // page holds the portraits and facts of those it shows by name, at first.
     PublishPageDialog(const QString& title, std::size_t persons, std::size_t living,
-                      QWidget* parent = nullptr);
+                      bool portraits = false, QWidget* parent = nullptr);
 
     QString Title() const;
     bool HideLiving() const;
+    bool Portraits() const;
+    QCheckBox* PortraitsBox() const { return m_portraits; }
     QLineEdit* TitleBox() const { return m_title; }
     QCheckBox* HideLivingBox() const { return m_hideLiving; }
     QString CountText() const;
@@ -25,5 +28,6 @@ public:
 private:
     QLineEdit* m_title;
     QCheckBox* m_hideLiving;
+    QCheckBox* m_portraits;
     QLabel* m_count;
 };

@@ -1,7 +1,6 @@
 #include "shell/person_panel.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -12,10 +11,10 @@
 #include "base/translation.h"
 #include "family/fact_names.h"
 #include "family/facts_store.h"
-#include "family/media_path.h"
 #include "family/person_name.h"
 #include "family/person_sheet.h"
 #include "family/text_encoding.h"
+#include "scene/portrait_image.h"
 #include "shell/velkaro_doc.h"
 
 namespace {
@@ -206,21 +205,16 @@ void PersonPanel::ShowPerson(const CVelkaroDoc& document, std::int32_t number) {
         for (const MediaLink& link : sheet->facts->media) {
             links.insert(link.primary ? links.begin() : links.end(), &link);
         }
+        // Read from where the family file lies (beside it, or inside its archive), within
+        // the limits the cards' portraits keep.
+        const std::shared_ptr<const PortraitFiles>& files = document.Portraits()->Files();
         for (const MediaLink* link : links) {
-            const std::optional<std::string> file =
-                FindMediaFile(document.FamilyFolder(), DecodeForDisplay(link->file));
-            if (!file) {
-                continue;
-            }
-            QImageReader reader(QString::fromStdString(*file));
-            reader.setAutoTransform(true);
-            const QSize size = reader.size();
-            if (size.isValid() && !size.isEmpty()) {
-                reader.setScaledSize(size.scaled(kPictureSide, kPictureSide, Qt::KeepAspectRatio));
-            }
-            const QImage image = reader.read();
-            if (!image.isNull()) {
-                m_picture->setPixmap(QPixmap::fromImage(image));
+            const Outcome<std::string> bytes = files->Read(link->file, kMostPortraitFileBytes);
+            const Outcome<QImage> image =
+                bytes ? DecodePicture(bytes.Value(), QSize(kPictureSide, kPictureSide))
+                      : Outcome<QImage>(bytes.Error());
+            if (image) {
+                m_picture->setPixmap(QPixmap::fromImage(image.Value()));
                 m_pictureShown = true;
                 break;
             }

@@ -72,13 +72,7 @@ void CVelkaroDoc::TellPersonPanel(bool goes) const {
     }
 }
 
-std::string CVelkaroDoc::FamilyFolder() const {
-    const std::string& file = m_familyFile.empty() ? GetPathName() : m_familyFile;
-    const std::size_t slash = file.rfind('/');
-    return slash == std::string::npos ? std::string(".") : file.substr(0, slash);
-}
-
-std::shared_ptr<PortraitBook> CVelkaroDoc::Portraits() {
+std::shared_ptr<PortraitBook> CVelkaroDoc::Portraits() const {
     if (!m_portraitBook) {
         const std::string& from = m_portraitsFrom.empty() ? GetPathName() : m_portraitsFrom;
         m_portraitBook =

@@ -44,20 +44,17 @@ public:
 
     // What the file told beyond the persons' records: null while it is read after an import,
     // and for a document opened without its facts (OpenedNote says why).
-    const FactsStore* Facts() const { return m_facts.Store(); }
+    const FactsStore* Facts() const override { return m_facts.Store(); }
     QString OpenedNote() const override { return m_openedNote; }
-    // The folder of the family file the persons came from (the pictures it links to are
-    // found from there).
-    std::string FamilyFolder() const;
     // The persons' portraits, shared by every window of the document: made when first asked
     // for, anew once other persons or their facts came.
-    std::shared_ptr<PortraitBook> Portraits() override;
+    std::shared_ptr<PortraitBook> Portraits() const override;
 
 private:
     // Tells the Person panel (when there is one) about this document.
     void TellPersonPanel(bool goes) const;
     std::string m_familyFile;
-    std::shared_ptr<PortraitBook> m_portraitBook;
+    mutable std::shared_ptr<PortraitBook> m_portraitBook;  // made when first asked for
     DocumentFacts m_facts;
     QString m_openedNote;
     std::shared_ptr<const std::vector<std::uint32_t>> m_startOrder;

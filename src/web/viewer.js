@@ -58,6 +58,7 @@
       'Keys and mouse': 'Tasten und Maus',
       'Close the answer': 'Antwort schließen',
       'Close the keys': 'Tastenübersicht schließen',
+      'Close the facts': 'Fakten schließen',
       'Arrow keys': 'Pfeiltasten',
       'Page Up, Page Down, Home, End': 'Bild auf, Bild ab, Pos1, Ende',
       '+ and \u2212': '+ und \u2212',
@@ -116,6 +117,7 @@
       'Keys and mouse': 'Touches et souris',
       'Close the answer': 'Fermer la réponse',
       'Close the keys': 'Fermer les touches',
+      'Close the facts': 'Fermer les faits',
       'Arrow keys': 'Flèches',
       'Page Up, Page Down, Home, End': 'Page préc., Page suiv., Origine, Fin',
       '+ and \u2212': '+ et \u2212',
@@ -174,6 +176,7 @@
       'Keys and mouse': 'Teclas y ratón',
       'Close the answer': 'Cerrar la respuesta',
       'Close the keys': 'Cerrar las teclas',
+      'Close the facts': 'Cerrar los hechos',
       'Arrow keys': 'Flechas',
       'Page Up, Page Down, Home, End': 'RePág, AvPág, Inicio, Fin',
       '+ and \u2212': '+ y \u2212',
@@ -502,7 +505,32 @@
   // person, dark blue for everyone else), three lines of white text on cells of the sex's
   // colour at rows 0, 20 and 40 (LOOK.lineStep), the last line first so that the first lies
   // on top.
-  function paintLabel(context, lines, male, start) {
+  // A portrait beside the lines, as the program draws it: the photo in a square at the left
+  // inside the border, or until it has come a head and shoulders in the cell's colour on a
+  // darker ground. `portrait` is undefined for a card without one.
+  function paintPortrait(context, portrait, male) {
+    const side = LABEL_HEIGHT - 2;
+    if (portrait) {
+      context.drawImage(portrait, 1, 1, side, side);
+      return;
+    }
+    const cell = male ? LOOK.maleCell : LOOK.femaleCell;
+    context.fillStyle = css(cell.map((c) => Math.round(c / 2.5)));
+    context.fillRect(1, 1, side, side);
+    context.fillStyle = css(cell);
+    context.beginPath();
+    context.ellipse(1 + side * 0.5, 1 + side * 0.36, side * 0.18, side * 0.2, 0, 0, 2 * Math.PI);
+    context.fill();
+    context.beginPath();
+    context.ellipse(1 + side * 0.5, 1 + side * 0.97, side * 0.38, side * 0.35, 0, Math.PI, 2 * Math.PI);
+    context.fill();
+  }
+
+  // A label as the 3D window paints it: black, a one-pixel border (white for the starting
+  // person, dark blue for everyone else), three lines of white text on cells of the sex's
+  // colour at rows 0, 20 and 40 (LOOK.lineStep), the last line first so that the first lies
+  // on top; beside a portrait, when the card shows one.
+  function paintLabel(context, lines, male, start, portrait) {
     context.fillStyle = '#000';
     context.fillRect(0, 0, LABEL_WIDTH, LABEL_HEIGHT);
     context.fillStyle = css(start ? LOOK.startBorder : LOOK.border);
@@ -510,6 +538,8 @@
     context.fillRect(0, LABEL_HEIGHT - 1, LABEL_WIDTH, 1);
     context.fillRect(0, 0, 1, LABEL_HEIGHT);
     context.fillRect(LABEL_WIDTH - 1, 0, 1, LABEL_HEIGHT);
+    const left = portrait === undefined ? 0 : LABEL_HEIGHT;
+    if (portrait !== undefined) paintPortrait(context, portrait, male);
     context.font = LABEL_FONT;
     context.textBaseline = 'alphabetic';
     const metrics = context.measureText('Hg');
@@ -520,9 +550,10 @@
       const width = context.measureText(text).width;
       // A line wider than the card is drawn narrower (to 60% at most, then cut), as the
       // program draws it.
-      const room = LABEL_WIDTH - 1;
+      const room = LABEL_WIDTH - 1 - left;
       const scale = width > room ? Math.max(NARROWEST_LINE, room / width) : 1;
       context.save();
+      context.translate(left, 0);
       context.scale(scale, 1);
       context.fillStyle = css(male ? LOOK.maleCell : LOOK.femaleCell);
       context.fillRect(0, LOOK.lineStep * line, Math.round(width), ascent + descent);
@@ -550,9 +581,15 @@
       this.cards = new Float32Array(m.HEAPF32.buffer, m._velkaro_cards(), this.cardCount * 4).slice();
       this.labels = m.UTF8ToString(m._velkaro_all_labels()).split('\x1e')
         .slice(0, this.labelCount).map((row) => {
-          const [first, last, dates, sex, start] = row.split('\x1f');
-          return { lines: [first, last, dates], male: sex === 'M', start: start === '1' };
+          const [first, last, dates, sex, start, portrait] = row.split('\x1f');
+          return { lines: [first, last, dates], male: sex === 'M', start: start === '1',
+                   portrait: Number(portrait) };
         });
+      // The page's portraits: decoded as they come, each label showing one painted again
+      // then (a placeholder meanwhile).
+      this.portraitCount = m._velkaro_portrait_count();
+      this.portraitImages = new Array(this.portraitCount).fill(null);
+      this.portraitsShown = 0;
       this.startCards = m.UTF8ToString(m._velkaro_start_cards()).trim().split(' ')
         .filter((s) => s !== '').map(Number);
       this.picked = [];
@@ -710,7 +747,8 @@
         }
         const layer = free.pop();
         const l = this.labels[label];
-        paintLabel(this.paintContext, l.lines, l.male, l.start);
+        paintLabel(this.paintContext, l.lines, l.male, l.start,
+                   l.portrait >= 0 ? this.portraitImages[l.portrait] : undefined);
         this.upload(layer, this.paintContext.getImageData(0, 0, LABEL_WIDTH, LABEL_HEIGHT).data);
         this.labelLayer[label] = layer;
         this.layerLabel[layer] = label;
@@ -944,8 +982,59 @@
       return isolated(this.name(card)) + (dates ? ', ' + dates : '');
     }
 
+    // Decodes the page's portraits; each that comes has its labels painted again.
+    loadPortraits() {
+      const m = this.m;
+      for (let i = 0; i < this.portraitCount; ++i) {
+        const bytes = new Uint8Array(m.HEAPU8.buffer, m._velkaro_portrait_data(i),
+                                     m._velkaro_portrait_size(i)).slice();
+        this.portraitBlobs = this.portraitBlobs || [];
+        this.portraitBlobs[i] = new Blob([bytes]);
+        createImageBitmap(this.portraitBlobs[i]).then((image) => {
+          this.portraitImages[i] = image;
+          this.portraitsShown += 1;
+          this.labels.forEach((label, index) => {
+            const layer = this.labelLayer[index];
+            if (label.portrait === i && layer >= 0) {
+              this.labelLayer[index] = -1;
+              this.layerLabel[layer] = -1;
+            }
+          });
+          this.labelsBehind = true;
+          this.labelsStale = true;
+          this.wake();
+        }).catch(() => {});  // a picture the browser cannot read keeps its placeholder
+      }
+    }
+
+    // What the page tells of the card's person, beside the graph, with their portrait.
+    showFacts(card) {
+      const box = $('facts');
+      const text = card < 0 ? '' : this.m.UTF8ToString(this.m._velkaro_card_facts(card));
+      const label = card < 0 ? null : this.labels[this.cards[card * 4 + 3]];
+      const portrait = label && label.portrait >= 0 ? this.portraitBlobs[label.portrait] : null;
+      if (!text && !portrait) {
+        box.hidden = true;
+        return;
+      }
+      $('facts-name').textContent = this.name(card);
+      const picture = $('facts-picture');
+      if (picture.src) URL.revokeObjectURL(picture.src);
+      picture.hidden = !portrait;
+      if (portrait) picture.src = URL.createObjectURL(portrait);
+      const list = $('facts-list');
+      list.textContent = '';
+      for (const line of text.split('\n').filter((l) => l !== '')) {
+        const item = document.createElement('li');
+        item.textContent = line;
+        list.appendChild(item);
+      }
+      box.hidden = false;
+    }
+
     pick(card) {
       this.m._velkaro_select(card);
+      this.showFacts(card);
       if (card < 0) {
         this.picked = [];
       } else {
@@ -1007,6 +1096,7 @@
         // line's first words.
         viewer.pick(-1);
         showHelp(false);
+        $('facts').hidden = true;
         answer.hidden = true;
         statusLine.textContent = viewer.restingStatus;
       } else {
@@ -1100,6 +1190,7 @@
       showHelp(false);
       $('keys').focus();
     });
+    $('facts-close').addEventListener('click', () => { $('facts').hidden = true; });
     $('answer-close').addEventListener('click', () => {
       answer.hidden = true;
       canvas.focus();
@@ -1277,6 +1368,7 @@
       showProblem(tr('The graphics card stopped drawing this page. Reload it to go on.'));
     });
     wireInput(viewer);
+    viewer.loadPortraits();
     controls.forEach((control) => { control.disabled = control.id === 'relate'; });
     const loop = module.UTF8ToString(module._velkaro_loop_message());
     viewer.restingStatus = loop ? tr('Note: %1', loop)

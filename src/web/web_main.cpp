@@ -61,9 +61,10 @@ EMSCRIPTEN_KEEPALIVE int velkaro_label_count() {
     return static_cast<int>(g_scene.Labels().size());
 }
 
-// Every label at once (one call instead of five a label): its three lines, its sex letter
-// and 1 for the starting person's border, separated by the unit separator (U+001F), each label
-// ended by the record separator (U+001E): control characters no name holds.
+// Every label at once (one call instead of six a label): its three lines, its sex letter,
+// 1 for the starting person's border and the portrait it shows (-1: none), separated by the unit
+// separator (U+001F), each label ended by the record separator (U+001E): control characters no name
+// holds.
 EMSCRIPTEN_KEEPALIVE const char* velkaro_all_labels() {
     constexpr char kUnit = '\x1f';
     constexpr char kRecord = '\x1e';
@@ -76,6 +77,8 @@ EMSCRIPTEN_KEEPALIVE const char* velkaro_all_labels() {
         text += label.sex;
         text += kUnit;
         text += label.start ? '1' : '0';
+        text += kUnit;
+        text += std::to_string(label.portrait);
         text += kRecord;
     }
     return Text(std::move(text));
@@ -189,6 +192,25 @@ EMSCRIPTEN_KEEPALIVE int velkaro_fly_to(int card) {
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_card_name(int card) {
     return Text(card < 0 ? std::string() : g_scene.CardName(static_cast<std::size_t>(card)));
+}
+
+// The page's portraits: how many, and each one's bytes (a JPEG or WebP picture).
+EMSCRIPTEN_KEEPALIVE int velkaro_portrait_count() {
+    return static_cast<int>(g_scene.Portraits().size());
+}
+
+EMSCRIPTEN_KEEPALIVE const char* velkaro_portrait_data(int portrait) {
+    return g_scene.Portraits().at(static_cast<std::size_t>(portrait)).image.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int velkaro_portrait_size(int portrait) {
+    return static_cast<int>(
+        g_scene.Portraits().at(static_cast<std::size_t>(portrait)).image.size());
+}
+
+// What the page tells of the card's person, a fact a line ("" for nothing).
+EMSCRIPTEN_KEEPALIVE const char* velkaro_card_facts(int card) {
+    return Text(card < 0 ? std::string() : g_scene.CardFacts(static_cast<std::size_t>(card)));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* velkaro_find(const char* query, int most) {

@@ -63,17 +63,27 @@ Outcome<> WebScene::Load(std::string_view pageData) {
     const SceneScale scale =
         GetSceneScale(type, graph.settings.m_fDistanceX, graph.settings.m_fDistanceY,
                       graph.settings.m_fDistanceZ);
-    // Cards alike (the same lines, sex and border) share a label, as in the 3D window.
-    std::map<std::tuple<std::string, std::string, std::string, std::string, bool>, std::size_t>
+    // Cards alike (the same lines, sex, border and portrait) share a label, as in the 3D
+    // window.
+    std::map<std::tuple<std::string, std::string, std::string, std::string, bool, int>, std::size_t>
         labels;
+    std::map<std::int32_t, int> portraits;
+    if (graph.settings.m_portraits) {
+        for (std::size_t i = 0; i < m_page.portraits.size(); ++i) {
+            portraits.emplace(m_page.portraits[i].person, static_cast<int>(i));
+        }
+    }
     SceneExtent extent;
     for (const CGraphPerson& p : graph.persons) {
         const bool start = p.m_x == 0 && p.m_y == 0 && p.m_z == 0;
+        const auto portrait = portraits.find(p.m_number);
+        const int shown = portrait == portraits.end() ? -1 : portrait->second;
         const auto [at, added] = labels.try_emplace(
-            {p.m_strFirstName, p.m_strLastName, p.m_strDates, p.m_strSex, start}, m_labels.size());
+            {p.m_strFirstName, p.m_strLastName, p.m_strDates, p.m_strSex, start, shown},
+            m_labels.size());
         if (added) {
             m_labels.push_back(
-                Label{{p.m_strFirstName, p.m_strLastName, p.m_strDates}, p.m_strSex, start});
+                Label{{p.m_strFirstName, p.m_strLastName, p.m_strDates}, p.m_strSex, start, shown});
         }
         m_cards.insert(m_cards.end(), {p.m_x * scale.x, p.m_y * scale.y, p.m_z * scale.z,
                                        static_cast<float>(at->second)});
@@ -363,6 +373,14 @@ std::string WebScene::CardName(std::size_t card) const {
         return "Unknown Person";
     }
     return DisplayName(m_links->Person(person));
+}
+
+std::string WebScene::CardFacts(std::size_t card) const {
+    const std::int32_t person = card < CardCount() ? m_cardPersons[card] : -1;
+    const auto found = std::lower_bound(
+        m_page.facts.begin(), m_page.facts.end(), person,
+        [](const PageFacts& facts, std::int32_t number) { return facts.person < number; });
+    return found != m_page.facts.end() && found->person == person ? found->text : std::string();
 }
 
 std::string WebScene::Find(std::string_view query, std::size_t most) const {

@@ -32,6 +32,7 @@ public:
         std::string lines[3];
         std::string sex;
         bool start = false;
+        int portrait = -1;  // the page's portrait it shows beside the lines, or none
     };
     const std::vector<Label>& Labels() const { return m_labels; }
     // The lines: a row-vector matrix in the tree frame (16 floats) that takes the line's
@@ -81,6 +82,10 @@ public:
     std::string Relationship(std::size_t cardA, std::size_t cardB, std::string_view language) const;
     // "First Last" of the card's person.
     std::string CardName(std::size_t card) const;
+    // The page's portraits (a small picture's bytes each), and what the page tells of a
+    // card's person (a fact a line; empty for the Living and where nothing is told).
+    const std::vector<PagePortrait>& Portraits() const { return m_page.portraits; }
+    std::string CardFacts(std::size_t card) const;
 
 private:
     rm::Vector CardInTree(std::size_t card) const;

@@ -456,6 +456,71 @@ TEST(PublishedPrivacy, ThePageKeepsTheTiesOfThoseShownByName) {
               "father");
 }
 
+// Whatever a caller offers, a page holds portraits and facts of the persons it names only.
+TEST(PublishedPrivacy, PortraitsAndFactsOnlyOfThoseShownByName) {
+    const std::string gedcom = R"(0 @I1@ INDI
+1 NAME Tom /Lee/
+1 SEX M
+1 BIRT
+2 DATE 12 MAR 1950
+2 PLAC Bergen
+1 DEAT
+2 DATE 2020
+1 FAMS @F1@
+0 @I2@ INDI
+1 NAME Liv /Lee/
+1 SEX F
+1 BIRT
+2 DATE 1990
+2 PLAC Secret Street
+1 FAMC @F1@
+0 @F1@ FAM
+1 HUSB @I1@
+1 MARR
+2 DATE 1975
+2 PLAC Oslo
+1 CHIL @I2@
+)";
+    const Family family = ImportWithEvents(gedcom);
+    GedcomImportSummary summary;
+    PersonArray persons;
+    ASSERT_TRUE(ImportGedcom(gedcom, persons, summary));
+    const FamilyFile facts = ReadGedcomFactsText(gedcom, FactsReading::Of(summary));
+    PublishRequest request;
+    request.graph = GraphOf(family.persons, Settings(family.persons, 2, 0, 0, 1));
+    std::vector<std::int32_t> named;
+    request.describePersons = [&](PublishedGraph& page) {
+        named = page.namedFrom;
+        // A careless caller: a portrait and facts for everybody on the page.
+        for (std::size_t person = 0; person < page.persons.size(); ++person) {
+            const auto number = static_cast<std::int32_t>(person);
+            const std::int32_t from =
+                page.namedFrom[person] >= 0 ? page.namedFrom[person] : (number == 0 ? 1 : 0);
+            page.portraits.push_back({number, "PICTURE-OF-" + std::to_string(from)});
+            page.facts.push_back(
+                {number, PageFactsText(
+                             facts.persons[static_cast<std::size_t>(from)], family.persons,
+                             [&](std::int32_t f) { return facts.Family(f); }, from)});
+        }
+    };
+    const Published published = Publish(family, request);
+    ASSERT_EQ(published.page.persons.size(), 2u);
+    ASSERT_EQ(named.size(), 2u);
+    const std::int32_t tom = named[0] == 0 ? 0 : 1;
+    EXPECT_EQ(named[static_cast<std::size_t>(1 - tom)], -1) << "Liv is shown as Living";
+    ASSERT_EQ(published.page.portraits.size(), 1u);
+    EXPECT_EQ(published.page.portraits[0].person, tom);
+    EXPECT_EQ(published.page.portraits[0].image, "PICTURE-OF-0");
+    ASSERT_EQ(published.page.facts.size(), 1u);
+    EXPECT_EQ(published.page.facts[0].text,
+              "Birth: 12 MAR 1950, Bergen\nDeath: 2020, aged 69\nMarriage: 1975, Oslo\n");
+    EXPECT_EQ(published.report.portraits, 1u);
+    for (const char* secret : {"PICTURE-OF-1", "Secret Street", "1990"}) {
+        EXPECT_EQ(published.html.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(WritePublishedGraph(published.page).find(secret), std::string::npos) << secret;
+    }
+}
+
 // No control character in a name or the title can reorder what the page shows after it.
 TEST(PublishedPrivacy, TextStaysText) {
     const Family family =
@@ -549,11 +614,16 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     page.selectedPerson = 1;
     page.ties = {{0, 3, PedigreeKind::Adopted, PedigreeKind::Birth},
                  {1, 2, PedigreeKind::Foster, PedigreeKind::Step}};
+    // A picture's bytes hold anything, line ends too; facts a line each.
+    page.portraits = {{1, std::string("\xff\xd8\nfacts 0 1\n\0\xff\xd9", 16)}};
+    page.facts = {{0, "Birth: 1850\nDeath: 1920\n"}, {1, ""}};
     PublishedGraph read;
     std::string error;
     ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(page)), read, error)) << error;
     EXPECT_EQ(read.persons, page.persons);
     EXPECT_EQ(read.ties, page.ties);
+    EXPECT_EQ(read.portraits, page.portraits);
+    EXPECT_EQ(read.facts, page.facts);
     EXPECT_EQ(read.settings.m_nGraphType, 3);
     EXPECT_EQ(read.settings.m_nGenerationsAbove, 4);
     EXPECT_EQ(read.settings.m_fDistanceX, 1.25f);
@@ -615,8 +685,13 @@ TEST(PublishedGraph, RefusesDamagedData) {
         "velkaro-page 2\nties 1\n0 1 1 1\nfamily 0\n",  // a tie of nobody held
         "velkaro-page 2\nties 1\n0 1 9 1\nfamily 0\n",  // no such pedigree
         "velkaro-page 2\nties 1\n0 0 1 1\nfamily 0\n",  // no family
-        "velkaro-page 2\nties 2\n1 1 1 1\n0 1 1 1\nfamily 0\n",  // out of order
-        "velkaro-page 2\nties 2\n0 1 1 1\n",                     // ties cut short
+        "velkaro-page 2\nties 2\n1 1 1 1\n0 1 1 1\nfamily 0\n",    // out of order
+        "velkaro-page 2\nties 2\n0 1 1 1\n",                       // ties cut short
+        "velkaro-page 2\nportrait 0 3\nabc\nfamily 0\n",           // a portrait of nobody held
+        "velkaro-page 2\nportrait 0 9\nabc\nfamily 0\n",           // a portrait cut short
+        "velkaro-page 2\nportrait 0 3\nabcdfamily 0\n",            // no line's end after it
+        "velkaro-page 2\nfacts 1 1\na\nfacts 0 1\nb\nfamily 0\n",  // out of order
+        "velkaro-page 2\nfacts -1 1\na\nfamily 0\n",               // nobody
     };
     for (const std::string& bytes : damaged) {
         PublishedGraph read;

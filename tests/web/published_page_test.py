@@ -4,11 +4,12 @@
 Checks: no console errors and no requests beyond the page itself; the home view against
 velkaro-cli render of the same graph; keys, the mouse and the preset buttons move the picture
 as the 3D window moves it; find and "How are these two related?"; a page of names in every
-script; --hide-living leaves nothing of a living person in the page's data; and a browser
-without WebGL 2 is told so.
+script; --hide-living leaves nothing of a living person in the page's data; a page with
+portraits shows them on the cards and a clicked card's facts, and holds no living person's;
+and a browser without WebGL 2 is told so.
 
 usage: published_page_test.py --cli VELKARO_CLI --family Tellwyn.velk --names world_names.ged
-                              --out FOLDER
+                              --portraits portrait_family.gdz --out FOLDER
 """
 
 import argparse
@@ -508,17 +509,72 @@ def without_webgl(args, out):
         browser.close()
 
 
+def portraits(args, out):
+    html = os.path.join(out, "portraits.html")
+    graph = ["--type", "bloodline", "--start", "9", "--above", "3", "--below", "3"]
+    said = run(args.cli, "publish", args.portraits, "-o", html, "--portraits", *graph).strip()
+    print(said)
+    # Sixteen persons, one living (Elsa, born 1938); four photos that cannot be shown.
+    check("1 of them shown as Living; 11 portraits in" in said, "publish said %r" % said)
+    data = page_data(html)
+    check(data.count(b"\nportrait ") == 11, "the page holds %d portraits" % data.count(b"\nportrait "))
+    check(b"1938" not in data and b"Elsa" not in data, "the living person's facts are in the page")
+    expected = os.path.join(out, "portraits_render.png")
+    run(args.cli, "render", args.portraits, "-o", expected, "--size", "%dx%d" % (WIDTH, HEIGHT),
+        "--mark-start", "--hide-living", "--portraits", *graph)
+    browser = Browser(WIDTH, HEIGHT)
+    try:
+        browser.open("file://" + html)
+        check(not browser.evaluate("window.velkaroProblem || ''"), "the portraits page failed")
+        deadline = time.time() + 30
+        while time.time() < deadline and not browser.evaluate(
+                "window.velkaroViewer.portraitsShown === 11 && window.velkaroStill()"):
+            time.sleep(0.05)
+        settle(browser)
+        home = browser.canvas_png()
+        open(os.path.join(out, "portraits_page_home.png"), "wb").write(home)
+        # The page's portraits are its own small copies, and a photo it could not take in
+        # leaves the card as it was, where the window shows a placeholder: a little more differs.
+        share = differing_share(home, open(expected, "rb").read())
+        print("portraits against velkaro-cli render: %.4f of the pixels differ" % share)
+        check(share <= 0.03, "the portraits page differs from the render in %.4f" % share)
+        without = os.path.join(out, "portraits_none.png")
+        run(args.cli, "render", args.portraits, "-o", without, "--size", "%dx%d" % (WIDTH, HEIGHT),
+            "--mark-start", "--hide-living", *graph)
+        check(differing_share(home, open(without, "rb").read()) > 2 * share,
+              "the page looks no nearer the render with portraits than without")
+        # A click on Per's card: his facts beside the graph, with his portrait.
+        card = browser.evaluate("window.velkaroViewer.m._velkaro_card_at(140, 175)")
+        check(browser.evaluate("window.velkaroViewer.name(%d)" % card) == "Per Holm",
+              "no card of Per at (140, 175)")
+        browser.mouse("mousePressed", 140, 175)
+        browser.mouse("mouseReleased", 140, 175)
+        deadline = time.time() + 10
+        while time.time() < deadline and browser.evaluate("document.getElementById('facts').hidden"):
+            time.sleep(0.05)
+        facts = browser.evaluate("document.getElementById('facts-list').innerText")
+        check("Birth: 1851" in facts and "Death: 1920, aged 69" in facts,
+              "Per's facts beside the graph: %r" % facts)
+        check(not browser.evaluate("document.getElementById('facts-picture').hidden"),
+              "Per's portrait beside his facts")
+        open(os.path.join(out, "portraits_page_facts.png"), "wb").write(browser.screenshot())
+        check(not browser.problems(), "the portraits page: %s" % browser.problems())
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
     parser.add_argument("--family", required=True)
     parser.add_argument("--names", required=True)
     parser.add_argument("--royals", required=True)
+    parser.add_argument("--portraits", required=True)
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     for part in (sample_family, flying, every_script, hidden_living, text_stays_text, in_german,
-                 without_webgl):
+                 portraits, without_webgl):
         print("--", part.__name__)
         part(args, args.out)
     if failures:
