@@ -177,15 +177,9 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     // The portraits of those shown by name (a card shown as "Living" shows no face).
     std::shared_ptr<PortraitBook> portraits;
     if (graph->settings.m_portraits) {
-        PortraitLinks links;
-        for (PortraitLink& link : family.m_portraitLinks) {
-            const auto person = static_cast<std::size_t>(link.person);
-            if (person >= living.size() || !living[person]) {
-                links.push_back(std::move(link));
-            }
-        }
-        portraits = std::make_shared<PortraitBook>(
-            std::move(links), std::make_shared<PortraitFiles>(family.m_portraitsFrom));
+        portraits = PortraitBook(std::move(family.m_portraitLinks),
+                                 std::make_shared<PortraitFiles>(family.m_portraitsFrom))
+                        .Without(living);
     }
     family.DeleteContents();
     // Refused before anything is built: a graph beyond the budget would run for minutes and

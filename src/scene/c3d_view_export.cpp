@@ -97,6 +97,10 @@ void C3DView::OnExportImage() {
     if (sizes.HideLiving()) {
         job.living = LivingPersons(document->m_persons, document->m_lifeEvents, Today());
     }
+    // The portraits the window shows; none of a person the picture shows as "Living".
+    if (const std::shared_ptr<PortraitBook>& portraits = m_scene->Cards().Portraits()) {
+        job.request.portraits = job.living.empty() ? portraits : portraits->Without(job.living);
+    }
 
     QProgressDialog progress(
         Velkaro::tr("Drawing the picture, %1 x %2 pixels...").arg(size.width()).arg(size.height()),

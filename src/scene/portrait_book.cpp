@@ -15,6 +15,17 @@ PortraitBook::PortraitBook(PortraitLinks links, std::shared_ptr<const PortraitFi
                            std::size_t mostHeldBytes)
     : m_links(std::move(links)), m_files(std::move(files)), m_mostHeldBytes(mostHeldBytes) {}
 
+std::shared_ptr<PortraitBook> PortraitBook::Without(const std::vector<bool>& hidden) const {
+    PortraitLinks kept;
+    for (const PortraitLink& link : m_links) {
+        const auto person = static_cast<std::size_t>(link.person);
+        if (person >= hidden.size() || !hidden[person]) {
+            kept.push_back(link);
+        }
+    }
+    return std::make_shared<PortraitBook>(std::move(kept), m_files, m_mostHeldBytes);
+}
+
 const PortraitLink* PortraitBook::LinkOf(std::int32_t person) const {
     return FindPortraitLink(m_links, person);
 }

@@ -29,6 +29,9 @@ public:
     PortraitBook(PortraitLinks links, std::shared_ptr<const PortraitFiles> files,
                  std::size_t mostHeldBytes = kMostHeldBytes);
 
+    // A book of the same photos without the portraits of the persons `hidden` marks (one
+    // entry a person, or fewer): for a picture that shows them as "Living".
+    std::shared_ptr<PortraitBook> Without(const std::vector<bool>& hidden) const;
     // Where the photos are read from.
     const std::shared_ptr<const PortraitFiles>& Files() const { return m_files; }
     // The person's portrait link, or null: whether their card shows a portrait.
