@@ -67,21 +67,6 @@ void MakePhoto(const std::string& path, int person) {
     image.save(QString::fromStdString(path), "JPEG", 85);
 }
 
-std::vector<rm::Vector> ZoomPath(C3DScene& scene) {
-    std::int64_t now = FrameClockNow();
-    std::vector<rm::Vector> path;
-    scene.Navigation().Set(CameraMotion::ZoomIn, true);
-    for (int i = 0; i < kPathFrames; ++i) {
-        scene.RequestRedraw();
-        scene.RenderFrame(now += 16);
-        rm::Vector at;
-        scene.Camera()->GetPosition(scene.SceneFrame(), at);
-        path.push_back(at);
-    }
-    scene.Navigation().Set(CameraMotion::ZoomIn, false);
-    return path;
-}
-
 // Milliseconds a frame along the path for each scene, the medians of runs taken in turns.
 std::pair<double, double> FramesAlong(C3DScene& a, C3DScene& b,
                                       const std::vector<rm::Vector>& path) {
