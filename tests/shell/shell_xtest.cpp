@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -56,6 +57,7 @@
 #include "scene/command_ids.h"
 #include "scene/export_image_dialog.h"
 #include "scene/graph_find_dialog.h"
+#include "scene/portrait_archive.h"
 #include "scene/publish_page_dialog.h"
 #include "shell/about_box.h"
 #include "shell/file_types.h"
@@ -1213,6 +1215,88 @@ TEST_F(Shell, TheFactsComeWithTheDocument) {
         << document->OpenedNote().toStdString();
     EXPECT_NE(main->MessageText().indexOf("the persons alone"), -1)
         << main->MessageText().toStdString();
+    EXPECT_TRUE(boxes.empty()) << boxes.front();
+}
+
+// A family imported from a GEDZIP archive with photos: the form's "Portraits" puts them on the
+// cards (placeholders first, and for the photos that cannot be shown, said in the status bar),
+// the Person panel shows a photo read inside the archive, a page published from the window
+// holds the portraits of those it names, and the document saved remembers the archive.
+TEST_F(Shell, PortraitsFromAnArchiveInTheWindowThePanelAndThePage) {
+    const QString archive = settings.filePath("holm.gdz");
+    std::string problem;
+    ASSERT_TRUE(
+        MakePortraitArchive(VELKARO_TEST_DATA "/graph_family.ged", archive.toStdString(), problem))
+        << problem;
+    Start({archive});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    auto* document = dynamic_cast<CVelkaroDoc*>(list->GetDocument());
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return document->Facts() != nullptr; }));
+    EXPECT_EQ(document->Portraits()->LinkCount(), 20u);
+    list->OpenFormForRow(9);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    QCheckBox* box = nullptr;
+    for (QCheckBox* check : form->findChildren<QCheckBox*>()) {
+        box = check->text().remove('&') == "Portraits" ? check : box;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked()) << "off at first";
+    box->setChecked(true);
+    form->m_graphTypes[3]->setChecked(true);
+    ASSERT_TRUE(form->OnOK());
+    auto* view = Active<C3DView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitUntil([&] {
+        return view->GetScene() && view->GetScene()->Cards().PortraitsDue() == 0 &&
+               main->MessageText().contains("Photos that could not be shown");
+    })) << main->MessageText().toStdString();
+    EXPECT_TRUE(main->MessageText().startsWith("Photos that could not be shown: 4"))
+        << main->MessageText().toStdString();
+    std::size_t shown = 0;
+    for (const GraphCards::Label& label : view->GetScene()->Cards().Labels()) {
+        shown += label.portrait.empty() ? 0 : 1;
+    }
+    EXPECT_EQ(shown, view->GetScene()->LabelCount()) << "every person of the graph has a link";
+    Screenshot(main, "portraits_shell.png");
+
+    PersonPanel* panel = main->GetPersonPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->ShowPerson(*document, kPortraitOtherCase);
+    EXPECT_TRUE(panel->ShowsPicture()) << "read inside the archive, linked in another case";
+    panel->ShowPerson(*document, kPortraitTooLarge);
+    EXPECT_FALSE(panel->ShowsPicture());
+
+    QTemporaryDir folder;
+    bool offered = false;
+    framework::ModalDialog<PublishPageDialog>::SetHandler([&](PublishPageDialog& dialog) {
+        offered = dialog.Portraits();
+        dialog.accept();
+    });
+    framework::SetFileDialogHandler([&](const framework::FileDialogRequest&) {
+        return std::optional<QString>(folder.filePath("page.html"));
+    });
+    view->OnPublishPage();
+    framework::ModalDialog<PublishPageDialog>::SetHandler({});
+    framework::SetFileDialogHandler({});
+    EXPECT_TRUE(offered) << "the box follows the graph's option";
+    const QRegularExpression told("(\\d+) of them shown as Living; (\\d+) portraits \\(");
+    const QRegularExpressionMatch counts = told.match(main->MessageText());
+    ASSERT_TRUE(counts.hasMatch()) << main->MessageText().toStdString();
+    EXPECT_GT(counts.captured(2).toInt(), 5) << main->MessageText().toStdString();
+
+    const QString path = settings.filePath("saved/holm.velk");
+    ASSERT_TRUE(QDir(settings.path()).mkdir("saved"));
+    std::string error;
+    ASSERT_TRUE(Succeeded(document->OnSaveDocument(path.toStdString()), error)) << error;
+    app.reset();
+    Start({path});
+    document = dynamic_cast<CVelkaroDoc*>(Active<CVelkaroView>()->GetDocument());
+    ASSERT_NE(document, nullptr);
+    EXPECT_FALSE(document->Portraits()->Square("photos/p0.jpg").isNull())
+        << "the photos inside the archive the document came from";
     EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
