@@ -42,9 +42,12 @@ void DescribePagePersons(PublishedGraph& page, const PageDescriptions& describe)
         if (!link) {
             continue;
         }
-        const Outcome<std::string> photo =
-            describe.portraits->Files()->Read(link->file, kMostPortraitFileBytes);
-        const Outcome<std::string> small = photo ? PagePortraitOf(photo.Value()) : photo.Error();
+        const Outcome<std::string> small =
+            describe.portraits->DecodeAlone([&]() -> Outcome<std::string> {
+                const Outcome<std::string> photo =
+                    describe.portraits->Files()->Read(link->file, kMostPortraitFileBytes);
+                return photo ? PagePortraitOf(photo.Value()) : photo.Error();
+            });
         if (small) {
             page.portraits.push_back({onPage, small.Value()});
         } else if (describe.problems) {

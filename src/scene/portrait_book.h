@@ -42,6 +42,13 @@ public:
     // image when it cannot be shown (and why is told once, see TakeProblems). One photo is
     // decoded at a time whatever the number of threads asking, so that memory stays bounded.
     QImage Square(const std::string& link);
+    // Runs `decode` as the book's one decode at a time: whoever else decodes its photos (a
+    // page's small copies, the Person panel) waits for the squares' decoding and they for it.
+    template <typename Decode>
+    auto DecodeAlone(Decode&& decode) {
+        const std::lock_guard lock(m_decoding);
+        return decode();
+    }
     // The photos that could not be shown since the last call: "ann.jpg: too large: ...".
     std::vector<std::string> TakeProblems();
     // The memory the squares take now.

@@ -207,12 +207,14 @@ void PersonPanel::ShowPerson(const CVelkaroDoc& document, std::int32_t number) {
         }
         // Read from where the family file lies (beside it, or inside its archive), within
         // the limits the cards' portraits keep.
-        const std::shared_ptr<const PortraitFiles>& files = document.Portraits()->Files();
+        const std::shared_ptr<PortraitBook> book = document.Portraits();
         for (const MediaLink* link : links) {
-            const Outcome<std::string> bytes = files->Read(link->file, kMostPortraitFileBytes);
-            const Outcome<QImage> image =
-                bytes ? DecodePicture(bytes.Value(), QSize(kPictureSide, kPictureSide))
-                      : Outcome<QImage>(bytes.Error());
+            const Outcome<QImage> image = book->DecodeAlone([&]() -> Outcome<QImage> {
+                const Outcome<std::string> bytes =
+                    book->Files()->Read(link->file, kMostPortraitFileBytes);
+                return bytes ? DecodePicture(bytes.Value(), QSize(kPictureSide, kPictureSide))
+                             : Outcome<QImage>(bytes.Error());
+            });
             if (image) {
                 m_picture->setPixmap(QPixmap::fromImage(image.Value()));
                 m_pictureShown = true;
