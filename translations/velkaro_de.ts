@@ -1539,5 +1539,13 @@ Trotzdem exportieren?</translation>
         <source>Each card shows its person&apos;s main photo (96 pixels), and a click on it shows their facts beside the graph: only for the persons the page names, never for those it shows as &quot;Living&quot;.</source>
         <translation>Jede Karte zeigt das Hauptfoto ihrer Person (96 Pixel), und ein Klick darauf zeigt ihre Fakten neben dem Graphen: nur für die Personen, die die Seite mit Namen nennt, nie für die als „Living“ gezeigten.</translation>
     </message>
+    <message>
+        <source>No person of this graph has a birth year: it is laid out by generations.</source>
+        <translation>Keine Person dieses Graphen hat ein Geburtsjahr: er ist nach Generationen angeordnet.</translation>
+    </message>
+    <message>
+        <source>Years along the height</source>
+        <translation>Jahre in der Höhe</translation>
+    </message>
 </context>
 </TS>

@@ -1539,5 +1539,13 @@ Export it all the same?</source>
         <source>Each card shows its person&apos;s main photo (96 pixels), and a click on it shows their facts beside the graph: only for the persons the page names, never for those it shows as &quot;Living&quot;.</source>
         <translation>Cada tarjeta muestra la foto principal de su persona (96 píxeles), y un clic en ella muestra sus hechos junto al grafo: solo para las personas que la página nombra, nunca para las que muestra como «Living».</translation>
     </message>
+    <message>
+        <source>No person of this graph has a birth year: it is laid out by generations.</source>
+        <translation>Ninguna persona de este grafo tiene año de nacimiento: se dispone por generaciones.</translation>
+    </message>
+    <message>
+        <source>Years along the height</source>
+        <translation>Años a lo alto</translation>
+    </message>
 </context>
 </TS>

@@ -1539,5 +1539,13 @@ L&apos;exporter quand même ?</translation>
         <source>Each card shows its person&apos;s main photo (96 pixels), and a click on it shows their facts beside the graph: only for the persons the page names, never for those it shows as &quot;Living&quot;.</source>
         <translation>Chaque carte montre la photo principale de sa personne (96 pixels), et un clic dessus montre ses faits à côté du graphe : seulement pour les personnes que la page nomme, jamais pour celles qu&apos;elle montre comme « Living ».</translation>
     </message>
+    <message>
+        <source>No person of this graph has a birth year: it is laid out by generations.</source>
+        <translation>Aucune personne de ce graphe n&apos;a d&apos;année de naissance : il est disposé par générations.</translation>
+    </message>
+    <message>
+        <source>Years along the height</source>
+        <translation>Années en hauteur</translation>
+    </message>
 </context>
 </TS>

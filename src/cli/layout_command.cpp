@@ -157,6 +157,7 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options,
     }
     GraphRequest request;
     request.persons = &document.m_persons;
+    request.lives = document.m_lifeEvents;
     request.settings = options.settings;
     request.startPerson = options.start >= 0 ? static_cast<std::int32_t>(options.start) : 0;
     request.maxPlacedPersons = static_cast<std::size_t>(options.maxPersons);
@@ -174,6 +175,9 @@ bool LoadAndLayOut(const std::string& path, const LayoutOptions& options,
     }
     if (!graph.loopMessage.empty()) {
         err << "velkaro-cli " << command << ": warning: " << graph.loopMessage << "\n";
+    }
+    if (!graph.timeMessage.empty()) {
+        err << "velkaro-cli " << command << ": warning: " << graph.timeMessage << "\n";
     }
     return true;
 }

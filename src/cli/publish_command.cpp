@@ -128,6 +128,7 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     const std::int32_t first = start >= 0 ? static_cast<std::int32_t>(start) : 0;
     GraphRequest asked;
     asked.persons = &persons;
+    asked.lives = document.m_lifeEvents;
     asked.ties = document.m_parentTies;
     asked.settings = options.settings;
     asked.startPerson = first;

@@ -211,6 +211,7 @@ bool LoadAndLayOutRelationship(const std::string& path, const C3DFilterDialogVal
     }
     GraphRequest request;
     request.persons = &document.m_persons;
+    request.lives = document.m_lifeEvents;
     request.ties = document.m_parentTies;
     request.settings = settings;
     request.relationship.emplace(a, b);

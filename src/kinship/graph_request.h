@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "family/family_ties.h"
+#include "family/life_dates.h"
 #include "family/person.h"
 #include "layout/graph.h"
 #include "layout/graph_layout.h"
@@ -21,6 +22,9 @@ struct GraphRequest {
     // How the persons belong to their parent families, when the facts are known (for a
     // relationship); as long-lived as the persons.
     std::span<const ParentTie> ties;
+    // What the file tells of each life beyond the two dates (christenings, baptisms), when
+    // known: the time graph's estimates read it. One entry a person, or none.
+    std::span<const LifeEvents> lives;
     // The options (the start text in them is ignored: startPerson says who).
     C3DFilterDialogValue settings;
     // The starting person's number: the layout's start, and the start text of the graph's

@@ -32,6 +32,9 @@ struct Graph {
     std::string loopMessage;
     // The person the loop's message names (their own ancestor), or -1.
     std::int32_t loopPerson = -1;
+    // With years along the height, why the graph keeps its generations ("no person of this
+    // graph has a birth year..."); else empty.
+    std::string timeMessage;
     // The persons placed (each counted once) and their cards ("Unknown Person" in neither).
     std::size_t placedPersons = 0;
     std::size_t personCards = 0;

@@ -36,6 +36,9 @@ public:
     // "Portraits": each card shows its person's main photo beside the lines, where the family
     // file links one.
     bool m_portraits;
+    // "Years along the height": each card at the height of its person's birth year, one unit
+    // for 25 years, upwards into the past.
+    bool m_years;
     // The language of the cards' date line: the windows' language in the program, English
     // unless asked on the command line.
     Language m_labelLanguage = Language::English;

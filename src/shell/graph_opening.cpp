@@ -5,6 +5,7 @@
 
 #include "base/translation.h"
 #include "family/person_name.h"
+#include "framework/application.h"
 #include "framework/doc_template.h"
 #include "framework/frames.h"
 #include "framework/message_box.h"
@@ -25,6 +26,7 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
                      std::int32_t startPerson) {
     GraphRequest request;
     request.persons = &document.m_persons;
+    request.lives = document.m_lifeEvents;
     request.settings = asked;
     // The cards speak the windows' language, and the picture and page made from them too.
     request.settings.m_labelLanguage = ProgramTextLanguage();
@@ -67,7 +69,17 @@ bool OpenGraphWindow(QWidget* owner, CVelkaroDoc& document, const C3DFilterDialo
             "Velkaro", framework::MessageButtons::Ok, framework::MessageIcon::Warning);
     }
     document.SetGraph(laidOut);
-    return OpenWindowOfGraph(owner, document);
+    if (!OpenWindowOfGraph(owner, document)) {
+        return false;
+    }
+    framework::Application* application = framework::Application::Instance();
+    if (framework::MainFrame* frame = application ? application->GetMainFrame() : nullptr;
+        frame && !graph.timeMessage.empty()) {
+        frame->SetMessageText(
+            Velkaro::tr("No person of this graph has a birth year: it is laid "
+                        "out by generations."));
+    }
+    return true;
 }
 
 bool OpenWindowOfGraph(QWidget* owner, CVelkaroDoc& document) {
@@ -110,6 +122,7 @@ bool OpenRelationshipWindow(QWidget* owner, CVelkaroDoc& document, const FamilyL
     }
     GraphRequest request;
     request.persons = &document.m_persons;
+    request.lives = document.m_lifeEvents;
     request.ties = document.m_parentTies;
     request.settings = document.m_settings;
     request.settings.m_labelLanguage = ProgramTextLanguage();

@@ -41,7 +41,7 @@ TEST(GraphOptions, EachOptionHasItsOwnMemberAndItsNames) {
             }
         }
     }
-    EXPECT_EQ(members.size(), 16u);
+    EXPECT_EQ(members.size(), 17u);
 }
 
 TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {

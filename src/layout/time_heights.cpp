@@ -1,0 +1,274 @@
+#include "layout/time_heights.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <unordered_map>
+
+#include "layout/card_dates.h"
+
+namespace {
+
+constexpr int kMostRounds = 64;
+
+// The graph's persons and how they are related among themselves, by their place in the list.
+struct Kin {
+    std::vector<std::int32_t> numbers;
+    std::unordered_map<std::int32_t, std::size_t> place;
+    std::unordered_map<std::int32_t, std::vector<std::size_t>> children;  // by family
+    std::unordered_map<std::int32_t, std::vector<std::size_t>> spouses;   // by family
+};
+
+Kin KinOf(const PersonArray& persons, std::span<const std::int32_t> numbers) {
+    Kin kin;
+    kin.place.reserve(numbers.size());
+    for (const std::int32_t number : numbers) {
+        if (number >= 0 && static_cast<std::size_t>(number) < persons.size() &&
+            kin.place.emplace(number, kin.numbers.size()).second) {
+            kin.numbers.push_back(number);
+        }
+    }
+    for (std::size_t i = 0; i < kin.numbers.size(); ++i) {
+        const CPerson& person = persons[static_cast<std::size_t>(kin.numbers[i])];
+        if (person.m_childFamily != 0) {
+            kin.children[person.m_childFamily].push_back(i);
+        }
+        for (const std::int32_t family : person.m_spouseFamily) {
+            if (family != 0) {
+                kin.spouses[family].push_back(i);
+            }
+        }
+    }
+    return kin;
+}
+
+const std::vector<std::size_t>& Members(
+    const std::unordered_map<std::int32_t, std::vector<std::size_t>>& map, std::int32_t family) {
+    static const std::vector<std::size_t> kNone;
+    const auto found = family == 0 ? map.end() : map.find(family);
+    return found == map.end() ? kNone : found->second;
+}
+
+// The mean of the years held for `members` (leaving out `self`), or none.
+std::optional<int> MeanYear(const std::vector<std::size_t>& members, std::size_t self,
+                            const std::vector<std::optional<int>>& years) {
+    long long sum = 0;
+    int count = 0;
+    for (const std::size_t m : members) {
+        if (m != self && years[m]) {
+            sum += *years[m];
+            ++count;
+        }
+    }
+    if (count == 0) {
+        return std::nullopt;
+    }
+    return static_cast<int>(sum >= 0 ? (sum + count / 2) / count : -((-sum + count / 2) / count));
+}
+
+std::uint32_t Bits(float value) {
+    const float v = value == 0.0f ? 0.0f : value;  // -0 and 0 are one place
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// A place exactly, as a key.
+struct Place {
+    std::uint32_t x = 0;
+    std::uint32_t y = 0;
+    std::uint32_t z = 0;
+    bool operator==(const Place&) const = default;
+};
+struct PlaceHash {
+    std::size_t operator()(const Place& p) const {
+        return static_cast<std::size_t>((p.x * 0x9E3779B97F4A7C15ull) ^
+                                        (static_cast<std::uint64_t>(p.y) << 21) ^ p.z);
+    }
+};
+Place PlaceKey(float x, float y, float z) {
+    return {Bits(x), Bits(y), Bits(z)};
+}
+
+}  // namespace
+
+std::optional<int> YearOfStoredDate(const std::string& stored) {
+    std::size_t at = 0;
+    while (at < stored.size() && stored[at] == ' ') {
+        ++at;
+    }
+    int year = 0;
+    std::size_t digits = 0;
+    while (at < stored.size() && stored[at] >= '0' && stored[at] <= '9' && digits < 5) {
+        year = year * 10 + (stored[at] - '0');
+        ++at;
+        ++digits;
+    }
+    if (digits == 0 || digits > 4 || (at < stored.size() && stored[at] != '/')) {
+        return std::nullopt;
+    }
+    return year;
+}
+
+std::vector<std::optional<BirthYear>> BirthYearsOf(const PersonArray& persons,
+                                                   std::span<const LifeEvents> lives,
+                                                   std::span<const std::int32_t> numbers) {
+    const Kin kin = KinOf(persons, numbers);
+    const std::size_t n = kin.numbers.size();
+    std::vector<std::optional<int>> known(n);
+    std::vector<std::optional<int>> died(n);
+    std::vector<std::optional<int>> bornBy(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto number = static_cast<std::size_t>(kin.numbers[i]);
+        const CPerson& person = persons[number];
+        known[i] = YearOfStoredDate(person.m_birthDate);
+        died[i] = YearOfStoredDate(person.m_deathDate);
+        if (number < lives.size()) {
+            if (const std::optional<CalendarDate> by = lives[number].BornBy()) {
+                bornBy[i] = by->year;
+            }
+        }
+    }
+    const YearOffsets& o = kYearOffsets;
+    std::vector<std::optional<int>> years = known;
+    for (int round = 0; round < kMostRounds; ++round) {
+        const std::vector<std::optional<int>> before = years;
+        bool changed = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            if (known[i]) {
+                continue;
+            }
+            const CPerson& person = persons[static_cast<std::size_t>(kin.numbers[i])];
+            const std::vector<std::size_t>& parents = Members(kin.spouses, person.m_childFamily);
+            const std::vector<std::size_t>& siblings = Members(kin.children, person.m_childFamily);
+            std::vector<std::size_t> children;
+            std::vector<std::size_t> partners;
+            for (const std::int32_t family : person.m_spouseFamily) {
+                const std::vector<std::size_t>& c = Members(kin.children, family);
+                children.insert(children.end(), c.begin(), c.end());
+                const std::vector<std::size_t>& s = Members(kin.spouses, family);
+                partners.insert(partners.end(), s.begin(), s.end());
+            }
+            std::optional<int> eldest;
+            for (const std::size_t c : children) {
+                if (c != i && before[c]) {
+                    eldest = eldest ? std::min(*eldest, *before[c]) : *before[c];
+                }
+            }
+            std::optional<int> latestParent;
+            for (const std::size_t p : parents) {
+                if (p != i && before[p]) {
+                    latestParent = latestParent ? std::max(*latestParent, *before[p]) : *before[p];
+                }
+            }
+            std::optional<int> year;
+            if (bornBy[i]) {
+                year = bornBy[i];
+            } else if (const std::optional<int> p = MeanYear(parents, i, before)) {
+                year = *p + o.childAfterParent;
+            } else if (eldest) {
+                year = *eldest - o.childAfterParent;
+            } else if (const std::optional<int> s = MeanYear(partners, i, before)) {
+                year = s;
+            } else if (const std::optional<int> b = MeanYear(siblings, i, before)) {
+                year = b;
+            } else if (died[i]) {
+                year = *died[i] - o.deathAfterBirth;
+            }
+            if (!year) {
+                continue;
+            }
+            // Never against what is known: after the parents, before the children, not after
+            // a christening or the death.
+            int high = std::numeric_limits<int>::max();
+            for (const std::optional<int>& limit : {bornBy[i], died[i]}) {
+                if (limit) {
+                    high = std::min(high, *limit);
+                }
+            }
+            if (eldest) {
+                high = std::min(high, *eldest - o.leastGeneration);
+            }
+            const int low =
+                latestParent ? *latestParent + o.leastGeneration : std::numeric_limits<int>::min();
+            year = low <= high ? std::clamp(*year, low, high) : low + (high - low) / 2;
+            if (years[i] != year) {
+                years[i] = year;
+                changed = true;
+            }
+        }
+        if (!changed) {
+            break;
+        }
+    }
+    std::vector<std::optional<BirthYear>> answers(numbers.size());
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const auto found = kin.place.find(numbers[k]);
+        if (found != kin.place.end() && years[found->second]) {
+            answers[k] = BirthYear{*years[found->second], !known[found->second]};
+        }
+    }
+    return answers;
+}
+
+void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeEvents> lives) {
+    std::vector<std::int32_t> numbers;
+    numbers.reserve(graph.persons.size());
+    for (const CGraphPerson& card : graph.persons) {
+        numbers.push_back(card.m_number);
+    }
+    const std::vector<std::optional<BirthYear>> years = BirthYearsOf(persons, lives, numbers);
+    // The starting person's card stays at the origin: heights count from their year, or
+    // from the first card with one, kept at its generation's height.
+    std::optional<int> reference;
+    for (std::size_t card = 0; card < graph.persons.size() && !reference; ++card) {
+        const CGraphPerson& p = graph.persons[card];
+        if (years[card] && p.m_x == 0 && p.m_y == 0 && p.m_z == 0) {
+            reference = years[card]->year;
+        }
+    }
+    for (std::size_t card = 0; card < graph.persons.size() && !reference; ++card) {
+        if (years[card]) {
+            reference = years[card]->year + static_cast<int>(graph.persons[card].m_y *
+                                                             static_cast<float>(kYearsPerUnit));
+        }
+    }
+    if (!reference) {
+        graph.timeMessage =
+            "no person of this graph has a birth year: it is laid out by generations";
+        return;
+    }
+    std::unordered_map<Place, float, PlaceHash> moved;
+    moved.reserve(graph.persons.size());
+    // Where a line runs to a place nobody stands on (an unknown parent beside a known one),
+    // it goes to the height of a card beside that place (the same x and height).
+    std::unordered_map<Place, std::pair<float, float>, PlaceHash> beside;  // z and new height
+    for (std::size_t card = 0; card < graph.persons.size(); ++card) {
+        CGraphPerson& p = graph.persons[card];
+        if (!years[card]) {
+            continue;  // nothing tells: the generation's height
+        }
+        const float y =
+            static_cast<float>(*reference - years[card]->year) / static_cast<float>(kYearsPerUnit);
+        moved.emplace(PlaceKey(p.m_x, p.m_y, p.m_z), y);
+        beside.try_emplace(PlaceKey(p.m_x, p.m_y, 0.5f), p.m_z, y);
+        p.m_y = y;
+        if (years[card]->estimated && graph.settings.m_bShowBirthDate &&
+            static_cast<std::size_t>(p.m_number) < persons.size()) {
+            CPerson shown = persons[static_cast<std::size_t>(p.m_number)];
+            shown.m_birthDate = "~" + std::to_string(years[card]->year);
+            p.m_strDates = CardDateLine(shown, graph.settings);
+        }
+    }
+    const auto movedTo = [&](float x, float& y, float z) {
+        if (const auto at = moved.find(PlaceKey(x, y, z)); at != moved.end()) {
+            y = at->second;
+        } else if (const auto near = beside.find(PlaceKey(x, y, 0.5f)); near != beside.end()) {
+            y = near->second.second;
+        }
+    };
+    for (CGraphRelationship& line : graph.relationships) {
+        movedTo(line.m_x1, line.m_y1, line.m_z1);
+        movedTo(line.m_x2, line.m_y2, line.m_z2);
+    }
+}

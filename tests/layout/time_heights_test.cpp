@@ -1,0 +1,210 @@
+// Years along the height: small families with known years give exact heights, persons
+// without a year get estimates that keep parents before children, and a family without any
+// year keeps its generations.
+#include "layout/time_heights.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "family/gedcom_import.h"
+#include "kinship/graph_request.h"
+#include "layout/graph_options.h"
+
+namespace {
+
+struct Family {
+    PersonArray persons;
+    LifeEventArray lives;
+};
+
+Family Import(const std::string& gedcom) {
+    Family family;
+    GedcomImportSummary summary;
+    EXPECT_TRUE(ImportGedcom(gedcom, family.persons, summary, {}, &family.lives));
+    return family;
+}
+
+// A person record: "@I1@", name, sex, birth and death dates (empty: none), then FAMS/FAMC
+// lines, and a christening's date.
+std::string Person(const char* id, const char* name, const char* sex, const char* born,
+                   const char* died, const char* links, const char* christened = "") {
+    std::string text = std::string("0 ") + id + " INDI\n1 NAME " + name + "\n1 SEX " + sex + "\n";
+    if (*born) {
+        text += std::string("1 BIRT\n2 DATE ") + born + "\n";
+    }
+    if (*christened) {
+        text += std::string("1 CHR\n2 DATE ") + christened + "\n";
+    }
+    if (*died) {
+        text += std::string("1 DEAT\n2 DATE ") + died + "\n";
+    }
+    return text + links;
+}
+
+// Each card's height by its first name.
+std::map<std::string, float> Heights(const Graph& graph, const PersonArray& persons) {
+    std::map<std::string, float> heights;
+    for (const CGraphPerson& card : graph.persons) {
+        if (card.m_number >= 0) {
+            std::string name = persons[static_cast<std::size_t>(card.m_number)].m_firstName;
+            name.erase(name.find_last_not_of(' ') + 1);
+            heights[name] = card.m_y;
+        }
+    }
+    return heights;
+}
+
+std::shared_ptr<const Graph> TimeGraph(const Family& family, int type, std::int32_t start,
+                                       int above, int below) {
+    GraphRequest request;
+    request.persons = &family.persons;
+    request.lives = family.lives;
+    request.settings.m_nGraphType = type;
+    request.settings.m_nGenerationsAbove = above;
+    request.settings.m_nGenerationsBelow = below;
+    request.settings.m_years = true;
+    request.startPerson = start;
+    return LayOutGraph(request);
+}
+
+constexpr int kAncestor = 1;
+constexpr int kDescendant = 2;
+constexpr int kBloodline = 3;
+
+TEST(YearsAlongTheHeight, SmallFamiliesStandAtTheirYears) {
+    struct Case {
+        const char* what;
+        std::string gedcom;
+        int type;
+        std::int32_t start;
+        std::map<std::string, float> heights;
+    } cases[] = {
+        {"a second marriage twenty years later",
+         Person("@I1@", "Tor /Lund/", "M", "1850", "1930", "1 FAMS @F1@\n1 FAMS @F2@\n") +
+             Person("@I2@", "Ada /Berg/", "F", "1852", "1880", "1 FAMS @F1@\n") +
+             Person("@I3@", "Bea /Ek/", "F", "1870", "1950", "1 FAMS @F2@\n") +
+             Person("@I4@", "Carl /Lund/", "M", "1875", "", "1 FAMC @F1@\n") +
+             Person("@I5@", "Dag /Lund/", "M", "1895", "", "1 FAMC @F2@\n") +
+             "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I4@\n"
+             "0 @F2@ FAM\n1 HUSB @I1@\n1 WIFE @I3@\n1 CHIL @I5@\n",
+         kDescendant,
+         0,
+         {{"Tor", 0}, {"Ada", -0.08f}, {"Bea", -0.8f}, {"Carl", -1.0f}, {"Dag", -1.8f}}},
+        {"a long-lived great-grandmother, her great-grandson 30 years younger",
+         Person("@I1@", "Gro /Holm/", "F", "1900", "2001", "1 FAMS @F1@\n") +
+             Person("@I2@", "Siv /Holm/", "F", "1912", "", "1 FAMC @F1@\n1 FAMS @F2@\n") +
+             Person("@I3@", "Liv /Holm/", "F", "1921", "", "1 FAMC @F2@\n1 FAMS @F3@\n") +
+             Person("@I4@", "Ola /Holm/", "M", "1930", "", "1 FAMC @F3@\n") +
+             "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n0 @F2@ FAM\n1 WIFE @I2@\n1 CHIL @I3@\n"
+             "0 @F3@ FAM\n1 WIFE @I3@\n1 CHIL @I4@\n",
+         kAncestor,
+         3,
+         {{"Ola", 0}, {"Liv", 0.36f}, {"Siv", 0.72f}, {"Gro", 1.2f}}},
+        {"a date before 1000 and one in the future",
+         Person("@I1@", "Eir /Old/", "F", "850", "", "1 FAMS @F1@\n") +
+             Person("@I2@", "Nyx /New/", "F", "12 MAR 2150", "", "1 FAMC @F1@\n") +
+             "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n",
+         kDescendant,
+         0,
+         {{"Eir", 0}, {"Nyx", -52.0f}}},
+    };
+    for (const Case& c : cases) {
+        const Family family = Import("0 HEAD\n" + c.gedcom + "0 TRLR\n");
+        const std::shared_ptr<const Graph> graph = TimeGraph(family, c.type, c.start, 3, 3);
+        EXPECT_TRUE(graph->timeMessage.empty()) << c.what;
+        const std::map<std::string, float> heights = Heights(*graph, family.persons);
+        ASSERT_EQ(heights.size(), c.heights.size()) << c.what;
+        for (const auto& [name, y] : c.heights) {
+            EXPECT_NEAR(heights.at(name), y, 1e-5f) << c.what << ": " << name;
+        }
+        // Every line still joins the cards it joined: an end where no card stands (an
+        // unknown parent) at the height of the card beside it.
+        for (const CGraphRelationship& line : graph->relationships) {
+            const auto height = [&](float x, float y, float z) -> std::optional<float> {
+                for (const CGraphPerson& card : graph->persons) {
+                    if (card.m_x == x && card.m_z == z && card.m_y == y) {
+                        return y;
+                    }
+                }
+                for (const CGraphPerson& card : graph->persons) {
+                    if (card.m_x == x && card.m_y == y) {
+                        return y;  // beside a card
+                    }
+                }
+                return std::nullopt;
+            };
+            EXPECT_TRUE(height(line.m_x1, line.m_y1, line.m_z1))
+                << c.what << ": " << line.m_x1 << "," << line.m_y1 << "," << line.m_z1;
+            EXPECT_TRUE(height(line.m_x2, line.m_y2, line.m_z2))
+                << c.what << ": " << line.m_x2 << "," << line.m_y2 << "," << line.m_z2;
+        }
+    }
+}
+
+// A person without dates among dated relatives: from the parents, clamped between them and
+// their own child; a chain of two without dates keeps every parent before their child.
+TEST(YearsAlongTheHeight, EstimatesComeFromTheFamilyAndKeepParentsBeforeChildren) {
+    const Family family =
+        Import("0 HEAD\n" + Person("@I1@", "Ann /Ash/", "F", "1700", "", "1 FAMS @F1@\n") +
+               Person("@I2@", "Bo /Ash/", "M", "", "", "1 FAMC @F1@\n1 FAMS @F2@\n") +
+               Person("@I3@", "Cy /Ash/", "M", "", "", "1 FAMC @F2@\n1 FAMS @F3@\n") +
+               Person("@I4@", "Di /Ash/", "F", "1760", "", "1 FAMC @F3@\n") +
+               Person("@I5@", "Ed /Elm/", "M", "", "1900", "") +
+               Person("@I6@", "Fy /Elm/", "F", "", "", "", "3 MAY 1850") +
+               "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I3@\n"
+               "0 @F3@ FAM\n1 HUSB @I3@\n1 CHIL @I4@\n0 TRLR\n");
+    const std::vector<std::int32_t> numbers = {0, 1, 2, 3, 4, 5};
+    const std::vector<std::optional<BirthYear>> years =
+        BirthYearsOf(family.persons, family.lives, numbers);
+    ASSERT_EQ(years.size(), 6u);
+    EXPECT_EQ(years[0], (BirthYear{1700, false}));
+    ASSERT_TRUE(years[1] && years[2]);
+    EXPECT_TRUE(years[1]->estimated && years[2]->estimated);
+    EXPECT_EQ(years[1]->year, 1728) << "the parent's birth and 28 years";
+    EXPECT_EQ(years[2]->year, 1745) << "between the parent and the child, 15 years from each";
+    EXPECT_GE(years[1]->year - 1700, kYearOffsets.leastGeneration);
+    EXPECT_GE(years[2]->year - years[1]->year, kYearOffsets.leastGeneration);
+    EXPECT_GE(1760 - years[2]->year, kYearOffsets.leastGeneration);
+    EXPECT_EQ(years[4], (BirthYear{1840, true})) << "the death less 60 years";
+    EXPECT_EQ(years[5], (BirthYear{1850, true})) << "the christening's year";
+
+    // On the card: "~1728" where the birth date goes, the rest of the line as ever.
+    const std::shared_ptr<const Graph> graph = TimeGraph(family, kDescendant, 0, 0, 3);
+    for (const CGraphPerson& card : graph->persons) {
+        if (card.m_number == 1) {
+            EXPECT_EQ(card.m_strDates, "b. ~1728 d.  ");
+            EXPECT_NEAR(card.m_y, -28.0f / 25.0f, 1e-5f);
+        }
+    }
+}
+
+TEST(YearsAlongTheHeight, AFamilyWithoutYearsKeepsItsGenerationsAndSaysSo) {
+    const Family family =
+        Import("0 HEAD\n" + Person("@I1@", "Ann /Ash/", "F", "", "", "1 FAMS @F1@\n") +
+               Person("@I2@", "Bo /Ash/", "M", "", "", "1 FAMC @F1@\n") +
+               "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n0 TRLR\n");
+    const std::shared_ptr<const Graph> timed = TimeGraph(family, kBloodline, 0, 2, 2);
+    GraphRequest plain;
+    plain.persons = &family.persons;
+    plain.settings = timed->askedSettings;
+    plain.settings.m_years = false;
+    const std::shared_ptr<const Graph> generations = LayOutGraph(plain);
+    EXPECT_EQ(timed->persons, generations->persons);
+    EXPECT_EQ(timed->relationships, generations->relationships);
+    EXPECT_EQ(timed->timeMessage,
+              "no person of this graph has a birth year: it is laid out by generations");
+    EXPECT_TRUE(generations->timeMessage.empty());
+}
+
+TEST(YearsAlongTheHeight, TheOptionIsOffAtFirstAndTakenByTheCommandLine) {
+    C3DFilterDialogValue settings;
+    EXPECT_FALSE(settings.m_years);
+    ASSERT_TRUE(TakeGraphOptionWord("--years", "", true, settings));
+    EXPECT_TRUE(settings.m_years);
+}
+
+}  // namespace
