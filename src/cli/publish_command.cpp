@@ -135,6 +135,9 @@ int RunPublishCommand(const std::vector<std::string>& args, std::ostream& out, s
     asked.relationship = relationship;
     asked.maxPlacedPersons = static_cast<std::size_t>(options.maxPersons);
     request.graph = LayOutGraph(asked);
+    if (!request.graph->timeMessage.empty()) {
+        err << "velkaro-cli publish: warning: " << request.graph->timeMessage << "\n";
+    }
     request.ties = document.m_parentTies;
     if (title) {
         request.title = *title;

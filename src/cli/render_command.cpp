@@ -171,7 +171,7 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& out, st
     if (hideLiving) {
         living = LivingPersons(family.m_persons, family.m_lifeEvents, Today(), livingRule);
         auto shown = std::make_shared<Graph>(*graph);
-        hidden = HideLivingOnCards(*shown, family.m_persons, living);
+        hidden = HideLivingOnCards(*shown, family.m_persons, living, family.m_lifeEvents);
         graph = std::move(shown);
     }
     // The portraits of those shown by name (a card shown as "Living" shows no face).

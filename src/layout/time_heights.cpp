@@ -112,7 +112,8 @@ std::optional<int> YearOfStoredDate(const std::string& stored) {
 
 std::vector<std::optional<BirthYear>> BirthYearsOf(const PersonArray& persons,
                                                    std::span<const LifeEvents> lives,
-                                                   std::span<const std::int32_t> numbers) {
+                                                   std::span<const std::int32_t> numbers,
+                                                   const std::vector<bool>& untold) {
     const Kin kin = KinOf(persons, numbers);
     const std::size_t n = kin.numbers.size();
     std::vector<std::optional<int>> known(n);
@@ -120,6 +121,9 @@ std::vector<std::optional<BirthYear>> BirthYearsOf(const PersonArray& persons,
     std::vector<std::optional<int>> bornBy(n);
     for (std::size_t i = 0; i < n; ++i) {
         const auto number = static_cast<std::size_t>(kin.numbers[i]);
+        if (number < untold.size() && untold[number]) {
+            continue;
+        }
         const CPerson& person = persons[number];
         known[i] = YearOfStoredDate(person.m_birthDate);
         died[i] = YearOfStoredDate(person.m_deathDate);
@@ -211,13 +215,15 @@ std::vector<std::optional<BirthYear>> BirthYearsOf(const PersonArray& persons,
     return answers;
 }
 
-void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeEvents> lives) {
+void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeEvents> lives,
+                 const std::vector<bool>& untold) {
     std::vector<std::int32_t> numbers;
     numbers.reserve(graph.persons.size());
     for (const CGraphPerson& card : graph.persons) {
         numbers.push_back(card.m_number);
     }
-    const std::vector<std::optional<BirthYear>> years = BirthYearsOf(persons, lives, numbers);
+    const std::vector<std::optional<BirthYear>> years =
+        BirthYearsOf(persons, lives, numbers, untold);
     // The starting person's card stays at the origin: heights count from their year, or
     // from the first card with one, kept at its generation's height.
     std::optional<int> reference;

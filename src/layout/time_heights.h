@@ -45,12 +45,19 @@ std::optional<int> YearOfStoredDate(const std::string& stored);
 // The birth years of `numbers` (persons of `persons`; one answer each, in their order): known
 // from the record, or estimated from the others among `numbers` (their parents, children,
 // husbands and wives, brothers and sisters) and from `lives` (one entry a person, or none);
-// none where nothing tells.
+// none where nothing tells. The persons `untold` marks (one entry a person, or fewer) count
+// as if nothing were known of their own dates: their years come from their relatives only,
+// and nobody's from theirs.
 std::vector<std::optional<BirthYear>> BirthYearsOf(const PersonArray& persons,
                                                    std::span<const LifeEvents> lives,
-                                                   std::span<const std::int32_t> numbers);
+                                                   std::span<const std::int32_t> numbers,
+                                                   const std::vector<bool>& untold = {});
 
 // Moves the graph's cards to the heights of their persons' birth years and its lines with
 // them, and writes "~1842" where the date line shows an estimated birth. A graph whose persons
-// have no year at all keeps its generations and says so in `timeMessage`.
-void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeEvents> lives);
+// have no year at all keeps its generations and says so in `timeMessage`. Placing a graph
+// placed in time again with `untold` (the living, for a page or a picture that shows them as
+// "Living") gives their cards the heights their relatives tell, their own dates unused: the
+// height of a card shown as "Living" tells no more of its person than the generations did.
+void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeEvents> lives,
+                 const std::vector<bool>& untold = {});

@@ -16,6 +16,7 @@
 #include "kinship/path_graph.h"
 #include "layout/graph_layout.h"
 #include "layout/graph_options.h"
+#include "layout/time_heights.h"
 #include "publish/living_persons.h"
 
 namespace {
@@ -501,7 +502,14 @@ Graph PageGraph(const PublishedGraph& page) {
 }
 
 std::size_t HideLivingOnCards(Graph& graph, const PersonArray& persons,
-                              const std::vector<bool>& living) {
+                              const std::vector<bool>& living, std::span<const LifeEvents> lives) {
+    if (graph.settings.m_years &&
+        std::any_of(graph.persons.begin(), graph.persons.end(), [&](const CGraphPerson& card) {
+            const auto number = static_cast<std::size_t>(card.m_number);
+            return card.m_number >= 0 && number < living.size() && living[number];
+        })) {
+        PlaceInTime(graph, persons, lives, living);
+    }
     std::vector<bool> counted(persons.size(), false);
     std::size_t hidden = 0;
     for (CGraphPerson& card : graph.persons) {
@@ -609,9 +617,20 @@ std::vector<bool> LinksBetweenCards(const FamilyLinks& links, const std::vector<
 
 }  // namespace
 
-PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
+PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& laidOut,
                            const std::vector<bool>& living, std::size_t& hidden,
-                           std::span<const ParentTie> ties) {
+                           std::span<const ParentTie> ties, std::span<const LifeEvents> lives) {
+    // In time, the cards of those shown as "Living" stand where their relatives place them.
+    std::optional<Graph> retimed;
+    if (laidOut.settings.m_years &&
+        std::any_of(laidOut.persons.begin(), laidOut.persons.end(), [&](const CGraphPerson& c) {
+            const auto number = static_cast<std::size_t>(c.m_number);
+            return c.m_number >= 0 && number < living.size() && living[number];
+        })) {
+        retimed = laidOut;
+        PlaceInTime(*retimed, persons, lives, living);
+    }
+    const Graph& graph = retimed ? *retimed : laidOut;
     // The persons on the cards, in file order, then, without a name, a date or a sex, those
     // beyond them whom relationships between them go through.
     std::vector<bool> onCard(persons.size(), false);

@@ -120,16 +120,21 @@ std::string PageFactsText(const PersonFacts& facts, const PersonArray& persons,
 // `living` marks shown as "Living", with nothing else of them) and the anonymous links
 // between them, the places and lines, the start, selection and loop person renumbered. `living`
 // holds one entry a person, or none. `hidden` is how many persons of the page are shown as
-// "Living". `ties` are the family's parent ties, when known.
+// "Living". `ties` are the family's parent ties, when known; `lives` what the family knows of
+// each life (a graph laid out in time places the Living's cards again without their dates).
 PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& graph,
                            const std::vector<bool>& living, std::size_t& hidden,
-                           std::span<const ParentTie> ties = {});
+                           std::span<const ParentTie> ties = {},
+                           std::span<const LifeEvents> lives = {});
 
 // The cards of the persons `living` marks (one entry a person of `persons`, which the graph
 // was laid out from) labelled "Living" with no dates, as a page shows them: for a picture
-// meant for sharing. How many persons are so shown.
+// meant for sharing. In a graph laid out in time their cards stand where their relatives
+// place them, not at their own years (`lives`: the family's, as the layout had them). How
+// many persons are so shown.
 std::size_t HideLivingOnCards(Graph& graph, const PersonArray& persons,
-                              const std::vector<bool>& living);
+                              const std::vector<bool>& living,
+                              std::span<const LifeEvents> lives = {});
 
 // How many persons the page of `graph` holds (those on its cards), and how many of them
 // `living` (one entry a person of the family) marks.

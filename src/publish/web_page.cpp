@@ -157,7 +157,8 @@ Outcome<std::string> MakeWebPage(const PersonArray& family, const LifeEventArray
         : request.living
             ? *request.living
             : LivingPersons(family, events, request.today.value_or(Today()), request.livingRule);
-    PublishedGraph page = PageOfGraph(family, graph, living, report.hiddenPersons, request.ties);
+    PublishedGraph page =
+        PageOfGraph(family, graph, living, report.hiddenPersons, request.ties, events);
     page.view = request.view;
     page.pose = request.pose;
     if (request.selectedPerson && *request.selectedPerson >= 0 &&

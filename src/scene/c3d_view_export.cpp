@@ -96,6 +96,7 @@ void C3DView::OnExportImage() {
     job.path = QDir::toNativeSeparators(*path).toStdString();
     if (sizes.HideLiving()) {
         job.living = LivingPersons(document->m_persons, document->m_lifeEvents, Today());
+        job.lives = document->m_lifeEvents;
     }
     // The portraits the window shows; none of a person the picture shows as "Living".
     if (const std::shared_ptr<PortraitBook>& portraits = m_scene->Cards().Portraits()) {

@@ -46,7 +46,7 @@ Outcome<> ExportGraphPicture(const PersonArray& persons, const GraphPictureJob& 
     std::shared_ptr<const Graph> graph = job.graph;
     if (!job.living.empty()) {
         auto hidden = std::make_shared<Graph>(*job.graph);
-        HideLivingOnCards(*hidden, persons, job.living);
+        HideLivingOnCards(*hidden, persons, job.living, job.lives);
         graph = std::move(hidden);
     }
     OffscreenGraphReport report;

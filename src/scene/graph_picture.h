@@ -2,8 +2,10 @@
 // Export Image writes of a 3D window. Both draw through OpenOffscreenGraph.
 #pragma once
 
+#include <span>
 #include <string>
 
+#include "family/life_dates.h"
 #include "family/person.h"
 #include "layout/graph_settings.h"
 #include "scene/offscreen_graph.h"
@@ -26,6 +28,9 @@ struct GraphPictureJob {
     // One entry a person, for a picture meant for sharing: those marked show as "Living"
     // with no dates, as a published page shows them. Empty: everyone as they are.
     std::vector<bool> living;
+    // What the family knows of each life, as long-lived as the persons (a graph in time
+    // places the Living's cards again without their dates).
+    std::span<const LifeEvents> lives;
 };
 
 // Runs the job on the calling thread, which may be any thread: the picture has a rendering

@@ -521,6 +521,59 @@ TEST(PublishedPrivacy, PortraitsAndFactsOnlyOfThoseShownByName) {
     }
 }
 
+// Laid out in time, a card's height is its person's birth year: a page, or a picture that
+// hides the living, places the Living's cards where their relatives put them instead.
+TEST(PublishedPrivacy, InTimeTheLivingStandWhereTheirRelativesPutThem) {
+    const std::string gedcom = R"(0 @I1@ INDI
+1 NAME Tom /Lee/
+1 SEX M
+1 BIRT
+2 DATE 1940
+1 DEAT
+2 DATE 2001
+1 FAMS @F1@
+0 @I2@ INDI
+1 NAME Liv /Lee/
+1 SEX F
+1 BIRT
+2 DATE 3 APR 1983
+1 FAMC @F1@
+0 @F1@ FAM
+1 HUSB @I1@
+1 CHIL @I2@
+)";
+    const Family family = ImportWithEvents(gedcom);
+    C3DFilterDialogValue settings = Settings(family.persons, 2, 0, 0, 1);
+    settings.m_years = true;
+    GraphRequest asked;
+    asked.persons = &family.persons;
+    asked.lives = family.events;
+    asked.settings = settings;
+    const std::shared_ptr<const Graph> graph = LayOutGraph(asked);
+    const auto heightOf = [](const auto& cards, std::int32_t number) {
+        for (const CGraphPerson& card : cards) {
+            if (card.m_number == number) {
+                return card.m_y;
+            }
+        }
+        return 99.0f;
+    };
+    ASSERT_FLOAT_EQ(heightOf(graph->persons, 1), -43.0f / 25.0f) << "born 43 years after Tom";
+    PublishRequest request;
+    request.graph = graph;
+    const Published published = Publish(family, request);
+    const std::int32_t liv = published.page.persons[0].m_firstName == kLivingName ? 0 : 1;
+    EXPECT_FLOAT_EQ(heightOf(published.page.cards, liv), -28.0f / 25.0f)
+        << "a child 28 years after the father: nothing of her own year";
+    EXPECT_FLOAT_EQ(heightOf(published.page.cards, 1 - liv), 0.0f);
+    Graph picture = *graph;
+    ASSERT_EQ(
+        HideLivingOnCards(picture, family.persons,
+                          LivingPersons(family.persons, family.events, kToday), family.events),
+        1u);
+    EXPECT_FLOAT_EQ(heightOf(picture.persons, 1), -28.0f / 25.0f);
+}
+
 // No control character in a name or the title can reorder what the page shows after it.
 TEST(PublishedPrivacy, TextStaysText) {
     const Family family =
