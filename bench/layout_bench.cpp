@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "kinship/graph_request.h"
 #include "layout/document_data.h"
 #include "layout/graph_layout.h"
 
@@ -123,5 +124,53 @@ void BM_FullPedigree(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FullPedigree)->Arg(12)->Arg(15)->Arg(18)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Years along the height: the same graphs laid out in generations (0) and in time (1), the
+// time graph's estimates and heights included; royal92's bloodline 20/20 (891,502 cards of
+// 1,665 persons) and a bloodline of the generated family of 1,000,000 cut at 100,000 cards.
+void BM_TimeLayout(benchmark::State& state) {
+    static VelkaroDocData royals;
+    const bool royal = state.range(0) == 0;
+    VelkaroDocData* document = nullptr;
+    if (royal) {
+        if (royals.m_persons.empty()) {
+            GedcomImportSummary summary;
+            if (const auto imported = royals.ImportGedcomFile(
+                    std::string(VELKARO_TEST_DATA) + "/royal92.ged", summary);
+                !imported) {
+                state.SkipWithError(imported.Error().Text().c_str());
+                return;
+            }
+        }
+        document = &royals;
+    } else {
+        document = Family(state, 1000000);
+        if (!document) {
+            return;
+        }
+    }
+    GraphRequest request;
+    request.persons = &document->m_persons;
+    request.lives = document->m_lifeEvents;
+    request.settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
+    request.settings.m_nGenerationsAbove = royal ? 20 : 999;
+    request.settings.m_nGenerationsBelow = royal ? 20 : 999;
+    request.settings.m_years = state.range(1) != 0;
+    request.startPerson = royal ? 0 : static_cast<std::int32_t>(document->m_persons.size() / 2);
+    request.maxPlacedPersons = royal ? GraphLayout::kDefaultMaxPlacedPersons : 100000;
+    std::size_t cards = 0;
+    for (auto _ : state) {
+        const std::shared_ptr<const Graph> graph = LayOutGraph(request);
+        cards = graph->persons.size();
+    }
+    state.counters["cards"] = static_cast<double>(cards);
+}
+
+// Arguments: the graph (0 royal92 20/20, 1 the 100,000 cards of 1,000,000), years off or on.
+BENCHMARK(BM_TimeLayout)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "layout/flat_hash_map.h"
+
 #include "layout/card_dates.h"
 
 namespace {
@@ -14,17 +16,19 @@ constexpr int kMostRounds = 64;
 // The graph's persons and how they are related among themselves, by their place in the list.
 struct Kin {
     std::vector<std::int32_t> numbers;
-    std::unordered_map<std::int32_t, std::size_t> place;
+    std::vector<std::int32_t> slot;  // by person number: their place in `numbers`, or -1
     std::unordered_map<std::int32_t, std::vector<std::size_t>> children;  // by family
     std::unordered_map<std::int32_t, std::vector<std::size_t>> spouses;   // by family
 };
 
 Kin KinOf(const PersonArray& persons, std::span<const std::int32_t> numbers) {
     Kin kin;
-    kin.place.reserve(numbers.size());
+    kin.slot.assign(persons.size(), -1);
     for (const std::int32_t number : numbers) {
         if (number >= 0 && static_cast<std::size_t>(number) < persons.size() &&
-            kin.place.emplace(number, kin.numbers.size()).second) {
+            kin.slot[static_cast<std::size_t>(number)] < 0) {
+            kin.slot[static_cast<std::size_t>(number)] =
+                static_cast<std::int32_t>(kin.numbers.size());
             kin.numbers.push_back(number);
         }
     }
@@ -71,23 +75,6 @@ std::uint32_t Bits(float value) {
     std::uint32_t bits = 0;
     std::memcpy(&bits, &v, sizeof bits);
     return bits;
-}
-
-// A place exactly, as a key.
-struct Place {
-    std::uint32_t x = 0;
-    std::uint32_t y = 0;
-    std::uint32_t z = 0;
-    bool operator==(const Place&) const = default;
-};
-struct PlaceHash {
-    std::size_t operator()(const Place& p) const {
-        return static_cast<std::size_t>((p.x * 0x9E3779B97F4A7C15ull) ^
-                                        (static_cast<std::uint64_t>(p.y) << 21) ^ p.z);
-    }
-};
-Place PlaceKey(float x, float y, float z) {
-    return {Bits(x), Bits(y), Bits(z)};
 }
 
 }  // namespace
@@ -207,9 +194,13 @@ std::vector<std::optional<BirthYear>> BirthYearsOf(const PersonArray& persons,
     }
     std::vector<std::optional<BirthYear>> answers(numbers.size());
     for (std::size_t k = 0; k < numbers.size(); ++k) {
-        const auto found = kin.place.find(numbers[k]);
-        if (found != kin.place.end() && years[found->second]) {
-            answers[k] = BirthYear{*years[found->second], !known[found->second]};
+        const std::int32_t number = numbers[k];
+        const std::int32_t i = number >= 0 && static_cast<std::size_t>(number) < persons.size()
+                                   ? kin.slot[static_cast<std::size_t>(number)]
+                                   : -1;
+        if (i >= 0 && years[static_cast<std::size_t>(i)]) {
+            answers[k] =
+                BirthYear{*years[static_cast<std::size_t>(i)], !known[static_cast<std::size_t>(i)]};
         }
     }
     return answers;
@@ -217,26 +208,41 @@ std::vector<std::optional<BirthYear>> BirthYearsOf(const PersonArray& persons,
 
 void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeEvents> lives,
                  const std::vector<bool>& untold) {
+    // Each person's year once (a person may stand on many cards), then each card's.
     std::vector<std::int32_t> numbers;
-    numbers.reserve(graph.persons.size());
+    std::vector<std::int32_t> slot(persons.size(), -1);
     for (const CGraphPerson& card : graph.persons) {
-        numbers.push_back(card.m_number);
+        const auto number = static_cast<std::size_t>(card.m_number);
+        if (card.m_number >= 0 && number < persons.size() && slot[number] < 0) {
+            slot[number] = static_cast<std::int32_t>(numbers.size());
+            numbers.push_back(card.m_number);
+        }
     }
     const std::vector<std::optional<BirthYear>> years =
         BirthYearsOf(persons, lives, numbers, untold);
+    const auto yearOfPerson = [&](std::int32_t person) -> const std::optional<BirthYear>& {
+        static const std::optional<BirthYear> kNone;
+        const auto number = static_cast<std::size_t>(person);
+        return person >= 0 && number < persons.size() && slot[number] >= 0
+                   ? years[static_cast<std::size_t>(slot[number])]
+                   : kNone;
+    };
+    const auto yearOf = [&](const CGraphPerson& card) -> const std::optional<BirthYear>& {
+        return yearOfPerson(card.m_number);
+    };
     // The starting person's card stays at the origin: heights count from their year, or
     // from the first card with one, kept at its generation's height.
     std::optional<int> reference;
-    for (std::size_t card = 0; card < graph.persons.size() && !reference; ++card) {
-        const CGraphPerson& p = graph.persons[card];
-        if (years[card] && p.m_x == 0 && p.m_y == 0 && p.m_z == 0) {
-            reference = years[card]->year;
+    for (const CGraphPerson& p : graph.persons) {
+        if (yearOf(p) && p.m_x == 0 && p.m_y == 0 && p.m_z == 0) {
+            reference = yearOf(p)->year;
+            break;
         }
     }
     for (std::size_t card = 0; card < graph.persons.size() && !reference; ++card) {
-        if (years[card]) {
-            reference = years[card]->year + static_cast<int>(graph.persons[card].m_y *
-                                                             static_cast<float>(kYearsPerUnit));
+        if (const std::optional<BirthYear>& year = yearOf(graph.persons[card])) {
+            reference = year->year + static_cast<int>(graph.persons[card].m_y *
+                                                      static_cast<float>(kYearsPerUnit));
         }
     }
     if (!reference) {
@@ -244,33 +250,83 @@ void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeE
             "no person of this graph has a birth year: it is laid out by generations";
         return;
     }
-    std::unordered_map<Place, float, PlaceHash> moved;
-    moved.reserve(graph.persons.size());
-    // Where a line runs to a place nobody stands on (an unknown parent beside a known one),
-    // it goes to the height of a card beside that place (the same x and height).
-    std::unordered_map<Place, std::pair<float, float>, PlaceHash> beside;  // z and new height
-    for (std::size_t card = 0; card < graph.persons.size(); ++card) {
+    // A line's end moves with the card that stands there, found by its old place; an end
+    // where nobody stands (an unknown parent beside a known one) goes to the height of the
+    // first card with a year at its old x and height.
+    const std::size_t count = graph.persons.size();
+    std::vector<std::string> dateLines(numbers.size());
+    std::vector<float> oldY(count);
+    const auto placeKey = [](float x, float y, float z) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(Bits(x)) << 32 | Bits(y)) ^
+                                  (static_cast<std::uint64_t>(Bits(z)) * 0x9E3779B97F4A7C15ull);
+        return key == FlatHashMap<std::int32_t>::kEmpty ? 0 : key;
+    };
+    const auto rowKey = [](float x, float y) {
+        const std::uint64_t key = static_cast<std::uint64_t>(Bits(x)) << 32 | Bits(y);
+        return key == FlatHashMap<std::int32_t>::kEmpty ? 0 : key;
+    };
+    FlatHashMap<std::int32_t> places;
+    places.Clear(count);
+    // Cards whose places mix to a key another card's place has (rare).
+    std::unordered_map<std::uint64_t, std::vector<std::int32_t>> others;
+    for (std::size_t card = 0; card < count; ++card) {
         CGraphPerson& p = graph.persons[card];
-        if (!years[card]) {
+        oldY[card] = p.m_y;
+        const std::uint64_t key = placeKey(p.m_x, p.m_y, p.m_z);
+        std::int32_t& held = places.FindOrInsert(key, static_cast<std::int32_t>(card));
+        if (held != static_cast<std::int32_t>(card)) {
+            others[key].push_back(static_cast<std::int32_t>(card));
+        }
+        const std::optional<BirthYear>& year = yearOf(p);
+        if (!year) {
             continue;  // nothing tells: the generation's height
         }
-        const float y =
-            static_cast<float>(*reference - years[card]->year) / static_cast<float>(kYearsPerUnit);
-        moved.emplace(PlaceKey(p.m_x, p.m_y, p.m_z), y);
-        beside.try_emplace(PlaceKey(p.m_x, p.m_y, 0.5f), p.m_z, y);
-        p.m_y = y;
-        if (years[card]->estimated && graph.settings.m_bShowBirthDate &&
-            static_cast<std::size_t>(p.m_number) < persons.size()) {
-            CPerson shown = persons[static_cast<std::size_t>(p.m_number)];
-            shown.m_birthDate = "~" + std::to_string(years[card]->year);
-            p.m_strDates = CardDateLine(shown, graph.settings);
+        p.m_y = static_cast<float>(*reference - year->year) / static_cast<float>(kYearsPerUnit);
+        if (year->estimated && graph.settings.m_bShowBirthDate) {
+            std::string& line =
+                dateLines[static_cast<std::size_t>(slot[static_cast<std::size_t>(p.m_number)])];
+            if (line.empty()) {
+                CPerson shown = persons[static_cast<std::size_t>(p.m_number)];
+                shown.m_birthDate = "~" + std::to_string(year->year);
+                line = CardDateLine(shown, graph.settings);
+            }
+            p.m_strDates = line;
         }
     }
+    const auto stands = [&](std::int32_t card, float x, float y, float z) {
+        const CGraphPerson& p = graph.persons[static_cast<std::size_t>(card)];
+        return p.m_x == x && p.m_z == z && oldY[static_cast<std::size_t>(card)] == y;
+    };
+    FlatHashMap<std::int32_t> rows;  // made when an end first needs it
+    bool rowsMade = false;
     const auto movedTo = [&](float x, float& y, float z) {
-        if (const auto at = moved.find(PlaceKey(x, y, z)); at != moved.end()) {
-            y = at->second;
-        } else if (const auto near = beside.find(PlaceKey(x, y, 0.5f)); near != beside.end()) {
-            y = near->second.second;
+        const std::uint64_t key = placeKey(x, y, z);
+        if (const std::int32_t* card = places.Find(key)) {
+            if (stands(*card, x, y, z)) {
+                y = graph.persons[static_cast<std::size_t>(*card)].m_y;
+                return;
+            }
+            if (const auto more = others.find(key); more != others.end()) {
+                for (const std::int32_t other : more->second) {
+                    if (stands(other, x, y, z)) {
+                        y = graph.persons[static_cast<std::size_t>(other)].m_y;
+                        return;
+                    }
+                }
+            }
+        }
+        if (!rowsMade) {
+            rowsMade = true;
+            rows.Clear(1024);
+            for (std::size_t card = 0; card < count; ++card) {
+                if (yearOf(graph.persons[card])) {
+                    rows.FindOrInsert(rowKey(graph.persons[card].m_x, oldY[card]),
+                                      static_cast<std::int32_t>(card));
+                }
+            }
+        }
+        if (const std::int32_t* beside = rows.Find(rowKey(x, y))) {
+            y = graph.persons[static_cast<std::size_t>(*beside)].m_y;
         }
     };
     for (CGraphRelationship& line : graph.relationships) {

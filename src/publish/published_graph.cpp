@@ -729,6 +729,27 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& laidOut,
             page.namedFrom[static_cast<std::size_t>(number)] = static_cast<std::int32_t>(i);
         }
     }
+    // In time, a person named on the page whose birth year the graph estimated shows it as
+    // the window does ("b. ~1842"): the page makes its cards' lines from its persons.
+    if (graph.settings.m_years) {
+        // As the cards were placed: from everyone on them, the Living's own dates unused.
+        std::vector<std::int32_t> carded;
+        for (std::size_t i = 0; i < persons.size(); ++i) {
+            if (onCard[i]) {
+                carded.push_back(static_cast<std::int32_t>(i));
+            }
+        }
+        const std::vector<std::optional<BirthYear>> years =
+            BirthYearsOf(persons, lives, carded, living);
+        for (std::size_t k = 0; k < carded.size(); ++k) {
+            const std::int32_t number = renumbered[static_cast<std::size_t>(carded[k])];
+            if (number >= 0 && page.namedFrom[static_cast<std::size_t>(number)] >= 0 && years[k] &&
+                years[k]->estimated) {
+                page.persons[static_cast<std::size_t>(number)].m_birthDate =
+                    "~" + std::to_string(years[k]->year);
+            }
+        }
+    }
 
     page.settings = graph.settings;
     const std::int32_t start = renumber(graph.startPerson);

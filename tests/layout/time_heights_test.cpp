@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "family/gedcom_import.h"
@@ -198,6 +200,57 @@ TEST(YearsAlongTheHeight, AFamilyWithoutYearsKeepsItsGenerationsAndSaysSo) {
     EXPECT_EQ(timed->timeMessage,
               "no person of this graph has a birth year: it is laid out by generations");
     EXPECT_TRUE(generations->timeMessage.empty());
+}
+
+// A big real family in time, every graph type: each line's end that met a card in the graph
+// of generations meets that card's person in time, wherever the years took the card.
+TEST(YearsAlongTheHeight, Royal92sLinesKeepJoiningTheirCards) {
+    Family royals;
+    GedcomImportSummary summary;
+    ASSERT_TRUE(ImportGedcomFile(VELKARO_TEST_DATA "/royal92.ged", royals.persons, summary, {},
+                                 &royals.lives));
+    for (const int type : {0, kAncestor, kDescendant, kBloodline}) {
+        const std::shared_ptr<const Graph> timed = TimeGraph(royals, type, 0, 8, 6);
+        GraphRequest plain;
+        plain.persons = &royals.persons;
+        plain.settings = timed->askedSettings;
+        plain.settings.m_years = false;
+        plain.startPerson = 0;
+        const std::shared_ptr<const Graph> generations = LayOutGraph(plain);
+        ASSERT_EQ(timed->persons.size(), generations->persons.size()) << type;
+        ASSERT_GT(timed->persons.size(), 20u) << type;
+        ASSERT_EQ(timed->relationships.size(), generations->relationships.size()) << type;
+        // The card each place holds, in generations and in time.
+        std::map<std::tuple<float, float, float>, std::size_t> before;
+        std::multimap<std::tuple<float, float, float>, std::size_t> after;
+        for (std::size_t card = 0; card < timed->persons.size(); ++card) {
+            const CGraphPerson& g = generations->persons[card];
+            const CGraphPerson& t = timed->persons[card];
+            before.emplace(std::tuple(g.m_x, g.m_y, g.m_z), card);
+            after.emplace(std::tuple(t.m_x, t.m_y, t.m_z), card);
+        }
+        std::size_t joined = 0;
+        for (std::size_t i = 0; i < timed->relationships.size(); ++i) {
+            const CGraphRelationship& g = generations->relationships[i];
+            const CGraphRelationship& t = timed->relationships[i];
+            for (const auto& [old, now] :
+                 {std::pair(std::tuple(g.m_x1, g.m_y1, g.m_z1), std::tuple(t.m_x1, t.m_y1, t.m_z1)),
+                  std::pair(std::tuple(g.m_x2, g.m_y2, g.m_z2),
+                            std::tuple(t.m_x2, t.m_y2, t.m_z2))}) {
+                const auto card = before.find(old);
+                if (card == before.end()) {
+                    continue;  // a place nobody stands on
+                }
+                ++joined;
+                // (Two cards may meet at one place: the same x and z, and now the same year.)
+                const auto [first, last] = after.equal_range(now);
+                EXPECT_TRUE(std::any_of(first, last, [&](const auto& held) {
+                    return held.second == card->second;
+                })) << type;
+            }
+        }
+        EXPECT_GT(joined, timed->relationships.size()) << type;
+    }
 }
 
 TEST(YearsAlongTheHeight, TheOptionIsOffAtFirstAndTakenByTheCommandLine) {

@@ -532,18 +532,28 @@ TEST(PublishedPrivacy, InTimeTheLivingStandWhereTheirRelativesPutThem) {
 1 DEAT
 2 DATE 2001
 1 FAMS @F1@
+1 FAMC @F0@
 0 @I2@ INDI
 1 NAME Liv /Lee/
 1 SEX F
 1 BIRT
 2 DATE 3 APR 1983
 1 FAMC @F1@
+0 @I3@ INDI
+1 NAME Odd /Lee/
+1 SEX M
+1 DEAT
+2 DATE 1990
+1 FAMS @F0@
+0 @F0@ FAM
+1 HUSB @I3@
+1 CHIL @I1@
 0 @F1@ FAM
 1 HUSB @I1@
 1 CHIL @I2@
 )";
     const Family family = ImportWithEvents(gedcom);
-    C3DFilterDialogValue settings = Settings(family.persons, 2, 0, 0, 1);
+    C3DFilterDialogValue settings = Settings(family.persons, 3, 0, 1, 1);
     settings.m_years = true;
     GraphRequest asked;
     asked.persons = &family.persons;
@@ -562,10 +572,31 @@ TEST(PublishedPrivacy, InTimeTheLivingStandWhereTheirRelativesPutThem) {
     PublishRequest request;
     request.graph = graph;
     const Published published = Publish(family, request);
-    const std::int32_t liv = published.page.persons[0].m_firstName == kLivingName ? 0 : 1;
+    const auto onPage = [&](const char* name) {
+        for (const CPerson& person : published.page.persons) {
+            if (person.m_firstName.starts_with(name)) {
+                return person.m_number;
+            }
+        }
+        return -1;
+    };
+    const std::int32_t liv = onPage(kLivingName);
+    ASSERT_GE(liv, 0);
     EXPECT_FLOAT_EQ(heightOf(published.page.cards, liv), -28.0f / 25.0f)
         << "a child 28 years after the father: nothing of her own year";
-    EXPECT_FLOAT_EQ(heightOf(published.page.cards, 1 - liv), 0.0f);
+    EXPECT_FLOAT_EQ(heightOf(published.page.cards, onPage("Tom")), 0.0f);
+    // Tom's father, known only by his death: his eldest child's birth less 28 years, on the
+    // page's card as in the window.
+    const std::int32_t odd = onPage("Odd");
+    ASSERT_GE(odd, 0);
+    EXPECT_FLOAT_EQ(heightOf(published.page.cards, odd), 28.0f / 25.0f);
+    EXPECT_EQ(published.page.persons[static_cast<std::size_t>(odd)].m_birthDate, "~1912");
+    const Graph shown = PageGraph(published.page);
+    for (const CGraphPerson& card : shown.persons) {
+        if (card.m_number == odd) {
+            EXPECT_EQ(card.m_strDates, "b. ~1912 d. 1990//");
+        }
+    }
     Graph picture = *graph;
     ASSERT_EQ(
         HideLivingOnCards(picture, family.persons,

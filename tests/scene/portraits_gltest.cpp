@@ -243,7 +243,7 @@ TEST_F(PortraitSceneGLTest, WithoutTheOptionTheCardsAreAsEver) {
     const QImage plain = DrawPersonLabel("Ann", "Lee", "b. 1000", "M", true, QImage::Format_RGB16);
     const rm::Texture& texture = *scene->Cards().LabelOf(0).texture;
     ASSERT_EQ(texture.Width(), plain.width());
-    for (const auto [x, y] : {std::pair{8, 8}, std::pair{20, 30}, std::pair{100, 45}}) {
+    for (const auto& [x, y] : {std::pair{8, 8}, std::pair{20, 30}, std::pair{100, 45}}) {
         EXPECT_EQ(Texel(0, x, y), plain.pixel(x, y)) << x << "," << y;
     }
     EXPECT_EQ(scene->Cards().PortraitsDue(), 0u);
