@@ -46,27 +46,6 @@ std::vector<rm::Vector> CameraPath(C3DScene& scene, bool zoomIn) {
     return path;
 }
 
-// Milliseconds a frame along the path, the median of the runs, taking turns with the floor.
-std::pair<double, double> FramesAlong(C3DScene& graph, C3DScene& floor,
-                                      const std::vector<rm::Vector>& path) {
-    std::vector<double> graphRuns;
-    std::vector<double> floorRuns;
-    for (int run = 0; run < kRuns; ++run) {
-        for (C3DScene* scene : {&graph, &floor}) {
-            auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene->Device());
-            const auto start = std::chrono::steady_clock::now();
-            for (const rm::Vector& at : path) {
-                PlaceCamera(*scene, at);
-                scene->RenderScene();
-                device.Finish();
-            }
-            (scene == &graph ? graphRuns : floorRuns)
-                .push_back(Seconds(start) * 1000.0 / static_cast<double>(path.size()));
-        }
-    }
-    return {Median(graphRuns), Median(floorRuns)};
-}
-
 bool LayOut(const FamilyData& family, Graph& graph, int generations, bool once, std::size_t most) {
     C3DFilterDialogValue settings;
     settings.m_nGraphType = GraphTypeNumber(GraphType::Bloodline);
@@ -132,8 +111,8 @@ int main(int argc, char** argv) {
         // from there.
         const std::vector<rm::Vector> home = CameraPath(*scene, false);
         const std::vector<rm::Vector> zoom = CameraPath(*scene, true);
-        const auto [homeMs, homeFloorMs] = FramesAlong(*scene, *floor, home);
-        const auto [zoomMs, zoomFloorMs] = FramesAlong(*scene, *floor, zoom);
+        const auto [homeMs, homeFloorMs] = FramesAlong(*scene, *floor, home, kRuns);
+        const auto [zoomMs, zoomFloorMs] = FramesAlong(*scene, *floor, zoom, kRuns);
         // The longest the window waits to answer input while the user navigates: a frame
         // after one step of turning the graph (Page Up), the median of the runs.
         std::vector<double> turnRuns;

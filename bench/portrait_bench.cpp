@@ -67,27 +67,6 @@ void MakePhoto(const std::string& path, int person) {
     image.save(QString::fromStdString(path), "JPEG", 85);
 }
 
-// Milliseconds a frame along the path for each scene, the medians of runs taken in turns.
-std::pair<double, double> FramesAlong(C3DScene& a, C3DScene& b,
-                                      const std::vector<rm::Vector>& path) {
-    std::vector<double> aRuns;
-    std::vector<double> bRuns;
-    for (int run = 0; run < kRuns; ++run) {
-        for (C3DScene* scene : {&a, &b}) {
-            auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene->Device());
-            const auto start = std::chrono::steady_clock::now();
-            for (const rm::Vector& at : path) {
-                PlaceCamera(*scene, at);
-                scene->RenderScene();
-                device.Finish();
-            }
-            (scene == &a ? aRuns : bRuns)
-                .push_back(Seconds(start) * 1000.0 / static_cast<double>(path.size()));
-        }
-    }
-    return {Median(aRuns), Median(bRuns)};
-}
-
 std::size_t CardsWithPortraitShown(const C3DScene& scene) {
     std::size_t shown = 0;
     for (const GraphCards::Label& label : scene.Cards().Labels()) {
@@ -165,12 +144,10 @@ int main(int argc, char** argv) {
         report.firstFrameSeconds, plainReport.firstFrameSeconds);
 
     // At home the cards are far: no portrait shows, only the labels' drawing is measured.
+    rm::Vector home;
+    with->Camera()->GetPosition(with->SceneFrame(), home);
     const auto [homeWith, homeWithout] =
-        FramesAlong(*with, *without, std::vector<rm::Vector>(kPathFrames, [&] {
-            rm::Vector at;
-            with->Camera()->GetPosition(with->SceneFrame(), at);
-            return at;
-        }()));
+        FramesAlong(*with, *without, std::vector<rm::Vector>(kPathFrames, home), kRuns);
     // Zooming in as the window does: ticks of the frame clock, the labels and portraits
     // following the camera (painted on their own thread, put in as they come), from the home
     // view for two seconds; the scenes take turns, the median tick of each run.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "rm/gl/offscreen_device.h"
 #include "rm/mesh.h"
 #include "scene/offscreen_graph.h"
 
@@ -68,4 +69,24 @@ void StripToFloor(const rm::Frame& tree) {
             mesh->SetPointWhenSmall(false);
         }
     }
+}
+
+std::pair<double, double> FramesAlong(C3DScene& a, C3DScene& b, const std::vector<rm::Vector>& path,
+                                      int runs) {
+    std::vector<double> aRuns;
+    std::vector<double> bRuns;
+    for (int run = 0; run < runs; ++run) {
+        for (C3DScene* scene : {&a, &b}) {
+            auto& device = static_cast<rm::gl::OffscreenDevice&>(*scene->Device());
+            const auto start = std::chrono::steady_clock::now();
+            for (const rm::Vector& at : path) {
+                PlaceCamera(*scene, at);
+                scene->RenderScene();
+                device.Finish();
+            }
+            (scene == &a ? aRuns : bRuns)
+                .push_back(Seconds(start) * 1000.0 / static_cast<double>(path.size()));
+        }
+    }
+    return {Median(aRuns), Median(bRuns)};
 }

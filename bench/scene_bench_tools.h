@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layout/document_data.h"
@@ -23,3 +24,7 @@ void StripToFloor(const rm::Frame& tree);
 // Moves the scene's camera to `at` in the scene frame, as it looks now (through its pose, as a
 // window's picture is placed).
 void PlaceCamera(C3DScene& scene, rm::Vector at);
+// Milliseconds a frame along the camera's path in each of two scenes (drawing only), the
+// medians of `runs` runs in which the two take turns.
+std::pair<double, double> FramesAlong(C3DScene& a, C3DScene& b, const std::vector<rm::Vector>& path,
+                                      int runs);

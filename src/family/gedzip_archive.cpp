@@ -6,15 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+#include "family/ascii_case.h"
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return lowered;
-}
+namespace {
 
 // The path with backslashes read as slashes, as archives made on Windows write them.
 std::string Slashed(std::string_view path) {
@@ -211,16 +205,16 @@ std::optional<std::string> GedzipArchive::FindMedia(std::string_view filePath) c
                 return name;
             }
         }
-        const std::string lowered = Lowered(path);
+        const std::string lowered = AsciiLowered(path);
         for (const std::string& name : m_names) {
-            if (Lowered(name) == lowered) {
+            if (AsciiLowered(name) == lowered) {
                 return name;
             }
         }
     }
-    const std::string fileName = Lowered(FileName(path));
+    const std::string fileName = AsciiLowered(FileName(path));
     for (const std::string& name : m_names) {
-        if (!name.ends_with('/') && Lowered(FileName(name)) == fileName) {
+        if (!name.ends_with('/') && AsciiLowered(FileName(name)) == fileName) {
             return name;
         }
     }

@@ -5,16 +5,11 @@
 #include <system_error>
 #include <vector>
 
+#include "family/ascii_case.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Lower(std::string text) {
-    for (char& c : text) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return text;
-}
 
 bool IsFile(const fs::path& path) {
     std::error_code error;
@@ -28,9 +23,9 @@ std::optional<fs::path> EntryIgnoringCase(const fs::path& folder, const std::str
     if (error) {
         return std::nullopt;
     }
-    const std::string wanted = Lower(name);
+    const std::string wanted = AsciiLowered(name);
     for (const fs::directory_entry& entry : entries) {
-        if (Lower(entry.path().filename().string()) == wanted) {
+        if (AsciiLowered(entry.path().filename().string()) == wanted) {
             return entry.path();
         }
     }
@@ -93,7 +88,7 @@ std::optional<std::string> MediaFolder::Find(const std::string& link) {
         }
     }
     // The file's name alone, below the folder.
-    const std::string name = Lower(fs::path(written).filename().string());
+    const std::string name = AsciiLowered(fs::path(written).filename().string());
     if (name.empty()) {
         return std::nullopt;
     }
@@ -112,7 +107,7 @@ std::optional<std::string> MediaFolder::Find(const std::string& link) {
             }
             const fs::directory_entry& entry = *entries;
             if (IsFile(entry.path())) {
-                m_byName.try_emplace(Lower(entry.path().filename().string()),
+                m_byName.try_emplace(AsciiLowered(entry.path().filename().string()),
                                      entry.path().string());
             }
         }

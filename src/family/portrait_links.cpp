@@ -4,15 +4,9 @@
 #include <array>
 #include <string_view>
 
-namespace {
+#include "family/ascii_case.h"
 
-std::string Lowered(std::string_view text) {
-    std::string lowered(text);
-    for (char& c : lowered) {
-        c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return lowered;
-}
+namespace {
 
 bool IsPictureWord(std::string_view word) {
     static constexpr std::array<std::string_view, 8> kWords = {"jpg", "jpeg", "png", "gif",
@@ -23,14 +17,14 @@ bool IsPictureWord(std::string_view word) {
 }  // namespace
 
 bool IsPictureLink(const MediaLink& link) {
-    std::string form = Lowered(link.form);
+    std::string form = AsciiLowered(link.form);
     if (form.starts_with("image/")) {
         return true;  // GEDCOM 7 gives a media type
     }
     if (!form.empty()) {
         return IsPictureWord(form);
     }
-    const std::string file = Lowered(link.file);
+    const std::string file = AsciiLowered(link.file);
     const std::size_t dot = file.rfind('.');
     const std::size_t slash = file.find_last_of("/\\");
     return dot != std::string::npos && (slash == std::string::npos || dot > slash) &&
