@@ -527,6 +527,16 @@ FamilyFile FactsReader::Finish() {
 
 }  // namespace
 
+FactsReading FactsReading::Watched(bool& stopped) && {
+    if (progress) {
+        progress = [told = std::move(progress), &stopped](std::uint64_t done, std::uint64_t total) {
+            stopped = !told(done, total);
+            return !stopped;
+        };
+    }
+    return std::move(*this);
+}
+
 FactsReading FactsReading::Of(const GedcomImportSummary& summary) {
     FactsReading reading;
     reading.familiesRenumbered = summary.familiesRenumbered;
@@ -639,13 +649,7 @@ Outcome<FamilyFile, FileProblem> ReadGedcomFactsFile(const std::string& path,
         source = &lines;
     }
     bool stopped = false;
-    if (reading.progress) {
-        reading.progress = [told = std::move(reading.progress), &stopped](std::uint64_t done,
-                                                                          std::uint64_t total) {
-            stopped = !told(done, total);
-            return !stopped;
-        };
-    }
+    reading = std::move(reading).Watched(stopped);
     FamilyFile file = ReadGedcomFacts(*source, reading);
     if (stopped) {
         return FileProblem{FileProblem::Code::Cancelled, path, FileKind::Unknown, {}};

@@ -22,6 +22,9 @@ struct FactsReading {
     GedcomImportProgress progress;
 
     static FactsReading Of(const GedcomImportSummary& summary);
+    // The same reading, its progress also setting `stopped` once it asked to stop (which must
+    // outlive the reading): whoever reads tells a stopped reading from a finished one.
+    FactsReading Watched(bool& stopped) &&;
 };
 
 // The facts of the lines' persons and families, numbered as the import numbers them: the

@@ -71,13 +71,7 @@ Outcome<FamilyFile, FileProblem> ReadFamilyFileFacts(const std::string& path,
     }
     // A reading told to stop fails as the file's reading does.
     bool stopped = false;
-    if (reading.progress) {
-        reading.progress = [told = std::move(reading.progress), &stopped](std::uint64_t done,
-                                                                          std::uint64_t total) {
-            stopped = !told(done, total);
-            return !stopped;
-        };
-    }
+    reading = std::move(reading).Watched(stopped);
     FamilyFile file = ReadGedcomFactsText(text.Value(), std::move(reading));
     if (stopped) {
         return FileProblem{FileProblem::Code::Cancelled, path, FileKind::Unknown, {}};
