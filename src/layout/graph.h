@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "layout/graph_records.h"
 #include "layout/graph_settings.h"
@@ -35,6 +36,12 @@ struct Graph {
     // With years along the height, why the graph keeps its generations ("no person of this
     // graph has a birth year..."); else empty.
     std::string timeMessage;
+    // With years along the height, the year at height 0: heights count a unit for 25 years,
+    // upwards into the past. None for a graph laid out by generations.
+    std::optional<int> yearAtOrigin;
+    // With "Lifespans" as well: the cards whose persons' death years are known, each with the
+    // height of that year (at or below the card).
+    std::vector<CardLifespan> lifespans;
     // The persons placed (each counted once) and their cards ("Unknown Person" in neither).
     std::size_t placedPersons = 0;
     std::size_t personCards = 0;

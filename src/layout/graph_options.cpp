@@ -133,6 +133,19 @@ std::vector<GraphOption> MakeTable() {
                      F::Switch,
                      {},
                      true});
+    table.push_back({K::Flag,
+                     nullptr,
+                     &Settings::m_lifespans,
+                     nullptr,
+                     0,
+                     0,
+                     1,
+                     "Lifespans",
+                     {},
+                     "--lifespans",
+                     F::Switch,
+                     {},
+                     true});
     choice(&Settings::m_nSeeThru, 0, "Person See Thru", {"No ", "Yes"}, "--see-thru", F::Switch, {},
            false);
     choice(&Settings::m_nBackground, 0, "Graph Background", {"Black", "White"}, "--background",

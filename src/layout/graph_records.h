@@ -50,6 +50,13 @@ public:
     bool operator==(const CGraphRelationship&) const = default;
 };
 
+// A person's life as a rod under their card: the card, and the height of the death year.
+struct CardLifespan {
+    std::uint32_t card = 0;
+    float deathY = 0;
+    bool operator==(const CardLifespan&) const = default;
+};
+
 using GraphPersonArray = std::vector<CGraphPerson, LargeBlockAllocator<CGraphPerson>>;
 using GraphRelationshipArray =
     std::vector<CGraphRelationship, LargeBlockAllocator<CGraphRelationship>>;

@@ -39,6 +39,9 @@ public:
     // "Years along the height": each card at the height of its person's birth year, one unit
     // for 25 years, upwards into the past.
     bool m_years;
+    // "Lifespans": with years along the height, a thin rod from each card down to the height
+    // of its person's death year.
+    bool m_lifespans;
     // The language of the cards' date line: the windows' language in the program, English
     // unless asked on the command line.
     Language m_labelLanguage = Language::English;

@@ -245,6 +245,8 @@ void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeE
                                                       static_cast<float>(kYearsPerUnit));
         }
     }
+    graph.yearAtOrigin.reset();
+    graph.lifespans.clear();
     if (!reference) {
         graph.timeMessage =
             "no person of this graph has a birth year: it is laid out by generations";
@@ -332,5 +334,23 @@ void PlaceInTime(Graph& graph, const PersonArray& persons, std::span<const LifeE
     for (CGraphRelationship& line : graph.relationships) {
         movedTo(line.m_x1, line.m_y1, line.m_z1);
         movedTo(line.m_x2, line.m_y2, line.m_z2);
+    }
+    graph.yearAtOrigin = reference;
+    if (graph.settings.m_lifespans) {
+        // Only a death the record tells, never an estimate; nothing of those untold.
+        for (std::size_t card = 0; card < count; ++card) {
+            const CGraphPerson& p = graph.persons[card];
+            const auto number = static_cast<std::size_t>(p.m_number);
+            if (!yearOf(p) || (number < untold.size() && untold[number])) {
+                continue;
+            }
+            if (const std::optional<int> death = YearOfStoredDate(persons[number].m_deathDate)) {
+                const float deathY =
+                    static_cast<float>(*reference - *death) / static_cast<float>(kYearsPerUnit);
+                if (deathY <= p.m_y) {
+                    graph.lifespans.push_back({static_cast<std::uint32_t>(card), deathY});
+                }
+            }
+        }
     }
 }

@@ -363,6 +363,7 @@ bool C3DScene::BuildScene() {
         settingsOnly.cut = m_graph->cut;
         settingsOnly.loopMessage = m_graph->loopMessage;
         settingsOnly.loopPerson = m_graph->loopPerson;
+        settingsOnly.yearAtOrigin = m_graph->yearAtOrigin;
         settingsOnly.placedPersons = m_graph->placedPersons;
         settingsOnly.personCards = m_graph->personCards;
         m_graph = std::make_shared<const Graph>(std::move(settingsOnly));

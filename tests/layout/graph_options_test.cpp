@@ -41,7 +41,7 @@ TEST(GraphOptions, EachOptionHasItsOwnMemberAndItsNames) {
             }
         }
     }
-    EXPECT_EQ(members.size(), 17u);
+    EXPECT_EQ(members.size(), 18u);
 }
 
 TEST(GraphOptions, CommandLineWordsSetTheirMembersOrSayWhatIsWrong) {

@@ -15,6 +15,7 @@
 #include "family/gedcom_import.h"
 #include "kinship/graph_request.h"
 #include "layout/graph_options.h"
+#include "layout/time_marks.h"
 
 namespace {
 
@@ -258,6 +259,70 @@ TEST(YearsAlongTheHeight, TheOptionIsOffAtFirstAndTakenByTheCommandLine) {
     EXPECT_FALSE(settings.m_years);
     ASSERT_TRUE(TakeGraphOptionWord("--years", "", true, settings));
     EXPECT_TRUE(settings.m_years);
+    EXPECT_FALSE(settings.m_lifespans);
+    ASSERT_TRUE(TakeGraphOptionWord("--lifespans", "", true, settings));
+    EXPECT_TRUE(settings.m_lifespans);
+}
+
+// The ruler: a mark at each decade and quarter century over whole centuries, at the heights
+// the cards of those years stand at.
+TEST(YearsAlongTheHeight, TheRulerMarksDecadesQuartersAndCenturies) {
+    const std::vector<TimeMark> marks = TimeMarks(1850, -1.0f, 2.0f);  // 1875 to 1800
+    std::vector<int> years;
+    for (const TimeMark& mark : marks) {
+        years.push_back(mark.year);
+        EXPECT_FLOAT_EQ(mark.height, (1850 - mark.year) / 25.0f) << mark.year;
+        EXPECT_EQ(mark.century, mark.year % 100 == 0) << mark.year;
+        EXPECT_EQ(mark.quarter, mark.year % 25 == 0) << mark.year;
+        EXPECT_EQ(mark.decade, mark.year % 10 == 0) << mark.year;
+    }
+    EXPECT_EQ(years, (std::vector<int>{1800, 1810, 1820, 1825, 1830, 1840, 1850, 1860, 1870, 1875,
+                                       1880, 1890, 1900}));
+    EXPECT_FLOAT_EQ(YearAtHeight(1850, 2.0f), 1800.0);
+    EXPECT_FLOAT_EQ(HeightOfYear(1850, 1800), 2.0f);
+    // A card standing on a century mark stays within it; none before the year 0.
+    EXPECT_EQ(TimeMarks(1900, 0, 0).size(), 1u);
+    EXPECT_EQ(TimeMarks(30, 0, 2.0f).front().year, 0);
+    EXPECT_TRUE(TimeMarks(1850, 1.0f, 0.0f).empty());
+}
+
+// Lifespans: a rod from each card to its person's death year, none where the death is not
+// told, and none of a person placed as untold (a page's Living).
+TEST(YearsAlongTheHeight, LifespansRunToTheDeathYear) {
+    const Family family =
+        Import("0 HEAD\n" + Person("@I1@", "Tor /Lund/", "M", "1850", "1930", "1 FAMS @F1@\n") +
+               Person("@I2@", "Ada /Berg/", "F", "1852", "1880", "1 FAMS @F1@\n") +
+               Person("@I3@", "Carl /Lund/", "M", "1875", "", "1 FAMC @F1@\n") +
+               "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n");
+    GraphRequest request;
+    request.persons = &family.persons;
+    request.lives = family.lives;
+    request.settings.m_nGraphType = kDescendant;
+    request.settings.m_nGenerationsBelow = 2;
+    request.settings.m_years = true;
+    request.settings.m_lifespans = true;
+    const std::shared_ptr<const Graph> graph = LayOutGraph(request);
+    ASSERT_EQ(graph->yearAtOrigin, 1850);
+    std::map<std::string, float> ends;
+    for (const CardLifespan& life : graph->lifespans) {
+        const CGraphPerson& card = graph->persons.at(life.card);
+        ends[family.persons[static_cast<std::size_t>(card.m_number)].m_firstName.substr(0, 3)] =
+            life.deathY;
+    }
+    EXPECT_EQ(ends, (std::map<std::string, float>{{"Tor", -3.2f}, {"Ada", -1.2f}}));
+
+    Graph page = *graph;
+    PlaceInTime(page, family.persons, family.lives, {true});
+    ASSERT_EQ(page.lifespans.size(), 1u);
+    EXPECT_EQ(page.persons.at(page.lifespans[0].card).m_number, 1);
+
+    request.settings.m_lifespans = false;
+    EXPECT_TRUE(LayOutGraph(request)->lifespans.empty());
+    request.settings.m_years = false;
+    request.settings.m_lifespans = true;
+    const std::shared_ptr<const Graph> generations = LayOutGraph(request);
+    EXPECT_TRUE(generations->lifespans.empty());
+    EXPECT_FALSE(generations->yearAtOrigin);
 }
 
 }  // namespace
