@@ -389,7 +389,7 @@ bool CameraNavigator::PointerMovedTo(const CameraRig& rig, int x, int y, float t
     return turnedCamera;
 }
 
-void CameraNavigator::StartFlight(rm::Vector from, rm::Vector to, std::size_t card) {
+void CameraNavigator::StartFlight(rm::Vector from, rm::Vector to, std::optional<std::size_t> card) {
     m_motions.StopAll();
     m_tapOwed.fill(0);
     m_flight = Flight{from, to, -1, card};
@@ -414,7 +414,7 @@ std::optional<std::size_t> CameraNavigator::FlightStep(const CameraRig& rig, std
     if (t < 1) {
         return std::nullopt;
     }
-    const std::size_t card = flight.card;
+    const std::optional<std::size_t> card = flight.card;
     m_flight.reset();
     return card;
 }

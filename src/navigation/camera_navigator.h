@@ -70,9 +70,10 @@ public:
                         const FailureReport& report);
 
     // A flight of the camera from `from` to `to` (in the world), about a second long; every
-    // motion stops, and a motion the user starts ends the flight.
+    // motion stops, and a motion the user starts ends the flight. A flight to a card selects
+    // it on arrival; one to a place (a year's height) has none.
     static constexpr std::int64_t kFlightMs = 1000;
-    void StartFlight(rm::Vector from, rm::Vector to, std::size_t card);
+    void StartFlight(rm::Vector from, rm::Vector to, std::optional<std::size_t> card);
     bool Flying() const { return m_flight.has_value(); }
     // One step of the flight at `nowMs` (the first step sets its start): the card it was
     // flying to when it has arrived.
@@ -95,7 +96,7 @@ private:
         rm::Vector from;
         rm::Vector to;
         std::int64_t startMs = -1;  // set by the first step
-        std::size_t card = 0;
+        std::optional<std::size_t> card;
     };
     std::optional<Flight> m_flight;
     // Dragging with the left button, from the last mouse position.

@@ -349,9 +349,27 @@ bool C3DScene::BuildScene() {
             return false;
         }
     }
+    if (!WriteLifespans(*childLine)) {
+        return false;
+    }
     // Only needed while building: a graph of a million cards would keep 200 MB in them.
-    m_cards.EndBuild(m_graph->relationships.size());
+    m_cards.EndBuild(m_graph->relationships.size() + m_graph->lifespans.size());
     m_lineMeshes = {};
+    m_yearAtOrigin = m_graph->yearAtOrigin;
+    if (m_yearAtOrigin) {
+        float lowest = extent.minY;
+        for (const CardLifespan& life : m_graph->lifespans) {
+            lowest = std::min(lowest, life.deathY);
+        }
+        SceneExtent scaled = extent;
+        scaled.Scale(CurrentScale());
+        if (!m_ruler.Build(m_root, *m_pScene, TimeMarks(*m_yearAtOrigin, lowest, extent.maxY),
+                           scaled, CurrentScale().y, graphType == GraphType::AncestorHalfTurned,
+                           settings.m_nBackground != 0, {*childLine, *siblingLine, *marriageLine},
+                           [this](const std::string& what, rm::Result r) { Report(what, r); })) {
+            return false;
+        }
+    }
     // Where nobody else shares the graph (a picture, the command line), its records go: a
     // million cards' are 200 MB. A window's stay, with the document, for its picture and page.
     if (m_graph.use_count() == 1) {
@@ -563,7 +581,59 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
     return true;
 }
 
+bool C3DScene::WriteLifespans(rm::MeshBuilder& upright) {
+    const SceneScale scale = CurrentScale();
+    const bool white = m_graph->settings.m_nBackground != 0;
+    const rm::Color colour = white ? rm::Color{0.1f, 0.45f, 0.8f, 1} : kLifespanColor;
+    for (const CardLifespan& life : m_graph->lifespans) {
+        if (life.card >= m_cards.Count()) {
+            continue;
+        }
+        const rm::Vector card = CardInTree(life.card);
+        // From the card's lower edge, near its left side (clear of the lines at its middle).
+        const float top = card.y - kCardLook.halfHeight;
+        const float bottom = life.deathY * scale.y;
+        if (!(bottom < top)) {
+            continue;
+        }
+        rm::Frame* frame = nullptr;
+        if (const rm::Result r = m_root.CreateFrame(*m_pTreeFrame, frame); rm::Failed(r)) {
+            Report("Create user frame failed with ", r);
+            return false;
+        }
+        std::shared_ptr<rm::Mesh>& mesh = m_lineMeshes[{9, 0.5f, (top - bottom) * 10, 0.5f}];
+        if (!mesh) {
+            std::shared_ptr<rm::Mesh> made;
+            if (const rm::Result r = upright.CreateMesh(made); rm::Failed(r)) {
+                Report("Create user frame failed with ", r);
+                return false;
+            }
+            for (std::size_t group = 0; group < made->Groups().size(); ++group) {
+                made->SetGroupColor(static_cast<int>(group), colour);
+            }
+            made->SetLineWhenThin(true);
+            if (const rm::Result r = made->Scale(0.5f, (top - bottom) * 10, 0.5f); rm::Failed(r)) {
+                Report("Set Y scale failed with ", r);
+                return false;
+            }
+            mesh = std::move(made);
+        }
+        if (const rm::Result r = frame->SetPosition(
+                m_pTreeFrame, card.x - 0.7f * kCardLook.halfWidth, (top + bottom) / 2, card.z);
+            rm::Failed(r)) {
+            Report("Set Child line position failed with ", r);
+            return false;
+        }
+        if (const rm::Result r = frame->AddVisual(mesh); rm::Failed(r)) {
+            Report("Add Visual of user1 frame failed with ", r);
+            return false;
+        }
+    }
+    return true;
+}
+
 void C3DScene::OnDestroy() {
+    m_ruler = TimeRuler();
     if (m_pTreeFrame) {
         m_pTreeFrame->DeleteChildren();
         m_pTreeFrame = nullptr;

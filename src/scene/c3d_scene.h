@@ -33,6 +33,7 @@
 #include "scene/label_painter.h"
 #include "scene/portrait_book.h"
 #include "scene/scene_geometry.h"
+#include "scene/time_ruler.h"
 
 // What a label or statistics surface is made as: its size and texel layout.
 struct TextureDescription {
@@ -138,6 +139,8 @@ public:
     // "Same person" lines, to a person's only card: grey, which no other line, label or
     // outline has, and which shows on black and on white.
     static constexpr rm::Color kSamePersonColor{0.6f, 0.6f, 0.6f, 1.0f};
+    // "Lifespans" rods on black: sky blue.
+    static constexpr rm::Color kLifespanColor{0.35f, 0.75f, 1.0f, 1.0f};
 
     // Fit to view: moves the camera, as it looks now, to where every card is in view with a
     // margin round the graph, as near as that allows; the back plane moves out when the
@@ -226,6 +229,15 @@ public:
     enum class ViewportUse { SetUp, Resize };
     rm::Result MakeViewport(int width, int height, ViewportUse use);
 
+    // A graph laid out in time: the year at height 0, the ruler, the year at the height of
+    // pixel (x, y) (of the card there, else where the pointer's ray meets the upright plane
+    // through the graph's middle), and a flight to a year's height (the camera keeps its
+    // distance and looks as it looks). None and false for a graph of generations.
+    std::optional<int> YearAtOrigin() const { return m_yearAtOrigin; }
+    const TimeRuler& Ruler() const { return m_ruler; }
+    std::optional<int> YearAtPixel(int x, int y);
+    bool FlyToYear(int year);
+
     // The camera's motions and preset views, and the graph's extent and home values.
     CameraNavigation& Navigation() { return m_navigator.Motions(); }
     const CameraNavigation& Navigation() const { return m_navigator.Motions(); }
@@ -293,8 +305,13 @@ private:
     // Hangs a card showing `mesh` at a layout position; false after a reported failure.
     bool PlaceCard(rm::Frame& treeFrame, const std::shared_ptr<rm::Mesh>& mesh, float x, float y,
                    float z);
+    // With "Lifespans": a rod from each card down to its person's death year; false after a
+    // reported failure.
+    bool WriteLifespans(rm::MeshBuilder& upright);
     GraphCards m_cards;
     CardSelection m_selection;
+    TimeRuler m_ruler;
+    std::optional<int> m_yearAtOrigin;
     // Relationship meshes by line mesh (3 more for a path's) and scale: lines alike share one
     // (only while the scene is built).
     std::map<std::tuple<int, float, float, float>, std::shared_ptr<rm::Mesh>> m_lineMeshes;

@@ -152,6 +152,8 @@ private:
     std::function<void(std::int32_t)> m_showInList;
     std::function<void(std::int32_t)> m_relationship;
     std::optional<std::size_t> m_hoveredCard;
+    // The status bar names the year at the pointer (a graph in time, over empty space).
+    bool m_yearShown = false;
     QPointF m_pressedAt;
     // The motion a key keeps on while it is down; none for other keys.
     static std::optional<CameraMotion> MotionForKey(int key);

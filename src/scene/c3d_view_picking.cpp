@@ -58,9 +58,24 @@ void C3DView::SetStatusText(const QString& text) {
 
 void C3DView::HoverAt(QPointF point) {
     const std::optional<std::size_t> card = CardAtPoint(point);
-    if (card == m_hoveredCard) {
+    // In time, the status bar names the year at the pointer's height over empty space.
+    if (!card && m_scene && m_scene->YearAtOrigin()) {
+        const qreal ratio = devicePixelRatioF();
+        if (const std::optional<int> year = m_scene->YearAtPixel(
+                static_cast<int>(point.x() * ratio), static_cast<int>(point.y() * ratio))) {
+            if (m_hoveredCard) {
+                m_hoveredCard.reset();
+                QToolTip::hideText();
+            }
+            m_yearShown = true;
+            SetStatusText(Velkaro::tr("Year at the pointer: %1").arg(*year));
+            return;
+        }
+    }
+    if (card == m_hoveredCard && !m_yearShown) {
         return;
     }
+    m_yearShown = false;
     m_hoveredCard = card;
     if (!card) {
         SetStatusText(Velkaro::tr(framework::kIdleMessage));
@@ -78,8 +93,9 @@ void C3DView::leaveEvent(QEvent* event) {
 }
 
 void C3DView::ForgetHoveredCard() {
-    if (m_hoveredCard) {
+    if (m_hoveredCard || m_yearShown) {
         m_hoveredCard.reset();
+        m_yearShown = false;
         SetStatusText(Velkaro::tr(framework::kIdleMessage));
         QToolTip::hideText();
     }
@@ -144,9 +160,15 @@ void C3DView::OnFindPerson() {
             }
         }
     }
-    GraphFindDialog dialog(document->m_persons, *m_search, m_inGraph, this);
+    GraphFindDialog dialog(document->m_persons, *m_search, m_inGraph, this,
+                           m_scene->YearAtOrigin().has_value());
     framework::ModalDialog<GraphFindDialog>::Show(dialog);
-    if (dialog.result() == QDialog::Accepted && dialog.Chosen() >= 0) {
+    if (dialog.result() != QDialog::Accepted) {
+        return;
+    }
+    if (const std::optional<int> year = dialog.ChosenYear()) {
+        m_scene->FlyToYear(*year);
+    } else if (dialog.Chosen() >= 0) {
         FlyToPerson(dialog.Chosen());
     }
 }

@@ -138,6 +138,9 @@ rm::Result C3DScene::RenderScene() {
         Report("Viewport SetBack failed with ", r);
         return r;
     }
+    if (m_pTreeFrame && m_pCamera && m_pViewport) {
+        m_ruler.Follow(*m_pTreeFrame, m_pCamera->WorldTransform(), CurrentView());
+    }
     if (const rm::Result r = m_pScene->Move(1.0f); rm::Failed(r)) {
         Report("Scene Move failed ", r);
         return r;

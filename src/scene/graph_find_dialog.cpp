@@ -43,17 +43,34 @@ void SortListedPersons(std::vector<std::int32_t>& numbers, const PersonArray& pe
     }
 }
 
+std::optional<int> YearTyped(const QString& text) {
+    const QString year = text.trimmed();
+    if (year.isEmpty() || year.size() > 4) {
+        return std::nullopt;
+    }
+    for (const QChar c : year) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return std::nullopt;
+        }
+    }
+    return year.toInt();
+}
+
 GraphFindDialog::GraphFindDialog(const PersonArray& persons, PersonSearch& search,
-                                 const std::vector<char>& inGraph, QWidget* parent)
+                                 const std::vector<char>& inGraph, QWidget* parent, bool years)
     : QDialog(parent),
       m_persons(persons),
       m_search(search),
       m_inGraph(inGraph),
       m_field(new QLineEdit(this)),
-      m_matches(new QListWidget(this)) {
+      m_matches(new QListWidget(this)),
+      m_years(years) {
     setWindowTitle(Velkaro::tr("Find Person"));
     auto* layout = new QVBoxLayout(this);
-    auto* label = new QLabel(Velkaro::tr("Name or &number of a person in this graph:"), this);
+    auto* label =
+        new QLabel(years ? Velkaro::tr("Name or &number of a person in this graph, or a year:")
+                         : Velkaro::tr("Name or &number of a person in this graph:"),
+                   this);
     label->setBuddy(m_field);
     m_field->setAccessibleName(Velkaro::tr("Find Person"));
     m_matches->setAccessibleName(Velkaro::tr("Persons found"));
@@ -76,16 +93,28 @@ void GraphFindDialog::Refresh(const QString& text) {
     m_found = FindInGraph(m_search, m_inGraph, text.toStdString(), kMostListed);
     SortListedPersons(m_found, m_persons);
     m_matches->clear();
+    m_year = m_years ? YearTyped(text) : std::nullopt;
+    if (m_year) {
+        m_matches->addItem(Velkaro::tr("The year %1").arg(*m_year));
+    }
     for (const std::int32_t number : m_found) {
         m_matches->addItem(ListedPerson(m_persons[static_cast<std::size_t>(number)], number));
     }
-    if (!m_found.empty()) {
+    if (m_matches->count() > 0) {
         m_matches->setCurrentRow(0);
     }
 }
 
-std::int32_t GraphFindDialog::Chosen() const {
+std::optional<int> GraphFindDialog::ChosenYear() const {
     const int row = m_matches->currentRow();
+    return m_year && row <= 0 ? m_year : std::nullopt;
+}
+
+std::int32_t GraphFindDialog::Chosen() const {
+    if (ChosenYear()) {
+        return -1;
+    }
+    const int row = m_matches->currentRow() - (m_year ? 1 : 0);
     if (row >= 0 && static_cast<std::size_t>(row) < m_found.size()) {
         return m_found[static_cast<std::size_t>(row)];
     }

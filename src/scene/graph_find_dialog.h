@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -26,12 +27,17 @@ void SortListedPersons(std::vector<std::int32_t>& numbers, const PersonArray& pe
 
 class GraphFindDialog : public QDialog {
 public:
-    // `persons` and `search` are the document's; `inGraph` marks the graph's persons.
+    // `persons` and `search` are the document's; `inGraph` marks the graph's persons. A graph
+    // laid out in time (`years`) is searched for a year too: "1815" lists the year first.
     GraphFindDialog(const PersonArray& persons, PersonSearch& search,
-                    const std::vector<char>& inGraph, QWidget* parent = nullptr);
+                    const std::vector<char>& inGraph, QWidget* parent = nullptr,
+                    bool years = false);
 
-    // The person chosen (the one selected in the list, else the first found); -1 for none.
+    // The person chosen (the one selected in the list, else the first found); -1 for none
+    // and for a year.
     std::int32_t Chosen() const;
+    // The year chosen: its entry selected (or first, with nothing selected); else none.
+    std::optional<int> ChosenYear() const;
     QLineEdit* Field() const { return m_field; }
     QListWidget* Matches() const { return m_matches; }
 
@@ -47,4 +53,9 @@ private:
     QLineEdit* m_field;
     QListWidget* m_matches;
     std::vector<std::int32_t> m_found;
+    bool m_years = false;
+    std::optional<int> m_year;  // the year typed, listed first
 };
+
+// The year `text` is ("1815", " 850 "): one to four digits; none for anything else.
+std::optional<int> YearTyped(const QString& text);

@@ -1,0 +1,265 @@
+#include "scene/time_ruler.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "rm/pick.h"
+#include "rm/qt_image.h"
+#include "scene/label_image.h"
+
+namespace {
+
+// A label's texture: the year in 18-pixel digits.
+constexpr int kLabelTexWidth = 64;
+constexpr int kLabelTexHeight = 24;
+// The view's left edge, as a share of its width: where the ruler stands inside a wide graph.
+constexpr float kEdgeShare = 0.05f;
+
+QColor ToQColor(rm::Color c) {
+    return QColor::fromRgbF(c.red, c.green, c.blue);
+}
+
+QImage DrawYearLabel(int year, rm::Color text, bool white) {
+    QImage image(kLabelTexWidth, kLabelTexHeight, QImage::Format_ARGB32);
+    image.fill(white ? Qt::white : Qt::black);
+    QPainter painter(&image);
+    const QString digits = QString::number(year);
+    QFont font = LabelFont(digits);
+    font.setPixelSize(18);
+    painter.setFont(font);
+    painter.setPen(ToQColor(text));
+    painter.drawText(QRect(2, 0, kLabelTexWidth - 2, kLabelTexHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, digits);
+    return image;
+}
+
+}  // namespace
+
+bool TimeRuler::MakeRod(rm::Root& root, rm::Frame& parent, const Meshes& meshes,
+                        const TimeRulerRod& rod) {
+    rm::Frame* frame = nullptr;
+    if (const rm::Result r = root.CreateFrame(parent, frame); rm::Failed(r)) {
+        m_report("Create ruler frame failed with ", r);
+        return false;
+    }
+    rm::MeshBuilder& builder = rod.mesh == TimeRulerRod::Mesh::Upright  ? meshes.upright
+                               : rod.mesh == TimeRulerRod::Mesh::AlongX ? meshes.alongX
+                                                                        : meshes.alongZ;
+    std::shared_ptr<rm::Mesh> mesh;
+    if (const rm::Result r = builder.CreateMesh(mesh); rm::Failed(r)) {
+        m_report("Create ruler mesh failed with ", r);
+        return false;
+    }
+    for (std::size_t group = 0; group < mesh->Groups().size(); ++group) {
+        mesh->SetGroupColor(static_cast<int>(group), rod.colour);
+    }
+    // Far away a line a pixel wide, as the graph's lines.
+    mesh->SetLineWhenThin(true);
+    if (const rm::Result r = mesh->Scale(rod.scale.x, rod.scale.y, rod.scale.z); rm::Failed(r)) {
+        m_report("Scale ruler mesh failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = frame->SetPosition(&parent, rod.at.x, rod.at.y, rod.at.z);
+        rm::Failed(r)) {
+        m_report("Set ruler position failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = frame->AddVisual(mesh); rm::Failed(r)) {
+        m_report("Add ruler visual failed with ", r);
+        return false;
+    }
+    if (rod.shows == TimeRulerRod::Shows::WithDecades) {
+        m_decadeParts.push_back({frame, mesh, true});
+    } else if (rod.shows == TimeRulerRod::Shows::WithQuarters) {
+        m_quarterParts.push_back({frame, mesh, true});
+    }
+    return true;
+}
+
+bool TimeRuler::SetShown(Shown& part, bool on) {
+    if (part.on == on || !part.frame) {
+        return false;
+    }
+    part.on = on;
+    const rm::Result r =
+        on ? part.frame->AddVisual(part.visual) : part.frame->DeleteVisual(part.visual.get());
+    if (rm::Failed(r) && m_report) {
+        m_report("Ruler detail failed with ", r);
+    }
+    return true;
+}
+
+bool TimeRuler::Build(rm::Root& root, rm::Frame& scene, const std::vector<TimeMark>& marks,
+                      const SceneExtent& extent, float unitHeight, bool halfTurned, bool white,
+                      const Meshes& meshes, const Report& report) {
+    m_report = report;
+    m_extent = extent;
+    m_unitHeight = unitHeight;
+    m_halfTurned = halfTurned;
+    if (marks.empty()) {
+        return true;
+    }
+    const TimeRulerLook look = TimeRulerLookFor(white);
+    if (const rm::Result r = root.CreateFrame(scene, m_frame); rm::Failed(r)) {
+        report("Create ruler frame failed with ", r);
+        return false;
+    }
+    if (const rm::Result r = root.CreateFrame(*m_frame, m_ruler); rm::Failed(r)) {
+        report("Create ruler frame failed with ", r);
+        return false;
+    }
+    m_high = marks.front().height * unitHeight;
+    m_low = marks.back().height * unitHeight;
+    const TimeRulerRods rods = MakeTimeRulerRods(marks, extent, unitHeight, halfTurned, white);
+    for (const TimeRulerRod& rod : rods.ruler) {
+        if (!MakeRod(root, *m_ruler, meshes, rod)) {
+            return false;
+        }
+    }
+    for (const TimeRulerRod& rod : rods.planes) {
+        if (!MakeRod(root, *m_frame, meshes, rod)) {
+            return false;
+        }
+    }
+    for (const TimeMark& mark : marks) {
+        if (mark.decade) {
+            Label label;
+            label.year = mark.year;
+            label.century = mark.century;
+            label.height = mark.height * unitHeight;
+            const QImage image = DrawYearLabel(mark.year, look.ruler, white);
+            if (const rm::Result r = root.CreateTexture(image.width(), image.height(),
+                                                        rm::PixelsFromImage(image), label.texture);
+                rm::Failed(r)) {
+                report("Create ruler label failed with ", r);
+                return false;
+            }
+            label.texture->SetDecalTransparency(true);
+            label.texture->SetDecalTransparentColor(white ? 0xFFFFFF : 0x000000);
+            rm::Frame* frame = nullptr;
+            if (const rm::Result r = root.CreateFrame(*m_ruler, frame); rm::Failed(r)) {
+                report("Create ruler frame failed with ", r);
+                return false;
+            }
+            if (const rm::Result r = frame->AddVisual(label.texture); rm::Failed(r)) {
+                report("Add ruler visual failed with ", r);
+                return false;
+            }
+            label.shown = Shown{frame, label.texture, true};
+            m_labels.push_back(std::move(label));
+        }
+    }
+    m_placed = false;
+    return true;
+}
+
+bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
+                       const ViewVolume& view) {
+    if (!m_frame) {
+        return false;
+    }
+    const bool first = !m_placed;
+    bool changed = false;
+    if (!(m_frame->Transform() == tree.Transform())) {
+        m_frame->AddTransform(rm::Combine::Replace, tree.Transform());
+        changed = true;
+    }
+    const rm::Matrix toTree = tree.WorldTransform().RigidInverse();
+    const rm::Matrix camera = cameraWorld * toTree;
+    const rm::Vector eye = camera.TranslationPart();
+    const rm::Vector ahead = camera.Row(2);
+    const rm::Vector right = camera.Row(0);
+    const auto depthOf = [&](rm::Vector v) { return m_halfTurned ? v.x : v.z; };
+    const auto acrossOf = [&](rm::Vector v) { return m_halfTurned ? v.z : v.x; };
+    const float acrossLow = (m_halfTurned ? m_extent.minZ : m_extent.minX) - kTimeRulerMargin;
+    const float acrossHigh = (m_halfTurned ? m_extent.maxZ : m_extent.maxX) + kTimeRulerMargin;
+    // Just before the plane of the starting person's blood relatives (depth 0: marriages may
+    // reach hundreds of units beyond it), on the camera's side; never in the camera's face.
+    float depth = depthOf(eye) <= 0 ? -kTimeRulerMargin : kTimeRulerMargin;
+    if (std::fabs(depth - depthOf(eye)) < 2 * view.front) {
+        depth = depthOf(eye) + (depthOf(ahead) < 0 ? -2 : 2) * view.front;
+    }
+    // The graph's side, or the view's left edge where that is inside the graph.
+    const rm::Ray edge = rm::TransformRay(
+        rm::RayThroughPixel(cameraWorld, view.front, view.field, view.width, view.height,
+                            kEdgeShare * static_cast<float>(view.width),
+                            static_cast<float>(view.height) / 2),
+        toTree);
+    float across = acrossLow;
+    float height = (m_low + m_high) / 2;
+    const float towards = depthOf(edge.direction);
+    if (std::fabs(towards) > 1e-6f) {
+        const float t = (depth - depthOf(edge.origin)) / towards;
+        if (t > 0) {
+            const rm::Vector hit = edge.origin + edge.direction * t;
+            across = std::clamp(acrossOf(hit), acrossLow, acrossHigh);
+            height = std::clamp(hit.y, m_low, m_high);
+        }
+    }
+    const bool flipped = acrossOf(right) < 0;
+    if (!m_placed || across != m_across || depth != m_depth || flipped != m_flipped) {
+        m_placed = true;
+        m_across = across;
+        m_depth = depth;
+        m_flipped = flipped;
+        // The ruler's x runs along the graph's across axis, towards the view's right.
+        const float turn = (m_halfTurned ? -std::numbers::pi_v<float> / 2 : 0.0f) +
+                           (flipped ? std::numbers::pi_v<float> : 0.0f);
+        rm::Matrix place = turn != 0 ? rm::Matrix::Rotation({0, 1, 0}, turn) : rm::Matrix();
+        place.SetTranslationPart(m_halfTurned ? rm::Vector{depth, 0, across}
+                                              : rm::Vector{across, 0, depth});
+        m_ruler->AddTransform(rm::Combine::Replace, place);
+        changed = true;
+    }
+    // How far the ruler is, along the view, and so how many pixels a year takes there.
+    const rm::Vector at =
+        m_halfTurned ? rm::Vector{depth, height, across} : rm::Vector{across, height, depth};
+    const float distance = std::max(rm::Dot(at - eye, ahead), view.front);
+    const float longer = static_cast<float>(std::max(view.width, view.height));
+    const float pixelsAtOne = longer * view.front / (2 * view.field);
+    const float yearPixels = pixelsAtOne / distance * m_unitHeight / kYearsPerUnit;
+    const TimeRulerDetail detail = TimeRulerDetailFor(yearPixels);
+    if (detail.decades != m_detail.decades || first) {
+        for (Shown& tick : m_decadeParts) {
+            changed = SetShown(tick, detail.decades) || changed;
+        }
+    }
+    if (detail.quarters != m_detail.quarters || first) {
+        for (Shown& part : m_quarterParts) {
+            changed = SetShown(part, detail.quarters) || changed;
+        }
+    }
+    for (Label& label : m_labels) {
+        changed =
+            SetShown(label.shown, label.century ? detail.centuryLabels : detail.decades) || changed;
+    }
+    // The labels keep their size on the screen; sized again once it is 5% off.
+    const float labelHeight = detail.labelPixels * distance / pixelsAtOne;
+    if (labelHeight > 0 &&
+        (m_labelHeight == 0 || std::fabs(labelHeight - m_labelHeight) > 0.05f * m_labelHeight)) {
+        m_labelHeight = labelHeight;
+        const float labelWidth = labelHeight * kLabelTexWidth / kLabelTexHeight;
+        for (Label& label : m_labels) {
+            label.texture->SetDecalSize(labelWidth, labelHeight);
+            // In one column, past the decades' ticks (a century's runs on under its label).
+            label.shown.frame->SetPosition(m_ruler, kTimeRulerLabelOffset,
+                                           label.height + labelHeight / 2, 0);
+        }
+        changed = true;
+    }
+    m_detail = detail;
+    return changed;
+}
+
+std::vector<int> TimeRuler::ShownLabels() const {
+    std::vector<int> years;
+    for (const Label& label : m_labels) {
+        if (label.shown.on) {
+            years.push_back(label.year);
+        }
+    }
+    return years;
+}
