@@ -1547,5 +1547,21 @@ Trotzdem exportieren?</translation>
         <source>Years along the height</source>
         <translation>Jahre in der Höhe</translation>
     </message>
+    <message>
+        <source>Year at the pointer: %1</source>
+        <translation>Jahr am Mauszeiger: %1</translation>
+    </message>
+    <message>
+        <source>Name or &amp;number of a person in this graph, or a year:</source>
+        <translation>Name oder &amp;Nummer einer Person dieses Graphen, oder ein Jahr:</translation>
+    </message>
+    <message>
+        <source>The year %1</source>
+        <translation>Das Jahr %1</translation>
+    </message>
+    <message>
+        <source>Lifespans</source>
+        <translation>Lebensspannen</translation>
+    </message>
 </context>
 </TS>

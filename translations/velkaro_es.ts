@@ -1547,5 +1547,21 @@ Export it all the same?</source>
         <source>Years along the height</source>
         <translation>Años a lo alto</translation>
     </message>
+    <message>
+        <source>Year at the pointer: %1</source>
+        <translation>Año en el puntero: %1</translation>
+    </message>
+    <message>
+        <source>Name or &amp;number of a person in this graph, or a year:</source>
+        <translation>Nombre o &amp;número de una persona de este gráfico, o un año:</translation>
+    </message>
+    <message>
+        <source>The year %1</source>
+        <translation>El año %1</translation>
+    </message>
+    <message>
+        <source>Lifespans</source>
+        <translation>Duración de las vidas</translation>
+    </message>
 </context>
 </TS>

@@ -1547,5 +1547,21 @@ L&apos;exporter quand même ?</translation>
         <source>Years along the height</source>
         <translation>Années en hauteur</translation>
     </message>
+    <message>
+        <source>Year at the pointer: %1</source>
+        <translation>Année au pointeur : %1</translation>
+    </message>
+    <message>
+        <source>Name or &amp;number of a person in this graph, or a year:</source>
+        <translation>Nom ou &amp;numéro d&apos;une personne de ce graphe, ou une année :</translation>
+    </message>
+    <message>
+        <source>The year %1</source>
+        <translation>L&apos;année %1</translation>
+    </message>
+    <message>
+        <source>Lifespans</source>
+        <translation>Durées de vie</translation>
+    </message>
 </context>
 </TS>
