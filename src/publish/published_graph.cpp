@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -191,6 +192,12 @@ std::string WritePublishedGraph(const PublishedGraph& graph) {
         }
         text += line.m_path ? " 1\n" : " 0\n";
     }
+    if (graph.yearAtOrigin) {
+        text += "time " + std::to_string(*graph.yearAtOrigin) + "\n";
+    }
+    for (const CardLifespan& life : graph.lifespans) {
+        text += "life " + std::to_string(life.card) + ' ' + Hex(life.deathY) + '\n';
+    }
     if (!graph.ties.empty()) {
         text += "ties " + std::to_string(graph.ties.size()) + "\n";
         for (const ParentTie& tie : graph.ties) {
@@ -334,6 +341,24 @@ Outcome<PublishedGraph> ReadPublishedGraph(std::string_view bytes) {
                 card.m_number = *number;
                 read.cards.push_back(card);
             }
+        } else if (key == "time" && words.size() == 2) {
+            const std::optional<int> year = ParseNumberInRange<int>(words[1], -100000, 100000);
+            if (!year) {
+                return wrong();
+            }
+            read.yearAtOrigin = *year;
+        } else if (key == "life" && words.size() == 3) {
+            CardLifespan life;
+            const std::optional<std::uint32_t> card =
+                read.cards.empty()
+                    ? std::nullopt
+                    : ParseNumberInRange<std::uint32_t>(
+                          words[1], 0, static_cast<std::uint32_t>(read.cards.size() - 1));
+            if (!card || !ReadHex(words[2], life.deathY) || !std::isfinite(life.deathY)) {
+                return wrong();
+            }
+            life.card = *card;
+            read.lifespans.push_back(life);
         } else if (key == "lines" && words.size() == 2) {
             const std::optional<std::size_t> count = ParseNumberInRange<std::size_t>(
                 words[1], 0, std::min(kMostCards, bytes.size() / 8));
@@ -494,6 +519,8 @@ Graph PageGraph(const PublishedGraph& page) {
     graph.relationships = page.lines;
     graph.startPerson = StartPersonNumber(page.settings.m_strStartPerson);
     graph.loopPerson = page.loopPerson;
+    graph.yearAtOrigin = page.yearAtOrigin;
+    graph.lifespans = page.lifespans;
     if (page.loopPerson >= 0) {
         graph.loopMessage =
             LoopMessage(page.persons[static_cast<std::size_t>(page.loopPerson)], std::nullopt);
@@ -759,6 +786,8 @@ PublishedGraph PageOfGraph(const PersonArray& persons, const Graph& laidOut,
                                page.persons[static_cast<std::size_t>(start)].m_firstName, start)
             : std::string();
     page.loopPerson = renumber(graph.loopPerson);
+    page.yearAtOrigin = graph.yearAtOrigin;
+    page.lifespans = graph.lifespans;  // by card, in the cards' order
     page.cards.reserve(graph.persons.size());
     for (const CGraphPerson& card : graph.persons) {
         CGraphPerson place;

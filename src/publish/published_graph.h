@@ -90,6 +90,9 @@ struct PublishedGraph {
     GraphPersonArray cards;
     GraphRelationshipArray lines;
     std::int32_t loopPerson = -1;
+    // A graph in time: the year at height 0 and the lifespans' rods (by card), as laid out.
+    std::optional<int> yearAtOrigin;
+    std::vector<CardLifespan> lifespans;
     PageView view = PageView::Home;
     std::optional<PagePose> pose;
     std::optional<std::int32_t> selectedPerson;

@@ -590,6 +590,13 @@
       this.portraitCount = m._velkaro_portrait_count();
       this.portraitImages = new Array(this.portraitCount).fill(null);
       this.portraitsShown = 0;
+      // A graph in time: the ruler's labels (x, y, z, year, century), drawn over the graph.
+      const rulerCount = m._velkaro_ruler_label_count();
+      this.rulerLabels = new Float32Array(m.HEAPF32.buffer, m._velkaro_ruler_labels(),
+                                          rulerCount * 5).slice();
+      const rc = new Float32Array(m.HEAPF32.buffer, m._velkaro_ruler_colour(), 3);
+      this.rulerColour = `rgb(${Math.round(rc[0] * 255)}, ${Math.round(rc[1] * 255)}, ` +
+                         `${Math.round(rc[2] * 255)})`;
       this.startCards = m.UTF8ToString(m._velkaro_start_cards()).trim().split(' ')
         .filter((s) => s !== '').map(Number);
       this.picked = [];
@@ -962,12 +969,63 @@
         gl.drawArrays(gl.POINTS, 0, this.pointCount);
       }
       gl.bindVertexArray(null);
+      this.drawRuler(camera);
       // The frame-rate benchmark waits for each frame to be drawn.
       if (window.velkaroFinishFrames) gl.finish();
       this.frames = (this.frames || 0) + 1;
       if (this.frames === 1) {
         // Since the page began to load: how long a visitor waits for the graph.
         window.velkaroFirstFrameMs = performance.now();
+      }
+    }
+
+    // The ruler's years, over the graph where their marks are: the centuries' once they are 18
+    // pixels apart, the decades' too once those are 22 (as the 3D window shows them).
+    drawRuler(c) {
+      const overlay = $('ruler');
+      if (!overlay || this.rulerLabels.length === 0) return;
+      if (overlay.width !== canvas.width || overlay.height !== canvas.height) {
+        overlay.width = canvas.width;
+        overlay.height = canvas.height;
+      }
+      const context = overlay.getContext('2d');
+      context.clearRect(0, 0, overlay.width, overlay.height);
+      const labels = this.rulerLabels;
+      const count = labels.length / 5;
+      const places = [];
+      for (let i = 0; i < count; ++i) {
+        const x = labels[i * 5], y = labels[i * 5 + 1], z = labels[i * 5 + 2];
+        const w = x * c[3] + y * c[7] + z * c[11] + c[15];
+        if (w <= 0) { places.push(null); continue; }
+        const cx = (x * c[0] + y * c[4] + z * c[8] + c[12]) / w;
+        const cy = (x * c[1] + y * c[5] + z * c[9] + c[13]) / w;
+        places.push([(cx * 0.5 + 0.5) * overlay.width, (0.5 - cy * 0.5) * overlay.height]);
+      }
+      // Pixels a year, between the two neighbouring marks nearest the view's middle.
+      let yearPixels = 0;
+      let nearest = Infinity;
+      for (let i = 0; i + 1 < count; ++i) {
+        const a = places[i], b = places[i + 1];
+        if (!a || !b) continue;
+        const off = Math.abs((a[1] + b[1]) / 2 - overlay.height / 2);
+        if (off < nearest) {
+          nearest = off;
+          yearPixels = Math.hypot(b[0] - a[0], b[1] - a[1]) /
+                       Math.abs(labels[(i + 1) * 5 + 3] - labels[i * 5 + 3]);
+        }
+      }
+      const centuries = 100 * yearPixels >= 18;
+      const decades = 10 * yearPixels >= 22;
+      if (!centuries) return;
+      const pixels = Math.min(18, 0.8 * (decades ? 10 : 100) * yearPixels) *
+                     (window.devicePixelRatio || 1);
+      context.font = `${pixels}px "Liberation Sans", Arial, sans-serif`;
+      context.fillStyle = this.rulerColour;
+      context.textBaseline = 'middle';
+      for (let i = 0; i < count; ++i) {
+        if (places[i] && (decades || labels[i * 5 + 4] === 1)) {
+          context.fillText(String(labels[i * 5 + 3]), places[i][0], places[i][1]);
+        }
       }
     }
 

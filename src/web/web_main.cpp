@@ -57,6 +57,18 @@ EMSCRIPTEN_KEEPALIVE const float* velkaro_lines() {
     return g_scene.Lines().data();
 }
 
+EMSCRIPTEN_KEEPALIVE int velkaro_ruler_label_count() {
+    return static_cast<int>(g_scene.RulerLabels().size() / 5);
+}
+
+EMSCRIPTEN_KEEPALIVE const float* velkaro_ruler_labels() {
+    return g_scene.RulerLabels().data();
+}
+
+EMSCRIPTEN_KEEPALIVE const float* velkaro_ruler_colour() {
+    return g_scene.RulerColour().data();
+}
+
 EMSCRIPTEN_KEEPALIVE int velkaro_label_count() {
     return static_cast<int>(g_scene.Labels().size());
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "family/person_name.h"
@@ -12,6 +13,7 @@
 #include "navigation/view_placing.h"
 #include "rm/pick.h"
 #include "scene/scene_geometry.h"
+#include "scene/time_ruler_geometry.h"
 
 namespace {
 
@@ -111,6 +113,80 @@ Outcome<> WebScene::Load(std::string_view pageData) {
                                                     : kLineColours[mesh];
         m_lines.insert(m_lines.end(),
                        {colour.red, colour.green, colour.blue, static_cast<float>(mesh)});
+    }
+    const auto addRod = [&](const rm::Matrix& frame, rm::Vector stretchBy, int mesh,
+                            rm::Color colour) {
+        rm::Matrix stretch;
+        stretch.At(0, 0) = stretchBy.x;
+        stretch.At(1, 1) = stretchBy.y;
+        stretch.At(2, 2) = stretchBy.z;
+        const std::array<float, 16> cells = CellsOf(stretch * frame);
+        m_lines.insert(m_lines.end(), cells.begin(), cells.end());
+        m_lines.insert(m_lines.end(),
+                       {colour.red, colour.green, colour.blue, static_cast<float>(mesh)});
+    };
+    // In time: the lifespans' rods, and the ruler at the graph's side with its labels.
+    const bool white = m_page.settings.m_nBackground != 0;
+    for (const CardLifespan& life : graph.lifespans) {
+        if (life.card >= m_places.size()) {
+            continue;
+        }
+        const rm::Vector card{m_cards[life.card * 4], m_cards[life.card * 4 + 1],
+                              m_cards[life.card * 4 + 2]};
+        const float top = card.y - 0.225f;
+        const float bottom = life.deathY * scale.y;
+        if (bottom < top) {
+            addRod(rm::Matrix::Translation({card.x - 0.63f, (top + bottom) / 2, card.z}),
+                   {0.5f, (top - bottom) * 10, 0.5f}, 0,
+                   white ? rm::Color{0.1f, 0.45f, 0.8f, 1} : rm::Color{0.35f, 0.75f, 1.0f, 1});
+        }
+    }
+    if (graph.yearAtOrigin) {
+        float lowest = extent.minY;
+        for (const CardLifespan& life : graph.lifespans) {
+            lowest = std::min(lowest, life.deathY);
+        }
+        const std::vector<TimeMark> marks = TimeMarks(*graph.yearAtOrigin, lowest, extent.maxY);
+        SceneExtent scaled = extent;
+        scaled.Scale(scale);
+        const bool turned = type == GraphType::AncestorHalfTurned;
+        const TimeRulerRods rods = MakeTimeRulerRods(marks, scaled, scale.y, turned, white);
+        // The ruler stands at the graph's side, before the starting person's plane; its x runs
+        // along the graph's across axis (z for the half-turned graph).
+        const float across = (turned ? scaled.minZ : scaled.minX) - kTimeRulerMargin;
+        rm::Matrix ruler =
+            turned ? rm::Matrix::Rotation({0, 1, 0}, -std::numbers::pi_v<float> / 2) : rm::Matrix();
+        ruler.SetTranslationPart(turned ? rm::Vector{-kTimeRulerMargin, 0, across}
+                                        : rm::Vector{across, 0, -kTimeRulerMargin});
+        const auto meshOf = [](TimeRulerRod::Mesh mesh) {
+            return mesh == TimeRulerRod::Mesh::Upright  ? 0
+                   : mesh == TimeRulerRod::Mesh::AlongZ ? 1
+                                                        : 2;
+        };
+        // The page draws what the window draws from afar: the quarter centuries' parts are
+        // for the near view.
+        for (const TimeRulerRod& rod : rods.ruler) {
+            if (rod.shows != TimeRulerRod::Shows::WithQuarters) {
+                addRod(rm::Matrix::Translation(rod.at) * ruler, rod.scale, meshOf(rod.mesh),
+                       rod.colour);
+            }
+        }
+        for (const TimeRulerRod& rod : rods.planes) {
+            if (rod.shows != TimeRulerRod::Shows::WithQuarters) {
+                addRod(rm::Matrix::Translation(rod.at), rod.scale, meshOf(rod.mesh), rod.colour);
+            }
+        }
+        const rm::Color text = TimeRulerLookFor(white).ruler;
+        m_rulerColour = {text.red, text.green, text.blue};
+        for (const TimeMark& mark : marks) {
+            if (mark.decade) {
+                const rm::Vector at =
+                    ruler.TransformPoint({kTimeRulerLabelOffset, mark.height * scale.y, 0});
+                m_rulerLabels.insert(
+                    m_rulerLabels.end(),
+                    {at.x, at.y, at.z, static_cast<float>(mark.year), mark.century ? 1.0f : 0.0f});
+            }
+        }
     }
     extent.Scale(scale);
     m_navigator.Motions().SetBounds(extent, ComputeHomeValues(type, extent));

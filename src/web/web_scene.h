@@ -39,6 +39,10 @@ public:
     // mesh (0 child, 1 marriage, 2 sibling) there, then red, green, blue and the mesh: 20
     // floats a line.
     const std::vector<float>& Lines() const { return m_lines; }
+    // A graph in time: the ruler's labels, five floats each (x, y, z in the tree frame where
+    // the label's left middle goes, the year, 1 for a century), and their colour.
+    const std::vector<float>& RulerLabels() const { return m_rulerLabels; }
+    const std::array<float, 3>& RulerColour() const { return m_rulerColour; }
     bool WhiteBackground() const { return m_page.settings.m_nBackground != 0; }
     bool SeeThrough() const { return m_page.settings.m_nSeeThru != 0; }
     bool HalfTurned() const;
@@ -108,6 +112,8 @@ private:
     std::vector<std::int32_t> m_cardPersons;
     std::vector<Label> m_labels;
     std::vector<float> m_lines;
+    std::vector<float> m_rulerLabels;
+    std::array<float, 3> m_rulerColour{};
     std::string m_loopMessage;
 
     std::unique_ptr<rm::Frame> m_scene;
