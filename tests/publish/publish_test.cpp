@@ -701,6 +701,8 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     // A picture's bytes hold anything, line ends too; facts a line each.
     page.portraits = {{1, std::string("\xff\xd8\nfacts 0 1\n\0\xff\xd9", 16)}};
     page.facts = {{0, "Birth: 1850\nDeath: 1920\n"}, {1, ""}};
+    page.yearAtOrigin = 1851;
+    page.lifespans = {{0, -2.75f}, {1, -0.1f}};
     PublishedGraph read;
     std::string error;
     ASSERT_TRUE(Took(ReadPublishedGraph(WritePublishedGraph(page)), read, error)) << error;
@@ -708,6 +710,10 @@ TEST(PublishedGraph, ReadsBackWhatItWrote) {
     EXPECT_EQ(read.ties, page.ties);
     EXPECT_EQ(read.portraits, page.portraits);
     EXPECT_EQ(read.facts, page.facts);
+    EXPECT_EQ(read.yearAtOrigin, 1851);
+    EXPECT_EQ(read.lifespans, page.lifespans);
+    EXPECT_EQ(PageGraph(read).yearAtOrigin, 1851);
+    EXPECT_EQ(PageGraph(read).lifespans, page.lifespans);
     EXPECT_EQ(read.settings.m_nGraphType, 3);
     EXPECT_EQ(read.settings.m_nGenerationsAbove, 4);
     EXPECT_EQ(read.settings.m_fDistanceX, 1.25f);
@@ -776,6 +782,10 @@ TEST(PublishedGraph, RefusesDamagedData) {
         "velkaro-page 2\nportrait 0 3\nabcdfamily 0\n",            // no line's end after it
         "velkaro-page 2\nfacts 1 1\na\nfacts 0 1\nb\nfamily 0\n",  // out of order
         "velkaro-page 2\nfacts -1 1\na\nfamily 0\n",               // nobody
+        "velkaro-page 2\ntime 1e3\nfamily 0\n",                   // no whole year
+        "velkaro-page 2\ncards 1\n-1 0 0 0\nlife 1 00000000\nfamily 0\n",  // no card 1
+        "velkaro-page 2\nlife 0 00000000\nfamily 0\n",                   // before the cards
+        "velkaro-page 2\ncards 1\n-1 0 0 0\nlife 0 7f800000\nfamily 0\n",  // no height
     };
     for (const std::string& bytes : damaged) {
         PublishedGraph read;

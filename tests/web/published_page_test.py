@@ -563,6 +563,50 @@ def portraits(args, out):
         browser.close()
 
 
+def in_time(args, out):
+    """Years along the height: the page's cards, lines and lifespans where the render has them,
+    and the ruler's years drawn beside the graph."""
+    html = os.path.join(out, "in_time.html")
+    graph = ["--type", "descendant", "--start", "0", "--below", "6", "--years", "--lifespans"]
+    print(run(args.cli, "publish", args.family, "-o", html, *graph).strip())
+    data = page_data(html)
+    check(b"\ntime 1798\n" in data, "the page holds no year at its origin")
+    check(data.count(b"\nlife ") > 20, "the page holds %d lifespans" % data.count(b"\nlife "))
+    expected = os.path.join(out, "in_time_render.png")
+    run(args.cli, "render", args.family, "-o", expected, "--size", "%dx%d" % (WIDTH, HEIGHT),
+        "--mark-start", "--hide-living", *graph)
+    generations = os.path.join(out, "in_generations_render.png")
+    run(args.cli, "render", args.family, "-o", generations, "--size", "%dx%d" % (WIDTH, HEIGHT),
+        "--mark-start", "--hide-living", *graph[:6])
+    browser = Browser(WIDTH, HEIGHT)
+    try:
+        browser.open("file://" + html)
+        check(not browser.evaluate("window.velkaroProblem || ''"), "the page in time failed")
+        settle(browser)
+        home = browser.canvas_png()
+        open(os.path.join(out, "in_time_home.png"), "wb").write(home)
+        share = differing_share(home, open(expected, "rb").read())
+        print("in time against velkaro-cli render: %.4f of the pixels differ" % share)
+        # The window draws the ruler's years into the scene, the page over it.
+        check(share <= 0.04, "the page in time differs from the render in %.4f" % share)
+        check(differing_share(home, open(generations, "rb").read()) > 2 * share,
+              "the page in time looks no nearer the render in time than in generations")
+        years = browser.evaluate("Array.from(window.velkaroViewer.rulerLabels)"
+                                 ".filter((v, i) => i % 5 === 3)")
+        check(1800 in years and 1900 in years and 1850 in years,
+              "the ruler's years: %r" % years[:12])
+        drawn = browser.evaluate(
+            "(() => { const c = document.getElementById('ruler');"
+            " const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;"
+            " let n = 0; for (let i = 3; i < d.length; i += 4) n += d[i] > 0 ? 1 : 0;"
+            " return n; })()")
+        check(drawn > 500, "the ruler's years cover %d pixels" % drawn)
+        open(os.path.join(out, "in_time_page.png"), "wb").write(browser.screenshot())
+        check(not browser.problems(), "the page in time: %s" % browser.problems())
+    finally:
+        browser.close()
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--cli", required=True)
@@ -574,7 +618,7 @@ def main():
     args = parser.parse_args()
     os.makedirs(args.out, exist_ok=True)
     for part in (sample_family, flying, every_script, hidden_living, text_stays_text, in_german,
-                 portraits, without_webgl):
+                 portraits, in_time, without_webgl):
         print("--", part.__name__)
         part(args, args.out)
     if failures:
