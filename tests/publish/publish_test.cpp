@@ -782,9 +782,9 @@ TEST(PublishedGraph, RefusesDamagedData) {
         "velkaro-page 2\nportrait 0 3\nabcdfamily 0\n",            // no line's end after it
         "velkaro-page 2\nfacts 1 1\na\nfacts 0 1\nb\nfamily 0\n",  // out of order
         "velkaro-page 2\nfacts -1 1\na\nfamily 0\n",               // nobody
-        "velkaro-page 2\ntime 1e3\nfamily 0\n",                   // no whole year
+        "velkaro-page 2\ntime 1e3\nfamily 0\n",                    // no whole year
         "velkaro-page 2\ncards 1\n-1 0 0 0\nlife 1 00000000\nfamily 0\n",  // no card 1
-        "velkaro-page 2\nlife 0 00000000\nfamily 0\n",                   // before the cards
+        "velkaro-page 2\nlife 0 00000000\nfamily 0\n",                     // before the cards
         "velkaro-page 2\ncards 1\n-1 0 0 0\nlife 0 7f800000\nfamily 0\n",  // no height
     };
     for (const std::string& bytes : damaged) {

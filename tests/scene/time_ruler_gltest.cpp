@@ -42,8 +42,8 @@ struct TimeScene {
         request.height = 480;
         OffscreenGraphReport report;
         OpenedGraph opened = OpenOffscreenGraph(
-            TimeGraph(inTime), request,
-            [this](const std::string& text) { boxes.push_back(text); }, report);
+            TimeGraph(inTime), request, [this](const std::string& text) { boxes.push_back(text); },
+            report);
         if (opened) {
             scene = std::move(opened.Value());
         } else {
@@ -87,7 +87,7 @@ TEST(TimeRulerGLTest, TheRulersDetailFollowsTheCamera) {
     time.LookAt(0, 200);
     EXPECT_FLOAT_EQ(time.scene->Ruler().Across(), -3 * 2.1f - kTimeRulerMargin);
     time.LookAt(0, 60);
-    const float halfWidth = (60 - kTimeRulerMargin) * 0.5f / 8;  // field over front plane
+    const float halfWidth = (60 - kTimeRulerMargin) * 0.5f / 8;           // field over front plane
     EXPECT_NEAR(time.scene->Ruler().Across(), -0.9f * halfWidth, 0.01f);  // a pixel's middle
     EXPECT_TRUE(time.boxes.empty());
 }

@@ -737,6 +737,69 @@ TEST_F(Shell, ACardOpensItsOwnGraphAndShowsInTheList) {
     EXPECT_TRUE(boxes.empty());
 }
 
+// Years along the height in a window: the ruler is there, the status bar names the year at the
+// pointer over empty space, and Find takes a year and flies to its height.
+TEST_F(Shell, InTimeThePointerNamesItsYearAndFindFliesToAYear) {
+    Start({kFamily});
+    auto* list = Active<CVelkaroView>();
+    ASSERT_NE(list, nullptr);
+    list->OpenFormForRow(0);
+    auto* form = Active<C3DFilterTreeDialog>();
+    ASSERT_NE(form, nullptr);
+    for (QCheckBox* check : form->findChildren<QCheckBox*>()) {
+        const QString text = check->text().remove('&');
+        if (text == "Years along the height" || text == "Lifespans") {
+            EXPECT_FALSE(check->isChecked()) << "off at first";
+            check->setChecked(true);
+        }
+    }
+    form->m_graphTypes[3]->setChecked(true);
+    ASSERT_TRUE(form->OnOK());
+    auto* view = Active<C3DView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitUntilStill(view));
+    C3DScene& scene = *view->GetScene();
+    ASSERT_TRUE(scene.Ruler().Built());
+    ASSERT_TRUE(scene.YearAtOrigin());
+    // Over empty space the year at the pointer's height; over a card its person.
+    std::optional<QPointF> empty;
+    for (int y = 5; y < view->height() && !empty; y += 10) {
+        if (!view->CardAtPoint(QPointF(5, y))) {
+            empty = QPointF(5, y);
+        }
+    }
+    ASSERT_TRUE(empty);
+    view->HoverAt(*empty);
+    EXPECT_TRUE(main->MessageText().startsWith("Year at the pointer: "))
+        << main->MessageText().toStdString();
+
+    // Ctrl+F: "1850" lists the year first; chosen, the camera flies to its height.
+    QString first;
+    framework::ModalDialog<GraphFindDialog>::SetHandler([&](GraphFindDialog& dialog) {
+        dialog.Field()->setText("1850");
+        first = dialog.Matches()->count() ? dialog.Matches()->item(0)->text() : QString();
+        EXPECT_EQ(dialog.ChosenYear(), 1850);
+        EXPECT_EQ(dialog.Chosen(), -1);
+        dialog.accept();
+    });
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    framework::ModalDialog<GraphFindDialog>::SetHandler({});
+    EXPECT_EQ(first, "The year 1850");
+    EXPECT_TRUE(scene.Flying());
+    ASSERT_TRUE(WaitUntil([&] { return !scene.Flying(); }));
+    const int width = scene.Viewport()->GetWidth();
+    const int height = scene.Viewport()->GetHeight();
+    const std::optional<int> middle = scene.YearAtPixel(width / 2, height / 2);
+    ASSERT_TRUE(middle);
+    if (!scene.CardAt(width / 2, height / 2)) {
+        EXPECT_EQ(*middle, 1850);
+    } else {
+        EXPECT_NEAR(*middle, 1850, 30) << "a card at the middle: its person's year";
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
 // File > Publish as Web Page from a graph window: the box says how many persons the page holds
 // and how many it shows as "Living", and the page is written.
 TEST_F(Shell, PublishingFromTheWindowCountsThePagesPersons) {
