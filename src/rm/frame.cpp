@@ -83,6 +83,14 @@ Result Frame::SetSceneBackground(Color color) {
     return kOk;
 }
 
+void Frame::SetMovesOften(bool often) {
+    GetExtras().movesOften = often;
+}
+
+bool Frame::MovesOften() const {
+    return m_extras && m_extras->movesOften;
+}
+
 Color Frame::SceneBackground() const {
     return m_extras ? m_extras->background : Color{};
 }

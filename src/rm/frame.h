@@ -87,6 +87,11 @@ public:
     const std::string& Name() const;
     Result SetSceneBackground(Color color);
     Color SceneBackground() const;
+    // A frame that moves by itself every frame (under the scene frame): the renderer keeps
+    // what it made of it in the frame's own coordinates whatever its size, so that moving it
+    // costs no rebuilding (by default only large branches are kept so).
+    void SetMovesOften(bool often);
+    bool MovesOften() const;
 
     Result AddTranslation(Combine combine, float x, float y, float z);
     // Combines a whole local transform (Replace sets it, as another frame's Transform gives).
@@ -149,6 +154,7 @@ private:
         std::string name;
         Color background;
         std::vector<std::shared_ptr<Light>> lights;
+        bool movesOften = false;
     };
     Extras& GetExtras();
 

@@ -103,13 +103,12 @@ bool TimeRuler::Build(rm::Root& root, rm::Frame& scene, const std::vector<TimeMa
         return true;
     }
     const TimeRulerLook look = TimeRulerLookFor(white);
-    if (const rm::Result r = root.CreateFrame(scene, m_frame); rm::Failed(r)) {
-        report("Create ruler frame failed with ", r);
-        return false;
-    }
-    if (const rm::Result r = root.CreateFrame(*m_frame, m_ruler); rm::Failed(r)) {
-        report("Create ruler frame failed with ", r);
-        return false;
+    for (rm::Frame** frame : {&m_planes, &m_ruler, &m_labelFrame}) {
+        if (const rm::Result r = root.CreateFrame(scene, *frame); rm::Failed(r)) {
+            report("Create ruler frame failed with ", r);
+            return false;
+        }
+        (*frame)->SetMovesOften(true);
     }
     m_high = marks.front().height * unitHeight;
     m_low = marks.back().height * unitHeight;
@@ -120,7 +119,7 @@ bool TimeRuler::Build(rm::Root& root, rm::Frame& scene, const std::vector<TimeMa
         }
     }
     for (const TimeRulerRod& rod : rods.planes) {
-        if (!MakeRod(root, *m_frame, meshes, rod)) {
+        if (!MakeRod(root, *m_planes, meshes, rod)) {
             return false;
         }
     }
@@ -140,7 +139,7 @@ bool TimeRuler::Build(rm::Root& root, rm::Frame& scene, const std::vector<TimeMa
             label.texture->SetDecalTransparency(true);
             label.texture->SetDecalTransparentColor(white ? 0xFFFFFF : 0x000000);
             rm::Frame* frame = nullptr;
-            if (const rm::Result r = root.CreateFrame(*m_ruler, frame); rm::Failed(r)) {
+            if (const rm::Result r = root.CreateFrame(*m_labelFrame, frame); rm::Failed(r)) {
                 report("Create ruler frame failed with ", r);
                 return false;
             }
@@ -158,13 +157,15 @@ bool TimeRuler::Build(rm::Root& root, rm::Frame& scene, const std::vector<TimeMa
 
 bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
                        const ViewVolume& view) {
-    if (!m_frame) {
+    if (!m_planes) {
         return false;
     }
     const bool first = !m_placed;
     bool changed = false;
-    if (!(m_frame->Transform() == tree.Transform())) {
-        m_frame->AddTransform(rm::Combine::Replace, tree.Transform());
+    const bool treeMoved = !(m_planes->Transform() == tree.Transform());
+    if (treeMoved) {
+        m_planes->AddTransform(rm::Combine::Replace, tree.Transform());
+        m_labelFrame->AddTransform(rm::Combine::Replace, tree.Transform());
         changed = true;
     }
     const rm::Matrix toTree = tree.WorldTransform().RigidInverse();
@@ -200,7 +201,8 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
         }
     }
     const bool flipped = acrossOf(right) < 0;
-    if (!m_placed || across != m_across || depth != m_depth || flipped != m_flipped) {
+    const bool moved = !m_placed || across != m_across || depth != m_depth || flipped != m_flipped;
+    if (moved || treeMoved) {
         m_placed = true;
         m_across = across;
         m_depth = depth;
@@ -208,10 +210,10 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
         // The ruler's x runs along the graph's across axis, towards the view's right.
         const float turn = (m_halfTurned ? -std::numbers::pi_v<float> / 2 : 0.0f) +
                            (flipped ? std::numbers::pi_v<float> : 0.0f);
-        rm::Matrix place = turn != 0 ? rm::Matrix::Rotation({0, 1, 0}, turn) : rm::Matrix();
-        place.SetTranslationPart(m_halfTurned ? rm::Vector{depth, 0, across}
-                                              : rm::Vector{across, 0, depth});
-        m_ruler->AddTransform(rm::Combine::Replace, place);
+        m_place = turn != 0 ? rm::Matrix::Rotation({0, 1, 0}, turn) : rm::Matrix();
+        m_place.SetTranslationPart(m_halfTurned ? rm::Vector{depth, 0, across}
+                                                : rm::Vector{across, 0, depth});
+        m_ruler->AddTransform(rm::Combine::Replace, m_place * tree.Transform());
         changed = true;
     }
     // How far the ruler is, along the view, and so how many pixels a year takes there.
@@ -238,15 +240,16 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
     }
     // The labels keep their size on the screen; sized again once it is 5% off.
     const float labelHeight = detail.labelPixels * distance / pixelsAtOne;
-    if (labelHeight > 0 &&
-        (m_labelHeight == 0 || std::fabs(labelHeight - m_labelHeight) > 0.05f * m_labelHeight)) {
+    if (labelHeight > 0 && (moved || m_labelHeight == 0 ||
+                            std::fabs(labelHeight - m_labelHeight) > 0.05f * m_labelHeight)) {
         m_labelHeight = labelHeight;
         const float labelWidth = labelHeight * kLabelTexWidth / kLabelTexHeight;
         for (Label& label : m_labels) {
             label.texture->SetDecalSize(labelWidth, labelHeight);
             // In one column, past the decades' ticks (a century's runs on under its label).
-            label.shown.frame->SetPosition(m_ruler, kTimeRulerLabelOffset,
-                                           label.height + labelHeight / 2, 0);
+            const rm::Vector at =
+                m_place.TransformPoint({kTimeRulerLabelOffset, label.height + labelHeight / 2, 0});
+            label.shown.frame->SetPosition(m_labelFrame, at.x, at.y, at.z);
         }
         changed = true;
     }

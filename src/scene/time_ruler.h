@@ -6,8 +6,10 @@
 // about one size on the screen. Where the graph reaches beyond the view, the ruler stands at
 // the view's left edge, so that the years stay in sight while flying.
 //
-// It hangs on a frame of its own under the scene frame, placed as the tree frame each frame:
-// a change of its detail rebuilds only its own few draws, never the graph's.
+// It hangs on three frames of its own under the scene frame, each placed anew as the tree frame
+// and the camera move: the planes, the ruler's rods, and its labels (decals alone: the labels
+// follow the camera every frame at no cost to the graph's draws). Moving them rebuilds nothing;
+// only a change of detail makes the renderer take in the scene's draws again.
 #pragma once
 
 #include <cstdint>
@@ -40,7 +42,7 @@ public:
     bool Build(rm::Root& root, rm::Frame& scene, const std::vector<TimeMark>& marks,
                const SceneExtent& extent, float unitHeight, bool halfTurned, bool white,
                const Meshes& meshes, const Report& report);
-    bool Built() const { return m_frame != nullptr; }
+    bool Built() const { return m_planes != nullptr; }
 
     // Before each frame: the ruler placed as the tree frame, at the graph's side or the view's
     // left edge, its detail for how far the camera is. True when anything changed.
@@ -68,8 +70,10 @@ private:
     bool SetShown(Shown& part, bool on);
     bool MakeRod(rm::Root& root, rm::Frame& parent, const Meshes& meshes, const TimeRulerRod& rod);
 
-    rm::Frame* m_frame = nullptr;  // placed as the tree frame
-    rm::Frame* m_ruler = nullptr;  // the upright rod, its ticks and labels
+    rm::Frame* m_planes = nullptr;      // placed as the tree frame
+    rm::Frame* m_ruler = nullptr;       // the upright rod and its ticks, at the ruler's place
+    rm::Frame* m_labelFrame = nullptr;  // placed as the tree frame; the labels beside the ticks
+    rm::Matrix m_place;                 // the ruler's place in the tree frame
     std::vector<Label> m_labels;
     std::vector<Shown> m_decadeParts;
     std::vector<Shown> m_quarterParts;

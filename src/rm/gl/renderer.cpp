@@ -812,7 +812,7 @@ void Renderer::BuildBranch(const Frame& frame, bool withChildren, const Matrix& 
                            Branch& branch) {
     branch.stamp = frame.ContentStamp();
     std::size_t most = kLargeBranchFrames;
-    branch.baked = !withChildren || !HasFrames(frame, most);
+    branch.baked = !withChildren || (!frame.MovesOften() && !HasFrames(frame, most));
     branch.bakedPlace = place;
     branch.place = branch.baked ? Matrix() : place;
     branch.meshes.clear();
