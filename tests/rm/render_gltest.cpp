@@ -269,6 +269,24 @@ TEST_F(RmKeptInstancesGLTest, ALargeBranchTurnedOrMovedShowsWhereItNowStands) {
     EXPECT_EQ(CentrePixel(), 0x00FF00u) << "and back";
 }
 
+// A small branch that moves by itself every frame (the time ruler) is kept the same way once
+// it says so: moving it shows it moved and builds nothing.
+TEST_F(RmKeptInstancesGLTest, ASmallBranchThatMovesOftenIsKeptInItsOwnCoordinates) {
+    std::shared_ptr<rm::Texture> label;
+    std::shared_ptr<rm::Mesh> card;
+    rm::Frame* frame = AddCard(0xFF0000FFu, label, card);
+    rm::Frame* branch = frame->Parent();
+    branch->SetMovesOften(true);
+    EXPECT_EQ(CentrePixel(), 0x0000FFu);
+    const rm::gl::Renderer& renderer = static_cast<rm::gl::OffscreenDevice&>(*device).GetRenderer();
+    const std::uint64_t built = renderer.BranchesBuilt();
+    branch->AddTranslation(rm::Combine::Replace, 50, 0, 0);
+    EXPECT_EQ(CentrePixel(), 0u) << "moved out of sight";
+    branch->AddTranslation(rm::Combine::Replace, 0, 0, 0);
+    EXPECT_EQ(CentrePixel(), 0x0000FFu) << "and back";
+    EXPECT_EQ(renderer.BranchesBuilt(), built) << "moving the branch builds nothing";
+}
+
 }  // namespace
 
 namespace {
