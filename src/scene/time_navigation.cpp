@@ -6,6 +6,32 @@
 
 #include <cmath>
 
+namespace {
+
+// How far along `ray` (in the tree frame) the graph is seen: where the ray meets the upright
+// plane through the graph's middle (facing the way the graph is seen), when that is ahead and
+// within the graph's reach; else the depth of the graph's middle, at least `front`. A ray
+// almost along the plane, or a camera beyond it, never sends the camera off.
+float SeenDepth(const rm::Ray& ray, const SceneExtent& extent, bool turned, float front) {
+    const rm::Vector middle{(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
+                            (extent.minZ + extent.maxZ) / 2};
+    const rm::Vector size{extent.maxX - extent.minX, extent.maxY - extent.minY,
+                          extent.maxZ - extent.minZ};
+    const float toMiddle = rm::Dot(middle - ray.origin, ray.direction);
+    const float reach = std::fabs(toMiddle) + rm::Length(size) + front;
+    const float towards = turned ? ray.direction.x : ray.direction.z;
+    if (std::fabs(towards) > 1e-6f) {
+        const float t =
+            ((turned ? middle.x : middle.z) - (turned ? ray.origin.x : ray.origin.z)) / towards;
+        if (t > front && t < reach) {
+            return t;
+        }
+    }
+    return std::max(toMiddle, front);
+}
+
+}  // namespace
+
 std::optional<int> C3DScene::YearAtPixel(int x, int y) {
     if (!m_yearAtOrigin || !m_pViewport || !m_pCamera || !m_pTreeFrame || m_cards.Empty()) {
         return std::nullopt;
@@ -20,18 +46,8 @@ std::optional<int> C3DScene::YearAtPixel(int x, int y) {
                                              view.GetField(), view.GetWidth(), view.GetHeight(),
                                              static_cast<float>(x), static_cast<float>(y)),
                          m_pTreeFrame->WorldTransform().RigidInverse());
-    // The upright plane through the graph's middle, facing the way the graph is seen.
-    const SceneExtent& extent = m_navigator.Motions().Extent();
     const bool turned = GraphTypeOf(m_graph->settings) == GraphType::AncestorHalfTurned;
-    const float middle = turned ? (extent.minX + extent.maxX) / 2 : (extent.minZ + extent.maxZ) / 2;
-    const float towards = turned ? ray.direction.x : ray.direction.z;
-    if (std::fabs(towards) < 1e-6f) {
-        return std::nullopt;
-    }
-    const float t = (middle - (turned ? ray.origin.x : ray.origin.z)) / towards;
-    if (!(t > 0)) {
-        return std::nullopt;
-    }
+    const float t = SeenDepth(ray, m_navigator.Motions().Extent(), turned, view.GetFront());
     const float height = (ray.origin.y + ray.direction.y * t) / CurrentScale().y;
     const double year = YearAtHeight(*m_yearAtOrigin, height);
     if (!(year > -100000 && year < 100000)) {
@@ -45,23 +61,18 @@ bool C3DScene::FlyToYear(int year) {
         return false;
     }
     // The camera rises or sinks along the graph's upright until the year's height is at the
-    // middle of the view, where the view's middle meets the graph's middle plane.
+    // middle of the view, where the graph is seen there.
+    const rm::Viewport& view = *m_pViewport;
     const rm::Matrix camera = m_pCamera->WorldTransform();
     const rm::Matrix tree = m_pTreeFrame->WorldTransform();
-    const rm::Matrix toTree = tree.RigidInverse();
-    const rm::Vector eye = toTree.TransformPoint(camera.TranslationPart());
-    const rm::Vector ahead = toTree.TransformDirection(camera.Row(2));
-    const SceneExtent& extent = m_navigator.Motions().Extent();
+    const rm::Ray ray = rm::TransformRay(
+        rm::RayThroughPixel(camera, view.GetFront(), view.GetField(), view.GetWidth(),
+                            view.GetHeight(), static_cast<float>(view.GetWidth()) / 2,
+                            static_cast<float>(view.GetHeight()) / 2),
+        tree.RigidInverse());
     const bool turned = GraphTypeOf(m_graph->settings) == GraphType::AncestorHalfTurned;
-    const float middle = turned ? (extent.minX + extent.maxX) / 2 : (extent.minZ + extent.maxZ) / 2;
-    const float towards = turned ? ahead.x : ahead.z;
-    float seenHeight = eye.y;
-    if (std::fabs(towards) > 1e-6f) {
-        const float t = (middle - (turned ? eye.x : eye.z)) / towards;
-        if (t > 0) {
-            seenHeight = eye.y + ahead.y * t;
-        }
-    }
+    const float t = SeenDepth(ray, m_navigator.Motions().Extent(), turned, view.GetFront());
+    const float seenHeight = ray.origin.y + ray.direction.y * t;
     const float wanted = HeightOfYear(*m_yearAtOrigin, year) * CurrentScale().y;
     const rm::Vector to = camera.TranslationPart() + tree.Row(1) * (wanted - seenHeight);
     m_navigator.StartFlight(camera.TranslationPart(), to, std::nullopt);

@@ -238,17 +238,24 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
         changed =
             SetShown(label.shown, label.century ? detail.centuryLabels : detail.decades) || changed;
     }
-    // The labels keep their size on the screen; sized again once it is 5% off.
-    const float labelHeight = detail.labelPixels * distance / pixelsAtOne;
-    if (labelHeight > 0 && (moved || m_labelHeight == 0 ||
-                            std::fabs(labelHeight - m_labelHeight) > 0.05f * m_labelHeight)) {
-        m_labelHeight = labelHeight;
-        const float labelWidth = labelHeight * kLabelTexWidth / kLabelTexHeight;
+    // The labels are drawn just past the front plane, each where its tick is seen from the
+    // camera and as large as a label of `labelPixels` there: nothing of the graph hides them,
+    // and every one keeps its size on the screen wherever its tick is.
+    const float near = 1.5f * view.front;
+    const float labelHeight = detail.labelPixels * near / pixelsAtOne;
+    const float labelWidth = labelHeight * kLabelTexWidth / kLabelTexHeight;
+    const rm::Vector up = camera.Row(1);
+    if (labelHeight > 0) {
         for (Label& label : m_labels) {
+            if (!label.shown.on) {
+                continue;
+            }
+            const rm::Vector tick =
+                m_place.TransformPoint({kTimeRulerLabelOffset, label.height, 0});
+            const float depthOfTick = rm::Dot(tick - eye, ahead);
+            const float toward = depthOfTick > near ? near / depthOfTick : 1.0f;
+            const rm::Vector at = eye + (tick - eye) * toward + up * (labelHeight / 2);
             label.texture->SetDecalSize(labelWidth, labelHeight);
-            // In one column, past the decades' ticks (a century's runs on under its label).
-            const rm::Vector at =
-                m_place.TransformPoint({kTimeRulerLabelOffset, label.height + labelHeight / 2, 0});
             label.shown.frame->SetPosition(m_labelFrame, at.x, at.y, at.z);
         }
         changed = true;

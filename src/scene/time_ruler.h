@@ -86,7 +86,6 @@ private:
     float m_across = 0;
     float m_depth = 0;
     bool m_flipped = false;
-    float m_labelHeight = 0;  // the labels' decal height now (tree units)
     TimeRulerDetail m_detail;
     bool m_placed = false;
 };

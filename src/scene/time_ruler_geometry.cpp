@@ -26,7 +26,7 @@ TimeRulerDetail TimeRulerDetailFor(float yearPixels) {
     detail.centuryLabels = 100 * yearPixels >= 18;
     detail.decades = 10 * yearPixels >= 22;
     detail.quarters = 25 * yearPixels >= 150;
-    detail.labelPixels = std::min(18.0f, 0.8f * (detail.decades ? 10 : 100) * yearPixels);
+    detail.labelPixels = std::min(24.0f, 0.9f * (detail.decades ? 10 : 100) * yearPixels);
     return detail;
 }
 

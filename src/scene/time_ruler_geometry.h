@@ -26,7 +26,8 @@ TimeRulerLook TimeRulerLookFor(bool whiteBackground);
 
 // What shows where a year is `yearPixels` pixels high on the screen: the centuries' labels,
 // the decades' ticks and labels, the quarter centuries' ticks and planes, and how high a label
-// is drawn (no taller than most of the room between two labels).
+// is drawn (its texture's height: the digits take three quarters of it; no taller than most
+// of the room between two labels).
 struct TimeRulerDetail {
     bool centuryLabels = false;
     bool decades = false;

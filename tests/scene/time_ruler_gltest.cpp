@@ -111,9 +111,38 @@ TEST(TimeRulerGLTest, ThePointerNamesItsYearAndAFindFliesToAYear) {
     EXPECT_FALSE(time.scene->Flying());
     const std::optional<ScenePose> after = time.scene->Pose();
     ASSERT_TRUE(after);
-    EXPECT_NEAR(after->camera.TranslationPart().y, 4 * unit, 1e-3f);
+    EXPECT_NEAR(after->camera.TranslationPart().y, 4 * unit, 0.01f);  // a pixel's middle
     EXPECT_NEAR(after->camera.TranslationPart().z, -40, 1e-3f);
     EXPECT_EQ(time.scene->YearAtPixel(320, 240), 1800);
+
+    // Past the graph, looking away from it: the year where the view's middle is seen just
+    // ahead, and a flight that moves the camera only up or down (it went far off before).
+    time.LookAt(0, -30);
+    EXPECT_EQ(time.scene->YearAtPixel(320, 240), 1900);
+    ASSERT_TRUE(time.scene->FlyToYear(1850));
+    time.scene->RenderFrame(5000);
+    time.scene->RenderFrame(7000);
+    const std::optional<ScenePose> past = time.scene->Pose();
+    ASSERT_TRUE(past);
+    EXPECT_NEAR(past->camera.TranslationPart().y, 2 * unit, 0.01f);
+    EXPECT_NEAR(past->camera.TranslationPart().z, 30, 1e-3f);
+
+    // Looking along the graph's plane, a little down: the middle of the view meets that plane
+    // far off, but the camera goes only as far as the graph reaches.
+    std::optional<ScenePose> along = time.scene->Pose();
+    ASSERT_TRUE(along);
+    const auto unitOf = [](rm::Vector v) { return v * (1.0f / rm::Length(v)); };
+    const rm::Vector ahead = unitOf({1, -0.3f, 1e-4f});
+    const rm::Vector right = unitOf(rm::Cross({0, 1, 0}, ahead));
+    along->camera = rm::Matrix::FromAxes(right, rm::Cross(ahead, right), ahead);
+    along->camera.SetTranslationPart({-40, 0, -40});
+    ASSERT_TRUE(time.scene->SetPose(*along));
+    ASSERT_TRUE(time.scene->FlyToYear(1900));
+    time.scene->RenderFrame(9000);
+    time.scene->RenderFrame(11000);
+    const std::optional<ScenePose> ended = time.scene->Pose();
+    ASSERT_TRUE(ended);
+    EXPECT_LT(std::fabs(ended->camera.TranslationPart().y), 40.0f);
 }
 
 TEST(TimeRulerGLTest, AGraphOfGenerationsHasNoRuler) {
