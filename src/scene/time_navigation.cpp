@@ -9,9 +9,10 @@
 namespace {
 
 // How far along `ray` (in the tree frame) the graph is seen: where the ray meets the upright
-// plane through the graph's middle (facing the way the graph is seen), when that is ahead and
-// within the graph's reach; else the depth of the graph's middle, at least `front`. A ray
-// almost along the plane, or a camera beyond it, never sends the camera off.
+// plane of the starting person's blood relatives (depth 0, facing the way the graph is seen;
+// marriages reach out from it, hundreds of units in large families), else the plane through
+// the graph's middle, when that is ahead and within the graph's reach; else the depth of the
+// graph's middle, at least `front`. A ray almost along the plane never sends the camera off.
 float SeenDepth(const rm::Ray& ray, const SceneExtent& extent, bool turned, float front) {
     const rm::Vector middle{(extent.minX + extent.maxX) / 2, (extent.minY + extent.maxY) / 2,
                             (extent.minZ + extent.maxZ) / 2};
@@ -20,11 +21,13 @@ float SeenDepth(const rm::Ray& ray, const SceneExtent& extent, bool turned, floa
     const float toMiddle = rm::Dot(middle - ray.origin, ray.direction);
     const float reach = std::fabs(toMiddle) + rm::Length(size) + front;
     const float towards = turned ? ray.direction.x : ray.direction.z;
+    const float from = turned ? ray.origin.x : ray.origin.z;
     if (std::fabs(towards) > 1e-6f) {
-        const float t =
-            ((turned ? middle.x : middle.z) - (turned ? ray.origin.x : ray.origin.z)) / towards;
-        if (t > front && t < reach) {
-            return t;
+        for (const float plane : {0.0f, turned ? middle.x : middle.z}) {
+            const float t = (plane - from) / towards;
+            if (t > front && t < reach) {
+                return t;
+            }
         }
     }
     return std::max(toMiddle, front);
