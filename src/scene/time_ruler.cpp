@@ -15,8 +15,10 @@ namespace {
 // A label's texture: the year in 18-pixel digits.
 constexpr int kLabelTexWidth = 64;
 constexpr int kLabelTexHeight = 24;
-// The view's left edge, as a share of its width: where the ruler stands inside a wide graph.
+// The view's left edge, as a share of its width but room for the years at least: where the
+// ruler stands inside a wide graph.
 constexpr float kEdgeShare = 0.05f;
+constexpr float kEdgePixels = 64;
 
 QColor ToQColor(rm::Color c) {
     return QColor::fromRgbF(c.red, c.green, c.blue);
@@ -31,8 +33,8 @@ QImage DrawYearLabel(int year, rm::Color text, bool white) {
     font.setPixelSize(18);
     painter.setFont(font);
     painter.setPen(ToQColor(text));
-    painter.drawText(QRect(2, 0, kLabelTexWidth - 2, kLabelTexHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, digits);
+    painter.drawText(QRect(0, 0, kLabelTexWidth - 2, kLabelTexHeight),
+                     Qt::AlignRight | Qt::AlignVCenter, digits);
     return image;
 }
 
@@ -175,8 +177,8 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
     const rm::Vector right = camera.Row(0);
     const auto depthOf = [&](rm::Vector v) { return m_halfTurned ? v.x : v.z; };
     const auto acrossOf = [&](rm::Vector v) { return m_halfTurned ? v.z : v.x; };
-    const float acrossLow = (m_halfTurned ? m_extent.minZ : m_extent.minX) - kTimeRulerMargin;
-    const float acrossHigh = (m_halfTurned ? m_extent.maxZ : m_extent.maxX) + kTimeRulerMargin;
+    const float acrossLow = (m_halfTurned ? m_extent.minZ : m_extent.minX) - kTimeRulerSide;
+    const float acrossHigh = (m_halfTurned ? m_extent.maxZ : m_extent.maxX) + kTimeRulerSide;
     // Just before the plane of the starting person's blood relatives (depth 0: marriages may
     // reach hundreds of units beyond it), on the camera's side; never in the camera's face.
     float depth = depthOf(eye) <= 0 ? -kTimeRulerMargin : kTimeRulerMargin;
@@ -186,7 +188,7 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
     // The graph's side, or the view's left edge where that is inside the graph.
     const rm::Ray edge = rm::TransformRay(
         rm::RayThroughPixel(cameraWorld, view.front, view.field, view.width, view.height,
-                            kEdgeShare * static_cast<float>(view.width),
+                            std::max(kEdgeShare * static_cast<float>(view.width), kEdgePixels),
                             static_cast<float>(view.height) / 2),
         toTree);
     float across = acrossLow;
@@ -207,7 +209,8 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
         m_across = across;
         m_depth = depth;
         m_flipped = flipped;
-        // The ruler's x runs along the graph's across axis, towards the view's right.
+        // The ruler's x runs along the graph's across axis, towards the view's right; its ticks
+        // and years point the other way.
         const float turn = (m_halfTurned ? -std::numbers::pi_v<float> / 2 : 0.0f) +
                            (flipped ? std::numbers::pi_v<float> : 0.0f);
         m_place = turn != 0 ? rm::Matrix::Rotation({0, 1, 0}, turn) : rm::Matrix();
@@ -254,7 +257,9 @@ bool TimeRuler::Follow(const rm::Frame& tree, const rm::Matrix& cameraWorld,
                 m_place.TransformPoint({kTimeRulerLabelOffset, label.height, 0});
             const float depthOfTick = rm::Dot(tick - eye, ahead);
             const float toward = depthOfTick > near ? near / depthOfTick : 1.0f;
-            const rm::Vector at = eye + (tick - eye) * toward + up * (labelHeight / 2);
+            // The label's right end at the tick's, its middle at the tick's height.
+            const rm::Vector at =
+                eye + (tick - eye) * toward - right * labelWidth + up * (labelHeight / 2);
             label.texture->SetDecalSize(labelWidth, labelHeight);
             label.shown.frame->SetPosition(m_labelFrame, at.x, at.y, at.z);
         }

@@ -57,7 +57,7 @@ TimeRulerRods MakeTimeRulerRods(const std::vector<TimeMark>& marks, const SceneE
                             : mark.decade ? Shows::WithDecades
                                           : Shows::WithQuarters;
         rods.ruler.push_back({Mesh::AlongX,
-                              {tick / 2, y, 0},
+                              {-tick / 2, y, 0},
                               {tick * 10, kTickThickness, kTickThickness},
                               look.ruler,
                               shows});

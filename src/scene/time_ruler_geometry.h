@@ -13,8 +13,11 @@
 // Room left round the graph: the planes reach this far past the outermost cards, and the ruler
 // stands this far before the starting person's plane and out at the graph's side.
 constexpr float kTimeRulerMargin = 1.5f;
-// Where a label's column starts, from the ruler (ruler units along its ticks).
-constexpr float kTimeRulerLabelOffset = 0.6f;
+// At the graph's side the ruler stands this far out from the outermost cards' middles (a card
+// is 1.8 wide), its ticks and years to its left, clear of the cards.
+constexpr float kTimeRulerSide = 1.3f;
+// Where the years end, left of the ruler (along its ticks, which point to the left).
+constexpr float kTimeRulerLabelOffset = -0.6f;
 
 // The ruler's colours on a black and on a white background.
 struct TimeRulerLook {
@@ -49,7 +52,7 @@ struct TimeRulerRod {
 };
 
 // The ruler's own rods, in its coordinates (the upright along y at x = z = 0, the ticks along
-// +x), and the planes' sides in the tree frame's, round `extent` (scene units; across z alone
+// -x), and the planes' sides in the tree frame's, round `extent` (scene units; across z alone
 // for the half-turned graph, seen along x). Heights: a mark's times `unitHeight`.
 struct TimeRulerRods {
     std::vector<TimeRulerRod> ruler;

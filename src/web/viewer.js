@@ -1022,6 +1022,7 @@
       context.font = `${pixels}px "Liberation Sans", Arial, sans-serif`;
       context.fillStyle = this.rulerColour;
       context.textBaseline = 'middle';
+      context.textAlign = 'right';  // the years end at their ticks, left of the ruler
       for (let i = 0; i < count; ++i) {
         if (places[i] && (decades || labels[i * 5 + 4] === 1)) {
           context.fillText(String(labels[i * 5 + 3]), places[i][0], places[i][1]);

@@ -153,7 +153,7 @@ Outcome<> WebScene::Load(std::string_view pageData) {
         const TimeRulerRods rods = MakeTimeRulerRods(marks, scaled, scale.y, turned, white);
         // The ruler stands at the graph's side, before the starting person's plane; its x runs
         // along the graph's across axis (z for the half-turned graph).
-        const float across = (turned ? scaled.minZ : scaled.minX) - kTimeRulerMargin;
+        const float across = (turned ? scaled.minZ : scaled.minX) - kTimeRulerSide;
         rm::Matrix ruler =
             turned ? rm::Matrix::Rotation({0, 1, 0}, -std::numbers::pi_v<float> / 2) : rm::Matrix();
         ruler.SetTranslationPart(turned ? rm::Vector{-kTimeRulerMargin, 0, across}
