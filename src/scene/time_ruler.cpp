@@ -18,7 +18,7 @@ constexpr int kLabelTexHeight = 24;
 // The view's left edge, as a share of its width but room for the years at least: where the
 // ruler stands inside a wide graph.
 constexpr float kEdgeShare = 0.05f;
-constexpr float kEdgePixels = 64;
+constexpr float kEdgePixels = 96;
 
 QColor ToQColor(rm::Color c) {
     return QColor::fromRgbF(c.red, c.green, c.blue);

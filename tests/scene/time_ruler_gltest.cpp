@@ -82,13 +82,13 @@ TEST(TimeRulerGLTest, TheRulersDetailFollowsTheCamera) {
     time.LookAt(0, 9);
     EXPECT_TRUE(time.scene->Ruler().Detail().quarters);
     // The graph's left side in view: the ruler stands beside it. Nearer, the graph reaches
-    // past the view's left edge: the ruler stands at that edge (64 pixels in, room for the
+    // past the view's left edge: the ruler stands at that edge (96 pixels in, room for the
     // years, where the view's middle row meets the ruler's plane, 1.5 before the cards).
     time.LookAt(0, 200);
     EXPECT_FLOAT_EQ(time.scene->Ruler().Across(), -3 * 2.1f - kTimeRulerSide);
     time.LookAt(0, 60);
     const float halfWidth = (60 - kTimeRulerMargin) * 0.5f / 8;  // field over front plane
-    EXPECT_NEAR(time.scene->Ruler().Across(), -(1 - 2 * 64.5f / 640) * halfWidth, 0.01f);
+    EXPECT_NEAR(time.scene->Ruler().Across(), -(1 - 2 * 96.5f / 640) * halfWidth, 0.01f);
     EXPECT_TRUE(time.boxes.empty());
 }
 
