@@ -138,8 +138,16 @@ bool TimeRuler::Build(rm::Root& root, rm::Frame& scene, const std::vector<TimeMa
                 report("Create ruler label failed with ", r);
                 return false;
             }
-            label.texture->SetDecalTransparency(true);
-            label.texture->SetDecalTransparentColor(white ? 0xFFFFFF : 0x000000);
+            if (const rm::Result r = label.texture->SetDecalTransparency(true); rm::Failed(r)) {
+                report("Set ruler label transparency failed with ", r);
+                return false;
+            }
+            if (const rm::Result r =
+                    label.texture->SetDecalTransparentColor(white ? 0xFFFFFF : 0x000000);
+                rm::Failed(r)) {
+                report("Set ruler label transparency failed with ", r);
+                return false;
+            }
             rm::Frame* frame = nullptr;
             if (const rm::Result r = root.CreateFrame(*m_labelFrame, frame); rm::Failed(r)) {
                 report("Create ruler frame failed with ", r);
