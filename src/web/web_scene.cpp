@@ -12,6 +12,7 @@
 #include "kinship/relationship_name.h"
 #include "navigation/view_placing.h"
 #include "rm/pick.h"
+#include "scene/card_look.h"
 #include "scene/scene_geometry.h"
 #include "scene/time_ruler_geometry.h"
 
@@ -125,7 +126,8 @@ Outcome<> WebScene::Load(std::string_view pageData) {
         m_lines.insert(m_lines.end(),
                        {colour.red, colour.green, colour.blue, static_cast<float>(mesh)});
     };
-    // In time: the lifespans' rods, and the ruler at the graph's side with its labels.
+    // In time: the lifespans' rods (as the window hangs them from the cards), and the ruler at
+    // the graph's side with its labels.
     const bool white = m_page.settings.m_nBackground != 0;
     for (const CardLifespan& life : graph.lifespans) {
         if (life.card >= m_places.size()) {
@@ -133,10 +135,11 @@ Outcome<> WebScene::Load(std::string_view pageData) {
         }
         const rm::Vector card{m_cards[life.card * 4], m_cards[life.card * 4 + 1],
                               m_cards[life.card * 4 + 2]};
-        const float top = card.y - 0.225f;
+        const float top = card.y - kCardLook.halfHeight;
         const float bottom = life.deathY * scale.y;
         if (bottom < top) {
-            addRod(rm::Matrix::Translation({card.x - 0.63f, (top + bottom) / 2, card.z}),
+            addRod(rm::Matrix::Translation(
+                       {card.x - 0.7f * kCardLook.halfWidth, (top + bottom) / 2, card.z}),
                    {0.5f, (top - bottom) * 10, 0.5f}, 0,
                    white ? rm::Color{0.1f, 0.45f, 0.8f, 1} : rm::Color{0.35f, 0.75f, 1.0f, 1});
         }
