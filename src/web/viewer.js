@@ -1014,11 +1014,13 @@
                        Math.abs(labels[(i + 1) * 5 + 3] - labels[i * 5 + 3]);
         }
       }
-      const centuries = 100 * yearPixels >= 18;
-      const decades = 10 * yearPixels >= 22;
+      // The canvas counts device pixels; the thresholds and the digits' size are CSS pixels.
+      const ratio = window.devicePixelRatio || 1;
+      const cssYear = yearPixels / ratio;
+      const centuries = 100 * cssYear >= 18;
+      const decades = 10 * cssYear >= 22;
       if (!centuries) return;
-      const pixels = Math.min(18, 0.8 * (decades ? 10 : 100) * yearPixels) *
-                     (window.devicePixelRatio || 1);
+      const pixels = Math.min(18, 0.8 * (decades ? 10 : 100) * cssYear) * ratio;
       context.font = `${pixels}px "Liberation Sans", Arial, sans-serif`;
       context.fillStyle = this.rulerColour;
       context.textBaseline = 'middle';
