@@ -582,18 +582,15 @@ bool C3DScene::WriteRelationship(rm::MeshBuilder& childLine, rm::MeshBuilder& ma
 }
 
 bool C3DScene::WriteLifespans(rm::MeshBuilder& upright) {
-    const SceneScale scale = CurrentScale();
+    const float unit = CurrentScale().y;
     const bool white = m_graph->settings.m_nBackground != 0;
-    const rm::Color colour = white ? rm::Color{0.1f, 0.45f, 0.8f, 1} : kLifespanColor;
     for (const CardLifespan& life : m_graph->lifespans) {
         if (life.card >= m_cards.Count()) {
             continue;
         }
-        const rm::Vector card = CardInTree(life.card);
-        // From the card's lower edge, near its left side (clear of the lines at its middle).
-        const float top = card.y - kCardLook.halfHeight;
-        const float bottom = life.deathY * scale.y;
-        if (!(bottom < top)) {
+        const std::optional<TimeRulerRod> rod =
+            LifespanRod(CardInTree(life.card), life.deathY * unit, white);
+        if (!rod) {
             continue;
         }
         rm::Frame* frame = nullptr;
@@ -601,7 +598,9 @@ bool C3DScene::WriteLifespans(rm::MeshBuilder& upright) {
             Report("Create user frame failed with ", r);
             return false;
         }
-        std::shared_ptr<rm::Mesh>& mesh = m_lineMeshes[{9, 0.5f, (top - bottom) * 10, 0.5f}];
+        // Rods of one length share their mesh.
+        std::shared_ptr<rm::Mesh>& mesh =
+            m_lineMeshes[{9, rod->scale.x, rod->scale.y, rod->scale.z}];
         if (!mesh) {
             std::shared_ptr<rm::Mesh> made;
             if (const rm::Result r = upright.CreateMesh(made); rm::Failed(r)) {
@@ -609,17 +608,17 @@ bool C3DScene::WriteLifespans(rm::MeshBuilder& upright) {
                 return false;
             }
             for (std::size_t group = 0; group < made->Groups().size(); ++group) {
-                made->SetGroupColor(static_cast<int>(group), colour);
+                made->SetGroupColor(static_cast<int>(group), rod->colour);
             }
             made->SetLineWhenThin(true);
-            if (const rm::Result r = made->Scale(0.5f, (top - bottom) * 10, 0.5f); rm::Failed(r)) {
+            if (const rm::Result r = made->Scale(rod->scale.x, rod->scale.y, rod->scale.z);
+                rm::Failed(r)) {
                 Report("Set Y scale failed with ", r);
                 return false;
             }
             mesh = std::move(made);
         }
-        if (const rm::Result r = frame->SetPosition(
-                m_pTreeFrame, card.x - 0.7f * kCardLook.halfWidth, (top + bottom) / 2, card.z);
+        if (const rm::Result r = frame->SetPosition(m_pTreeFrame, rod->at.x, rod->at.y, rod->at.z);
             rm::Failed(r)) {
             Report("Set Child line position failed with ", r);
             return false;

@@ -139,8 +139,6 @@ public:
     // "Same person" lines, to a person's only card: grey, which no other line, label or
     // outline has, and which shows on black and on white.
     static constexpr rm::Color kSamePersonColor{0.6f, 0.6f, 0.6f, 1.0f};
-    // "Lifespans" rods on black: sky blue.
-    static constexpr rm::Color kLifespanColor{0.35f, 0.75f, 1.0f, 1.0f};
 
     // Fit to view: moves the camera, as it looks now, to where every card is in view with a
     // margin round the graph, as near as that allows; the back plane moves out when the

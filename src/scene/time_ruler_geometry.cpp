@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "scene/card_look.h"
+
 namespace {
 
 // Ticks' lengths and the rods' thickness (of the line meshes' 0.1).
@@ -16,9 +18,15 @@ constexpr float kPlaneThickness = 0.4f;
 
 TimeRulerLook TimeRulerLookFor(bool whiteBackground) {
     if (whiteBackground) {
-        return {{0.22f, 0.32f, 0.48f, 1}, {0.70f, 0.74f, 0.82f, 1}, {0.84f, 0.86f, 0.91f, 1}};
+        return {{0.22f, 0.32f, 0.48f, 1},
+                {0.70f, 0.74f, 0.82f, 1},
+                {0.84f, 0.86f, 0.91f, 1},
+                {0.10f, 0.45f, 0.80f, 1}};
     }
-    return {{0.55f, 0.66f, 0.82f, 1}, {0.21f, 0.24f, 0.32f, 1}, {0.12f, 0.13f, 0.18f, 1}};
+    return {{0.55f, 0.66f, 0.82f, 1},
+            {0.21f, 0.24f, 0.32f, 1},
+            {0.12f, 0.13f, 0.18f, 1},
+            {0.35f, 0.75f, 1.00f, 1}};
 }
 
 TimeRulerDetail TimeRulerDetailFor(float yearPixels) {
@@ -74,4 +82,16 @@ TimeRulerRods MakeTimeRulerRods(const std::vector<TimeMark>& marks, const SceneE
         rods.planes.push_back({Mesh::AlongZ, {x1, y, (z0 + z1) / 2}, alongZ, colour, plane});
     }
     return rods;
+}
+
+std::optional<TimeRulerRod> LifespanRod(rm::Vector card, float deathHeight, bool white) {
+    const float top = card.y - kCardLook.halfHeight;
+    if (!(deathHeight < top)) {
+        return std::nullopt;
+    }
+    return TimeRulerRod{TimeRulerRod::Mesh::Upright,
+                        {card.x - 0.7f * kCardLook.halfWidth, (top + deathHeight) / 2, card.z},
+                        {0.5f, (top - deathHeight) * 10, 0.5f},
+                        TimeRulerLookFor(white).lifespan,
+                        TimeRulerRod::Shows::Always};
 }

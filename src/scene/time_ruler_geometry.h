@@ -3,6 +3,7 @@
 // how many pixels a year takes on the screen.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "layout/time_marks.h"
@@ -19,11 +20,12 @@ constexpr float kTimeRulerSide = 1.3f;
 // Where the years end, left of the ruler (along its ticks, which point to the left).
 constexpr float kTimeRulerLabelOffset = -0.6f;
 
-// The ruler's colours on a black and on a white background.
+// The ruler's colours, and the lifespans', on a black and on a white background.
 struct TimeRulerLook {
     rm::Color ruler;
     rm::Color century;
     rm::Color quarter;
+    rm::Color lifespan;
 };
 TimeRulerLook TimeRulerLookFor(bool whiteBackground);
 
@@ -60,3 +62,7 @@ struct TimeRulerRods {
 };
 TimeRulerRods MakeTimeRulerRods(const std::vector<TimeMark>& marks, const SceneExtent& extent,
                                 float unitHeight, bool halfTurned, bool white);
+
+// A lifespan's rod: from the lower edge of the card at `card` (tree frame), near its left side
+// (clear of the lines at its middle), down to `deathHeight`; none when that is not below it.
+std::optional<TimeRulerRod> LifespanRod(rm::Vector card, float deathHeight, bool white);

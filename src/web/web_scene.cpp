@@ -135,13 +135,9 @@ Outcome<> WebScene::Load(std::string_view pageData) {
         }
         const rm::Vector card{m_cards[life.card * 4], m_cards[life.card * 4 + 1],
                               m_cards[life.card * 4 + 2]};
-        const float top = card.y - kCardLook.halfHeight;
-        const float bottom = life.deathY * scale.y;
-        if (bottom < top) {
-            addRod(rm::Matrix::Translation(
-                       {card.x - 0.7f * kCardLook.halfWidth, (top + bottom) / 2, card.z}),
-                   {0.5f, (top - bottom) * 10, 0.5f}, 0,
-                   white ? rm::Color{0.1f, 0.45f, 0.8f, 1} : rm::Color{0.35f, 0.75f, 1.0f, 1});
+        if (const std::optional<TimeRulerRod> rod =
+                LifespanRod(card, life.deathY * scale.y, white)) {
+            addRod(rm::Matrix::Translation(rod->at), rod->scale, 0, rod->colour);
         }
     }
     if (graph.yearAtOrigin) {
